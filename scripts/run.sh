@@ -5,7 +5,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 "$root/scripts/setup.sh"
-build=${SNAPWRIGHT_BUILD:-$root/build}
+build=${SNAPWRIGHT_BUILD:-$root/build-release}
 configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DSNAPWRIGHT_BUILD_TESTS=OFF -DSNAPWRIGHT_BUILD_BENCH=OFF
 
 if [ -z "${DISPLAY:-}" ]; then
