@@ -1,0 +1,6 @@
+#include "capture/CMonitor.h"
+
+CMonitor::CMonitor(const QRect& rect, bool primary)
+    : m_rect(rect)
+    , m_primary(primary)
+{ }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+namespace platform::x11 {
+
+enum class GrabMethod { Auto, SharedMemory, GetImage };
+
+struct RootGrabResult
+{
+    QImage image; // Format_ARGB32, alpha 255; null on failure
+    QString error;
+};
+
+// A cursor shape with its hot spot; `position` is where the hot spot is on the root
+// window (unused for a cursor that only lends its shape).
+struct CursorImage
+{
+    QImage image;
+    QPoint hotSpot;
+    QPoint position;
+};
+
+// Copies `area` of the root window, which must lie inside rootGeometry(). The shared
+// memory segment of one grab is kept for the next. Any thread; grabs are serialised.
+[[nodiscard]] RootGrabResult grabRoot(const QRect& area, GrabMethod method = GrabMethod::Auto);
+
+// The root window's rectangle in device pixels; nothing without an X display.
+[[nodiscard]] std::optional<QRect> rootGeometry();
+
+// The current cursor's shape and position; nothing without an X display or XFixes.
+[[nodiscard]] std::optional<CursorImage> currentCursor();
+
+} // namespace platform::x11

@@ -1,0 +1,288 @@
+#include "capture/CGDib.h"
+
+#include "capture/CMonitors.h"
+#include "platform/x11/Monitors.h"
+#include "platform/x11/RootGrab.h"
+#include "tests/capture/RootPattern.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Common::CGDib;
+using testsupport::RootPattern;
+
+QImage expectedPattern(const QRect& area)
+{
+    QImage image(area.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            image.setPixel(x, y, RootPattern::patternPixel(area.x() + x, area.y() + y));
+    return image;
+}
+
+// The pattern of `area` with the known cursor drawn with its corner at `corner`.
+QImage expectedWithCursor(const QRect& area, QPoint corner)
+{
+    QImage image = expectedPattern(area);
+    for (int y = 0; y < RootPattern::kCursorSize.height(); ++y)
+        for (int x = 0; x < RootPattern::kCursorSize.width(); ++x) {
+            const QPoint at = corner + QPoint(x, y) - area.topLeft();
+            if (const auto pixel = RootPattern::cursorPixel(x, y); pixel && image.rect().contains(at))
+                image.setPixel(at, *pixel);
+        }
+    return image;
+}
+
+// How many pixels differ, and the first one, for a readable failure.
+::testing::AssertionResult samePixels(const QImage& actual, const QImage& expected)
+{
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << "size " << actual.width() << "x" << actual.height() << ", expected "
+                                             << expected.width() << "x" << expected.height();
+    const QImage a = actual.convertToFormat(QImage::Format_ARGB32);
+    int wrong = 0;
+    QString first;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != expected.pixel(x, y) && wrong++ == 0)
+                first = QStringLiteral("(%1,%2) is %3, expected %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(a.pixel(x, y), 8, 16, QLatin1Char('0'))
+                            .arg(expected.pixel(x, y), 8, 16, QLatin1Char('0'));
+    if (wrong == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << wrong << " wrong pixels; " << first.toStdString();
+}
+
+class CGDibGrabTest : public testsupport::X11Test
+{
+protected:
+    void SetUp() override
+    {
+        X11Test::SetUp();
+        if (IsSkipped())
+            return;
+        m_pattern = std::make_unique<RootPattern>();
+        ASSERT_TRUE(m_pattern->paint());
+        m_screen = GetVirtualScreenRect();
+        ASSERT_FALSE(m_screen.isEmpty());
+        // Away from every area below that does not expect it.
+        ASSERT_TRUE(m_pattern->placeCursor(m_screen.bottomRight() - QPoint(20, 20)));
+    }
+
+    std::unique_ptr<RootPattern> m_pattern;
+    QRect m_screen;
+};
+
+TEST_F(CGDibGrabTest, GrabsAreClippedToTheScreen)
+{
+    const int w = m_screen.width();
+    const int h = m_screen.height();
+    struct Case
+    {
+        const char* name;
+        QRect rect;
+        QRect expected;
+    };
+    const Case cases[] = {
+        { "whole screen", m_screen, m_screen },
+        { "inside", { 100, 50, 321, 123 }, { 100, 50, 321, 123 } },
+        { "over the top-left corner", { -50, -40, 200, 100 }, { 0, 0, 150, 60 } },
+        { "over the bottom-right corner", { w - 30, h - 20, 100, 100 }, { w - 30, h - 20, 30, 20 } },
+        { "one pixel", { w - 1, h - 1, 1, 1 }, { w - 1, h - 1, 1, 1 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGDib dib;
+        ASSERT_TRUE(dib.GrabScreen(c.rect));
+        EXPECT_EQ(dib.GetBitmap().format(), QImage::Format_ARGB32);
+        EXPECT_TRUE(samePixels(dib.GetBitmap(), expectedPattern(c.expected)));
+    }
+}
+
+TEST_F(CGDibGrabTest, EmptyOrOutsideRectangleGivesNoImage)
+{
+    struct Case
+    {
+        const char* name;
+        QRect rect;
+    };
+    const Case cases[] = {
+        { "empty", QRect(10, 10, 0, 20) },
+        { "left of the screen", QRect(-100, 10, 100, 20) },
+        { "below the screen", QRect(10, m_screen.height(), 50, 50) },
+        { "far away", QRect(50000, 50000, 10, 10) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGDib dib;
+        ASSERT_TRUE(dib.Create(2, 2));
+        EXPECT_FALSE(dib.GrabScreen(c.rect, QImage::Format_ARGB32, true));
+        EXPECT_EQ(dib.GetBitmap().size(), QSize(2, 2)) << "the image stays as it was";
+        EXPECT_TRUE(Common::CaptureScreenBitmap(c.rect, false, nullptr).isNull());
+    }
+}
+
+TEST_F(CGDibGrabTest, SharedMemoryAndGetImageAgree)
+{
+    // Large, then smaller, then larger again: the kept segment is reused and regrown.
+    const QRect areas[] = { m_screen, { 7, 9, 100, 60 }, { 0, 0, m_screen.width(), m_screen.height() / 2 } };
+    for (const QRect& area : areas) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(area.width()).arg(area.height()).toStdString());
+        const auto shared = platform::x11::grabRoot(area, platform::x11::GrabMethod::SharedMemory);
+        const auto plain = platform::x11::grabRoot(area, platform::x11::GrabMethod::GetImage);
+        EXPECT_TRUE(samePixels(shared.image, expectedPattern(area))) << shared.error.toStdString();
+        EXPECT_TRUE(samePixels(plain.image, expectedPattern(area))) << plain.error.toStdString();
+    }
+    EXPECT_FALSE(platform::x11::grabRoot(m_screen.adjusted(0, 0, 1, 0)).error.isEmpty())
+        << "an area past the root window is refused, not sent to the server";
+}
+
+TEST_F(CGDibGrabTest, CursorImageKeepsItsSignExtendedPixels)
+{
+    ASSERT_TRUE(m_pattern->placeCursor({ 300, 200 }));
+    const auto cursor = platform::x11::currentCursor();
+    ASSERT_TRUE(cursor);
+    EXPECT_EQ(cursor->position, QPoint(300, 200));
+    EXPECT_EQ(cursor->hotSpot, RootPattern::kCursorHotSpot);
+    ASSERT_EQ(cursor->image.size(), RootPattern::kCursorSize);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            SCOPED_TRACE(QStringLiteral("%1,%2").arg(x).arg(y).toStdString());
+            EXPECT_EQ(cursor->image.pixel(x, y), RootPattern::cursorPixel(x, y).value_or(0u));
+        }
+}
+
+TEST_F(CGDibGrabTest, CursorIsDrawnOnlyWhenItsCornerIsInsideTheClippedRectangle)
+{
+    struct Case
+    {
+        const char* name;
+        QPoint position;
+        QRect rect;
+        QRect clipped;
+        bool drawn;
+    };
+    const Case cases[] = {
+        // corner = position - hot spot (2, 3)
+        { "inside", { 300, 200 }, { 290, 190, 40, 30 }, { 290, 190, 40, 30 }, true },
+        { "corner just outside, body inside", { 300, 200 }, { 299, 198, 40, 30 }, { 299, 198, 40, 30 }, false },
+        { "corner on the last pixel", { 300, 200 }, { 270, 170, 29, 28 }, { 270, 170, 29, 28 }, true },
+        { "corner at the screen's origin, rectangle partly outside", { 2, 3 }, { -20, -20, 50, 50 }, { 0, 0, 30, 30 },
+            true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(m_pattern->placeCursor(c.position));
+        CGDib dib;
+        ASSERT_TRUE(dib.GrabScreen(c.rect, QImage::Format_ARGB32, true));
+        const QPoint corner = c.position - RootPattern::kCursorHotSpot;
+        EXPECT_TRUE(
+            samePixels(dib.GetBitmap(), c.drawn ? expectedWithCursor(c.clipped, corner) : expectedPattern(c.clipped)));
+        ASSERT_TRUE(dib.GrabScreen(c.rect, QImage::Format_ARGB32, false));
+        EXPECT_TRUE(samePixels(dib.GetBitmap(), expectedPattern(c.clipped))) << "no cursor unless asked";
+    }
+}
+
+TEST_F(CGDibGrabTest, GivenCursorLendsItsShapeNotItsPosition)
+{
+    ASSERT_TRUE(m_pattern->placeCursor({ 300, 200 }));
+    platform::x11::CursorImage given;
+    given.image = QImage(3, 3, QImage::Format_ARGB32);
+    given.image.fill(qRgb(0, 255, 0));
+    given.hotSpot = { 1, 1 };
+    given.position = { 5, 5 }; // ignored
+
+    const QRect area(280, 180, 40, 40);
+    CGDib dib;
+    ASSERT_TRUE(dib.GrabScreen(area, QImage::Format_ARGB32, true, &given));
+    QImage expected = expectedPattern(area);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            expected.setPixel(QPoint(299 + x, 199 + y) - area.topLeft(), qRgb(0, 255, 0));
+    EXPECT_TRUE(samePixels(dib.GetBitmap(), expected));
+}
+
+TEST_F(CGDibGrabTest, OneMonitorIsTheWholeScreen)
+{
+    const CMonitors monitors;
+    ASSERT_EQ(monitors.GetCount(), 1);
+    EXPECT_EQ(monitors.GetMonitor(0).GetRect(), m_screen);
+    EXPECT_EQ(m_screen.topLeft(), QPoint(0, 0));
+
+    // Qt reads the same server: its primary screen agrees in device pixels.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(QRect(screen->geometry().topLeft() * screen->devicePixelRatio(),
+                  screen->geometry().size() * screen->devicePixelRatio()),
+        m_screen);
+}
+
+// Two monitors defined on the one Xvfb screen; removed again whatever happens.
+class CGDibTwoMonitorsTest : public CGDibGrabTest
+{
+protected:
+    void SetUp() override
+    {
+        CGDibGrabTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (m_screen.size() != QSize(1920, 1080))
+            GTEST_SKIP() << "the monitor layout is made for a 1920x1080 screen";
+        m_defined = true;
+        ASSERT_EQ(xrandr({ "--setmonitor", "left", "960/254x1080/286+0+0", "screen" }), 0);
+        ASSERT_EQ(xrandr({ "--setmonitor", "right", "960/254x1080/286+960+0", "none" }), 0);
+    }
+    void TearDown() override
+    {
+        if (m_defined) {
+            xrandr({ "--delmonitor", "right" });
+            xrandr({ "--delmonitor", "left" });
+        }
+    }
+
+    static int xrandr(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral("xrandr"), arguments);
+        if (!process.waitForFinished(10000))
+            return -1;
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    bool m_defined = false;
+};
+
+TEST_F(CGDibTwoMonitorsTest, MonitorsComeInServerOrderAndGrabExactly)
+{
+    const auto listed = platform::x11::monitors();
+    ASSERT_TRUE(listed);
+    ASSERT_EQ(listed->size(), 2u);
+    const CMonitors monitors;
+    ASSERT_EQ(monitors.GetCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(monitors.GetMonitor(i).GetRect(), (*listed)[std::size_t(i)].geometry);
+        EXPECT_EQ(monitors.GetMonitor(i).IsPrimary(), (*listed)[std::size_t(i)].primary);
+    }
+    const QRect left(0, 0, 960, 1080);
+    const QRect right(960, 0, 960, 1080);
+    EXPECT_EQ((*listed)[0].name, QStringLiteral("left"));
+    EXPECT_EQ(monitors.GetMonitor(0).GetRect(), left);
+    EXPECT_EQ(monitors.GetMonitor(1).GetRect(), right);
+    EXPECT_EQ(GetVirtualScreenRect(), QRect(0, 0, 1920, 1080));
+
+    for (const QRect& rect : { left, right }) {
+        CGDib dib;
+        ASSERT_TRUE(dib.GrabScreen(rect));
+        EXPECT_TRUE(samePixels(dib.GetBitmap(), expectedPattern(rect)));
+    }
+}
+
+} // namespace
