@@ -6,13 +6,14 @@
 #include <QApplication>
 #include <QCollator>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QStyleOptionViewItem>
 #include <QToolBar>
 
 CPropComboBox::CPropComboBox(QWidget* parent)
     : platform::kit::ComboBox(parent)
-    , m_ownerToolBar(qobject_cast<QToolBar*>(parent))
+    , m_inToolBar(qobject_cast<QToolBar*>(parent) != nullptr)
 {
     setMaxVisibleItems(qMax(1, kDropDownHeight / qMax(1, fontMetrics().height())));
     view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -21,14 +22,18 @@ CPropComboBox::CPropComboBox(QWidget* parent)
 CPropComboBox::~CPropComboBox()
 {
     // The list goes first, so nothing reads its items while the window goes.
-    if (!m_ownerToolBar)
+    if (!m_inToolBar)
         clear();
+}
+
+QToolBar* CPropComboBox::ownerToolBar() const
+{
+    return m_inToolBar ? qobject_cast<QToolBar*>(parentWidget()) : nullptr;
 }
 
 int CPropComboBox::CompareItem(const QString& a, const QString& b)
 {
-    static const QCollator s_collator;
-    return s_collator.compare(a, b);
+    return QCollator(QLocale()).compare(a, b);
 }
 
 int CPropComboBox::AddString(const QString& text)
@@ -62,7 +67,7 @@ QSize CPropComboBox::itemSize(const QStyleOptionViewItem&, int) const
 
 void CPropComboBox::keyPressEvent(QKeyEvent* event)
 {
-    if (m_ownerToolBar) {
+    if (m_inToolBar) {
         const bool plain = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
         switch (event->key()) {
         case Qt::Key_Tab:

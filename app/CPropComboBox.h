@@ -2,8 +2,7 @@
 
 #include "platform/kit/ComboBox.h"
 
-#include <QPointer>
-#include <QToolBar>
+class QToolBar;
 
 // The drop-down list in which an option with choices is edited in place: items sorted
 // by the user's collation and drawn by the visual manager. Owned by its parent (the
@@ -26,11 +25,12 @@ public:
     void drawItem(QPainter& painter, const QStyleOptionViewItem& option, int index) const override;
     [[nodiscard]] QSize itemSize(const QStyleOptionViewItem& option, int index) const override;
 
-    [[nodiscard]] QToolBar* ownerToolBar() const { return m_ownerToolBar; }
+    [[nodiscard]] QToolBar* ownerToolBar() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QPointer<QToolBar> m_ownerToolBar;
+    // Fixed at construction; a flag, as the tool bar may be half destroyed when we go.
+    bool m_inToolBar;
 };

@@ -7,9 +7,5 @@ class CAppPropertyPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit CAppPropertyPage(const QString& title, QWidget* parent = nullptr)
-        : QWidget(parent)
-    {
-        setWindowTitle(title);
-    }
+    explicit CAppPropertyPage(const QString& title, QWidget* parent = nullptr);
 };

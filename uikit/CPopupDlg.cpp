@@ -44,7 +44,9 @@ bool CPopupDlg::CreateAt(QWidget* parent, int left, int top, int right, int bott
     if (parent != parentWidget())
         setParent(parent, windowFlags());
     m_givenParent = parent;
-    adjustSize();
+    // A popup laid out by its layout takes its natural size; others keep the size they were given.
+    if (layout())
+        adjustSize();
     setGeometry(ComputePosition());
     show();
     m_creating = false;
