@@ -29,7 +29,7 @@ QColor CModernVisualManager::AccentColor(int index)
 
 bool CModernVisualManager::IsLightColor(const QColor& color)
 {
-    return color.red() > 128 && color.green() > 128 && color.blue() > 128;
+    return platform::kit::isLightColor(color);
 }
 
 QColor CModernVisualManager::LabelColor(int index)
@@ -63,15 +63,6 @@ QColor CModernVisualManager::pushButtonTextColor(const platform::kit::ButtonStat
     if (state.pressed && scheme() == platform::kit::ColorScheme::Light && !IsLightColor(m_colors.pressed))
         return m_colors.highlightedText;
     return m_colors.text;
-}
-
-QColor CModernVisualManager::drawPushButton(QPainter& painter, const QRect& rect, const platform::kit::ButtonState& state) const
-{
-    const QColor fill = state.pressed ? m_colors.pressed : (state.hot || state.focused || state.on) ? m_colors.hot : m_colors.face;
-    painter.fillRect(rect, fill);
-    painter.setPen(QPen(state.isDefault && state.enabled ? m_colors.activeBorder : m_colors.lightShadow, 1));
-    painter.drawRect(rect.adjusted(0, 0, -1, -1));
-    return pushButtonTextColor(state);
 }
 
 QColor CModernVisualManager::fillComboItem(QPainter& painter, const QRect& rect, bool selected) const

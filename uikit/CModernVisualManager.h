@@ -8,7 +8,7 @@
 class QPainter;
 
 // The program's look: the kit's flat manager in a light or dark scheme with one of ten
-// accent colours, square 3-pixel frames and its own button, list and expand-box
+// accent colours, square 3-pixel frames and its own button-text, list and expand-box
 // drawing. Installed by ApplyTheme; UI thread only.
 class CModernVisualManager : public platform::kit::VisualManager
 {
@@ -28,7 +28,6 @@ public:
     void setScheme(platform::kit::ColorScheme scheme, QColor accent) override;
 
     [[nodiscard]] int frameWidth(const QWidget* window) const override;
-    QColor drawPushButton(QPainter& painter, const QRect& rect, const platform::kit::ButtonState& state) const override;
     [[nodiscard]] QColor pushButtonTextColor(const platform::kit::ButtonState& state) const override;
     QColor fillComboItem(QPainter& painter, const QRect& rect, bool selected) const override;
 

@@ -14,6 +14,8 @@ namespace platform::kit {
 namespace {
 constexpr int kCursorGap = 20;
 constexpr int kMaxTextWidth = 400;
+// Glyph advances are fractional; the measured width can fall short by a pixel.
+constexpr int kRounding = 2;
 constexpr auto kTextFlags = Qt::AlignLeft | Qt::TextWordWrap | Qt::TextExpandTabs;
 } // namespace
 
@@ -60,7 +62,7 @@ QSize ToolTip::sizeHint() const
     const QRect labelRect = m_label.isEmpty() ? QRect() : boldMetrics.boundingRect(0, 0, kMaxTextWidth, 10000, kTextFlags, m_label);
     const QRect descRect = m_description.isEmpty() ? QRect() : metrics.boundingRect(0, 0, kMaxTextWidth, 10000, kTextFlags, m_description);
     const QSize image = imageAreaSize();
-    const int width = std::max({labelRect.width(), descRect.width(), image.width()}) + 2 * kMargin + 2;
+    const int width = std::max({labelRect.width(), descRect.width(), image.width()}) + 2 * kMargin + 2 + kRounding;
     const int gap = !labelRect.isEmpty() && !descRect.isEmpty() ? kMargin : 0;
     const int height = image.height() + labelRect.height() + gap + descRect.height() + 2 * kMargin + 2;
     return {width, height};
@@ -91,7 +93,7 @@ void ToolTip::paintEvent(QPaintEvent*)
     const KitColors& colors = visualManager().colors();
     QPainter painter(this);
     painter.fillRect(rect(), colors.toolTip);
-    painter.setPen(colors.inactiveBorder);
+    painter.setPen(colors.toolTipBorder);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
     const QSize imageSize = imageAreaSize();

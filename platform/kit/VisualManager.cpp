@@ -27,11 +27,6 @@ QColor mix(const QColor& a, const QColor& b, double t)
     return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
 }
 
-bool isLight(const QColor& c)
-{
-    return c.red() > 128 && c.green() > 128 && c.blue() > 128;
-}
-
 // Routes the style's button and frame drawing through the default visual manager,
 // so Qt's stock widgets look like the kit's.
 class KitStyle : public QProxyStyle
@@ -60,6 +55,15 @@ public:
         if (element == PE_FrameFocusRect)
             return; // the hot fill already marks the focused button
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        // Button boxes show text only, like the message box's buttons.
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -105,8 +109,9 @@ void VisualManager::setScheme(ColorScheme scheme, QColor accent)
         c.inactiveBorder = QColor(63, 63, 70);
         c.shadow = QColor(27, 27, 28);
         c.lightShadow = QColor(67, 67, 70);
-        c.toolTip = QColor(66, 66, 69);
+        c.toolTip = QColor(37, 37, 38);
         c.toolTipText = c.text;
+        c.toolTipBorder = QColor(104, 104, 110);
     } else {
         c.window = QColor(255, 255, 255);
         c.face = QColor(238, 238, 242);
@@ -120,9 +125,10 @@ void VisualManager::setScheme(ColorScheme scheme, QColor accent)
         c.lightShadow = QColor(204, 206, 219);
         c.toolTip = QColor(255, 255, 255);
         c.toolTipText = QColor(30, 30, 30);
+        c.toolTipBorder = QColor(160, 160, 160);
     }
     c.highlight = accent;
-    c.highlightedText = isLight(accent) ? Qt::black : Qt::white;
+    c.highlightedText = isLightColor(accent) ? Qt::black : Qt::white;
     c.pressed = accent;
     c.activeBorder = accent;
 }
@@ -184,6 +190,11 @@ QPalette VisualManager::palette() const
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, role, c.disabledText);
     return p;
+}
+
+bool isLightColor(const QColor& color)
+{
+    return color.red() > 128 && color.green() > 128 && color.blue() > 128;
 }
 
 void setDefaultVisualManager(std::unique_ptr<VisualManager> manager)

@@ -32,6 +32,7 @@ struct KitColors
     QColor lightShadow;
     QColor toolTip;
     QColor toolTipText;
+    QColor toolTipBorder;
 };
 
 // The state of one push button as the visual manager draws it.
@@ -83,6 +84,9 @@ private:
     ColorScheme m_scheme = ColorScheme::Light;
     QColor m_accent;
 };
+
+// Each component above 128: such a colour takes black text, any other white.
+[[nodiscard]] bool isLightColor(const QColor& color);
 
 // Makes `manager` the default visual manager and restyles the application with it.
 void setDefaultVisualManager(std::unique_ptr<VisualManager> manager);
