@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QComboBox>
+
+class QStyleOptionViewItem;
+
+namespace platform::kit {
+
+// The kit's combo box: its list items are drawn by the default visual manager, or by a
+// subclass's drawItem. UI thread only.
+class ComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+
+    // Draws one list item; `index` is its row, -1 for none.
+    virtual void drawItem(QPainter& painter, const QStyleOptionViewItem& option, int index) const;
+    [[nodiscard]] virtual QSize itemSize(const QStyleOptionViewItem& option, int index) const;
+};
+
+} // namespace platform::kit
