@@ -277,8 +277,9 @@ void CDPageSettings::Serialize(platform::Archive& archive)
         std::copy_n(stored.constData(), kept, record.data());
         std::copy_n(stored.constData() + size, qsizetype(extra), record.data() + devmode::kSize);
         // The record is now a full-size one with its extra bytes after it; say so, or the
-        // next store would cut it at the old size.
+        // next store would cut it at the old size or read past its end.
         devmode::writeShort(record, devmode::kSizeOffset, devmode::kSize);
+        devmode::writeShort(record, devmode::kDriverExtraOffset, qint16(extra));
         m_setup.devMode = record;
     }
     qint32 values[2 + 4 + 4];
