@@ -223,8 +223,7 @@ void CDPageSettings::ApplyToPrintInfo(PrintInfo& printInfo) const
 {
     printInfo.devNames = m_setup.devNames;
     printInfo.devMode = m_setup.devMode;
-    const auto names = capture::parseDevNames(m_setup.devNames);
-    printInfo.printToFile = names && names->output == capture::kPrintToFilePort;
+    printInfo.printToFile = capture::printsToFile(m_setup.devNames);
     if (printInfo.printer)
         capture::applyDevMode(*printInfo.printer, m_setup.devMode);
     else

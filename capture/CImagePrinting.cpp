@@ -180,8 +180,7 @@ bool CImagePrinting::PreparePrinting(PrintInfo& info)
         } else {
             info.devNames = defaultNames;
             info.devMode = capture::defaultDevMode(defaultNames);
-            const auto names = capture::parseDevNames(defaultNames);
-            info.printToFile = names && names->output == capture::kPrintToFilePort;
+            info.printToFile = capture::printsToFile(defaultNames);
             info.printer = capture::createPrinter(info.devNames, info.devMode);
         }
     }
@@ -192,9 +191,7 @@ bool CImagePrinting::PreparePrinting(PrintInfo& info)
 
 int CImagePrinting::CountPages(int width, int height)
 {
-    const PageSetup& setup = m_pageSettings.GetPageSetup();
-    const qint64 printableWidth = qint64(setup.paperSize.width()) - setup.margins.left() - setup.margins.right();
-    const qint64 printableHeight = qint64(setup.paperSize.height()) - setup.margins.top() - setup.margins.bottom();
+    const auto [printableWidth, printableHeight] = PrintableSize();
     m_pagesAcross = m_pagesDown = 1;
     if (printableWidth <= 0 || printableHeight <= 0)
         return m_pageCount = 1;
@@ -231,9 +228,7 @@ void CImagePrinting::PrintPage(QPainter& painter, PrintInfo& info)
 
 void CImagePrinting::DrawImageOnPage(QPainter& painter, const QImage& bitmap, int width, int height, int page)
 {
-    const PageSetup& setup = m_pageSettings.GetPageSetup();
-    const qint64 printableWidth = qint64(setup.paperSize.width()) - setup.margins.left() - setup.margins.right();
-    const qint64 printableHeight = qint64(setup.paperSize.height()) - setup.margins.top() - setup.margins.bottom();
+    const auto [printableWidth, printableHeight] = PrintableSize();
     if (printableWidth <= 0 || printableHeight <= 0 || width <= 0 || height <= 0)
         return;
 
@@ -241,8 +236,8 @@ void CImagePrinting::DrawImageOnPage(QPainter& painter, const QImage& bitmap, in
     const int pageMode = m_pageSettings.GetPrintUnit() == kUnitThousandthsOfInch ? MM_HIENGLISH : MM_HIMETRIC;
     float pw = float(printableWidth);
     float ph = float(printableHeight);
-    float originX = float(setup.margins.left());
-    float originY = float(setup.margins.top());
+    float originX = float(m_pageSettings.GetPageSetup().margins.left());
+    float originY = float(m_pageSettings.GetPageSetup().margins.top());
     ConvertMapModeUnits(pageMode, MM_TEXT, pw, ph, device);
     ConvertMapModeUnits(pageMode, MM_TEXT, originX, originY, device);
     const int originLeft = roundToInt(originX);
@@ -283,6 +278,14 @@ void CImagePrinting::DrawImageOnPage(QPainter& painter, const QImage& bitmap, in
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawImage(target, bitmap, source);
     painter.restore();
+}
+
+std::pair<qint64, qint64> CImagePrinting::PrintableSize() const
+{
+    // Wide enough that corrupt settings cannot overflow.
+    const PageSetup& setup = m_pageSettings.GetPageSetup();
+    return {qint64(setup.paperSize.width()) - setup.margins.left() - setup.margins.right(),
+            qint64(setup.paperSize.height()) - setup.margins.top() - setup.margins.bottom()};
 }
 
 bool CImagePrinting::OnPrepareDC(QPainter&, PrintInfo&)

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+#include <utility>
+
 class QPainter;
 
 namespace capture {
@@ -74,6 +76,8 @@ protected:
 
 private:
     bool Fail(const QString& text);
+    // Paper less margins, in the page unit.
+    [[nodiscard]] std::pair<qint64, qint64> PrintableSize() const;
 
     QString m_documentName;
     QImage m_image;

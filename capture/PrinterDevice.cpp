@@ -75,6 +75,14 @@ std::mutex s_printerLock;
 std::optional<PrinterCatalog> s_catalogOverride; // guarded by s_printerLock
 PrinterBlocks s_applicationPrinter;              // guarded by s_printerLock
 
+QByteArray utf16LittleEndian(const QString& text)
+{
+    QByteArray bytes(text.size() * 2, '\0');
+    for (qsizetype i = 0; i < text.size(); ++i)
+        qToLittleEndian<quint16>(text.at(i).unicode(), bytes.data() + i * 2);
+    return bytes;
+}
+
 bool isPdfPrinter(const PrinterNames& names)
 {
     return names.driver == kPdfPrinterDriver && names.device == kPdfPrinterDevice;
@@ -111,7 +119,7 @@ QByteArray makeDevNames(const PrinterNames& names)
     QByteArray block(kDevNamesHeader, '\0');
     const auto append = [&](const QString& text, int headerOffset) {
         qToLittleEndian<quint16>(quint16(block.size() / 2), block.data() + headerOffset);
-        block.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        block.append(utf16LittleEndian(text));
         block.append(2, '\0');
     };
     append(names.driver, 0);
@@ -144,6 +152,12 @@ std::optional<PrinterNames> parseDevNames(const QByteArray& devNames)
     if (!driver || !device || !output)
         return std::nullopt;
     return PrinterNames{*driver, *device, *output};
+}
+
+bool printsToFile(const QByteArray& devNames)
+{
+    const auto names = parseDevNames(devNames);
+    return names && names->output == kPrintToFilePort;
 }
 
 PrinterCatalog printerCatalog()
@@ -188,7 +202,8 @@ QByteArray defaultDevMode(const QByteArray& devNames)
     using namespace devmode;
     QByteArray block(kSize, '\0');
     const QString deviceName = names->device.left(kDeviceNameChars - 1);
-    std::copy_n(reinterpret_cast<const char*>(deviceName.utf16()), deviceName.size() * 2, block.data());
+    const QByteArray deviceBytes = utf16LittleEndian(deviceName);
+    std::copy_n(deviceBytes.constData(), deviceBytes.size(), block.data());
     writeShort(block, kSpecVersionOffset, kSpecVersion);
     writeShort(block, kSizeOffset, kSize);
     writeShort(block, kDriverExtraOffset, 0);

@@ -70,6 +70,8 @@ inline const QString kPrintToFilePort = QStringLiteral("FILE:");
 [[nodiscard]] QByteArray makeDevNames(const PrinterNames& names);
 // The names of a block whose offsets lie inside it and whose names end inside it; nothing else.
 [[nodiscard]] std::optional<PrinterNames> parseDevNames(const QByteArray& devNames);
+// True when the names send the job to a file the user chooses.
+[[nodiscard]] bool printsToFile(const QByteArray& devNames);
 
 // Which printers there are: the system's print queues, its default one, and whether the
 // PDF printer is offered where no queue exists.

@@ -353,6 +353,8 @@ TEST_F(CDPageSettingsTest, ApplyToPrintInfoSetsUpThePrinter)
     CDPageSettings settings = testsupport::pdfPageSettings({29700, 21000}, {}, 600, 9);
     PageSetup setup = settings.GetPageSetup();
     dm::writeShort(setup.devMode, dm::kOrientationOffset, dm::DMORIENT_LANDSCAPE);
+    dm::writeShort(setup.devMode, dm::kDefaultSourceOffset, 4); // manual feed
+    dm::writeFields(setup.devMode, dm::readFields(setup.devMode) | dm::DM_DEFAULTSOURCE);
     settings.CopyFrom(setup);
 
     capture::PrintInfo info;
@@ -363,4 +365,20 @@ TEST_F(CDPageSettingsTest, ApplyToPrintInfoSetsUpThePrinter)
     EXPECT_EQ(info.printer->resolution(), 600);
     EXPECT_EQ(info.printer->pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_EQ(info.printer->pageLayout().pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(info.printer->paperSource(), QPrinter::Manual);
+}
+
+TEST_F(CDPageSettingsTest, ArchivesCreateItByClassName)
+{
+    ASSERT_EQ(platform::findRuntimeClass("CDPageSettings"), &CDPageSettings::s_runtimeClass);
+    CDPageSettings settings = testsupport::pdfPageSettings({21000, 29700}, {1000, 1000, 1000, 1000});
+    QByteArray bytes;
+    {
+        platform::Archive out(&bytes, platform::Archive::Mode::Store);
+        out.WriteObject(&settings);
+    }
+    platform::Archive in(bytes);
+    std::unique_ptr<platform::Serializable> read(in.ReadObject(&CDPageSettings::s_runtimeClass));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(static_cast<CDPageSettings*>(read.get())->GetPageSetup(), settings.GetPageSetup());
 }
