@@ -158,13 +158,12 @@ bool CImagePrinting::PreparePrinting(PrintInfo& info)
 {
     const int rememberedMin = info.minPage;
     const int rememberedMax = info.maxPage;
-    m_pageCount = CountPages(m_image.width(), m_image.height());
-    info.maxPage = m_pageCount;
-
     const PageSetup& setup = m_pageSettings.GetPageSetup();
     capture::setApplicationPrinter({DuplicateGlobalHandle(setup.devNames), DuplicateGlobalHandle(setup.devMode)});
+    // Validation may reset the paper and margins, so the pages are counted on what is printed.
     m_pageSettings.ValidatePrinter();
     m_pageSettings.ApplyToPrintInfo(info);
+    m_pageCount = CountPages(m_image.width(), m_image.height());
 
     info.maxPage = std::max(std::min(rememberedMax, m_pageCount), 1);
     info.minPage = std::max(std::min(rememberedMin, info.maxPage), 1);

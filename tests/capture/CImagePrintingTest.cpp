@@ -370,6 +370,20 @@ TEST_F(CImagePrintingTest, PageThatCannotStartAbortsTheDocument)
     EXPECT_FALSE(QFile::exists(pdfPath()));
 }
 
+TEST_F(CImagePrintingTest, PagesAreCountedOnThePaperThatValidationSetUp)
+{
+    // Stored without a printer: validation takes the default printer's paper and margins.
+    CDPageSettings settings = testsupport::pdfPageSettings({0, 0}, {});
+    PageSetup setup = settings.GetPageSetup();
+    setup.devNames.clear();
+    settings.CopyFrom(setup);
+    FakePrompts prompts(pdfPath());
+    CImagePrinting printing(QStringLiteral("Doc"), quarters(480, 336), settings, 374, false, false, &prompts);
+    ASSERT_TRUE(printing.Print(1, 1, 999));
+    EXPECT_GT(printing.GetPageCount(), 1);
+    EXPECT_EQ(pdfPageCount(pdfPath()), printing.GetPageCount());
+}
+
 TEST_F(CImagePrintingTest, PageRangeIsCutToThePageCount)
 {
     FakePrompts prompts(pdfPath());
