@@ -21,9 +21,9 @@ using FactorTable = std::array<std::array<float, kUnitCount>, kUnitCount>;
 FactorTable makeFactorTable()
 {
     // The size of each unit in inches.
-    constexpr std::array<double, kUnitCount> inches = {
-        1.0, 12.0, 36.0, 63360.0, 1.0 / 25.4, 1.0 / 2.54, 1.0 / 0.0254, 1.0 / 0.0000254, 1.0 / 72.0};
-    FactorTable table{};
+    constexpr std::array<double, kUnitCount> inches
+        = { 1.0, 12.0, 36.0, 63360.0, 1.0 / 25.4, 1.0 / 2.54, 1.0 / 0.0254, 1.0 / 0.0000254, 1.0 / 72.0 };
+    FactorTable table {};
     for (int to = 0; to < kUnitCount; ++to)
         for (int from = 0; from < kUnitCount; ++from)
             table[to][from] = float(inches[from] / inches[to]);
@@ -44,7 +44,7 @@ FactorTable& factorTable()
 QSize resolutionOf(const QPaintDevice* device)
 {
     if (device)
-        return {device->logicalDpiX(), device->logicalDpiY()};
+        return { device->logicalDpiX(), device->logicalDpiY() };
     return ScreenPixelsPerInch();
 }
 
@@ -52,10 +52,9 @@ QSize resolutionOf(const QPaintDevice* device)
 
 QString MeasureUnitName(CDMeasureUnit unit)
 {
-    static const std::array<QString, kUnitCount> names = {
-        QStringLiteral("Inches"),      QStringLiteral("Feet"),   QStringLiteral("Yards"),
-        QStringLiteral("Miles"),       QStringLiteral("Millimeters"), QStringLiteral("Centimeters"),
-        QStringLiteral("Meters"),      QStringLiteral("Kilometers"),  QStringLiteral("Points")};
+    static const std::array<QString, kUnitCount> names = { QStringLiteral("Inches"), QStringLiteral("Feet"),
+        QStringLiteral("Yards"), QStringLiteral("Miles"), QStringLiteral("Millimeters"), QStringLiteral("Centimeters"),
+        QStringLiteral("Meters"), QStringLiteral("Kilometers"), QStringLiteral("Points") };
     return names[index(unit)];
 }
 
@@ -112,22 +111,34 @@ bool ConvertMapModeUnits(int fromMode, int toMode, float& x, float& y, const QPa
     const QSize resolution = resolutionOf(device);
     const auto toTwips = [&](float value, int pixelsPerInch) {
         switch (fromMode) {
-        case MM_TEXT: return value * 1440.0f / float(pixelsPerInch);
-        case MM_LOMETRIC: return value * 1440.0f / 254.0f;
-        case MM_HIMETRIC: return value * 1440.0f / 2540.0f;
-        case MM_LOENGLISH: return value * 1440.0f / 100.0f;
-        case MM_HIENGLISH: return value * 1440.0f / 1000.0f;
-        default: return value; // MM_TWIPS
+        case MM_TEXT:
+            return value * 1440.0f / float(pixelsPerInch);
+        case MM_LOMETRIC:
+            return value * 1440.0f / 254.0f;
+        case MM_HIMETRIC:
+            return value * 1440.0f / 2540.0f;
+        case MM_LOENGLISH:
+            return value * 1440.0f / 100.0f;
+        case MM_HIENGLISH:
+            return value * 1440.0f / 1000.0f;
+        default:
+            return value; // MM_TWIPS
         }
     };
     const auto fromTwips = [&](float twips, int pixelsPerInch) {
         switch (toMode) {
-        case MM_LOMETRIC: return twips * 254.0f / 1440.0f;
-        case MM_HIMETRIC: return twips * 2540.0f / 1440.0f;
-        case MM_LOENGLISH: return twips * 100.0f / 1440.0f;
-        case MM_HIENGLISH: return twips * 1000.0f / 1440.0f;
-        case MM_TWIPS: return twips;
-        default: return twips * float(pixelsPerInch) / 1440.0f; // pixels
+        case MM_LOMETRIC:
+            return twips * 254.0f / 1440.0f;
+        case MM_HIMETRIC:
+            return twips * 2540.0f / 1440.0f;
+        case MM_LOENGLISH:
+            return twips * 100.0f / 1440.0f;
+        case MM_HIENGLISH:
+            return twips * 1000.0f / 1440.0f;
+        case MM_TWIPS:
+            return twips;
+        default:
+            return twips * float(pixelsPerInch) / 1440.0f; // pixels
         }
     };
     x = fromTwips(toTwips(x, resolution.width()), resolution.width());

@@ -39,8 +39,7 @@ public:
     CDMeasure(CDMeasureUnit unit, float value)
         : m_value(value)
         , m_unit(unit)
-    {
-    }
+    { }
 
     [[nodiscard]] float GetValue() const { return m_value; }
     [[nodiscard]] CDMeasureUnit GetUnit() const { return m_unit; }
@@ -58,17 +57,17 @@ private:
 };
 
 // Mapping modes of a graphics context: the size of one logical unit.
-inline constexpr int MM_TEXT = 1;        // device pixel
-inline constexpr int MM_LOMETRIC = 2;    // 0.1 mm
-inline constexpr int MM_HIMETRIC = 3;    // 0.01 mm
-inline constexpr int MM_LOENGLISH = 4;   // 0.01 inch
-inline constexpr int MM_HIENGLISH = 5;   // 0.001 inch
-inline constexpr int MM_TWIPS = 6;       // 1/1440 inch
+inline constexpr int MM_TEXT = 1; // device pixel
+inline constexpr int MM_LOMETRIC = 2; // 0.1 mm
+inline constexpr int MM_HIMETRIC = 3; // 0.01 mm
+inline constexpr int MM_LOENGLISH = 4; // 0.01 inch
+inline constexpr int MM_HIENGLISH = 5; // 0.001 inch
+inline constexpr int MM_TWIPS = 6; // 1/1440 inch
 inline constexpr int MM_ISOTROPIC = 7;
 inline constexpr int MM_ANISOTROPIC = 8;
 
 // Page units of the page settings.
-inline constexpr int kUnitThousandthsOfInch = 4;     // PSD_INTHOUSANDTHSOFINCHES
+inline constexpr int kUnitThousandthsOfInch = 4; // PSD_INTHOUSANDTHSOFINCHES
 inline constexpr int kUnitHundredthsOfMillimeter = 8; // PSD_INHUNDREDTHSOFMILLIMETERS
 
 // Converts a page length between thousandths of an inch (any unit but 8) and hundredths

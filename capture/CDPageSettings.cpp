@@ -12,8 +12,8 @@
 using capture::PrintInfo;
 namespace devmode = capture::devmode;
 
-const platform::RuntimeClass CDPageSettings::s_runtimeClass("CDPageSettings", 1, false, nullptr,
-                                                            &platform::RuntimeClass::createInstance<CDPageSettings>);
+const platform::RuntimeClass CDPageSettings::s_runtimeClass(
+    "CDPageSettings", 1, false, nullptr, &platform::RuntimeClass::createInstance<CDPageSettings>);
 
 namespace {
 
@@ -26,12 +26,12 @@ struct MarginPreset
     const char* name;
     int left, top, right, bottom; // thousandths of an inch
 };
-constexpr std::array<MarginPreset, 4> kMarginPresets = {{
-    {"Normal", 1180, 790, 590, 790},
-    {"Narrow", 500, 500, 500, 500},
-    {"Moderate", 750, 1000, 550, 1000},
-    {"Wide", 2000, 1000, 2000, 1000},
-}};
+constexpr std::array<MarginPreset, 4> kMarginPresets = { {
+    { "Normal", 1180, 790, 590, 790 },
+    { "Narrow", 500, 500, 500, 500 },
+    { "Moderate", 750, 1000, 550, 1000 },
+    { "Wide", 2000, 1000, 2000, 1000 },
+} };
 
 // Thousandths of an inch to hundredths of a millimetre, truncated in single precision.
 int presetToHimetric(int value)
@@ -54,31 +54,110 @@ struct PaperEntry
 
 // Thousandths of an inch.
 constexpr PaperEntry kInchPapers[] = {
-    {3, 11000, 17000},  {17, 11000, 17000}, {4, 17000, 11000}, {5, 8500, 14000},   {6, 5500, 8500},
-    {7, 7250, 10500},   {14, 8500, 13000},  {41, 8500, 13000}, {16, 10000, 14000}, {19, 3875, 8875},
-    {20, 4125, 9500},   {21, 4500, 10375},  {22, 4750, 11000}, {23, 5000, 11500},  {24, 17000, 22000},
-    {25, 22000, 34000}, {26, 34000, 44000}, {37, 3875, 7500},  {38, 3625, 6500},   {39, 14875, 10000},
-    {40, 8500, 12000},  {44, 9000, 11000},  {45, 10000, 11000}, {46, 15000, 11000}, {50, 9500, 12000},
-    {51, 9500, 15000},  {52, 11690, 18000}, {53, 9270, 12690}, {54, 8500, 11000},  {56, 9500, 12000},
-    {59, 8500, 12690},  {75, 11000, 8500},  {90, 12000, 11000},
+    { 3, 11000, 17000 },
+    { 17, 11000, 17000 },
+    { 4, 17000, 11000 },
+    { 5, 8500, 14000 },
+    { 6, 5500, 8500 },
+    { 7, 7250, 10500 },
+    { 14, 8500, 13000 },
+    { 41, 8500, 13000 },
+    { 16, 10000, 14000 },
+    { 19, 3875, 8875 },
+    { 20, 4125, 9500 },
+    { 21, 4500, 10375 },
+    { 22, 4750, 11000 },
+    { 23, 5000, 11500 },
+    { 24, 17000, 22000 },
+    { 25, 22000, 34000 },
+    { 26, 34000, 44000 },
+    { 37, 3875, 7500 },
+    { 38, 3625, 6500 },
+    { 39, 14875, 10000 },
+    { 40, 8500, 12000 },
+    { 44, 9000, 11000 },
+    { 45, 10000, 11000 },
+    { 46, 15000, 11000 },
+    { 50, 9500, 12000 },
+    { 51, 9500, 15000 },
+    { 52, 11690, 18000 },
+    { 53, 9270, 12690 },
+    { 54, 8500, 11000 },
+    { 56, 9500, 12000 },
+    { 59, 8500, 12690 },
+    { 75, 11000, 8500 },
+    { 90, 12000, 11000 },
 };
 
 // Hundredths of a millimetre.
 constexpr PaperEntry kMetricPapers[] = {
-    {8, 29700, 42000},   {67, 29700, 42000},  {9, 21000, 29700},   {10, 21000, 29700},  {55, 21000, 29700},
-    {11, 14800, 21000},  {61, 14800, 21000},  {12, 25000, 35400},  {13, 18200, 25700},  {62, 18200, 25700},
-    {15, 21500, 27500},  {27, 11000, 22000},  {100, 11000, 22000}, {28, 16200, 22900},  {29, 32400, 45800},
-    {105, 32400, 45800}, {30, 22900, 32400},  {104, 22900, 32400}, {31, 11400, 16200},  {32, 11400, 22900},
-    {33, 25000, 35300},  {42, 25000, 35300},  {34, 17600, 25000},  {35, 17600, 12500},  {111, 17600, 12500},
-    {36, 11000, 23000},  {43, 10000, 14800},  {47, 22000, 22000},  {57, 22700, 35600},  {58, 30500, 48700},
-    {60, 21000, 33000},  {63, 32200, 44500},  {68, 32200, 44500},  {64, 17400, 23500},  {65, 20100, 27600},
-    {66, 42000, 59400},  {69, 20000, 14800},  {70, 10500, 14800},  {76, 42000, 29700},  {77, 29700, 21000},
-    {78, 21000, 14800},  {79, 36400, 25700},  {80, 25700, 18200},  {81, 14800, 10000},  {82, 14800, 20000},
-    {83, 14800, 10500},  {88, 12800, 18200},  {89, 18200, 12800},  {93, 14600, 21500},  {94, 9700, 15100},
-    {95, 9700, 15100},   {96, 10200, 16500},  {97, 10200, 17600},  {98, 12500, 17600},  {99, 11000, 20800},
-    {101, 12000, 23000}, {102, 16000, 23000}, {103, 12000, 30900}, {109, 16500, 10200}, {110, 17600, 10200},
-    {112, 20800, 11000}, {113, 22000, 11000}, {114, 23000, 12000}, {115, 23000, 16000}, {116, 30900, 12000},
-    {117, 32400, 22900}, {118, 45800, 32400},
+    { 8, 29700, 42000 },
+    { 67, 29700, 42000 },
+    { 9, 21000, 29700 },
+    { 10, 21000, 29700 },
+    { 55, 21000, 29700 },
+    { 11, 14800, 21000 },
+    { 61, 14800, 21000 },
+    { 12, 25000, 35400 },
+    { 13, 18200, 25700 },
+    { 62, 18200, 25700 },
+    { 15, 21500, 27500 },
+    { 27, 11000, 22000 },
+    { 100, 11000, 22000 },
+    { 28, 16200, 22900 },
+    { 29, 32400, 45800 },
+    { 105, 32400, 45800 },
+    { 30, 22900, 32400 },
+    { 104, 22900, 32400 },
+    { 31, 11400, 16200 },
+    { 32, 11400, 22900 },
+    { 33, 25000, 35300 },
+    { 42, 25000, 35300 },
+    { 34, 17600, 25000 },
+    { 35, 17600, 12500 },
+    { 111, 17600, 12500 },
+    { 36, 11000, 23000 },
+    { 43, 10000, 14800 },
+    { 47, 22000, 22000 },
+    { 57, 22700, 35600 },
+    { 58, 30500, 48700 },
+    { 60, 21000, 33000 },
+    { 63, 32200, 44500 },
+    { 68, 32200, 44500 },
+    { 64, 17400, 23500 },
+    { 65, 20100, 27600 },
+    { 66, 42000, 59400 },
+    { 69, 20000, 14800 },
+    { 70, 10500, 14800 },
+    { 76, 42000, 29700 },
+    { 77, 29700, 21000 },
+    { 78, 21000, 14800 },
+    { 79, 36400, 25700 },
+    { 80, 25700, 18200 },
+    { 81, 14800, 10000 },
+    { 82, 14800, 20000 },
+    { 83, 14800, 10500 },
+    { 88, 12800, 18200 },
+    { 89, 18200, 12800 },
+    { 93, 14600, 21500 },
+    { 94, 9700, 15100 },
+    { 95, 9700, 15100 },
+    { 96, 10200, 16500 },
+    { 97, 10200, 17600 },
+    { 98, 12500, 17600 },
+    { 99, 11000, 20800 },
+    { 101, 12000, 23000 },
+    { 102, 16000, 23000 },
+    { 103, 12000, 30900 },
+    { 109, 16500, 10200 },
+    { 110, 17600, 10200 },
+    { 112, 20800, 11000 },
+    { 113, 22000, 11000 },
+    { 114, 23000, 12000 },
+    { 115, 23000, 16000 },
+    { 116, 30900, 12000 },
+    { 117, 32400, 22900 },
+    { 118, 45800, 32400 },
 };
 
 // The paper of a code: unit and portrait size; Letter for a code without an entry.
@@ -102,7 +181,7 @@ void paperForCode(int code, int& unit, QSize& size)
 QMargins convertMargins(const QMargins& margins, int from, int to)
 {
     return QMargins(ConvertPageUnits(margins.left(), from, to), ConvertPageUnits(margins.top(), from, to),
-                    ConvertPageUnits(margins.right(), from, to), ConvertPageUnits(margins.bottom(), from, to));
+        ConvertPageUnits(margins.right(), from, to), ConvertPageUnits(margins.bottom(), from, to));
 }
 
 } // namespace
@@ -168,7 +247,7 @@ int CDPageSettings::SetUnits(int unit)
     const int old = currentUnit(m_setup.flags);
     if (old != unit) {
         m_setup.paperSize = QSize(ConvertPageUnits(m_setup.paperSize.width(), old, unit),
-                                  ConvertPageUnits(m_setup.paperSize.height(), old, unit));
+            ConvertPageUnits(m_setup.paperSize.height(), old, unit));
         m_setup.margins = convertMargins(m_setup.margins, old, unit);
         m_setup.minMargins = convertMargins(m_setup.minMargins, old, unit);
         m_setup.flags = (m_setup.flags & ~kUnitBits) | quint32(unit);
@@ -183,7 +262,7 @@ void CDPageSettings::SetMarginPreset(int index)
     const MarginPreset& preset = kMarginPresets[index];
     if (m_setup.flags & PSD_INHUNDREDTHSOFMILLIMETERS)
         m_setup.margins = QMargins(presetToHimetric(preset.left), presetToHimetric(preset.top),
-                                   presetToHimetric(preset.right), presetToHimetric(preset.bottom));
+            presetToHimetric(preset.right), presetToHimetric(preset.bottom));
     else
         m_setup.margins = QMargins(preset.left, preset.top, preset.right, preset.bottom);
 }
@@ -198,11 +277,12 @@ void CDPageSettings::SetPrinter(const QByteArray& devNames)
     if (devMode.isEmpty())
         return; // the printer gave none: keep the one we have
     if (!m_setup.devMode.isEmpty()) {
-        for (int offset : {devmode::kOrientationOffset, devmode::kPaperSizeOffset, devmode::kPaperLengthOffset,
-                           devmode::kPaperWidthOffset})
+        for (int offset : { devmode::kOrientationOffset, devmode::kPaperSizeOffset, devmode::kPaperLengthOffset,
+                 devmode::kPaperWidthOffset })
             devmode::writeShort(devMode, offset, devmode::readShort(m_setup.devMode, offset));
-        devmode::writeFields(devMode, devmode::readFields(devMode) | devmode::DM_ORIENTATION |
-                                          devmode::DM_PAPERSIZE | devmode::DM_PAPERLENGTH | devmode::DM_PAPERWIDTH);
+        devmode::writeFields(devMode,
+            devmode::readFields(devMode) | devmode::DM_ORIENTATION | devmode::DM_PAPERSIZE | devmode::DM_PAPERLENGTH
+                | devmode::DM_PAPERWIDTH);
     }
     m_setup.devMode = devMode;
 }
@@ -252,7 +332,7 @@ void CDPageSettings::Serialize(platform::Archive& archive)
             archive.Write(record);
         }
         archive << m_setup.flags << qint32(m_setup.paperSize.width()) << qint32(m_setup.paperSize.height());
-        for (const QMargins& m : {m_setup.minMargins, m_setup.margins})
+        for (const QMargins& m : { m_setup.minMargins, m_setup.margins })
             archive << qint32(m.left()) << qint32(m.top()) << qint32(m.right()) << qint32(m.bottom());
         archive << quint32(m_optionWord1) << quint32(m_optionWord2);
         return;
@@ -329,8 +409,7 @@ bool FormatMarginSummary(int index, int unit, QString& name, QString& text)
     };
     const char* unitText = unit == kUnitHundredthsOfMillimeter ? "cm" : "\"";
     text = QString::asprintf("L: %.1f%s, T: %.1f%s, R: %.1f%s, B: %.1f%s", value(preset.left), unitText,
-                             value(preset.top), unitText, value(preset.right), unitText, value(preset.bottom),
-                             unitText);
+        value(preset.top), unitText, value(preset.right), unitText, value(preset.bottom), unitText);
     return true;
 }
 
@@ -351,9 +430,9 @@ void GetPrinterPhysicalMargins(const QByteArray& devNames, const QByteArray& dev
     float top = toPixels(points.top());
     float right = toPixels(points.right());
     float bottom = toPixels(points.bottom());
-    const int mode = unit == kUnitThousandthsOfInch      ? MM_HIENGLISH
-                     : unit == kUnitHundredthsOfMillimeter ? MM_HIMETRIC
-                                                           : MM_TEXT;
+    const int mode = unit == kUnitThousandthsOfInch ? MM_HIENGLISH
+        : unit == kUnitHundredthsOfMillimeter       ? MM_HIMETRIC
+                                                    : MM_TEXT;
     ConvertMapModeUnits(MM_TEXT, mode, left, top, printer.get());
     ConvertMapModeUnits(MM_TEXT, mode, right, bottom, printer.get());
     const auto size = [](float v) { return int(std::lround(std::fabs(v))); };
@@ -368,7 +447,7 @@ bool PaperSizeFromDevMode(const QByteArray& devMode, int& unit, QSize& size)
     if ((fields & devmode::DM_PAPERWIDTH) && (fields & devmode::DM_PAPERLENGTH)) {
         unit = kUnitHundredthsOfMillimeter;
         size = QSize(devmode::readShort(devMode, devmode::kPaperWidthOffset) * 10,
-                     devmode::readShort(devMode, devmode::kPaperLengthOffset) * 10);
+            devmode::readShort(devMode, devmode::kPaperLengthOffset) * 10);
         return true;
     }
     if (!(fields & devmode::DM_PAPERSIZE))

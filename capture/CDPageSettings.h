@@ -24,7 +24,7 @@ struct PageSetup
     QByteArray devMode;
     QByteArray devNames;
     quint32 flags = 0;
-    QSize paperSize{0, 0};
+    QSize paperSize { 0, 0 };
     QMargins minMargins;
     QMargins margins;
 

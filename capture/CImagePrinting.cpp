@@ -34,7 +34,7 @@ struct Box
     [[nodiscard]] bool isEmpty() const { return right <= left || bottom <= top; }
     [[nodiscard]] Box intersected(const Box& o) const
     {
-        return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+        return { std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom) };
     }
 };
 
@@ -47,7 +47,7 @@ void scaleSize(int scalePercent, float printableWidth, float printableHeight, fl
         height = float(scalePercent) * height / 100.0f;
         return;
     }
-    const float factor = std::min({printableWidth / width, printableHeight / height, 1.0f});
+    const float factor = std::min({ printableWidth / width, printableHeight / height, 1.0f });
     width = factor * width;
     height = factor * height;
 }
@@ -55,7 +55,7 @@ void scaleSize(int scalePercent, float printableWidth, float printableHeight, fl
 } // namespace
 
 CImagePrinting::CImagePrinting(QString documentName, QImage image, CDPageSettings pageSettings, int scalePercent,
-                               bool centerHorizontally, bool centerVertically, capture::PrintPrompts* prompts)
+    bool centerHorizontally, bool centerVertically, capture::PrintPrompts* prompts)
     : m_documentName(std::move(documentName))
     , m_image(std::move(image))
     , m_pageSettings(std::move(pageSettings))
@@ -63,8 +63,7 @@ CImagePrinting::CImagePrinting(QString documentName, QImage image, CDPageSetting
     , m_centerHorizontally(centerHorizontally)
     , m_centerVertically(centerVertically)
     , m_prompts(prompts)
-{
-}
+{ }
 
 CImagePrinting::~CImagePrinting() = default;
 
@@ -159,7 +158,7 @@ bool CImagePrinting::PreparePrinting(PrintInfo& info)
     const int rememberedMin = info.minPage;
     const int rememberedMax = info.maxPage;
     const PageSetup& setup = m_pageSettings.GetPageSetup();
-    capture::setApplicationPrinter({DuplicateGlobalHandle(setup.devNames), DuplicateGlobalHandle(setup.devMode)});
+    capture::setApplicationPrinter({ DuplicateGlobalHandle(setup.devNames), DuplicateGlobalHandle(setup.devMode) });
     // Validation may reset the paper and margins, so the pages are counted on what is printed.
     m_pageSettings.ValidatePrinter();
     m_pageSettings.ApplyToPrintInfo(info);
@@ -250,7 +249,7 @@ void CImagePrinting::DrawImageOnPage(QPainter& painter, const QImage& bitmap, in
 
     const int left = m_centerHorizontally ? truncToInt((float(truncToInt(float(m_pagesAcross) * pw)) - w) / 2.0f) : 0;
     const int top = m_centerVertically ? truncToInt((float(truncToInt(float(m_pagesDown) * ph)) - h) / 2.0f) : 0;
-    const Box image{left, top, truncToInt(float(left) + w), truncToInt(float(top) + h)};
+    const Box image { left, top, truncToInt(float(left) + w), truncToInt(float(top) + h) };
     if (image.isEmpty())
         return;
     const float sx = float(width) / float(image.right - image.left);
@@ -262,16 +261,16 @@ void CImagePrinting::DrawImageOnPage(QPainter& painter, const QImage& bitmap, in
     const int row = (page - 1) / m_pagesAcross;
     const int tileLeft = truncToInt(float(column) * pw);
     const int tileTop = truncToInt(float(row) * ph);
-    const Box tile{tileLeft, tileTop, tileLeft + truncToInt(pw), tileTop + truncToInt(ph)};
+    const Box tile { tileLeft, tileTop, tileLeft + truncToInt(pw), tileTop + truncToInt(ph) };
     const Box part = image.intersected(tile);
     if (part.isEmpty())
         return;
 
     const QRectF target(QPointF(part.left - tile.left + originLeft, part.top - tile.top + originTop),
-                        QPointF(part.right - tile.left + originLeft, part.bottom - tile.top + originTop));
-    const QRectF source(QPointF(roundToInt(float(part.left - image.left) * sx), roundToInt(float(part.top - image.top) * sy)),
-                        QPointF(roundToInt(float(part.right - image.left) * sx),
-                                roundToInt(float(part.bottom - image.top) * sy)));
+        QPointF(part.right - tile.left + originLeft, part.bottom - tile.top + originTop));
+    const QRectF source(
+        QPointF(roundToInt(float(part.left - image.left) * sx), roundToInt(float(part.top - image.top) * sy)),
+        QPointF(roundToInt(float(part.right - image.left) * sx), roundToInt(float(part.bottom - image.top) * sy)));
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -283,8 +282,8 @@ std::pair<qint64, qint64> CImagePrinting::PrintableSize() const
 {
     // Wide enough that corrupt settings cannot overflow.
     const PageSetup& setup = m_pageSettings.GetPageSetup();
-    return {qint64(setup.paperSize.width()) - setup.margins.left() - setup.margins.right(),
-            qint64(setup.paperSize.height()) - setup.margins.top() - setup.margins.bottom()};
+    return { qint64(setup.paperSize.width()) - setup.margins.left() - setup.margins.right(),
+        qint64(setup.paperSize.height()) - setup.margins.top() - setup.margins.bottom() };
 }
 
 bool CImagePrinting::OnPrepareDC(QPainter&, PrintInfo&)

@@ -48,7 +48,7 @@ class CImagePrinting
 {
 public:
     CImagePrinting(QString documentName, QImage image, CDPageSettings pageSettings, int scalePercent,
-                   bool centerHorizontally, bool centerVertically, capture::PrintPrompts* prompts = nullptr);
+        bool centerHorizontally, bool centerVertically, capture::PrintPrompts* prompts = nullptr);
     virtual ~CImagePrinting();
     CImagePrinting(const CImagePrinting&) = delete;
     CImagePrinting& operator=(const CImagePrinting&) = delete;

@@ -73,7 +73,7 @@ std::optional<QPrinter::PaperSource> sourceFromCode(int code)
 
 std::mutex s_printerLock;
 std::optional<PrinterCatalog> s_catalogOverride; // guarded by s_printerLock
-PrinterBlocks s_applicationPrinter;              // guarded by s_printerLock
+PrinterBlocks s_applicationPrinter; // guarded by s_printerLock
 
 QByteArray utf16LittleEndian(const QString& text)
 {
@@ -151,7 +151,7 @@ std::optional<PrinterNames> parseDevNames(const QByteArray& devNames)
     const auto output = nameAt(4);
     if (!driver || !device || !output)
         return std::nullopt;
-    return PrinterNames{*driver, *device, *output};
+    return PrinterNames { *driver, *device, *output };
 }
 
 bool printsToFile(const QByteArray& devNames)
@@ -183,11 +183,11 @@ QByteArray defaultPrinterDevNames()
 {
     const PrinterCatalog catalog = printerCatalog();
     if (catalog.printers.contains(catalog.defaultPrinter))
-        return makeDevNames({kSystemPrinterDriver, catalog.defaultPrinter, QString()});
+        return makeDevNames({ kSystemPrinterDriver, catalog.defaultPrinter, QString() });
     if (!catalog.printers.isEmpty())
-        return makeDevNames({kSystemPrinterDriver, catalog.printers.first(), QString()});
+        return makeDevNames({ kSystemPrinterDriver, catalog.printers.first(), QString() });
     if (catalog.pdfPrinter)
-        return makeDevNames({kPdfPrinterDriver, kPdfPrinterDevice, kPrintToFilePort});
+        return makeDevNames({ kPdfPrinterDriver, kPdfPrinterDevice, kPrintToFilePort });
     return {};
 }
 
@@ -211,7 +211,7 @@ QByteArray defaultDevMode(const QByteArray& devNames)
     quint32 fields = DM_ORIENTATION | DM_COPIES | DM_PRINTQUALITY | DM_YRESOLUTION;
     const QPageLayout layout = printer->pageLayout();
     writeShort(block, kOrientationOffset,
-               layout.orientation() == QPageLayout::Landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
+        layout.orientation() == QPageLayout::Landscape ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT);
     const QPageSize pageSize = layout.pageSize();
     if (pageSize.id() != QPageSize::Custom && pageSize.windowsId() > 0) {
         fields |= DM_PAPERSIZE;
@@ -241,8 +241,8 @@ void applyDevMode(QPrinter& printer, const QByteArray& devMode)
     if (fields & DM_ORIENTATION) {
         const qint16 orientation = readShort(devMode, kOrientationOffset);
         if (orientation == DMORIENT_PORTRAIT || orientation == DMORIENT_LANDSCAPE)
-            printer.setPageOrientation(orientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape
-                                                                          : QPageLayout::Portrait);
+            printer.setPageOrientation(
+                orientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape : QPageLayout::Portrait);
     }
     const qint16 width = readShort(devMode, kPaperWidthOffset);
     const qint16 length = readShort(devMode, kPaperLengthOffset);

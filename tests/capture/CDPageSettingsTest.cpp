@@ -51,21 +51,31 @@ TEST_F(CDPageSettingsTest, PaperSizeFromDevModeFollowsFieldsAndOrientation)
 {
     constexpr quint32 code = dm::DM_PAPERSIZE;
     constexpr quint32 explicitSize = dm::DM_PAPERWIDTH | dm::DM_PAPERLENGTH;
-    struct Row { const char* name; QByteArray devMode; bool ok; int unit; QSize size; };
+    struct Row
+    {
+        const char* name;
+        QByteArray devMode;
+        bool ok;
+        int unit;
+        QSize size;
+    };
     const Row rows[] = {
-        {"A4 landscape", devModeWithSize(9, 2, 0, 0, code), true, 8, {29700, 21000}},
-        {"A4 portrait", devModeWithSize(9, 1, 0, 0, code), true, 8, {21000, 29700}},
-        {"Letter portrait", devModeWithSize(1, 1, 0, 0, code), true, 4, {8500, 11000}},
-        {"Legal", devModeWithSize(5, 1, 0, 0, code), true, 4, {8500, 14000}},
-        {"envelope 10 in inches", devModeWithSize(20, 1, 0, 0, code), true, 4, {4125, 9500}},
-        {"code without an entry is Letter", devModeWithSize(300, 1, 0, 0, code), true, 4, {8500, 11000}},
-        {"explicit size, portrait", devModeWithSize(9, 1, 2100, 2970, code | explicitSize), true, 8, {21000, 29700}},
-        {"explicit size, landscape alike", devModeWithSize(9, 2, 2100, 2970, code | explicitSize), true, 8, {21000, 29700}},
-        {"width without length uses the code", devModeWithSize(8, 1, 2100, 0, code | dm::DM_PAPERWIDTH), true, 8, {29700, 42000}},
-        {"unknown orientation sets only the unit", devModeWithSize(9, 0, 0, 0, code), false, 8, {1, 2}},
-        {"no paper fields", devModeWithSize(9, 1, 0, 0, dm::DM_ORIENTATION), false, 0, {1, 2}},
-        {"no DEVMODE", QByteArray(), false, 0, {1, 2}},
-        {"block too short for its fields", QByteArray(10, '\xff'), false, 0, {1, 2}},
+        { "A4 landscape", devModeWithSize(9, 2, 0, 0, code), true, 8, { 29700, 21000 } },
+        { "A4 portrait", devModeWithSize(9, 1, 0, 0, code), true, 8, { 21000, 29700 } },
+        { "Letter portrait", devModeWithSize(1, 1, 0, 0, code), true, 4, { 8500, 11000 } },
+        { "Legal", devModeWithSize(5, 1, 0, 0, code), true, 4, { 8500, 14000 } },
+        { "envelope 10 in inches", devModeWithSize(20, 1, 0, 0, code), true, 4, { 4125, 9500 } },
+        { "code without an entry is Letter", devModeWithSize(300, 1, 0, 0, code), true, 4, { 8500, 11000 } },
+        { "explicit size, portrait", devModeWithSize(9, 1, 2100, 2970, code | explicitSize), true, 8,
+            { 21000, 29700 } },
+        { "explicit size, landscape alike", devModeWithSize(9, 2, 2100, 2970, code | explicitSize), true, 8,
+            { 21000, 29700 } },
+        { "width without length uses the code", devModeWithSize(8, 1, 2100, 0, code | dm::DM_PAPERWIDTH), true, 8,
+            { 29700, 42000 } },
+        { "unknown orientation sets only the unit", devModeWithSize(9, 0, 0, 0, code), false, 8, { 1, 2 } },
+        { "no paper fields", devModeWithSize(9, 1, 0, 0, dm::DM_ORIENTATION), false, 0, { 1, 2 } },
+        { "no DEVMODE", QByteArray(), false, 0, { 1, 2 } },
+        { "block too short for its fields", QByteArray(10, '\xff'), false, 0, { 1, 2 } },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -79,13 +89,14 @@ TEST_F(CDPageSettingsTest, PaperSizeFromDevModeFollowsFieldsAndOrientation)
 
 TEST_F(CDPageSettingsTest, SetUnitsConvertsEverySizeAndBackExactly)
 {
-    CDPageSettings settings = inchSettings({1000, 500, 1000, 500}, {250, 250, 250, 250});
+    CDPageSettings settings = inchSettings({ 1000, 500, 1000, 500 }, { 250, 250, 250, 250 });
     EXPECT_EQ(settings.SetUnits(8), 4);
     const PageSetup& metric = settings.GetPageSetup();
     EXPECT_EQ(metric.margins, QMargins(2540, 1270, 2540, 1270));
     EXPECT_EQ(metric.minMargins, QMargins(635, 635, 635, 635));
     EXPECT_EQ(metric.paperSize, QSize(21590, 27940));
-    EXPECT_EQ(metric.flags & (PSD_INHUNDREDTHSOFMILLIMETERS | PSD_INTHOUSANDTHSOFINCHES), PSD_INHUNDREDTHSOFMILLIMETERS);
+    EXPECT_EQ(
+        metric.flags & (PSD_INHUNDREDTHSOFMILLIMETERS | PSD_INTHOUSANDTHSOFINCHES), PSD_INHUNDREDTHSOFMILLIMETERS);
 
     EXPECT_EQ(settings.SetUnits(4), 8);
     EXPECT_EQ(settings.GetPageSetup().margins, QMargins(1000, 500, 1000, 500));
@@ -96,7 +107,7 @@ TEST_F(CDPageSettingsTest, SetUnitsConvertsEverySizeAndBackExactly)
 
 TEST_F(CDPageSettingsTest, MarginPresetsInBothUnits)
 {
-    CDPageSettings settings = inchSettings({1, 2, 3, 4});
+    CDPageSettings settings = inchSettings({ 1, 2, 3, 4 });
     settings.SetMarginPreset(0);
     EXPECT_EQ(settings.GetPageSetup().margins, QMargins(1180, 790, 590, 790));
     settings.SetMarginPreset(3);
@@ -114,13 +125,20 @@ TEST_F(CDPageSettingsTest, MarginPresetsInBothUnits)
 
 TEST_F(CDPageSettingsTest, MarginSummaryTexts)
 {
-    struct Row { const char* name; int index; int unit; const char* presetName; const char* text; };
+    struct Row
+    {
+        const char* name;
+        int index;
+        int unit;
+        const char* presetName;
+        const char* text;
+    };
     const Row rows[] = {
-        {"normal in inches", 0, 4, "Normal", "L: 1.2\", T: 0.8\", R: 0.6\", B: 0.8\""},
-        {"normal in centimetres", 0, 8, "Normal", "L: 3.0cm, T: 2.0cm, R: 1.5cm, B: 2.0cm"},
-        {"no unit bit reads inches", 1, 0, "Narrow", "L: 0.5\", T: 0.5\", R: 0.5\", B: 0.5\""},
-        {"moderate", 2, 4, "Moderate", "L: 0.8\", T: 1.0\", R: 0.6\", B: 1.0\""},
-        {"wide in centimetres", 3, 8, "Wide", "L: 5.1cm, T: 2.5cm, R: 5.1cm, B: 2.5cm"},
+        { "normal in inches", 0, 4, "Normal", "L: 1.2\", T: 0.8\", R: 0.6\", B: 0.8\"" },
+        { "normal in centimetres", 0, 8, "Normal", "L: 3.0cm, T: 2.0cm, R: 1.5cm, B: 2.0cm" },
+        { "no unit bit reads inches", 1, 0, "Narrow", "L: 0.5\", T: 0.5\", R: 0.5\", B: 0.5\"" },
+        { "moderate", 2, 4, "Moderate", "L: 0.8\", T: 1.0\", R: 0.6\", B: 1.0\"" },
+        { "wide in centimetres", 3, 8, "Wide", "L: 5.1cm, T: 2.5cm, R: 5.1cm, B: 2.5cm" },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -162,7 +180,7 @@ TEST_F(CDPageSettingsTest, DefaultsComeFromThePdfPrinterWhereNoQueueExists)
 
 TEST_F(CDPageSettingsTest, NoPrinterAtAllKeepsNoPrinterAndZeroSizes)
 {
-    capture::overridePrinterCatalog(capture::PrinterCatalog{{}, {}, false});
+    capture::overridePrinterCatalog(capture::PrinterCatalog { {}, {}, false });
     CDPageSettings settings;
     EXPECT_TRUE(settings.GetPageSetup().devNames.isEmpty());
     EXPECT_TRUE(settings.GetPageSetup().devMode.isEmpty());
@@ -172,19 +190,27 @@ TEST_F(CDPageSettingsTest, NoPrinterAtAllKeepsNoPrinterAndZeroSizes)
 
 TEST_F(CDPageSettingsTest, ValidatePrinterKeepsAUsablePrinterAndReplacesAMissingOne)
 {
-    const QByteArray ghost = capture::makeDevNames({capture::kSystemPrinterDriver, QStringLiteral("Gone"), QString()});
+    const QByteArray ghost
+        = capture::makeDevNames({ capture::kSystemPrinterDriver, QStringLiteral("Gone"), QString() });
     const QByteArray landscapeA3 = pdfDevMode(8, dm::DMORIENT_LANDSCAPE, 300);
-    struct Row { const char* name; QByteArray devNames; bool pdfOffered; bool result; bool switchedToPdf; };
+    struct Row
+    {
+        const char* name;
+        QByteArray devNames;
+        bool pdfOffered;
+        bool result;
+        bool switchedToPdf;
+    };
     const Row rows[] = {
-        {"usable printer", pdfDevNames(), true, true, true},
-        {"missing printer, default exists", ghost, true, false, true},
-        {"missing printer, no default", ghost, false, true, false},
-        {"garbage names, default exists", QByteArray("\x50\x00\x60\x00garbage", 11), true, false, true},
+        { "usable printer", pdfDevNames(), true, true, true },
+        { "missing printer, default exists", ghost, true, false, true },
+        { "missing printer, no default", ghost, false, true, false },
+        { "garbage names, default exists", QByteArray("\x50\x00\x60\x00garbage", 11), true, false, true },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        capture::overridePrinterCatalog(capture::PrinterCatalog{{}, {}, row.pdfOffered});
-        CDPageSettings settings = testsupport::pdfPageSettings({42000, 29700}, {}, 300, 8);
+        capture::overridePrinterCatalog(capture::PrinterCatalog { {}, {}, row.pdfOffered });
+        CDPageSettings settings = testsupport::pdfPageSettings({ 42000, 29700 }, {}, 300, 8);
         PageSetup setup = settings.GetPageSetup();
         setup.devNames = row.devNames;
         setup.devMode = landscapeA3;
@@ -215,7 +241,7 @@ TEST_F(CDPageSettingsTest, ValidatePrinterWithoutNamesResetsToDefaults)
 
 TEST_F(CDPageSettingsTest, DevNamesReadOnlyInsideTheBlock)
 {
-    const capture::PrinterNames names{QStringLiteral("CUPS"), QStringLiteral("Office Laser"), QString()};
+    const capture::PrinterNames names { QStringLiteral("CUPS"), QStringLiteral("Office Laser"), QString() };
     const QByteArray block = capture::makeDevNames(names);
     const auto parsed = capture::parseDevNames(block);
     ASSERT_TRUE(parsed);
@@ -227,7 +253,7 @@ TEST_F(CDPageSettingsTest, DevNamesReadOnlyInsideTheBlock)
     qToLittleEndian<quint16>(0x7FFF, offsetOutside.data() + 2);
     QByteArray offsetIntoHeader = block;
     qToLittleEndian<quint16>(1, offsetIntoHeader.data() + 2);
-    for (const QByteArray& bad : {offsetOutside, offsetIntoHeader, block.left(block.size() - 2), block.left(7)}) {
+    for (const QByteArray& bad : { offsetOutside, offsetIntoHeader, block.left(block.size() - 2), block.left(7) }) {
         SCOPED_TRACE(bad.toHex().toStdString());
         EXPECT_FALSE(capture::parseDevNames(bad));
     }
@@ -235,7 +261,7 @@ TEST_F(CDPageSettingsTest, DevNamesReadOnlyInsideTheBlock)
 
 TEST_F(CDPageSettingsTest, ArchiveFormHasTheStoredLayout)
 {
-    CDPageSettings settings = testsupport::pdfPageSettings({21000, 29700}, {1000, 1100, 1200, 1300});
+    CDPageSettings settings = testsupport::pdfPageSettings({ 21000, 29700 }, { 1000, 1100, 1200, 1300 });
     const PageSetup& setup = settings.GetPageSetup();
     const QByteArray bytes = StorePageSettings(settings);
 
@@ -251,7 +277,7 @@ TEST_F(CDPageSettingsTest, ArchiveFormHasTheStoredLayout)
     EXPECT_EQ(QByteArray(p + 4, 220), setup.devMode);
     p += 4 + 220;
     EXPECT_EQ(qFromLittleEndian<quint32>(p), setup.flags);
-    const qint32 expected[] = {21000, 29700, 0, 0, 0, 0, 1000, 1100, 1200, 1300, 1, 1};
+    const qint32 expected[] = { 21000, 29700, 0, 0, 0, 0, 1000, 1100, 1200, 1300, 1, 1 };
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(qFromLittleEndian<qint32>(p + 4 + 4 * i), expected[i]);
@@ -260,7 +286,7 @@ TEST_F(CDPageSettingsTest, ArchiveFormHasTheStoredLayout)
 
 TEST_F(CDPageSettingsTest, RoundTripKeepsDriverExtraBytes)
 {
-    CDPageSettings settings = testsupport::pdfPageSettings({21000, 29700}, {1000, 1000, 1000, 1000});
+    CDPageSettings settings = testsupport::pdfPageSettings({ 21000, 29700 }, { 1000, 1000, 1000, 1000 });
     PageSetup setup = settings.GetPageSetup();
     QByteArray devMode = setup.devMode;
     dm::writeShort(devMode, dm::kDriverExtraOffset, 1024);
@@ -279,12 +305,16 @@ TEST_F(CDPageSettingsTest, RoundTripKeepsDriverExtraBytes)
 
 TEST_F(CDPageSettingsTest, StoredDevModeOfAnotherSizeComesBackFullSizeWithItsExtraBytes)
 {
-    CDPageSettings settings = testsupport::pdfPageSettings({21000, 29700}, {});
+    CDPageSettings settings = testsupport::pdfPageSettings({ 21000, 29700 }, {});
     QByteArray bytes = StorePageSettings(settings);
     const qsizetype namesLength = settings.GetPageSetup().devNames.size();
     const qsizetype at = 8 + namesLength;
-    struct Row { const char* name; int size; };
-    for (const Row& row : {Row{"longer record", 300}, Row{"older, shorter record", 156}}) {
+    struct Row
+    {
+        const char* name;
+        int size;
+    };
+    for (const Row& row : { Row { "longer record", 300 }, Row { "older, shorter record", 156 } }) {
         SCOPED_TRACE(row.name);
         QByteArray record(row.size, '\x11');
         record.append("EXTRA", 5);
@@ -311,7 +341,7 @@ TEST_F(CDPageSettingsTest, StoredDevModeOfAnotherSizeComesBackFullSizeWithItsExt
 
 TEST_F(CDPageSettingsTest, CorruptStoredSettingsAreRejectedWithoutLargeAllocations)
 {
-    CDPageSettings settings = testsupport::pdfPageSettings({21000, 29700}, {1000, 1000, 1000, 1000});
+    CDPageSettings settings = testsupport::pdfPageSettings({ 21000, 29700 }, { 1000, 1000, 1000, 1000 });
     const QByteArray good = StorePageSettings(settings);
     ASSERT_TRUE(LoadPageSettings(good));
 
@@ -350,7 +380,7 @@ TEST_F(CDPageSettingsTest, CorruptStoredSettingsAreRejectedWithoutLargeAllocatio
 
 TEST_F(CDPageSettingsTest, ApplyToPrintInfoSetsUpThePrinter)
 {
-    CDPageSettings settings = testsupport::pdfPageSettings({29700, 21000}, {}, 600, 9);
+    CDPageSettings settings = testsupport::pdfPageSettings({ 29700, 21000 }, {}, 600, 9);
     PageSetup setup = settings.GetPageSetup();
     dm::writeShort(setup.devMode, dm::kOrientationOffset, dm::DMORIENT_LANDSCAPE);
     dm::writeShort(setup.devMode, dm::kDefaultSourceOffset, 4); // manual feed
@@ -371,7 +401,7 @@ TEST_F(CDPageSettingsTest, ApplyToPrintInfoSetsUpThePrinter)
 TEST_F(CDPageSettingsTest, ArchivesCreateItByClassName)
 {
     ASSERT_EQ(platform::findRuntimeClass("CDPageSettings"), &CDPageSettings::s_runtimeClass);
-    CDPageSettings settings = testsupport::pdfPageSettings({21000, 29700}, {1000, 1000, 1000, 1000});
+    CDPageSettings settings = testsupport::pdfPageSettings({ 21000, 29700 }, { 1000, 1000, 1000, 1000 });
     QByteArray bytes;
     {
         platform::Archive out(&bytes, platform::Archive::Mode::Store);

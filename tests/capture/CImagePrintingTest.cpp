@@ -58,8 +58,7 @@ class FakePrompts : public capture::PrintPrompts
 public:
     explicit FakePrompts(QString path)
         : m_path(std::move(path))
-    {
-    }
+    { }
     bool choosePrintFile(const capture::PrintToFileDialog& dialog, QString& path) override
     {
         ++fileDialogs;
@@ -95,11 +94,11 @@ protected:
     QString pdfPath() const { return m_dir.filePath(QStringLiteral("out.pdf")); }
 
     bool print(const QImage& image, int scale, bool centerH, bool centerV, int copies = 1, int dpi = 300,
-               QMargins margins = kMargins)
+        QMargins margins = kMargins)
     {
         FakePrompts prompts(pdfPath());
-        CImagePrinting printing(QStringLiteral("Screen Shot"), image,
-                                testsupport::pdfPageSettings(kA4, margins, dpi), scale, centerH, centerV, &prompts);
+        CImagePrinting printing(QStringLiteral("Screen Shot"), image, testsupport::pdfPageSettings(kA4, margins, dpi),
+            scale, centerH, centerV, &prompts);
         const bool ok = printing.Print(copies, 1, 999);
         m_pageCount = printing.GetPageCount();
         return ok;
@@ -107,8 +106,8 @@ protected:
 
     // Expects `box` at the point rectangle, within the rounding of two resolutions; edges
     // between colours are blurred by the interpolation over about one image pixel more.
-    static void expectNear(const QRect& box, double left, double top, double right, double bottom,
-                           double tolerance = 1.5)
+    static void expectNear(
+        const QRect& box, double left, double top, double right, double bottom, double tolerance = 1.5)
     {
         ASSERT_FALSE(box.isEmpty());
         EXPECT_NEAR(box.left(), left, tolerance);
@@ -128,12 +127,19 @@ TEST_F(CImagePrintingTest, SmallImagePrintsAtScreenSizeOnOnePage)
     const QImage image = quarters(192, 96);
     const double w = himetricWide(192);
     const double h = himetricHigh(96);
-    struct Row { const char* name; bool centerH; bool centerV; double left; double top; };
+    struct Row
+    {
+        const char* name;
+        bool centerH;
+        bool centerV;
+        double left;
+        double top;
+    };
     const Row rows[] = {
-        {"top left", false, false, 1000, 1000},
-        {"centred across", true, false, 1000 + (kPrintableWidth - w) / 2, 1000},
-        {"centred down", false, true, 1000, 1000 + (kPrintableHeight - h) / 2},
-        {"centred both ways", true, true, 1000 + (kPrintableWidth - w) / 2, 1000 + (kPrintableHeight - h) / 2},
+        { "top left", false, false, 1000, 1000 },
+        { "centred across", true, false, 1000 + (kPrintableWidth - w) / 2, 1000 },
+        { "centred down", false, true, 1000, 1000 + (kPrintableHeight - h) / 2 },
+        { "centred both ways", true, true, 1000 + (kPrintableWidth - w) / 2, 1000 + (kPrintableHeight - h) / 2 },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -144,7 +150,7 @@ TEST_F(CImagePrintingTest, SmallImagePrintsAtScreenSizeOnOnePage)
         expectNear(inkBox(page), pt(row.left), pt(row.top), pt(row.left + w), pt(row.top + h));
         expectNear(colourBox(page, kRed), pt(row.left), pt(row.top), pt(row.left + w / 2), pt(row.top + h / 2), 2.5);
         expectNear(colourBox(page, kYellow), pt(row.left + w / 2), pt(row.top + h / 2), pt(row.left + w),
-                   pt(row.top + h), 2.5);
+            pt(row.top + h), 2.5);
     }
 }
 
@@ -164,7 +170,7 @@ TEST_F(CImagePrintingTest, ScalePercentSetsTheSize)
     ASSERT_TRUE(print(image, 50, false, false));
     ASSERT_EQ(pdfPageCount(pdfPath()), 1);
     expectNear(inkBox(renderPdfPage(pdfPath(), 1)), pt(1000), pt(1000), pt(1000 + himetricWide(192) / 2),
-               pt(1000 + himetricHigh(96) / 2));
+        pt(1000 + himetricHigh(96) / 2));
 }
 
 TEST_F(CImagePrintingTest, PosterOfTwoAndAHalfByOnePointTwoPagesHasSixPagesRowByRow)
@@ -197,12 +203,12 @@ TEST_F(CImagePrintingTest, PosterOfTwoAndAHalfByOnePointTwoPagesHasSixPagesRowBy
         const double splitY = h / 2 - tileTop;
         if (splitX > 0 && splitY > 0)
             expectNear(colourBox(rendered, kRed), pt(1000), pt(1000), pt(1000 + std::min(splitX, right)),
-                       pt(1000 + std::min(splitY, bottom)), 4.5);
+                pt(1000 + std::min(splitY, bottom)), 4.5);
         else
             EXPECT_TRUE(colourBox(rendered, kRed).isEmpty());
         if (splitX < right && splitY < bottom)
             expectNear(colourBox(rendered, kYellow), pt(1000 + std::max(splitX, 0.0)), pt(1000 + std::max(splitY, 0.0)),
-                       pt(1000 + right), pt(1000 + bottom), 4.5);
+                pt(1000 + right), pt(1000 + bottom), 4.5);
         else
             EXPECT_TRUE(colourBox(rendered, kYellow).isEmpty());
     }
@@ -212,15 +218,15 @@ TEST_F(CImagePrintingTest, CentredPosterIsCentredAcrossAllPages)
 {
     // 1.5 printable widths wide: two pages, the image starting a quarter width in.
     const QImage image = quarters(480, 96);
-    const int scale = 150 * int(kPrintableWidth) / int(std::lround(himetricWide(480))) ;
+    const int scale = 150 * int(kPrintableWidth) / int(std::lround(himetricWide(480)));
     const double w = scale / 100.0 * himetricWide(480);
     ASSERT_TRUE(print(image, scale, true, false));
     ASSERT_EQ(pdfPageCount(pdfPath()), 2);
     const double left = (2 * kPrintableWidth - w) / 2;
     expectNear(inkBox(renderPdfPage(pdfPath(), 1)), pt(1000 + left), pt(1000), pt(1000 + kPrintableWidth),
-               pt(1000 + scale / 100.0 * himetricHigh(96)));
+        pt(1000 + scale / 100.0 * himetricHigh(96)));
     expectNear(inkBox(renderPdfPage(pdfPath(), 2)), pt(1000), pt(1000), pt(1000 + left + w - kPrintableWidth),
-               pt(1000 + scale / 100.0 * himetricHigh(96)));
+        pt(1000 + scale / 100.0 * himetricHigh(96)));
 }
 
 TEST_F(CImagePrintingTest, SameSizeOnPaperAtAnyPrinterResolution)
@@ -240,8 +246,13 @@ TEST_F(CImagePrintingTest, SameSizeOnPaperAtAnyPrinterResolution)
 TEST_F(CImagePrintingTest, CopiesAreClampedToAtLeastOne)
 {
     const QImage image = quarters(64, 64);
-    struct Row { const char* name; int copies; int pages; };
-    for (const Row& row : {Row{"none asked", 0, 1}, Row{"negative", -3, 1}, Row{"two", 2, 2}}) {
+    struct Row
+    {
+        const char* name;
+        int copies;
+        int pages;
+    };
+    for (const Row& row : { Row { "none asked", 0, 1 }, Row { "negative", -3, 1 }, Row { "two", 2, 2 } }) {
         SCOPED_TRACE(row.name);
         ASSERT_TRUE(print(image, 0, false, false, row.copies));
         EXPECT_EQ(pdfPageCount(pdfPath()), row.pages);
@@ -270,7 +281,7 @@ TEST_F(CImagePrintingTest, PrintToFileAsksWithTheDialogTexts)
 {
     FakePrompts prompts(pdfPath());
     CImagePrinting printing(QStringLiteral("Doc"), quarters(32, 32), testsupport::pdfPageSettings(kA4, kMargins), 0,
-                            false, false, &prompts);
+        false, false, &prompts);
     ASSERT_TRUE(printing.Print(1, 1, 999));
     EXPECT_EQ(prompts.fileDialogs, 1);
     EXPECT_EQ(prompts.lastDialog.title, "Print to File");
@@ -285,33 +296,33 @@ TEST_F(CImagePrintingTest, FailuresAreNeverReportedAsSuccess)
     const QImage image = quarters(32, 32);
     {
         SCOPED_TRACE("print-to-file dialog cancelled");
-        FakePrompts prompts{QString()};
-        CImagePrinting printing(QStringLiteral("Doc"), image, testsupport::pdfPageSettings(kA4, kMargins), 0, false,
-                                false, &prompts);
+        FakePrompts prompts { QString() };
+        CImagePrinting printing(
+            QStringLiteral("Doc"), image, testsupport::pdfPageSettings(kA4, kMargins), 0, false, false, &prompts);
         EXPECT_FALSE(printing.Print(1, 1, 999));
         EXPECT_TRUE(printing.IsCancelled());
     }
     {
         SCOPED_TRACE("nobody to ask for the file");
-        CImagePrinting printing(QStringLiteral("Doc"), image, testsupport::pdfPageSettings(kA4, kMargins), 0, false,
-                                false);
+        CImagePrinting printing(
+            QStringLiteral("Doc"), image, testsupport::pdfPageSettings(kA4, kMargins), 0, false, false);
         EXPECT_FALSE(printing.Print(1, 1, 999));
     }
     {
         SCOPED_TRACE("document cannot be started");
         FakePrompts prompts(m_dir.filePath(QStringLiteral("missing-folder/out.pdf")));
-        CImagePrinting printing(QStringLiteral("Doc"), image, testsupport::pdfPageSettings(kA4, kMargins), 0, false,
-                                false, &prompts);
+        CImagePrinting printing(
+            QStringLiteral("Doc"), image, testsupport::pdfPageSettings(kA4, kMargins), 0, false, false, &prompts);
         EXPECT_FALSE(printing.Print(1, 1, 999));
         EXPECT_FALSE(printing.IsCancelled());
         EXPECT_EQ(printing.GetErrorText(), "Could not start print job.");
-        EXPECT_EQ(prompts.errors, QStringList{QStringLiteral("Could not start print job.")});
+        EXPECT_EQ(prompts.errors, QStringList { QStringLiteral("Could not start print job.") });
     }
     {
         SCOPED_TRACE("no image");
         FakePrompts prompts(pdfPath());
-        CImagePrinting printing(QStringLiteral("Doc"), QImage(), testsupport::pdfPageSettings(kA4, kMargins), 0,
-                                false, false, &prompts);
+        CImagePrinting printing(
+            QStringLiteral("Doc"), QImage(), testsupport::pdfPageSettings(kA4, kMargins), 0, false, false, &prompts);
         EXPECT_FALSE(printing.Print(1, 1, 999));
         EXPECT_EQ(prompts.fileDialogs, 0);
     }
@@ -320,7 +331,7 @@ TEST_F(CImagePrintingTest, FailuresAreNeverReportedAsSuccess)
 TEST_F(CImagePrintingTest, NoPrinterFailsAndOffersThePrintDialog)
 {
     const CDPageSettings settings = testsupport::pdfPageSettings(kA4, kMargins);
-    capture::overridePrinterCatalog(capture::PrinterCatalog{{}, {}, false});
+    capture::overridePrinterCatalog(capture::PrinterCatalog { {}, {}, false });
     {
         SCOPED_TRACE("print dialog cancelled");
         FakePrompts prompts(pdfPath());
@@ -362,7 +373,7 @@ TEST_F(CImagePrintingTest, PageThatCannotStartAbortsTheDocument)
 {
     FakePrompts prompts(pdfPath());
     PageTwoCannotStart printing(QStringLiteral("Doc"), quarters(480, 96), testsupport::pdfPageSettings(kA4, kMargins),
-                                500, false, false, &prompts);
+        500, false, false, &prompts);
     EXPECT_FALSE(printing.Print(1, 1, 999));
     EXPECT_GE(printing.GetPageCount(), 2);
     EXPECT_FALSE(printing.IsCancelled());
@@ -373,7 +384,7 @@ TEST_F(CImagePrintingTest, PageThatCannotStartAbortsTheDocument)
 TEST_F(CImagePrintingTest, PagesAreCountedOnThePaperThatValidationSetUp)
 {
     // Stored without a printer: validation takes the default printer's paper and margins.
-    CDPageSettings settings = testsupport::pdfPageSettings({0, 0}, {});
+    CDPageSettings settings = testsupport::pdfPageSettings({ 0, 0 }, {});
     PageSetup setup = settings.GetPageSetup();
     setup.devNames.clear();
     settings.CopyFrom(setup);
@@ -387,8 +398,8 @@ TEST_F(CImagePrintingTest, PagesAreCountedOnThePaperThatValidationSetUp)
 TEST_F(CImagePrintingTest, PageRangeIsCutToThePageCount)
 {
     FakePrompts prompts(pdfPath());
-    CImagePrinting printing(QStringLiteral("Doc"), quarters(480, 336), testsupport::pdfPageSettings(kA4, kMargins),
-                            374, false, false, &prompts);
+    CImagePrinting printing(QStringLiteral("Doc"), quarters(480, 336), testsupport::pdfPageSettings(kA4, kMargins), 374,
+        false, false, &prompts);
     PrintInfo info;
     info.minPage = 2;
     info.maxPage = 4;

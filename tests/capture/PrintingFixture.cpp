@@ -12,7 +12,7 @@ namespace dm = capture::devmode;
 
 void PrintingTest::SetUp()
 {
-    capture::overridePrinterCatalog(capture::PrinterCatalog{{}, {}, true});
+    capture::overridePrinterCatalog(capture::PrinterCatalog { {}, {}, true });
     capture::setApplicationPrinter({});
 }
 
@@ -24,7 +24,7 @@ void PrintingTest::TearDown()
 
 QByteArray pdfDevNames()
 {
-    return capture::makeDevNames({capture::kPdfPrinterDriver, capture::kPdfPrinterDevice, capture::kPrintToFilePort});
+    return capture::makeDevNames({ capture::kPdfPrinterDriver, capture::kPdfPrinterDevice, capture::kPrintToFilePort });
 }
 
 QByteArray pdfDevMode(int paperCode, int orientation, int dpi)
@@ -54,10 +54,11 @@ CDPageSettings pdfPageSettings(QSize paper, QMargins margins, int dpi, int paper
 int pdfPageCount(const QString& pdf)
 {
     QProcess process;
-    process.start(QStringLiteral("pdfinfo"), {pdf});
+    process.start(QStringLiteral("pdfinfo"), { pdf });
     if (!process.waitForFinished() || process.exitCode() != 0)
         return -1;
-    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(process.readAllStandardOutput()));
+    const auto match = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                           .match(QString::fromUtf8(process.readAllStandardOutput()));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
@@ -67,9 +68,9 @@ QImage renderPdfPage(const QString& pdf, int page)
     const QString prefix = dir.filePath(QStringLiteral("page"));
     const QString number = QString::number(page);
     QProcess process;
-    process.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
-                                               QStringLiteral("-f"), number, QStringLiteral("-l"), number,
-                                               QStringLiteral("-singlefile"), pdf, prefix});
+    process.start(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), number,
+            QStringLiteral("-l"), number, QStringLiteral("-singlefile"), pdf, prefix });
     if (!process.waitForFinished() || process.exitCode() != 0)
         return {};
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
@@ -77,8 +78,7 @@ QImage renderPdfPage(const QString& pdf, int page)
 
 namespace {
 
-template <typename Match>
-QRect boxOf(const QImage& page, Match match)
+template <typename Match> QRect boxOf(const QImage& page, Match match)
 {
     QRect box;
     for (int y = 0; y < page.height(); ++y) {
@@ -96,8 +96,8 @@ QRect boxOf(const QImage& page, Match match)
 QRect colourBox(const QImage& page, QColor colour)
 {
     return boxOf(page, [&](QRgb p) {
-        return std::abs(qRed(p) - colour.red()) < 40 && std::abs(qGreen(p) - colour.green()) < 40 &&
-               std::abs(qBlue(p) - colour.blue()) < 40;
+        return std::abs(qRed(p) - colour.red()) < 40 && std::abs(qGreen(p) - colour.green()) < 40
+            && std::abs(qBlue(p) - colour.blue()) < 40;
     });
 }
 
