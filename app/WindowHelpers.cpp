@@ -112,10 +112,11 @@ bool ForceForegroundWindow(QWidget* window)
 {
     if (!window || !window->windowHandle())
         return false;
-    if (window->isActiveWindow())
-        return true;
+    // A minimised window can still be reported active; it has to come back first.
     if (window->isMinimized())
         window->showNormal();
+    else if (window->isActiveWindow())
+        return true;
     window->raise();
     window->activateWindow();
     // Qt asks as an application, which focus-stealing prevention may refuse.

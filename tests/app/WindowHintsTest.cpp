@@ -3,7 +3,9 @@
 
 #include "tests/support/TestEnvironment.h"
 
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -98,7 +100,31 @@ TEST_F(WindowHintsTest, ForceForegroundActivatesAnotherWindow)
     if (!hasWindowManager())
         return; // minimising needs a window manager
     first.showMinimized();
-    ASSERT_TRUE(testsupport::processEventsUntil([&] { return !first.windowHandle()->isExposed(); }));
+    ASSERT_TRUE(
+        testsupport::processEventsUntil([&] { return first.isMinimized() && !first.windowHandle()->isExposed(); }));
     ASSERT_TRUE(ForceForegroundWindow(&first));
     EXPECT_TRUE(testsupport::processEventsUntil([&] { return first.isActiveWindow() && !first.isMinimized(); }));
+}
+
+TEST_F(WindowHintsTest, WorkAreaOfTheNearestOfTwoMonitors)
+{
+    const auto xrandr
+        = [](const QStringList& arguments) { return QProcess::execute(QStringLiteral("xrandr"), arguments) == 0; };
+    ASSERT_TRUE(xrandr({ QStringLiteral("--setmonitor"), QStringLiteral("swleft"),
+        QStringLiteral("960/254x1080/286+0+0"), QStringLiteral("screen") }));
+    ASSERT_TRUE(xrandr({ QStringLiteral("--setmonitor"), QStringLiteral("swright"),
+        QStringLiteral("960/254x1080/286+960+0"), QStringLiteral("none") }));
+    const bool split = testsupport::processEventsUntil([] { return QGuiApplication::screens().size() == 2; });
+    if (split) {
+        const QRect left = QGuiApplication::screens().at(0)->availableGeometry();
+        const QRect right = QGuiApplication::screens().at(1)->availableGeometry();
+        EXPECT_EQ(MonitorWorkAreaAt(QPoint(100, 500)), left.left() == 0 ? left : right);
+        EXPECT_EQ(MonitorWorkAreaAt(QPoint(1500, 500)), left.left() == 0 ? right : left);
+        EXPECT_EQ(MonitorWorkAreaAt(QPoint(5000, 500)).left(), 960); // nearest: the right one
+        EXPECT_EQ(MonitorWorkAreaAt(QPoint(-5000, 500)).left(), 0);
+    }
+    xrandr({ QStringLiteral("--delmonitor"), QStringLiteral("swleft") });
+    xrandr({ QStringLiteral("--delmonitor"), QStringLiteral("swright") });
+    testsupport::processEventsUntil([] { return QGuiApplication::screens().size() == 1; });
+    EXPECT_TRUE(split) << "the two monitors never reached Qt";
 }
