@@ -1,0 +1,134 @@
+#include "platform/x11/WindowHints.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace {
+constexpr long kXNone = None;
+constexpr int kXSuccess = Success;
+constexpr int kXIsUnmapped = IsUnmapped;
+} // namespace
+#undef None
+#undef Bool
+#undef Status
+#undef Success
+
+namespace platform::x11 {
+
+namespace {
+
+constexpr long kNetWmStateRemove = 0;
+constexpr long kNetWmStateAdd = 1;
+constexpr long kSourcePager = 2;
+
+Display* qtDisplay()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    // The offscreen platform offers the interface without a display.
+    return x11 ? x11->display() : nullptr;
+}
+
+Window nativeWindow(QWindow* window)
+{
+    return window && window->handle() ? Window(window->winId()) : Window(kXNone);
+}
+
+Atom atom(Display* display, const char* name)
+{
+    return XInternAtom(display, name, False);
+}
+
+std::optional<std::vector<Atom>> readStates(Display* display, Window window)
+{
+    Atom type = kXNone;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, atom(display, "_NET_WM_STATE"), 0, 1024, False, XA_ATOM, &type, &format,
+            &count, &remaining, &data)
+        != kXSuccess)
+        return std::nullopt;
+    std::vector<Atom> states;
+    if (data && type == XA_ATOM && format == 32) {
+        const auto* atoms = reinterpret_cast<const Atom*>(data); // format 32 arrives as longs
+        states.assign(atoms, atoms + count);
+    }
+    if (data)
+        XFree(data);
+    return states;
+}
+
+// A client message to the window manager about `window`.
+void sendToRoot(Display* display, Window window, Atom message, const std::array<long, 5>& data)
+{
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = message;
+    event.xclient.format = 32;
+    std::copy(data.begin(), data.end(), event.xclient.data.l);
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+}
+
+} // namespace
+
+bool setSkipTaskbar(QWindow* window, bool skip)
+{
+    Display* display = qtDisplay();
+    const Window native = nativeWindow(window);
+    if (!display || native == Window(kXNone))
+        return false;
+    const Atom skipAtom = atom(display, "_NET_WM_STATE_SKIP_TASKBAR");
+    XWindowAttributes attributes = {};
+    if (!XGetWindowAttributes(display, native, &attributes))
+        return false;
+    if (attributes.map_state != kXIsUnmapped) {
+        // A mapped window's state belongs to the window manager (EWMH).
+        sendToRoot(display, native, atom(display, "_NET_WM_STATE"),
+            { skip ? kNetWmStateAdd : kNetWmStateRemove, long(skipAtom), 0, kSourcePager, 0 });
+        return true;
+    }
+    std::optional<std::vector<Atom>> states = readStates(display, native);
+    if (!states)
+        return false;
+    std::erase(*states, skipAtom);
+    if (skip)
+        states->push_back(skipAtom);
+    XChangeProperty(display, native, atom(display, "_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
+        reinterpret_cast<const unsigned char*>(states->data()), int(states->size()));
+    XFlush(display);
+    return true;
+}
+
+std::optional<bool> isSkipTaskbar(QWindow* window)
+{
+    Display* display = qtDisplay();
+    const Window native = nativeWindow(window);
+    if (!display || native == Window(kXNone))
+        return std::nullopt;
+    const std::optional<std::vector<Atom>> states = readStates(display, native);
+    if (!states)
+        return std::nullopt;
+    return std::find(states->begin(), states->end(), atom(display, "_NET_WM_STATE_SKIP_TASKBAR")) != states->end();
+}
+
+bool requestActivation(QWindow* window)
+{
+    Display* display = qtDisplay();
+    const Window native = nativeWindow(window);
+    if (!display || native == Window(kXNone))
+        return false;
+    sendToRoot(display, native, atom(display, "_NET_ACTIVE_WINDOW"), { kSourcePager, CurrentTime, 0, 0, 0 });
+    return true;
+}
+
+} // namespace platform::x11
