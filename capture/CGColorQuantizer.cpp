@@ -15,8 +15,7 @@ public:
         : m_palette(palette)
         , m_keys(kSlots, kEmpty)
         , m_values(kSlots, 0)
-    {
-    }
+    { }
 
     int indexOf(QRgb colour)
     {
@@ -183,7 +182,7 @@ QImage CGColorQuantizer::Diffuse(const QImage& rgbImage, const QList<QRgb>& pale
     QImage target(width, height, QImage::Format_Indexed8);
     if (target.isNull())
         return {};
-    target.setColorTable(palette.isEmpty() ? QList<QRgb> {qRgb(0, 0, 0)} : palette);
+    target.setColorTable(palette.isEmpty() ? QList<QRgb> { qRgb(0, 0, 0) } : palette);
     target.setDotsPerMeterX(rgbImage.dotsPerMeterX());
     target.setDotsPerMeterY(rgbImage.dotsPerMeterY());
 

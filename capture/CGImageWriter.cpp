@@ -20,13 +20,13 @@ struct Encoder
 };
 
 // In the order the lookup tries them.
-constexpr std::array<Encoder, 5> kEncoders = {{
-    {ImageFormat::BMP, "image/bmp", {"*.bmp", "*.dib", "*.rle", nullptr}},
-    {ImageFormat::JPEG, "image/jpeg", {"*.jpg", "*.jpeg", "*.jpe", "*.jfif"}},
-    {ImageFormat::GIF, "image/gif", {"*.gif", nullptr, nullptr, nullptr}},
-    {ImageFormat::TIFF, "image/tiff", {"*.tif", "*.tiff", nullptr, nullptr}},
-    {ImageFormat::PNG, "image/png", {"*.png", nullptr, nullptr, nullptr}},
-}};
+constexpr std::array<Encoder, 5> kEncoders = { {
+    { ImageFormat::BMP, "image/bmp", { "*.bmp", "*.dib", "*.rle", nullptr } },
+    { ImageFormat::JPEG, "image/jpeg", { "*.jpg", "*.jpeg", "*.jpe", "*.jfif" } },
+    { ImageFormat::GIF, "image/gif", { "*.gif", nullptr, nullptr, nullptr } },
+    { ImageFormat::TIFF, "image/tiff", { "*.tif", "*.tiff", nullptr, nullptr } },
+    { ImageFormat::PNG, "image/png", { "*.png", nullptr, nullptr, nullptr } },
+} };
 
 ImageFormat encoderFor(const QString& path, ImageFormat requested)
 {
@@ -57,8 +57,7 @@ ImageFormat encoderFor(const QString& path, ImageFormat requested)
 CGImageWriter::CGImageWriter(const QString& path, ImageFormat format)
     : m_format(encoderFor(path, format))
     , m_path(path)
-{
-}
+{ }
 
 QByteArray CGImageWriter::Encode(const QImage& image) const
 {
@@ -124,7 +123,7 @@ bool isSaveToFileFormat(ImageFormat format)
 }
 
 std::optional<QString> saveWithRetries(const QImage& image, const QString& path, ImageFormat format, int quality,
-                                       std::mutex& saveLock, SaveRetries retries)
+    std::mutex& saveLock, SaveRetries retries)
 {
     CGImageWriter writer(path, format);
     writer.SetQuality(quality >= 1 && quality <= 100 ? quality : CGImageWriter::kDefaultQuality);

@@ -47,9 +47,9 @@ namespace capture {
 struct SaveRetries
 {
     int attempts = 100;
-    std::chrono::milliseconds interval {50};
+    std::chrono::milliseconds interval { 50 };
 };
 [[nodiscard]] std::optional<QString> saveWithRetries(const QImage& image, const QString& path, ImageFormat format,
-                                                     int quality, std::mutex& saveLock, SaveRetries retries = {});
+    int quality, std::mutex& saveLock, SaveRetries retries = {});
 
 } // namespace capture

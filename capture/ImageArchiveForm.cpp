@@ -52,7 +52,7 @@ int normalisedBitCount(quint32 bitCount)
 }
 
 QImage imageFromDib(const QByteArray& pixels, const QByteArray& palette, qint64 width, qint64 height, int bitCount,
-                    qint64 rowSize, bool topDown)
+    qint64 rowSize, bool topDown)
 {
     if (width <= 0 || height <= 0 || width * height > kMaxLegacyPixels)
         return {};
@@ -182,7 +182,7 @@ bool readLegacyDib(Archive& archive, QImage& image)
         QRgb key = qRgb(0, 0, 0);
         if (bitCount == 24) {
             key = qRgb(int((transparentColour >> 16) & 0xFF), int((transparentColour >> 8) & 0xFF),
-                       int(transparentColour & 0xFF));
+                int(transparentColour & 0xFF));
         } else if ((transparentIndex & 0xFF) < paletteCount) {
             const auto* entry = reinterpret_cast<const uchar*>(palette.constData()) + (transparentIndex & 0xFF) * 4;
             key = qRgb(entry[2], entry[1], entry[0]);

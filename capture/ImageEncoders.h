@@ -12,16 +12,19 @@ namespace capture {
 
 struct PngSettings
 {
-    // Level 1 with the Sub filter is a little larger than zlib's default and several
-    // times faster, which is what a capture wants; the archive form uses it too.
+    // Level 1 with libpng choosing between the Sub and Up filters per row is about as
+    // small as zlib's default and twice as fast, which is what a capture wants.
     int compressionLevel = 1;
     bool adaptiveFilters = false; // true: libpng's own choice of all five filters per row
 };
 
-// 8-bit RGBA with straight alpha; the image is converted to ARGB32 first.
+// 8-bit RGBA with straight alpha, or 8-bit RGB when no pixel is transparent.
 [[nodiscard]] QByteArray encodePng(const QImage& image, const PngSettings& settings = {});
-// 24-bit BMP (BITMAPINFOHEADER, bottom-up) of an opaque image.
-[[nodiscard]] QByteArray encodeBmp(const QImage& opaque);
+// BMP files, rows bottom-up: 24-bit (40-byte header, BI_RGB) of an opaque image, or
+// 32-bit with straight alpha and a 40-byte header (BI_RGB) or a 124-byte one
+// (BI_BITFIELDS with an alpha mask).
+enum class BmpKind { Rgb24, Argb32, Argb32V5 };
+[[nodiscard]] QByteArray encodeBmp(const QImage& image, BmpKind kind = BmpKind::Rgb24);
 [[nodiscard]] QByteArray encodeJpeg(const QImage& opaque, int quality);
 // 8-bit RGB, LZW.
 [[nodiscard]] QByteArray encodeTiff(const QImage& opaque);
@@ -30,8 +33,5 @@ struct PngSettings
 
 // The image drawn source-over on an opaque background of `background`, 32-bit RGB.
 [[nodiscard]] QImage flattenOver(const QImage& image, QRgb background);
-
-// 96 dpi, the resolution of a screen grab.
-constexpr int kScreenDotsPerMeter = 3780;
 
 } // namespace capture

@@ -52,10 +52,10 @@ TEST(CGColorQuantizerTest, DiffusionSpreadsTheErrorBySevenTwoFourOneSixteenths)
 {
     // Worked by hand in black and white. With the usual 7/3/5/1 weights, or with shares
     // rounded down instead of toward zero, the pixel at (1,1) would come out black.
-    const QImage image = grayImage(3, 2, {192, 235, 197, 52, 138, 220});
-    const QImage indexed = CGColorQuantizer::Diffuse(image, {qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    const QImage image = grayImage(3, 2, { 192, 235, 197, 52, 138, 220 });
+    const QImage indexed = CGColorQuantizer::Diffuse(image, { qRgb(0, 0, 0), qRgb(255, 255, 255) });
     ASSERT_EQ(indexed.format(), QImage::Format_Indexed8);
-    const uchar expected[2][3] = {{1, 1, 1}, {0, 1, 1}};
+    const uchar expected[2][3] = { { 1, 1, 1 }, { 0, 1, 1 } };
     for (int y = 0; y < 2; ++y) {
         for (int x = 0; x < 3; ++x)
             EXPECT_EQ(indexed.pixelIndex(x, y), expected[y][x]) << x << "," << y;

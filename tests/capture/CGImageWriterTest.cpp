@@ -43,8 +43,8 @@ QRgb overWhite(QRgb pixel)
 
 int maxChannelDifference(QRgb a, QRgb b)
 {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
-                     std::abs(qAlpha(a) - qAlpha(b))});
+    return std::max({ std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+        std::abs(qAlpha(a) - qAlpha(b)) });
 }
 
 class CGImageWriterTest : public ::testing::Test
@@ -59,23 +59,23 @@ struct RoundTripCase
     const char* name;
     const char* fileName;
     ImageFormat requested;
-    const char* magic;        // the first bytes of the file
-    int tolerance;            // per channel, against the expected pixel
+    const char* magic; // the first bytes of the file
+    int tolerance; // per channel, against the expected pixel
     bool keepsAlpha;
 };
 
 constexpr RoundTripCase kRoundTrips[] = {
-    {"png keeps alpha", "shot.png", ImageFormat::PNG, "\x89PNG", 0, true},
-    {"bmp over white", "shot.bmp", ImageFormat::BMP, "BM", 1, false},
-    {"jpeg over white", "shot.jpg", ImageFormat::JPEG, "\xFF\xD8\xFF", 12, false},
-    {"tiff over white", "shot.tif", ImageFormat::TIFF, "II*", 1, false},
-    {"gif over white", "shot.gif", ImageFormat::GIF, "GIF89a", 1, false},
-    {"exif is bmp data", "shot.exif", ImageFormat::EXIF, "BM", 1, false},
-    {"icon is bmp data", "shot.ico", ImageFormat::Icon, "BM", 1, false},
-    {"undefined by extension jpeg", "shot.jpeg", ImageFormat::Undefined, "\xFF\xD8\xFF", 12, false},
-    {"undefined by extension tiff", "shot.TIFF", ImageFormat::Undefined, "II*", 1, false},
-    {"undefined by extension exif", "shot.exif", ImageFormat::Undefined, "BM", 1, false},
-    {"undefined without extension", "shot", ImageFormat::Undefined, "BM", 1, false},
+    { "png keeps alpha", "shot.png", ImageFormat::PNG, "\x89PNG", 0, true },
+    { "bmp over white", "shot.bmp", ImageFormat::BMP, "BM", 1, false },
+    { "jpeg over white", "shot.jpg", ImageFormat::JPEG, "\xFF\xD8\xFF", 12, false },
+    { "tiff over white", "shot.tif", ImageFormat::TIFF, "II*", 1, false },
+    { "gif over white", "shot.gif", ImageFormat::GIF, "GIF89a", 1, false },
+    { "exif is bmp data", "shot.exif", ImageFormat::EXIF, "BM", 1, false },
+    { "icon is bmp data", "shot.ico", ImageFormat::Icon, "BM", 1, false },
+    { "undefined by extension jpeg", "shot.jpeg", ImageFormat::Undefined, "\xFF\xD8\xFF", 12, false },
+    { "undefined by extension tiff", "shot.TIFF", ImageFormat::Undefined, "II*", 1, false },
+    { "undefined by extension exif", "shot.exif", ImageFormat::Undefined, "BM", 1, false },
+    { "undefined without extension", "shot", ImageFormat::Undefined, "BM", 1, false },
 };
 
 } // namespace
@@ -107,19 +107,24 @@ TEST_F(CGImageWriterTest, EveryFormatReadsBackThroughAnIndependentReader)
 
 TEST_F(CGImageWriterTest, ChoosesTheEncoderFromFormatOrExtension)
 {
-    struct Case { const char* path; ImageFormat requested; ImageFormat written; };
+    struct Case
+    {
+        const char* path;
+        ImageFormat requested;
+        ImageFormat written;
+    };
     const Case cases[] = {
-        {"a.png", ImageFormat::JPEG, ImageFormat::JPEG},    // the format wins over the extension
-        {"a.png", ImageFormat::Undefined, ImageFormat::PNG},
-        {"a.JPG", ImageFormat::Undefined, ImageFormat::JPEG},
-        {"a.jfif", ImageFormat::Undefined, ImageFormat::JPEG},
-        {"a.tif", ImageFormat::Undefined, ImageFormat::TIFF},
-        {"a.gif", ImageFormat::Undefined, ImageFormat::GIF},
-        {"a.dib", ImageFormat::Undefined, ImageFormat::BMP},
-        {"a.webp", ImageFormat::Undefined, ImageFormat::BMP},
-        {"dir.png/name", ImageFormat::Undefined, ImageFormat::BMP}, // the last point is in a folder
-        {"a.png", ImageFormat::EMF, ImageFormat::BMP},
-        {"a.png", ImageFormat::MemoryBMP, ImageFormat::BMP},
+        { "a.png", ImageFormat::JPEG, ImageFormat::JPEG }, // the format wins over the extension
+        { "a.png", ImageFormat::Undefined, ImageFormat::PNG },
+        { "a.JPG", ImageFormat::Undefined, ImageFormat::JPEG },
+        { "a.jfif", ImageFormat::Undefined, ImageFormat::JPEG },
+        { "a.tif", ImageFormat::Undefined, ImageFormat::TIFF },
+        { "a.gif", ImageFormat::Undefined, ImageFormat::GIF },
+        { "a.dib", ImageFormat::Undefined, ImageFormat::BMP },
+        { "a.webp", ImageFormat::Undefined, ImageFormat::BMP },
+        { "dir.png/name", ImageFormat::Undefined, ImageFormat::BMP }, // the last point is in a folder
+        { "a.png", ImageFormat::EMF, ImageFormat::BMP },
+        { "a.png", ImageFormat::MemoryBMP, ImageFormat::BMP },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
@@ -127,15 +132,29 @@ TEST_F(CGImageWriterTest, ChoosesTheEncoderFromFormatOrExtension)
     }
 }
 
-TEST_F(CGImageWriterTest, PngIsEightBitRgbaWithStraightAlpha)
+TEST_F(CGImageWriterTest, PngHasAnAlphaChannelOnlyWhenSomethingIsTransparent)
 {
-    ASSERT_TRUE(CGImageWriter(path("a.png"), ImageFormat::PNG).Write(sampleImage()));
-    const QByteArray bytes = readAll(path("a.png"));
-    ASSERT_GT(bytes.size(), 26);
-    EXPECT_EQ(bytes.mid(12, 4), "IHDR");
-    EXPECT_EQ(int(bytes[24]), 8); // bit depth
-    EXPECT_EQ(int(bytes[25]), 6); // colour type RGBA
-    EXPECT_EQ(QImageReader(path("a.png")).read().pixel(1, 0), qRgba(0, 0, 200, 128));
+    QImage opaque = sampleImage();
+    opaque.setPixel(0, 0, qRgb(1, 2, 3));
+    opaque.setPixel(1, 0, qRgb(4, 5, 6));
+    struct Case
+    {
+        const char* name;
+        QImage image;
+        int colourType;
+    };
+    const Case cases[] = { { "transparent pixels", sampleImage(), 6 }, { "opaque ARGB32", opaque, 2 },
+        { "RGB32", opaque.convertToFormat(QImage::Format_RGB32), 2 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(CGImageWriter(path("a.png"), ImageFormat::PNG).Write(c.image));
+        const QByteArray bytes = readAll(path("a.png"));
+        ASSERT_GT(bytes.size(), 26);
+        EXPECT_EQ(bytes.mid(12, 4), "IHDR");
+        EXPECT_EQ(int(bytes[24]), 8); // bit depth
+        EXPECT_EQ(int(bytes[25]), c.colourType);
+        EXPECT_EQ(readBack(path("a.png")), c.image.convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 TEST_F(CGImageWriterTest, BmpIsTwentyFourBitsAtScreenResolution)
@@ -143,14 +162,14 @@ TEST_F(CGImageWriterTest, BmpIsTwentyFourBitsAtScreenResolution)
     ASSERT_TRUE(CGImageWriter(path("a.bmp"), ImageFormat::BMP).Write(sampleImage()));
     const QByteArray bytes = readAll(path("a.bmp"));
     ASSERT_GT(bytes.size(), 54);
-    EXPECT_EQ(int(bytes[28]), 24);   // bits per pixel
+    EXPECT_EQ(int(bytes[28]), 24); // bits per pixel
     EXPECT_EQ(bytes.mid(30, 4), QByteArray(4, '\0')); // BI_RGB
 }
 
 TEST_F(CGImageWriterTest, JpegQualityReachesTheQuantisationTables)
 {
     // Quality 100 makes every quantiser 1; the default 75 does not.
-    for (int quality : {100, 75}) {
+    for (int quality : { 100, 75 }) {
         SCOPED_TRACE(quality);
         CGImageWriter writer(path("a.jpg"), ImageFormat::JPEG);
         if (quality != 75)
@@ -221,7 +240,7 @@ TEST_F(CGImageWriterTest, ReplacesAnExistingFileWhole)
     old.close();
     ASSERT_TRUE(CGImageWriter(path("a.png"), ImageFormat::PNG).Write(sampleImage()));
     EXPECT_EQ(readBack(path("a.png")), sampleImage());
-    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files), QStringList {"a.png"});
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files), QStringList { "a.png" });
 }
 
 TEST_F(CGImageWriterTest, FullDiskKeepsThePreviousFile)
@@ -243,21 +262,25 @@ TEST_F(CGImageWriterTest, FullDiskKeepsThePreviousFile)
     EXPECT_EQ(capture::statusName(int(writer.Status())), "Win32Error");
 
     std::mutex saveLock;
-    const auto error = capture::saveWithRetries(large, target, ImageFormat::PNG, 0, saveLock,
-                                                {3, std::chrono::milliseconds(1)});
+    const auto error
+        = capture::saveWithRetries(large, target, ImageFormat::PNG, 0, saveLock, { 3, std::chrono::milliseconds(1) });
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(*error, QString("Failed to save an image file: %1!").arg(target));
 
     EXPECT_EQ(readAll(target), "previous capture");
-    EXPECT_EQ(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden), QStringList {"shot.png"});
+    EXPECT_EQ(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden), QStringList { "shot.png" });
     ::umount(mountPoint.toLocal8Bit().constData());
 }
 
 TEST(ImageStatusTest, NamesFollowTheStatusNumbers)
 {
-    struct Case { int status; const char* name; };
-    const Case cases[] = {{0, "Ok"}, {1, "GenericError"}, {7, "Win32Error"}, {12, "AccessDenied"},
-                          {21, "ProfileNotFound"}, {22, "ProfileNotFound"}, {1000, "ProfileNotFound"}};
+    struct Case
+    {
+        int status;
+        const char* name;
+    };
+    const Case cases[] = { { 0, "Ok" }, { 1, "GenericError" }, { 7, "Win32Error" }, { 12, "AccessDenied" },
+        { 21, "ProfileNotFound" }, { 22, "ProfileNotFound" }, { 1000, "ProfileNotFound" } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
         EXPECT_EQ(capture::statusName(c.status), c.name);

@@ -39,8 +39,8 @@ struct LegacyDib
     qint32 transparentIndex = -1;
     quint32 transparentColour = 0;
     bool topDown = false;
-    QList<QRgb> palette;     // as many entries as the bit count asks for
-    QByteArray pixelRows;    // in stored order, each row padded to 4 bytes
+    QList<QRgb> palette; // as many entries as the bit count asks for
+    QByteArray pixelRows; // in stored order, each row padded to 4 bytes
     bool firstBlock = false;
     bool secondBlock = false;
 
@@ -96,7 +96,7 @@ TEST(ImageArchiveFormTest, ImageRoundTripsAsTagSchemaLengthAndPng)
 {
     const QImage image = capturetest::sampleImage();
     const QByteArray bytes = store(image);
-    EXPECT_EQ(bytes.left(6), bytesOf({3, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(bytes.left(6), bytesOf({ 3, 0, 1, 0, 0, 0 }));
     quint32 length = 0;
     std::memcpy(&length, bytes.constData() + 6, 4);
     EXPECT_EQ(length, quint32(bytes.size() - 10));
@@ -112,7 +112,7 @@ TEST(ImageArchiveFormTest, ImageRoundTripsAsTagSchemaLengthAndPng)
 TEST(ImageArchiveFormTest, EmptyImageIsTagSchemaAndLengthZero)
 {
     const QByteArray bytes = store(QImage());
-    EXPECT_EQ(bytes, bytesOf({3, 0, 1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(bytes, bytesOf({ 3, 0, 1, 0, 0, 0, 0, 0, 0, 0 }));
     bool loaded = true;
     EXPECT_TRUE(load(bytes, &loaded).isNull());
     EXPECT_FALSE(loaded);
@@ -138,26 +138,31 @@ TEST(ImageArchiveFormTest, LegacyDibsComeBackOpaqueWithTheirKeyColourTransparent
     const QRgb c0 = qRgb(0, 255, 0), c1 = qRgb(1, 254, 0), c2 = qRgb(2, 253, 1), c3 = qRgb(3, 252, 1);
     const auto clear = [](QRgb c) { return c & 0xFFFFFF; };
     const Case cases[] = {
-        {"8 bits, bottom-up, index 2 transparent",
-         {3, 2, 8, 2, 0, false, grayPalette(256), bytesOf({0, 1, 2, 0, 3, 2, 1, 0}), true, true},
-         {c3, clear(c2), c1, c0, c1, clear(c2)}},
-        {"8 bits, no transparent colour",
-         {3, 2, 8, -1, 0, false, grayPalette(256), bytesOf({0, 1, 2, 0, 3, 2, 1, 0}), false, false},
-         {c3, c2, c1, c0, c1, c2}},
-        {"bit count 6 is read as 8, top-down",
-         {2, 1, 6, 0x101, 0, true, grayPalette(256), bytesOf({1, 3, 0, 0}), false, false},
-         {clear(c1), c3}},
-        {"4 bits, index outside the palette keys black",
-         {3, 1, 3, 0x7F, 0, true, [] { auto p = grayPalette(16); p[1] = qRgb(0, 0, 0); return p; }(),
-          bytesOf({0x12, 0x30, 0, 0}), false, false},
-         {clear(qRgb(0, 0, 0)), c2, c3}},
-        {"1 bit, eight pixels in a byte",
-         {9, 1, 1, -1, 0, true, {qRgb(9, 9, 9), qRgb(200, 100, 50)}, bytesOf({0xA5, 0x80, 0, 0}), false, false},
-         {qRgb(200, 100, 50), qRgb(9, 9, 9), qRgb(200, 100, 50), qRgb(9, 9, 9), qRgb(9, 9, 9), qRgb(200, 100, 50),
-          qRgb(9, 9, 9), qRgb(200, 100, 50), qRgb(200, 100, 50)}},
-        {"24 bits use the stored transparent colour",
-         {2, 1, 32, 0, 0x00102030, true, {}, bytesOf({0x30, 0x20, 0x10, 0x01, 0x02, 0x03, 0, 0}), false, false},
-         {clear(qRgb(0x10, 0x20, 0x30)), qRgb(3, 2, 1)}},
+        { "8 bits, bottom-up, index 2 transparent",
+            { 3, 2, 8, 2, 0, false, grayPalette(256), bytesOf({ 0, 1, 2, 0, 3, 2, 1, 0 }), true, true },
+            { c3, clear(c2), c1, c0, c1, clear(c2) } },
+        { "8 bits, no transparent colour",
+            { 3, 2, 8, -1, 0, false, grayPalette(256), bytesOf({ 0, 1, 2, 0, 3, 2, 1, 0 }), false, false },
+            { c3, c2, c1, c0, c1, c2 } },
+        { "bit count 6 is read as 8, top-down",
+            { 2, 1, 6, 0x101, 0, true, grayPalette(256), bytesOf({ 1, 3, 0, 0 }), false, false }, { clear(c1), c3 } },
+        { "4 bits, index outside the palette keys black",
+            { 3, 1, 3, 0x7F, 0, true,
+                [] {
+                    auto p = grayPalette(16);
+                    p[1] = qRgb(0, 0, 0);
+                    return p;
+                }(),
+                bytesOf({ 0x12, 0x30, 0, 0 }), false, false },
+            { clear(qRgb(0, 0, 0)), c2, c3 } },
+        { "1 bit, eight pixels in a byte",
+            { 9, 1, 1, -1, 0, true, { qRgb(9, 9, 9), qRgb(200, 100, 50) }, bytesOf({ 0xA5, 0x80, 0, 0 }), false,
+                false },
+            { qRgb(200, 100, 50), qRgb(9, 9, 9), qRgb(200, 100, 50), qRgb(9, 9, 9), qRgb(9, 9, 9), qRgb(200, 100, 50),
+                qRgb(9, 9, 9), qRgb(200, 100, 50), qRgb(200, 100, 50) } },
+        { "24 bits use the stored transparent colour",
+            { 2, 1, 32, 0, 0x00102030, true, {}, bytesOf({ 0x30, 0x20, 0x10, 0x01, 0x02, 0x03, 0, 0 }), false, false },
+            { clear(qRgb(0x10, 0x20, 0x30)), qRgb(3, 2, 1) } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,8 +198,8 @@ TEST(ImageArchiveFormTest, BareBitmapFileIsReadWholeSoTheNextFieldStaysInPlace)
 
 TEST(ImageArchiveFormTest, EveryTruncationRaisesTheArchiveError)
 {
-    LegacyDib dib {3, 2, 8, 2, 0, false, grayPalette(256), bytesOf({0, 1, 2, 0, 3, 2, 1, 0}), true, true};
-    for (const QByteArray& whole : {store(capturetest::sampleImage()), dib.archive()}) {
+    LegacyDib dib { 3, 2, 8, 2, 0, false, grayPalette(256), bytesOf({ 0, 1, 2, 0, 3, 2, 1, 0 }), true, true };
+    for (const QByteArray& whole : { store(capturetest::sampleImage()), dib.archive() }) {
         for (qsizetype size = 0; size < whole.size(); ++size) {
             const QByteArray part = whole.left(size);
             Archive in(part);
@@ -206,13 +211,17 @@ TEST(ImageArchiveFormTest, EveryTruncationRaisesTheArchiveError)
 
 TEST(ImageArchiveFormTest, HugeLengthsAreRefusedBeforeAllocating)
 {
-    struct Case { const char* name; QByteArray bytes; };
-    LegacyDib wide {0xFFFFFFFF, 0xFFFFFFFF, 24, -1, 0, false, {}, {}, false, false};
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    LegacyDib wide { 0xFFFFFFFF, 0xFFFFFFFF, 24, -1, 0, false, {}, {}, false, false };
     const Case cases[] = {
-        {"png length", bytesOf({3, 0, 1, 0, 0, 0, 0xF0, 0xFF, 0xFF, 0xFF, 0x89})},
-        {"dib rows", wide.archive()},
-        {"bitmap file size", bytesOf({0x42, 0x4D, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0})},
-        {"bitmap file shorter than its header", bytesOf({0x42, 0x4D, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
+        { "png length", bytesOf({ 3, 0, 1, 0, 0, 0, 0xF0, 0xFF, 0xFF, 0xFF, 0x89 }) },
+        { "dib rows", wide.archive() },
+        { "bitmap file size", bytesOf({ 0x42, 0x4D, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0 }) },
+        { "bitmap file shorter than its header", bytesOf({ 0x42, 0x4D, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 }) },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,8 +240,8 @@ TEST(ImageArchiveFormTest, StoringIntoALoadingArchiveRaisesTheArchiveError)
 
 TEST(ImageArchiveFormTest, RandomCorruptionNeverGetsPastTheArchiveError)
 {
-    LegacyDib dib {3, 2, 8, 2, 0, false, grayPalette(256), bytesOf({0, 1, 2, 0, 3, 2, 1, 0}), true, true};
-    const QByteArray sources[] = {store(capturetest::sampleImage()), dib.archive()};
+    LegacyDib dib { 3, 2, 8, 2, 0, false, grayPalette(256), bytesOf({ 0, 1, 2, 0, 3, 2, 1, 0 }), true, true };
+    const QByteArray sources[] = { store(capturetest::sampleImage()), dib.archive() };
     std::mt19937 random(20261216);
     for (int round = 0; round < 3000; ++round) {
         QByteArray bytes = sources[round % 2];

@@ -50,13 +50,12 @@ constexpr QRgb kBackground = 0x00336699;
 
 TEST(ImageClipboardTest, BitmapAloneIsThePictureOverTheBackground)
 {
-    const ClipboardPayload payload =
-        capture::makeClipboardPayload(capturetest::sampleImage(), ClipboardFormats {false, true, false, false},
-                                      kBackground);
-    EXPECT_EQ(typesOf(payload), (QStringList {"image/png", "image/bmp"}));
+    const ClipboardPayload payload = capture::makeClipboardPayload(
+        capturetest::sampleImage(), ClipboardFormats { false, true, false, false }, kBackground);
+    EXPECT_EQ(typesOf(payload), (QStringList { "image/png", "image/bmp" }));
     const QImage png = QImage::fromData(dataOf(payload, "image/png"), "PNG");
     const QImage bmp = QImage::fromData(dataOf(payload, "image/bmp"), "BMP");
-    for (const QImage& image : {png, bmp}) {
+    for (const QImage& image : { png, bmp }) {
         ASSERT_EQ(image.size(), QSize(6, 4));
         EXPECT_EQ(image.pixel(0, 0), 0xFF336699); // transparent: the background, opaque
         EXPECT_EQ(image.pixel(5, 3), capturetest::sampleImage().pixel(5, 3));
@@ -69,13 +68,21 @@ TEST(ImageClipboardTest, BitmapAloneIsThePictureOverTheBackground)
 
 TEST(ImageClipboardTest, DibFormatsKeepTheAlphaChannel)
 {
-    struct Case { const char* name; bool dib; bool dibv5; quint32 headerSize; quint32 compression; };
-    const Case cases[] = {{"dib", true, false, 40, 0}, {"dibv5", false, true, 124, 3}, {"both", true, true, 124, 3}};
+    struct Case
+    {
+        const char* name;
+        bool dib;
+        bool dibv5;
+        quint32 headerSize;
+        quint32 compression;
+    };
+    const Case cases[]
+        = { { "dib", true, false, 40, 0 }, { "dibv5", false, true, 124, 3 }, { "both", true, true, 124, 3 } };
     const QImage image = capturetest::sampleImage();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ClipboardPayload payload =
-            capture::makeClipboardPayload(image, ClipboardFormats {false, false, c.dib, c.dibv5}, kBackground);
+        const ClipboardPayload payload
+            = capture::makeClipboardPayload(image, ClipboardFormats { false, false, c.dib, c.dibv5 }, kBackground);
         EXPECT_EQ(QImage::fromData(dataOf(payload, "image/png"), "PNG").convertToFormat(QImage::Format_ARGB32), image);
 
         const QByteArray bmp = dataOf(payload, "image/bmp");
@@ -105,12 +112,17 @@ TEST(ImageClipboardTest, OffersNothingItCannotHonour)
 {
     QImage rgb(4, 4, QImage::Format_RGB32);
     rgb.fill(Qt::red);
-    struct Case { const char* name; QImage image; ClipboardFormats formats; };
+    struct Case
+    {
+        const char* name;
+        QImage image;
+        ClipboardFormats formats;
+    };
     const Case cases[] = {
-        {"no format asked for", capturetest::sampleImage(), {}},
-        {"no image", QImage(), {false, true, true, true}},
-        {"dib of an image without alpha", rgb, {false, false, true, false}},
-        {"dibv5 of an image without alpha", rgb, {false, false, false, true}},
+        { "no format asked for", capturetest::sampleImage(), {} },
+        { "no image", QImage(), { false, true, true, true } },
+        { "dib of an image without alpha", rgb, { false, false, true, false } },
+        { "dibv5 of an image without alpha", rgb, { false, false, false, true } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,16 +134,16 @@ TEST(ImageClipboardTest, OffersNothingItCannotHonour)
 
 TEST(ImageClipboardTest, MetafileIsOfferedAsSvg)
 {
-    const ClipboardPayload payload =
-        capture::makeClipboardPayload(capturetest::sampleImage(), ClipboardFormats {true, false, false, false}, 0);
-    EXPECT_EQ(typesOf(payload), QStringList {"image/svg+xml"});
+    const ClipboardPayload payload
+        = capture::makeClipboardPayload(capturetest::sampleImage(), ClipboardFormats { true, false, false, false }, 0);
+    EXPECT_EQ(typesOf(payload), QStringList { "image/svg+xml" });
     EXPECT_TRUE(dataOf(payload, "image/svg+xml").contains("<svg"));
 }
 
 TEST(ImageClipboardTest, PutReplacesTheClipboardContents)
 {
     const ClipboardPayload payload = capture::makeClipboardPayload(
-        capturetest::sampleImage(), ClipboardFormats {false, true, false, true}, kBackground);
+        capturetest::sampleImage(), ClipboardFormats { false, true, false, true }, kBackground);
     ASSERT_TRUE(capture::putOnClipboard(payload));
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(mime);

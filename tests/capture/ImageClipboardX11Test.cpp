@@ -18,7 +18,7 @@ protected:
     QByteArray readWithXclip(const QString& type)
     {
         QProcess xclip;
-        xclip.start(QStringLiteral("xclip"), {"-selection", "clipboard", "-t", type, "-o"});
+        xclip.start(QStringLiteral("xclip"), { "-selection", "clipboard", "-t", type, "-o" });
         const bool ended = testsupport::processEventsUntil(
             [&] { return xclip.state() == QProcess::NotRunning; }, std::chrono::seconds(10));
         if (!ended) {
@@ -39,13 +39,18 @@ TEST_F(ImageClipboardX11Test, AnotherProcessReadsTheCaptureAsPngAndBmp)
     if (QStandardPaths::findExecutable("xclip").isEmpty())
         GTEST_SKIP() << "xclip is not installed";
     const QImage image = capturetest::sampleImage();
-    struct Case { const char* name; capture::ClipboardFormats formats; bool alpha; };
-    const Case cases[] = {{"bitmap over white", {false, true, false, false}, false},
-                          {"with alpha", {false, false, false, true}, true}};
+    struct Case
+    {
+        const char* name;
+        capture::ClipboardFormats formats;
+        bool alpha;
+    };
+    const Case cases[] = { { "bitmap over white", { false, true, false, false }, false },
+        { "with alpha", { false, false, false, true }, true } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(capture::putOnClipboard(capture::makeClipboardPayload(image, c.formats, 0xFFFFFF)));
-        for (const char* type : {"image/png", "image/bmp"}) {
+        for (const char* type : { "image/png", "image/bmp" }) {
             SCOPED_TRACE(type);
             const QByteArray bytes = readWithXclip(QString::fromLatin1(type));
             const QImage back = QImage::fromData(bytes).convertToFormat(QImage::Format_ARGB32);
