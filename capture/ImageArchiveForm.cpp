@@ -17,8 +17,6 @@ namespace {
 constexpr qint64 kLegacyStateSize = 336;
 constexpr qint64 kTransparentIndexOffset = 284;
 constexpr qint64 kTransparentColourOffset = 288;
-constexpr qint64 kInfoHeaderSize = 40;
-constexpr qint64 kFileHeaderSize = 14;
 // Past this many pixels a picture is not built, as Qt's own readers refuse them.
 constexpr qint64 kMaxLegacyPixels = 256LL * 1024 * 1024 / 4;
 
@@ -101,11 +99,11 @@ QImage readBitmapFile(Archive& archive)
     quint16 reserved2 = 0;
     quint32 pixelOffset = 0;
     archive >> fileSize >> reserved1 >> reserved2 >> pixelOffset;
-    if (fileSize < kFileHeaderSize)
+    if (fileSize < qint64(kBmpFileHeaderSize))
         throw ArchiveException(ArchiveException::Cause::BadCount, "bitmap file shorter than its header");
     QByteArray file;
     Archive(&file, Archive::Mode::Store) << kBitmapFileTag << fileSize << reserved1 << reserved2 << pixelOffset;
-    file.append(archive.ReadBytes(qint64(fileSize) - kFileHeaderSize));
+    file.append(archive.ReadBytes(qint64(fileSize) - qint64(kBmpFileHeaderSize)));
     return decode(file);
 }
 
@@ -160,7 +158,7 @@ bool readLegacyDib(Archive& archive, QImage& image)
     const int bitCount = normalisedBitCount(storedBitCount);
     const qint64 paletteCount = bitCount == 24 ? 0 : (1 << bitCount);
     const qint64 rowSize = (qint64(bitCount) * width + 31) / 32 * 4;
-    const QByteArray header = archive.ReadBytes(kInfoHeaderSize);
+    const QByteArray header = archive.ReadBytes(kBmpInfoHeaderSize);
     const QByteArray palette = archive.ReadBytes(paletteCount * 4);
     if (rowSize > 0)
         archive.CheckCount(height, rowSize);

@@ -21,8 +21,6 @@
 namespace capture {
 namespace {
 
-constexpr quint32 kFileHeaderSize = 14;
-constexpr quint32 kInfoHeaderSize = 40;
 constexpr quint32 kV5HeaderSize = 124;
 constexpr quint32 kBiRgb = 0;
 constexpr quint32 kBiBitfields = 3;
@@ -226,16 +224,16 @@ QByteArray encodeBmp(const QImage& image, BmpKind kind)
     if (argb.isNull())
         return {};
     const bool alpha = kind != BmpKind::Rgb24;
-    const quint32 headerSize = kind == BmpKind::Argb32V5 ? kV5HeaderSize : kInfoHeaderSize;
+    const quint32 headerSize = kind == BmpKind::Argb32V5 ? kV5HeaderSize : kBmpInfoHeaderSize;
     const qsizetype rowSize = alpha ? qsizetype(argb.width()) * 4 : (qsizetype(argb.width()) * 3 + 3) / 4 * 4;
     const qsizetype imageSize = rowSize * argb.height();
-    if (imageSize + kFileHeaderSize + headerSize > std::numeric_limits<quint32>::max())
+    if (imageSize + kBmpFileHeaderSize + headerSize > std::numeric_limits<quint32>::max())
         return {};
     QByteArray bytes;
-    bytes.reserve(kFileHeaderSize + headerSize + imageSize);
+    bytes.reserve(kBmpFileHeaderSize + headerSize + imageSize);
     platform::Archive out(&bytes, platform::Archive::Mode::Store);
-    out << quint16(0x4D42) << quint32(kFileHeaderSize + headerSize + imageSize) << quint32(0)
-        << quint32(kFileHeaderSize + headerSize);
+    out << quint16(0x4D42) << quint32(kBmpFileHeaderSize + headerSize + imageSize) << quint32(0)
+        << quint32(kBmpFileHeaderSize + headerSize);
     out << headerSize << qint32(argb.width()) << qint32(argb.height()) << quint16(1) << quint16(alpha ? 32 : 24)
         << (kind == BmpKind::Argb32V5 ? kBiBitfields : kBiRgb) << quint32(imageSize)
         << qint32(alpha ? 0 : argb.dotsPerMeterX()) << qint32(alpha ? 0 : argb.dotsPerMeterY()) << quint32(0)

@@ -24,6 +24,8 @@ struct PngSettings
 // 32-bit with straight alpha and a 40-byte header (BI_RGB) or a 124-byte one
 // (BI_BITFIELDS with an alpha mask).
 enum class BmpKind { Rgb24, Argb32, Argb32V5 };
+constexpr quint32 kBmpFileHeaderSize = 14;
+constexpr quint32 kBmpInfoHeaderSize = 40;
 [[nodiscard]] QByteArray encodeBmp(const QImage& image, BmpKind kind = BmpKind::Rgb24);
 [[nodiscard]] QByteArray encodeJpeg(const QImage& opaque, int quality);
 // 8-bit RGB, LZW.
