@@ -1,0 +1,207 @@
+// Encoders on a 1920x1080 screenshot-like picture, with the file sizes as counters.
+// With an X display and scrot installed, also compares our PNG of a screen grab with
+// scrot's file of the same screen.
+#include "capture/CGColorQuantizer.h"
+#include "capture/CGImageWriter.h"
+#include "capture/ImageEncoders.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+// Window chrome, lines of text, a noisy photo and a soft alpha edge.
+QImage makeScreenshot()
+{
+    QImage image(1920, 1080, QImage::Format_ARGB32);
+    image.fill(qRgb(236, 239, 244));
+    QPainter painter(&image);
+    painter.fillRect(0, 1040, 1920, 40, QColor(32, 36, 44));
+    const QRect windows[] = { { 60, 50, 1100, 900 }, { 900, 120, 960, 860 } };
+    for (const QRect& window : windows) {
+        painter.fillRect(window, Qt::white);
+        QLinearGradient title(window.topLeft(), window.topLeft() + QPoint(0, 32));
+        title.setColorAt(0, QColor(70, 110, 180));
+        title.setColorAt(1, QColor(40, 80, 150));
+        painter.fillRect(QRect(window.left(), window.top(), window.width(), 32), title);
+        painter.setPen(QColor(120, 120, 120));
+        painter.drawRect(window.adjusted(0, 0, -1, -1));
+    }
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(13);
+    painter.setFont(font);
+    painter.setPen(QColor(30, 30, 30));
+    for (int line = 0; line < 170; ++line) {
+        const int x = line < 85 ? 80 : 920;
+        const int y = 170 + (line % 85) * 10;
+        painter.drawText(x, y,
+            QStringLiteral("%1  The quick brown fox jumps over the lazy dog; capture %2 saved.")
+                .arg(line, 3)
+                .arg(line * 37 % 1000));
+    }
+    painter.end();
+
+    std::mt19937 random(42);
+    std::normal_distribution<double> noise(0, 12);
+    for (int y = 0; y < 450; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(560 + y));
+        for (int x = 0; x < 700; ++x) {
+            auto channel = [&](double base) { return std::clamp(int(base + noise(random)), 0, 255); };
+            row[1100 + x] = qRgb(channel(90 + x / 5.0), channel(140 + y / 6.0), channel(200 - x / 8.0));
+        }
+    }
+    for (int y = 0; y < 1080; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < 12; ++x)
+            row[1919 - x] = (row[1919 - x] & 0xFFFFFF) | (uint(x * 21) << 24);
+    }
+    return image;
+}
+
+const QImage& screenshot()
+{
+    static const QImage image = makeScreenshot();
+    return image;
+}
+
+template <typename Encode> void runEncoder(benchmark::State& state, Encode encode)
+{
+    qsizetype bytes = 0;
+    for (auto _ : state) {
+        const QByteArray encoded = encode(screenshot());
+        bytes = encoded.size();
+        benchmark::DoNotOptimize(encoded.constData());
+    }
+    state.counters["bytes"] = double(bytes);
+}
+
+void BM_PngOurs(benchmark::State& state)
+{
+    runEncoder(state, [](const QImage& image) { return capture::encodePng(image); });
+}
+BENCHMARK(BM_PngOurs)->Unit(benchmark::kMillisecond);
+
+// libpng's own defaults: zlib level 6 and its adaptive filter choice.
+void BM_PngLibpngDefaults(benchmark::State& state)
+{
+    runEncoder(state, [](const QImage& image) { return capture::encodePng(image, { 6, true }); });
+}
+BENCHMARK(BM_PngLibpngDefaults)->Unit(benchmark::kMillisecond);
+
+void BM_PngLevel1AdaptiveFilters(benchmark::State& state)
+{
+    runEncoder(state, [](const QImage& image) { return capture::encodePng(image, { 1, true }); });
+}
+BENCHMARK(BM_PngLevel1AdaptiveFilters)->Unit(benchmark::kMillisecond);
+
+// Every format but PNG first draws the capture over white.
+void BM_FlattenOverWhite(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(capture::flattenOver(screenshot(), 0xFFFFFF).constBits());
+}
+BENCHMARK(BM_FlattenOverWhite)->Unit(benchmark::kMillisecond);
+
+void BM_Bmp(benchmark::State& state)
+{
+    runEncoder(state, [](const QImage& image) { return capture::encodeBmp(capture::flattenOver(image, 0xFFFFFF)); });
+}
+BENCHMARK(BM_Bmp)->Unit(benchmark::kMillisecond);
+
+void BM_Jpeg(benchmark::State& state)
+{
+    const int quality = int(state.range(0));
+    runEncoder(state,
+        [quality](const QImage& image) { return capture::encodeJpeg(capture::flattenOver(image, 0xFFFFFF), quality); });
+}
+BENCHMARK(BM_Jpeg)->Arg(75)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_Tiff(benchmark::State& state)
+{
+    runEncoder(state, [](const QImage& image) { return capture::encodeTiff(capture::flattenOver(image, 0xFFFFFF)); });
+}
+BENCHMARK(BM_Tiff)->Unit(benchmark::kMillisecond);
+
+void BM_Gif(benchmark::State& state)
+{
+    runEncoder(state, [](const QImage& image) { return capture::encodeGif(capture::flattenOver(image, 0xFFFFFF)); });
+}
+BENCHMARK(BM_Gif)->Unit(benchmark::kMillisecond);
+
+void BM_GifQuantizeOnly(benchmark::State& state)
+{
+    const QImage flat = capture::flattenOver(screenshot(), 0xFFFFFF);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Common::CGColorQuantizer::Quantize(flat).constBits());
+}
+BENCHMARK(BM_GifQuantizeOnly)->Unit(benchmark::kMillisecond);
+
+// The whole save: encode, write a temporary file, rename it into place.
+void BM_WritePngFile(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("capture.png"));
+    for (auto _ : state) {
+        CGImageWriter writer(path, capture::ImageFormat::PNG);
+        if (!writer.Write(screenshot()))
+            state.SkipWithError("write failed");
+    }
+}
+BENCHMARK(BM_WritePngFile)->Unit(benchmark::kMillisecond);
+
+// scrot and our PNG of the same screen: the picture is shown full screen first.
+void BM_PngAgainstScrot(benchmark::State& state)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")
+        || QStandardPaths::findExecutable(QStringLiteral("scrot")).isEmpty()) {
+        state.SkipWithError("needs an X display and scrot");
+        return;
+    }
+    QLabel view;
+    view.setPixmap(QPixmap::fromImage(screenshot()));
+    view.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    view.setGeometry(QGuiApplication::primaryScreen()->geometry());
+    view.show();
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+
+    QTemporaryDir folder;
+    const QString scrotFile = folder.filePath(QStringLiteral("scrot.png"));
+    QProcess::execute(QStringLiteral("scrot"), { QStringLiteral("-o"), scrotFile });
+    const QImage grab = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    qsizetype ours = 0;
+    for (auto _ : state)
+        ours = capture::encodePng(grab).size();
+    const qint64 theirs = QFileInfo(scrotFile).size();
+    state.counters["bytes"] = double(ours);
+    state.counters["scrot_bytes"] = double(theirs);
+    state.counters["size_ratio"] = theirs > 0 ? double(ours) / double(theirs) : 0.0;
+}
+BENCHMARK(BM_PngAgainstScrot)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    (void)screenshot(); // drawn once here, outside every timing
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
