@@ -1,5 +1,9 @@
 #pragma once
 
+#include "capture/ImageClipboard.h"
+#include "capture/ImageFormat.h"
+#include "platform/Archive.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -22,9 +26,12 @@ namespace Common {
 // blue, green, red, alpha); a null bitmap is the empty image. Used by one thread at a
 // time, no lock. An operation that cannot build its result fails and leaves the image
 // as it was.
-class CGDib
+class CGDib : public platform::Serializable
 {
 public:
+    static const platform::RuntimeClass s_runtimeClass;
+    [[nodiscard]] const platform::RuntimeClass* runtimeClass() const override { return &s_runtimeClass; }
+
     // Interpolation modes of Draw and DrawTransformed, by their numbers.
     enum InterpolationMode : int {
         InterpolationModeInvalid = -1, // default at the image's own size, else high-quality bicubic
@@ -93,6 +100,20 @@ public:
 
     // CRC-32 of the pixels; 0 for an empty image.
     [[nodiscard]] quint32 GetPixelChecksum() const;
+
+    // Writes an image file; a quality outside 1..100 takes the image's own. On failure
+    // shows the reason in an error box. UI thread only: a capture thread saves through
+    // capture::saveWithRetries instead.
+    bool SaveToFile(const QString& path, capture::ImageFormat format, bool grayscale, int quality);
+    // Puts the image on the clipboard in the formats asked for; the transparent parts
+    // of the bitmap form show `background`. UI thread only.
+    bool CopyToClipboard(const capture::ClipboardFormats& formats, QRgb background) const;
+
+    void Serialize(platform::Archive& archive) override;
+    bool WriteEncoded(platform::Archive& archive) const;
+    bool ReadLegacyDib(platform::Archive& archive);
+
+    int m_quality = 75; // default JPEG quality
 
 private:
     QImage m_bitmap;

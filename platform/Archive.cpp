@@ -1,6 +1,7 @@
 #include "platform/Archive.h"
 
 #include <QHash>
+#include <QScopeGuard>
 
 #include <bit>
 #include <cstring>
@@ -388,8 +389,12 @@ Serializable* Archive::ReadObject(const RuntimeClass* expected)
         fail(ArchiveException::Cause::BadClass, "class cannot be created from an archive");
     if (m_loaded.size() > kMaxIndex)
         fail(ArchiveException::Cause::BadIndex, "too many objects in archive");
+    if (m_nesting >= kMaxNesting)
+        fail(ArchiveException::Cause::TooDeep, "objects nested too deeply in archive");
     std::unique_ptr<Serializable> object(runtimeClass->create());
     m_loaded.push_back({object.get(), false, 0});
+    ++m_nesting;
+    const auto leave = qScopeGuard([this] { --m_nesting; });
     object->Serialize(*this);
     return object.release();
 }

@@ -18,7 +18,7 @@ class Serializable;
 class ArchiveException : public std::runtime_error
 {
 public:
-    enum class Cause { EndOfFile, BadClass, BadSchema, BadIndex, ReadOnly, WriteOnly, BadCount };
+    enum class Cause { EndOfFile, BadClass, BadSchema, BadIndex, ReadOnly, WriteOnly, BadCount, TooDeep };
 
     ArchiveException(Cause cause, const char* what)
         : std::runtime_error(what)
@@ -78,6 +78,7 @@ class Archive
 {
 public:
     enum class Mode { Store, Load };
+    static constexpr int kMaxNesting = 512;
 
     // Storing appends to `buffer`; loading reads it from the start. The buffer must
     // outlive the archive.
@@ -128,7 +129,8 @@ public:
     // Reads an object written by WriteObject: null, a new object (owned by the caller),
     // or the same object again for a back-reference. Raises BadClass for an unknown
     // class or one not derived from `expected`, BadSchema for a schema the class does
-    // not read, BadIndex for a bad back-reference.
+    // not read, BadIndex for a bad back-reference, TooDeep for objects nested past
+    // kMaxNesting (the reader recurses, so depth must not be the input's to choose).
     [[nodiscard]] Serializable* ReadObject(const RuntimeClass* expected);
     // The schema of the object being read, for classes that read older ones.
     [[nodiscard]] quint16 GetObjectSchema() const { return m_objectSchema; }
@@ -146,6 +148,7 @@ private:
     Mode m_mode;
     qsizetype m_position = 0;
     quint16 m_objectSchema = 0xFFFF;
+    int m_nesting = 0;
 
     // One index counter from 1 for classes and objects alike.
     std::unordered_map<const void*, quint32> m_storedIndex;

@@ -212,6 +212,27 @@ TEST(ArchiveTest, HugeCountsAndLengthsFailBeforeAllocating)
     EXPECT_THROW((void)small.ReadBytes(1 << 30), ArchiveException);
 }
 
+TEST(ArchiveTest, DeepNestingRaisesInsteadOfExhaustingTheStack)
+{
+    // 100,000 nodes each linking to the next would overflow the reader's stack. Each
+    // record: a class tag (new, then back-references), an empty label, value 0, then
+    // the next node.
+    const QByteArray fields = QByteArray::fromHex("fffeff00") + QByteArray(4, '\0');
+    QByteArray deep = QByteArray::fromHex("ffff01000800") + QByteArray("TestNode") + fields;
+    for (int i = 0; i < 100000; ++i)
+        deep += QByteArray::fromHex("0180") + fields;
+    deep += QByteArray(2, '\0');
+    Archive in(deep);
+    try {
+        (void)in.ReadObject(&TestNode::s_runtimeClass);
+        ADD_FAILURE() << "no exception";
+    } catch (const ArchiveException& e) {
+        EXPECT_EQ(e.cause(), ArchiveException::Cause::TooDeep);
+    }
+    for (TestNode* node : std::set<TestNode*>(TestNode::s_live))
+        delete node;
+}
+
 TEST(ArchiveTest, WrongDirectionRaises)
 {
     QByteArray buffer;
