@@ -12,12 +12,14 @@ namespace {
 // need some lock to take.
 std::shared_mutex s_orphanValueLock;
 
-bool equalsIgnoringCase(const QString& a, const QString& b) { return a.toUpper() == b.toUpper(); }
+bool equalsIgnoringCase(const QString& a, const QString& b)
+{
+    return a.toUpper() == b.toUpper();
+}
 } // namespace
 
 CAppProp::CAppProp(CPropsProvider* provider, const QString& name, quint32 id, const PropValue& value,
-                   const QString& description, const QString& editMask, const QString& editTemplate,
-                   const QString& validChars)
+    const QString& description, const QString& editMask, const QString& editTemplate, const QString& validChars)
     : m_value(value)
     , m_originalValue(value)
     , m_provider(provider)
@@ -27,8 +29,7 @@ CAppProp::CAppProp(CPropsProvider* provider, const QString& name, quint32 id, co
     , m_editMask(editMask)
     , m_editTemplate(editTemplate)
     , m_validChars(validChars)
-{
-}
+{ }
 
 CAppProp::~CAppProp()
 {
@@ -36,7 +37,10 @@ CAppProp::~CAppProp()
         option->Release();
 }
 
-void CAppProp::AddRef() { m_refCount.fetch_add(1, std::memory_order_relaxed); }
+void CAppProp::AddRef()
+{
+    m_refCount.fetch_add(1, std::memory_order_relaxed);
+}
 
 void CAppProp::Release()
 {
@@ -44,7 +48,10 @@ void CAppProp::Release()
         delete this;
 }
 
-std::shared_mutex& CAppProp::ValueLock() const { return m_provider ? m_provider->ValueLock() : s_orphanValueLock; }
+std::shared_mutex& CAppProp::ValueLock() const
+{
+    return m_provider ? m_provider->ValueLock() : s_orphanValueLock;
+}
 
 void CAppProp::Show(bool visible, bool adjustLayout)
 {
@@ -118,7 +125,10 @@ PropValue CAppProp::GetOriginalValue() const
     return m_originalValue;
 }
 
-bool CAppProp::AskProvider() { return !m_provider || m_provider->OnPropChanged(this, true); }
+bool CAppProp::AskProvider()
+{
+    return !m_provider || m_provider->OnPropChanged(this, true);
+}
 
 bool CAppProp::EndEditing()
 {
@@ -282,7 +292,10 @@ bool CAppProp::ReadXml(CPropsProvider* provider, const pugi::xml_node& parent)
     return result;
 }
 
-QString CAppProp::GetXmlTag() const { return QStringLiteral("Param"); }
+QString CAppProp::GetXmlTag() const
+{
+    return QStringLiteral("Param");
+}
 
 bool CAppProp::WriteValueAttrs(pugi::xml_node& element)
 {
@@ -307,15 +320,27 @@ void CAppProp::OnValueChanged()
         m_list->OnPropertyChanged(this);
 }
 
-void CAppProp::SetColor(const platform::kit::Color&) {}
-void CAppProp::StoreObject(platform::Serializable&) {}
-void CAppProp::SetSize(const SizeValue&) {}
-void CAppProp::SetRect(const RectValue&) {}
+void CAppProp::SetColor(const platform::kit::Color&) { }
+void CAppProp::StoreObject(platform::Serializable&) { }
+void CAppProp::SetSize(const SizeValue&) { }
+void CAppProp::SetRect(const RectValue&) { }
 
-void CAppProp::SetText(const QString& text) { SetValue(PropValue::fromText(text)); }
-void CAppProp::SetBool(int flag) { SetValue(PropValue::fromBool((flag & 0xFF) != 0)); }
-void CAppProp::SetLong(qint32 value) { SetValue(PropValue::fromI4(value)); }
-void CAppProp::SetInt(qint32 value) { SetValue(PropValue::fromInt(value)); }
+void CAppProp::SetText(const QString& text)
+{
+    SetValue(PropValue::fromText(text));
+}
+void CAppProp::SetBool(int flag)
+{
+    SetValue(PropValue::fromBool((flag & 0xFF) != 0));
+}
+void CAppProp::SetLong(qint32 value)
+{
+    SetValue(PropValue::fromI4(value));
+}
+void CAppProp::SetInt(qint32 value)
+{
+    SetValue(PropValue::fromInt(value));
+}
 
 int CAppProp::GetInt() const
 {
@@ -353,4 +378,7 @@ bool CAppProp::GetBool() const
     return value.type() == VarType::Bool && value.boolValue();
 }
 
-bool CAppProp::LoadObject(platform::Serializable&) const { return false; }
+bool CAppProp::LoadObject(platform::Serializable&) const
+{
+    return false;
+}

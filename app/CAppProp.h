@@ -29,8 +29,8 @@ class CAppProp
 {
 public:
     CAppProp(CPropsProvider* provider, const QString& name, quint32 id, const PropValue& value,
-             const QString& description = {}, const QString& editMask = {}, const QString& editTemplate = {},
-             const QString& validChars = {});
+        const QString& description = {}, const QString& editMask = {}, const QString& editTemplate = {},
+        const QString& validChars = {});
     CAppProp(const CAppProp&) = delete;
     CAppProp& operator=(const CAppProp&) = delete;
 
@@ -94,7 +94,7 @@ public:
     // Takes the in-place editor's text when editing ends.
     virtual bool ClampValue(const QString& editorText);
     // The value button, a click on a check box, the space bar.
-    virtual void OnClickButton() {}
+    virtual void OnClickButton() { }
 
     [[nodiscard]] virtual bool IsIndexed() const { return true; }
     virtual bool WriteXml(CPropsProvider* provider, pugi::xml_node& parent);
@@ -137,8 +137,7 @@ protected:
     void ReopenEditing(bool wasEditing);
 
     // The change protocol for kinds that keep their value in a field of their own.
-    template <typename T>
-    void ChangeOwnValue(T& field, const T& value)
+    template <typename T> void ChangeOwnValue(T& field, const T& value)
     {
         {
             std::shared_lock lock(ValueLock());
@@ -161,8 +160,7 @@ protected:
         }
         ReopenEditing(wasEditing);
     }
-    template <typename T>
-    T ReadOwnValue(const T& field) const
+    template <typename T> T ReadOwnValue(const T& field) const
     {
         std::shared_lock lock(ValueLock());
         return field;
@@ -172,7 +170,7 @@ protected:
     void SetValueList(bool valueList) { m_valueList = valueList; }
     void SetExpandedFlag(bool expanded) { m_expanded = expanded; }
 
-    PropValue m_value;         // guarded by ValueLock()
+    PropValue m_value; // guarded by ValueLock()
     PropValue m_originalValue; // guarded by ValueLock()
 
 private:

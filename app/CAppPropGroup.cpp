@@ -13,8 +13,17 @@ void CAppPropGroup::OnClickName()
     Expand(true);
 }
 
-QString CAppPropGroup::GetXmlTag() const { return QStringLiteral("Group"); }
+QString CAppPropGroup::GetXmlTag() const
+{
+    return QStringLiteral("Group");
+}
 
-bool CAppPropGroup::WriteValueAttrs(pugi::xml_node&) { return true; }
+bool CAppPropGroup::WriteValueAttrs(pugi::xml_node&)
+{
+    return true;
+}
 
-bool CAppPropGroup::ReadValueAttrs(const pugi::xml_node&) { return true; }
+bool CAppPropGroup::ReadValueAttrs(const pugi::xml_node&)
+{
+    return true;
+}

@@ -73,8 +73,7 @@ bool DecodeBlob(const QString& text, QByteArray& data)
 
 CBlobProp::CBlobProp(CPropsProvider* provider, const QString& name, quint32 id)
     : CAppProp(provider, name, id, PropValue())
-{
-}
+{ }
 
 void CBlobProp::ResetOriginalValue()
 {
@@ -94,7 +93,10 @@ bool CBlobProp::IsModified() const
     return m_data != m_committedData;
 }
 
-QString CBlobProp::FormatValue() const { return EncodeBlob(GetData()); }
+QString CBlobProp::FormatValue() const
+{
+    return EncodeBlob(GetData());
+}
 
 bool CBlobProp::ParseValue(const QString& text)
 {
@@ -111,7 +113,10 @@ bool CBlobProp::ClampValue(const QString&)
     return true;
 }
 
-QString CBlobProp::GetXmlTag() const { return QStringLiteral("Binary"); }
+QString CBlobProp::GetXmlTag() const
+{
+    return QStringLiteral("Binary");
+}
 
 void CBlobProp::StoreObject(platform::Serializable& object)
 {

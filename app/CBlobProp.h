@@ -18,7 +18,7 @@ public:
     // A text that does not decode leaves the option empty.
     bool ParseValue(const QString& text) override;
     bool ClampValue(const QString& editorText) override;
-    void SetValue(const PropValue&) override {}
+    void SetValue(const PropValue&) override { }
     [[nodiscard]] QString GetXmlTag() const override;
     // Serialises the object into the value; the provider is not told, the caller saves.
     void StoreObject(platform::Serializable& object) override;
@@ -28,7 +28,7 @@ public:
     [[nodiscard]] QByteArray GetData() const { return ReadOwnValue(m_data); }
 
 private:
-    QByteArray m_data;          // guarded by ValueLock()
+    QByteArray m_data; // guarded by ValueLock()
     QByteArray m_committedData; // guarded by ValueLock()
 };
 

@@ -4,11 +4,9 @@
 #include "app/IPropListView.h"
 #include "app/PropText.h"
 
-CBoolProp::CBoolProp(CPropsProvider* provider, const QString& name, quint32 id, bool value,
-                     const QString& description)
+CBoolProp::CBoolProp(CPropsProvider* provider, const QString& name, quint32 id, bool value, const QString& description)
     : CAppProp(provider, name, id, PropValue::fromBool(value), description)
-{
-}
+{ }
 
 void CBoolProp::OnClickButton()
 {
@@ -21,8 +19,8 @@ void CBoolProp::OnClickButton()
     OnValueChanged();
 }
 
-CBoolGroupProp::CBoolGroupProp(CPropsProvider* provider, const QString& name, quint32 id, bool value,
-                               const QString& description)
+CBoolGroupProp::CBoolGroupProp(
+    CPropsProvider* provider, const QString& name, quint32 id, bool value, const QString& description)
     : CBoolProp(provider, name, id, value, description)
 {
     SetGroup(true);

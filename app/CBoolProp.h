@@ -19,8 +19,8 @@ public:
 class CBoolGroupProp : public CBoolProp
 {
 public:
-    CBoolGroupProp(CPropsProvider* provider, const QString& name, quint32 id, bool value,
-                   const QString& description = {});
+    CBoolGroupProp(
+        CPropsProvider* provider, const QString& name, quint32 id, bool value, const QString& description = {});
 
     [[nodiscard]] QString FormatValue() const override;
     bool WriteValueAttrs(pugi::xml_node& element) override;

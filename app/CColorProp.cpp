@@ -4,7 +4,7 @@
 #include "app/PropText.h"
 
 CColorProp::CColorProp(CPropsProvider* provider, const QString& name, quint32 id, const platform::kit::Color& color,
-                       const QString& description)
+    const QString& description)
     : CAppProp(provider, name, id, PropValue::fromInt(0), description)
     , m_color(color)
     , m_committedColor(color)
@@ -36,7 +36,10 @@ bool CColorProp::ClampValue(const QString&)
     return true;
 }
 
-QString CColorProp::GetXmlTag() const { return QStringLiteral("Color"); }
+QString CColorProp::GetXmlTag() const
+{
+    return QStringLiteral("Color");
+}
 
 bool CColorProp::WriteValueAttrs(pugi::xml_node& element)
 {
@@ -60,9 +63,15 @@ bool CColorProp::ReadValueAttrs(const pugi::xml_node& element)
     return true;
 }
 
-void CColorProp::SetColor(const platform::kit::Color& color) { ChangeOwnValue(m_color, color); }
+void CColorProp::SetColor(const platform::kit::Color& color)
+{
+    ChangeOwnValue(m_color, color);
+}
 
-platform::kit::Color CColorProp::GetColor() const { return ReadOwnValue(m_color); }
+platform::kit::Color CColorProp::GetColor() const
+{
+    return ReadOwnValue(m_color);
+}
 
 quint32 CColorProp::GetColorRef() const
 {

@@ -8,7 +8,7 @@ class CColorProp : public CAppProp
 {
 public:
     CColorProp(CPropsProvider* provider, const QString& name, quint32 id, const platform::kit::Color& color,
-               const QString& description = {});
+        const QString& description = {});
 
     void ResetOriginalValue() override;
     void CommitModifiedValue() override;
@@ -23,6 +23,6 @@ public:
     [[nodiscard]] quint32 GetColorRef() const override;
 
 private:
-    platform::kit::Color m_color;          // guarded by ValueLock()
+    platform::kit::Color m_color; // guarded by ValueLock()
     platform::kit::Color m_committedColor; // guarded by ValueLock()
 };

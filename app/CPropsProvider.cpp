@@ -2,6 +2,7 @@
 
 #include "app/CAppProp.h"
 #include "app/CBoolProp.h"
+#include "app/CRectProp.h"
 #include "app/IPropListView.h"
 #include "app/RegisteredMessages.h"
 #include "app/SafeFileWrite.h"
@@ -21,8 +22,7 @@ class HeldProp
 public:
     explicit HeldProp(CAppProp* option)
         : m_option(option)
-    {
-    }
+    { }
     ~HeldProp()
     {
         if (m_option)
@@ -41,7 +41,10 @@ private:
 class ByteArrayWriter : public pugi::xml_writer
 {
 public:
-    void write(const void* data, size_t size) override { bytes.append(static_cast<const char*>(data), qsizetype(size)); }
+    void write(const void* data, size_t size) override
+    {
+        bytes.append(static_cast<const char*>(data), qsizetype(size));
+    }
     QByteArray bytes;
 };
 
@@ -65,8 +68,7 @@ void visit(CAppProp* option, const std::function<void(CAppProp*)>& callback, std
 CPropsProvider::CPropsProvider()
     : m_rootName(QStringLiteral("app"))
     , m_versionText(QStringLiteral("ver"))
-{
-}
+{ }
 
 CPropsProvider::~CPropsProvider()
 {
@@ -106,8 +108,8 @@ bool CPropsProvider::ParseFile(const QString& path, pugi::xml_document& document
         if (file.error() != QFileDevice::NoError) {
             problem = file.errorString();
         } else {
-            const pugi::xml_parse_result parsed =
-                document.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
+            const pugi::xml_parse_result parsed = document.load_buffer(
+                bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
             if (parsed) {
                 if (m_unreadablePath == path)
                     m_unreadablePath.clear();
@@ -209,9 +211,15 @@ bool CPropsProvider::WriteProps(pugi::xml_node& root)
     return true;
 }
 
-bool CPropsProvider::SaveIfPath(int flag) { return m_path.isEmpty() || Save(m_path, flag); }
+bool CPropsProvider::SaveIfPath(int flag)
+{
+    return m_path.isEmpty() || Save(m_path, flag);
+}
 
-bool CPropsProvider::Flush() { return SaveIfPath(1); }
+bool CPropsProvider::Flush()
+{
+    return SaveIfPath(1);
+}
 
 bool CPropsProvider::AddProp(CAppProp* option, CAppProp* parent)
 {
@@ -288,7 +296,7 @@ int CPropsProvider::GetInt(quint32 id, int fallback) const
 RectValue CPropsProvider::GetRect(quint32 id, const RectValue& fallback) const
 {
     const HeldProp option(FindProp(id));
-    if (!option || option->GetXmlTag() != QLatin1String("Rect"))
+    if (!dynamic_cast<CRectProp*>(option.get()))
         return fallback;
     return option->GetRect();
 }
@@ -327,7 +335,7 @@ bool CPropsProvider::SetInt(quint32 id, int value)
 bool CPropsProvider::SetRect(quint32 id, const RectValue& rect)
 {
     const HeldProp option(FindProp(id));
-    if (!option || option->GetXmlTag() != QLatin1String("Rect"))
+    if (!dynamic_cast<CRectProp*>(option.get()))
         return false;
     option->SetRect(rect);
     return true;
@@ -339,7 +347,7 @@ void CPropsProvider::NotifyChanged(quint32 id)
     if (!option || m_notifyWindow == platform::WindowHandle::Null)
         return;
     (void)platform::sendMessage(m_notifyWindow, BCGM_PROPERTYCHANGED, platform::WParam(id),
-                                platform::LParam(reinterpret_cast<quintptr>(option.get())));
+        platform::LParam(reinterpret_cast<quintptr>(option.get())));
 }
 
 bool CPropsProvider::OnPropChanged(CAppProp* /*option*/, bool /*redraw*/)

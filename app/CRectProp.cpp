@@ -40,13 +40,12 @@ int scanIntegers(const QString& text, std::span<qint32*> fields)
 
 } // namespace
 
-CRectProp::CRectProp(CPropsProvider* provider, const QString& name, quint32 id, const RectValue& rect,
-                     const QString& description)
+CRectProp::CRectProp(
+    CPropsProvider* provider, const QString& name, quint32 id, const RectValue& rect, const QString& description)
     : CAppProp(provider, name, id, PropValue(), description)
     , m_rect(rect)
     , m_committedRect(rect)
-{
-}
+{ }
 
 void CRectProp::ResetOriginalValue()
 {
@@ -87,7 +86,10 @@ bool CRectProp::ClampValue(const QString&)
     return true;
 }
 
-QString CRectProp::GetXmlTag() const { return QStringLiteral("Rect"); }
+QString CRectProp::GetXmlTag() const
+{
+    return QStringLiteral("Rect");
+}
 
 bool CRectProp::WriteValueAttrs(pugi::xml_node& element)
 {
@@ -111,17 +113,22 @@ bool CRectProp::ReadValueAttrs(const pugi::xml_node& element)
     return true;
 }
 
-void CRectProp::SetRect(const RectValue& rect) { ChangeOwnValue(m_rect, rect); }
+void CRectProp::SetRect(const RectValue& rect)
+{
+    ChangeOwnValue(m_rect, rect);
+}
 
-RectValue CRectProp::GetRect() const { return ReadOwnValue(m_rect); }
+RectValue CRectProp::GetRect() const
+{
+    return ReadOwnValue(m_rect);
+}
 
-CSizeProp::CSizeProp(CPropsProvider* provider, const QString& name, quint32 id, const SizeValue& size,
-                     const QString& description)
+CSizeProp::CSizeProp(
+    CPropsProvider* provider, const QString& name, quint32 id, const SizeValue& size, const QString& description)
     : CAppProp(provider, name, id, PropValue(), description)
     , m_size(size)
     , m_committedSize(size)
-{
-}
+{ }
 
 void CSizeProp::ResetOriginalValue()
 {
@@ -162,7 +169,10 @@ bool CSizeProp::ClampValue(const QString&)
     return true;
 }
 
-QString CSizeProp::GetXmlTag() const { return QStringLiteral("Size"); }
+QString CSizeProp::GetXmlTag() const
+{
+    return QStringLiteral("Size");
+}
 
 bool CSizeProp::WriteValueAttrs(pugi::xml_node& element)
 {
@@ -182,6 +192,12 @@ bool CSizeProp::ReadValueAttrs(const pugi::xml_node& element)
     return true;
 }
 
-void CSizeProp::SetSize(const SizeValue& size) { ChangeOwnValue(m_size, size); }
+void CSizeProp::SetSize(const SizeValue& size)
+{
+    ChangeOwnValue(m_size, size);
+}
 
-SizeValue CSizeProp::GetSize() const { return ReadOwnValue(m_size); }
+SizeValue CSizeProp::GetSize() const
+{
+    return ReadOwnValue(m_size);
+}

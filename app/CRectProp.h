@@ -8,7 +8,7 @@ class CRectProp : public CAppProp
 {
 public:
     CRectProp(CPropsProvider* provider, const QString& name, quint32 id, const RectValue& rect,
-              const QString& description = {});
+        const QString& description = {});
 
     void ResetOriginalValue() override;
     void CommitModifiedValue() override;
@@ -17,7 +17,7 @@ public:
     // Needs four integers; those scanned before a failure are kept.
     bool ParseValue(const QString& text) override;
     bool ClampValue(const QString& editorText) override;
-    void SetValue(const PropValue&) override {}
+    void SetValue(const PropValue&) override { }
     [[nodiscard]] QString GetXmlTag() const override;
     bool WriteValueAttrs(pugi::xml_node& element) override;
     bool ReadValueAttrs(const pugi::xml_node& element) override;
@@ -25,7 +25,7 @@ public:
     [[nodiscard]] RectValue GetRect() const override;
 
 private:
-    RectValue m_rect;          // guarded by ValueLock()
+    RectValue m_rect; // guarded by ValueLock()
     RectValue m_committedRect; // guarded by ValueLock()
 };
 
@@ -34,7 +34,7 @@ class CSizeProp : public CAppProp
 {
 public:
     CSizeProp(CPropsProvider* provider, const QString& name, quint32 id, const SizeValue& size,
-              const QString& description = {});
+        const QString& description = {});
 
     void ResetOriginalValue() override;
     void CommitModifiedValue() override;
@@ -42,7 +42,7 @@ public:
     [[nodiscard]] QString FormatValue() const override;
     bool ParseValue(const QString& text) override;
     bool ClampValue(const QString& editorText) override;
-    void SetValue(const PropValue&) override {}
+    void SetValue(const PropValue&) override { }
     [[nodiscard]] QString GetXmlTag() const override;
     bool WriteValueAttrs(pugi::xml_node& element) override;
     bool ReadValueAttrs(const pugi::xml_node& element) override;
@@ -50,6 +50,6 @@ public:
     [[nodiscard]] SizeValue GetSize() const override;
 
 private:
-    SizeValue m_size;          // guarded by ValueLock()
+    SizeValue m_size; // guarded by ValueLock()
     SizeValue m_committedSize; // guarded by ValueLock()
 };

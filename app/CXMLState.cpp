@@ -72,8 +72,7 @@ bool archiveBytes(QByteArray& bytes, const std::function<void(platform::Archive&
         writer(archive);
         return true;
     } catch (const platform::ArchiveException&) {
-    } catch (const std::bad_alloc&) {
-    }
+    } catch (const std::bad_alloc&) { }
     return false;
 }
 
@@ -84,8 +83,7 @@ bool readArchive(const QByteArray& bytes, const std::function<void(platform::Arc
         reader(archive);
         return true;
     } catch (const platform::ArchiveException&) {
-    } catch (const std::bad_alloc&) {
-    }
+    } catch (const std::bad_alloc&) { }
     return false;
 }
 
@@ -101,9 +99,15 @@ CXMLState::CXMLState(bool perMachine, bool readOnly)
         userRoot().name = QStringLiteral("CURRENT_USER");
 }
 
-CBCGPXMLNode& CXMLState::GetRoot() const { return m_perMachine ? machineRoot() : userRoot(); }
+CBCGPXMLNode& CXMLState::GetRoot() const
+{
+    return m_perMachine ? machineRoot() : userRoot();
+}
 
-bool CXMLState::ReadKeyValues(QStringList&) const { return false; }
+bool CXMLState::ReadKeyValues(QStringList&) const
+{
+    return false;
+}
 
 bool CXMLState::CreateKey(const QString& path)
 {
@@ -182,11 +186,20 @@ const CBCGPXMLNode* CXMLState::FindValue(const QString& name) const
     return m_current ? findChild(*m_current, withoutBlanks(name)) : nullptr;
 }
 
-bool CXMLState::Write(const QString& name, const QString& value) { return WriteText(name, value); }
+bool CXMLState::Write(const QString& name, const QString& value)
+{
+    return WriteText(name, value);
+}
 
-bool CXMLState::Write(const QString& name, qint32 value) { return WriteText(name, QString::number(value)); }
+bool CXMLState::Write(const QString& name, qint32 value)
+{
+    return WriteText(name, QString::number(value));
+}
 
-bool CXMLState::Write(const QString& name, quint32 value) { return WriteText(name, QString::number(qint32(value))); }
+bool CXMLState::Write(const QString& name, quint32 value)
+{
+    return WriteText(name, QString::number(qint32(value)));
+}
 
 bool CXMLState::WriteBytes(const QString& name, const QByteArray& bytes)
 {
@@ -210,37 +223,37 @@ bool CXMLState::Write(const QString& name, platform::Serializable& object)
 bool CXMLState::Write(const QString& name, const RectValue& rect)
 {
     QByteArray bytes;
-    return archiveBytes(bytes,
-                        [&](platform::Archive& archive) {
-                            archive << rect.left << rect.top << rect.right << rect.bottom;
-                        })
-        && WriteBytes(name, bytes);
+    return archiveBytes(bytes, [&](platform::Archive& archive) {
+        archive << rect.left << rect.top << rect.right << rect.bottom;
+    }) && WriteBytes(name, bytes);
 }
 
 bool CXMLState::WritePair(const QString& name, qint32 first, qint32 second)
 {
     QByteArray bytes;
-    return archiveBytes(bytes,
-                        [&](platform::Archive& archive) {
-                            archive << quint32(5) << first << second << qint32(0) << qint32(0) << qint32(0);
-                        })
-        && WriteBytes(name, bytes);
+    return archiveBytes(bytes, [&](platform::Archive& archive) {
+        archive << quint32(5) << first << second << qint32(0) << qint32(0) << qint32(0);
+    }) && WriteBytes(name, bytes);
 }
 
-bool CXMLState::Write(const QString& name, const QPoint& point) { return WritePair(name, point.x(), point.y()); }
+bool CXMLState::Write(const QString& name, const QPoint& point)
+{
+    return WritePair(name, point.x(), point.y());
+}
 
-bool CXMLState::Write(const QString& name, const QSize& size) { return WritePair(name, size.width(), size.height()); }
+bool CXMLState::Write(const QString& name, const QSize& size)
+{
+    return WritePair(name, size.width(), size.height());
+}
 
 bool CXMLState::Write(const QString& name, const QList<quint16>& values)
 {
     QByteArray bytes;
-    return archiveBytes(bytes,
-                        [&](platform::Archive& archive) {
-                            archive << quint32(values.size());
-                            for (quint16 value : values)
-                                archive << value;
-                        })
-        && WriteBytes(name, bytes);
+    return archiveBytes(bytes, [&](platform::Archive& archive) {
+        archive << quint32(values.size());
+        for (quint16 value : values)
+            archive << value;
+    }) && WriteBytes(name, bytes);
 }
 
 bool CXMLState::Read(const QString& name, QString& value) const
@@ -284,8 +297,8 @@ bool CXMLState::ReadBytes(const QString& name, QByteArray& bytes) const
     return true;
 }
 
-bool CXMLState::ReadObject(const QString& name, const platform::RuntimeClass* expected,
-                           std::unique_ptr<platform::Serializable>& object) const
+bool CXMLState::ReadObject(
+    const QString& name, const platform::RuntimeClass* expected, std::unique_ptr<platform::Serializable>& object) const
 {
     QByteArray bytes;
     if (!ReadBytes(name, bytes))
@@ -300,18 +313,16 @@ bool CXMLState::ReadObject(const QString& name, const platform::RuntimeClass* ex
 bool CXMLState::Read(const QString& name, platform::Serializable& object) const
 {
     QByteArray bytes;
-    return ReadBytes(name, bytes)
-        && readArchive(bytes, [&](platform::Archive& archive) { object.Serialize(archive); });
+    return ReadBytes(name, bytes) && readArchive(bytes, [&](platform::Archive& archive) { object.Serialize(archive); });
 }
 
 bool CXMLState::Read(const QString& name, RectValue& rect) const
 {
     QByteArray bytes;
     RectValue read;
-    if (!ReadBytes(name, bytes)
-        || !readArchive(bytes, [&](platform::Archive& archive) {
-               archive >> read.left >> read.top >> read.right >> read.bottom;
-           }))
+    if (!ReadBytes(name, bytes) || !readArchive(bytes, [&](platform::Archive& archive) {
+            archive >> read.left >> read.top >> read.right >> read.bottom;
+        }))
         return false;
     rect = read;
     return true;

@@ -43,7 +43,7 @@ public:
 
     bool CreateKey(const QString& path);
     bool Open(const QString& path);
-    void Close() {}
+    void Close() { }
     // Deletes a value of the current key; the name is taken as given, blanks included.
     bool DeleteValue(const QString& name);
     bool DeleteKey(const QString& path, bool perMachine = false);
@@ -67,7 +67,7 @@ public:
     bool ReadBytes(const QString& name, QByteArray& bytes) const;
     // A new object of the stored class, owned by the caller.
     bool ReadObject(const QString& name, const platform::RuntimeClass* expected,
-                    std::unique_ptr<platform::Serializable>& object) const;
+        std::unique_ptr<platform::Serializable>& object) const;
     bool Read(const QString& name, platform::Serializable& object) const;
     bool Read(const QString& name, RectValue& rect) const;
     bool Read(const QString& name, QPoint& point) const;

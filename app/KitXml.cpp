@@ -12,7 +12,10 @@ int colorComponentValue(double component)
     return int(std::clamp(component, -8.0e6, 8.0e6) * 255.0);
 }
 
-QString colorComponentText(double component) { return QString::number(colorComponentValue(component)); }
+QString colorComponentText(double component)
+{
+    return QString::number(colorComponentValue(component));
+}
 
 double readColorComponent(const pugi::xml_node& element, const char* name, double current)
 {
@@ -44,8 +47,8 @@ void ReadBrushXml(const pugi::xml_node& element, platform::kit::Brush& brush)
     result.color.green = readColorComponent(element, "green", brush.color.green);
     result.color.blue = readColorComponent(element, "blue", brush.color.blue);
     result.color.alpha = 1.0;
-    result.gradientType = std::clamp(proptext::readInt(element, "gradient_t", brush.gradientType), 0,
-                                     platform::kit::Brush::kMaxGradientType);
+    result.gradientType = std::clamp(
+        proptext::readInt(element, "gradient_t", brush.gradientType), 0, platform::kit::Brush::kMaxGradientType);
     result.gradientColor.red = readColorComponent(element, "g_red", brush.gradientColor.red);
     result.gradientColor.green = readColorComponent(element, "g_green", brush.gradientColor.green);
     result.gradientColor.blue = readColorComponent(element, "g_blue", brush.gradientColor.blue);

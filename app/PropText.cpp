@@ -8,8 +8,11 @@
 namespace proptext {
 
 namespace {
-bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f'; }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
 }
+} // namespace
 
 qint32 parseLeadingInteger(QStringView text)
 {
@@ -50,9 +53,15 @@ double parseLeadingReal(QStringView text)
     return negative ? -value : value;
 }
 
-QString formatFixed(double value) { return QString::number(value, 'f', 6); }
+QString formatFixed(double value)
+{
+    return QString::number(value, 'f', 6);
+}
 
-QString formatGeneral(double value) { return QString::number(value, 'g', 6); }
+QString formatGeneral(double value)
+{
+    return QString::number(value, 'g', 6);
+}
 
 bool isTrueText(QStringView text)
 {
@@ -62,7 +71,10 @@ bool isTrueText(QStringView text)
     return c == u'1' || c == u't' || c == u'T' || c == u'y' || c == u'Y';
 }
 
-QString attributeText(const pugi::xml_attribute& attribute) { return QString::fromUtf8(attribute.value()); }
+QString attributeText(const pugi::xml_attribute& attribute)
+{
+    return QString::fromUtf8(attribute.value());
+}
 
 qint32 readInt(const pugi::xml_node& element, const char* name, qint32 fallback)
 {

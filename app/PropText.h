@@ -27,7 +27,10 @@ namespace proptext {
 // True when the text starts with 1, t, T, y or Y.
 [[nodiscard]] bool isTrueText(QStringView text);
 
-[[nodiscard]] inline QString yesNo(bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); }
+[[nodiscard]] inline QString yesNo(bool value)
+{
+    return value ? QStringLiteral("yes") : QStringLiteral("no");
+}
 
 [[nodiscard]] QString attributeText(const pugi::xml_attribute& attribute);
 // Each reader returns `fallback` when the attribute is missing.

@@ -7,20 +7,52 @@ PropValue::PropValue(VarType type, qint64 integer, double real, QString text)
     , m_integer(integer)
     , m_real(real)
     , m_text(std::move(text))
-{
-}
+{ }
 
-PropValue PropValue::fromBool(bool value) { return { VarType::Bool, value ? 1 : 0, 0.0, {} }; }
-PropValue PropValue::fromI2(qint16 value) { return { VarType::I2, value, 0.0, {} }; }
-PropValue PropValue::fromI4(qint32 value) { return { VarType::I4, value, 0.0, {} }; }
-PropValue PropValue::fromInt(qint32 value) { return { VarType::Int, value, 0.0, {} }; }
-PropValue PropValue::fromR4(float value) { return { VarType::R4, 0, value, {} }; }
-PropValue PropValue::fromR8(double value) { return { VarType::R8, 0, value, {} }; }
-PropValue PropValue::fromText(const QString& value) { return { VarType::Text, 0, 0.0, value }; }
-PropValue PropValue::fromUI1(quint8 value) { return { VarType::UI1, value, 0.0, {} }; }
-PropValue PropValue::fromUI2(quint16 value) { return { VarType::UI2, value, 0.0, {} }; }
-PropValue PropValue::fromUI4(quint32 value) { return { VarType::UI4, value, 0.0, {} }; }
-PropValue PropValue::fromUInt(quint32 value) { return { VarType::UInt, value, 0.0, {} }; }
+PropValue PropValue::fromBool(bool value)
+{
+    return { VarType::Bool, value ? 1 : 0, 0.0, {} };
+}
+PropValue PropValue::fromI2(qint16 value)
+{
+    return { VarType::I2, value, 0.0, {} };
+}
+PropValue PropValue::fromI4(qint32 value)
+{
+    return { VarType::I4, value, 0.0, {} };
+}
+PropValue PropValue::fromInt(qint32 value)
+{
+    return { VarType::Int, value, 0.0, {} };
+}
+PropValue PropValue::fromR4(float value)
+{
+    return { VarType::R4, 0, value, {} };
+}
+PropValue PropValue::fromR8(double value)
+{
+    return { VarType::R8, 0, value, {} };
+}
+PropValue PropValue::fromText(const QString& value)
+{
+    return { VarType::Text, 0, 0.0, value };
+}
+PropValue PropValue::fromUI1(quint8 value)
+{
+    return { VarType::UI1, value, 0.0, {} };
+}
+PropValue PropValue::fromUI2(quint16 value)
+{
+    return { VarType::UI2, value, 0.0, {} };
+}
+PropValue PropValue::fromUI4(quint32 value)
+{
+    return { VarType::UI4, value, 0.0, {} };
+}
+PropValue PropValue::fromUInt(quint32 value)
+{
+    return { VarType::UInt, value, 0.0, {} };
+}
 
 bool PropValue::isInteger() const
 {

@@ -65,7 +65,9 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
         return fail(QStringLiteral("Cannot create a file next to"), target, errno);
     const QString temporaryName = QFile::decodeName(temporary);
 
-    struct stat existing {};
+    struct stat existing
+    {
+    };
     if (::stat(nativeTarget.constData(), &existing) == 0)
         ::fchmod(fd, existing.st_mode & 07777);
 

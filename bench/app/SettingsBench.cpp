@@ -30,7 +30,8 @@ public:
                     AddProp(new CAppProp(this, name, id, PropValue::fromInt(int(id) * 7)), group);
                     break;
                 case 2:
-                    AddProp(new CAppProp(this, name, id, PropValue::fromText(QStringLiteral("text %1").arg(id))), group);
+                    AddProp(
+                        new CAppProp(this, name, id, PropValue::fromText(QStringLiteral("text %1").arg(id))), group);
                     break;
                 default:
                     AddProp(new CRectProp(this, name, id, { 0, 0, int(id), int(id) }), group);

@@ -134,12 +134,18 @@ TEST(CAppPropTest, BooleanAttributeReadsByItsFirstCharacter)
 TEST(CAppPropTest, GetIntConvertsEveryKind)
 {
     const std::pair<PropValue, int> cases[] = {
-        { PropValue::fromI2(-5), -5 },         { PropValue::fromI4(7), 7 },
-        { PropValue::fromInt(8), 8 },          { PropValue::fromR4(-2.75f), -2 },
-        { PropValue::fromR8(3.99), 3 },        { PropValue::fromR8(1e30), 0 },
-        { PropValue::fromBool(true), 1 },      { PropValue::fromUI1(200), 200 },
-        { PropValue::fromUI2(65535), 65535 },  { PropValue::fromUInt(12), 12 },
-        { PropValue::fromText(QStringLiteral("12")), 0 }, { PropValue(), 0 },
+        { PropValue::fromI2(-5), -5 },
+        { PropValue::fromI4(7), 7 },
+        { PropValue::fromInt(8), 8 },
+        { PropValue::fromR4(-2.75f), -2 },
+        { PropValue::fromR8(3.99), 3 },
+        { PropValue::fromR8(1e30), 0 },
+        { PropValue::fromBool(true), 1 },
+        { PropValue::fromUI1(200), 200 },
+        { PropValue::fromUI2(65535), 65535 },
+        { PropValue::fromUInt(12), 12 },
+        { PropValue::fromText(QStringLiteral("12")), 0 },
+        { PropValue(), 0 },
     };
     for (const auto& [value, expected] : cases) {
         SCOPED_TRACE(makeOption(value)->FormatValue().toStdString());
@@ -241,8 +247,14 @@ TEST(CAppPropTest, BooleanGroupWithoutExpandedAttributeFollowsItsValue)
 TEST(CAppPropTest, NumberTextsIgnoreTheLocale)
 {
     const std::pair<double, const char*> general[] = {
-        { 0.5, "0.5" },     { 12.0, "12" },       { 1e6, "1e+06" },       { 123456.0, "123456" },
-        { 1234567.0, "1.23457e+06" }, { 0.0001, "0.0001" }, { 0.00001, "1e-05" }, { -2.5, "-2.5" },
+        { 0.5, "0.5" },
+        { 12.0, "12" },
+        { 1e6, "1e+06" },
+        { 123456.0, "123456" },
+        { 1234567.0, "1.23457e+06" },
+        { 0.0001, "0.0001" },
+        { 0.00001, "1e-05" },
+        { -2.5, "-2.5" },
     };
     for (const auto& [value, text] : general) {
         SCOPED_TRACE(text);

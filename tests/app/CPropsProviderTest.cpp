@@ -112,8 +112,9 @@ TEST_F(CPropsProviderTest, WritesOnlyWhenSomethingChanged)
 
 TEST_F(CPropsProviderTest, RootOfAnotherNameKeepsDefaultsAndIsReplaced)
 {
-    ASSERT_TRUE(writeFile(path(), "<Old_Name version=\"1\"><Group name=\"General\"><Param name=\"Count\" value=\"9\"/>"
-                                  "</Group></Old_Name>"));
+    ASSERT_TRUE(writeFile(path(),
+        "<Old_Name version=\"1\"><Group name=\"General\"><Param name=\"Count\" value=\"9\"/>"
+        "</Group></Old_Name>"));
     SettingsTestProvider provider;
     EXPECT_TRUE(provider.Init(path(), QStringLiteral("Veltor Snapwright"), QStringLiteral("2.0")));
     EXPECT_TRUE(provider.Load(path()));
@@ -196,8 +197,8 @@ public:
     void RedrawWindow() override { ++windowRedraws; }
     void OnPropertyChanged(CAppProp* option) override { changed.push_back(option->GetID()); }
     bool IsEditing(const CAppProp*) const override { return false; }
-    void EndEditItem() override {}
-    void EditItem(CAppProp*) override {}
+    void EndEditItem() override { }
+    void EditItem(CAppProp*) override { }
 
     std::vector<CAppProp*> added;
     std::vector<quint32> redrawn;
@@ -244,11 +245,9 @@ TEST_F(CPropsProviderTest, ForEachPropVisitsDepthFirstAndSkipsExcludedIds)
     std::vector<quint32> visited;
     const quint32 excluded[] = { ID_SHAPES, ID_EFFECTS };
     provider.ForEachProp([&](CAppProp* option) { visited.push_back(option->GetID()); }, excluded);
-    const std::vector<quint32> expected { ID_GENERAL, ID_FLAG,      ID_COUNT,      ID_WIDTH, ID_SHORT, ID_RATIO,
-                                          ID_SCALE,   ID_TEXT,      ID_CHAR,       ID_USHORT, ID_ULONG, ID_UINT,
-                                          ID_MODE,    ID_VOLATILE,  ID_AREA,       ID_DIMENSIONS, ID_TINT, ID_DATA,
-                                          ID_EDITOR,  ID_SHADOW,    ID_DEPTH,      ID_NESTED, ID_INNER_GROUP,
-                                          ID_INNER };
+    const std::vector<quint32> expected { ID_GENERAL, ID_FLAG, ID_COUNT, ID_WIDTH, ID_SHORT, ID_RATIO, ID_SCALE,
+        ID_TEXT, ID_CHAR, ID_USHORT, ID_ULONG, ID_UINT, ID_MODE, ID_VOLATILE, ID_AREA, ID_DIMENSIONS, ID_TINT, ID_DATA,
+        ID_EDITOR, ID_SHADOW, ID_DEPTH, ID_NESTED, ID_INNER_GROUP, ID_INNER };
     EXPECT_EQ(visited, expected);
 }
 

@@ -131,8 +131,8 @@ public:
     }
     qint32 value = 0;
 };
-const platform::RuntimeClass Counter::s_class("CXMLStateTestCounter", 1, false, nullptr,
-                                              &platform::RuntimeClass::createInstance<Counter>);
+const platform::RuntimeClass Counter::s_class(
+    "CXMLStateTestCounter", 1, false, nullptr, &platform::RuntimeClass::createInstance<Counter>);
 
 TEST_F(CXMLStateTest, ObjectsGoThroughTheArchive)
 {

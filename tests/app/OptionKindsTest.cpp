@@ -82,8 +82,8 @@ public:
     }
     std::vector<qint32> values;
 };
-const platform::RuntimeClass Sample::s_class("OptionKindsTestSample", 1, false, nullptr,
-                                             &platform::RuntimeClass::createInstance<Sample>);
+const platform::RuntimeClass Sample::s_class(
+    "OptionKindsTestSample", 1, false, nullptr, &platform::RuntimeClass::createInstance<Sample>);
 
 TEST(OptionKindsTest, BlobStoresAndLoadsObjectsThroughFiles)
 {
@@ -113,7 +113,8 @@ TEST(OptionKindsTest, BlobStoresAndLoadsObjectsThroughFiles)
     platform::Archive archive(&hostile, platform::Archive::Mode::Store);
     archive << quint32(0x7FFFFFFF);
     pugi::xml_document bad;
-    ASSERT_TRUE(bad.load_string(("<Binary name=\"Data\" value=\"" + EncodeBlob(hostile).toStdString() + "\"/>").c_str()));
+    ASSERT_TRUE(
+        bad.load_string(("<Binary name=\"Data\" value=\"" + EncodeBlob(hostile).toStdString() + "\"/>").c_str()));
     EXPECT_TRUE(readBack->ReadXml(&provider, bad));
     EXPECT_FALSE(readBack->LoadObject(loaded));
 
@@ -262,8 +263,9 @@ TEST(OptionKindsTest, TextFormatAttributesRoundTrip)
     std::string attributes;
     for (const pugi::xml_attribute& attribute : element.attributes())
         attributes += std::string(attribute.name()) + "=" + attribute.value() + " ";
-    EXPECT_EQ(attributes, "h_alignment=2 v_alignment=1 angle=12.25 wrap=yes clip=no font=Liberation Serif "
-                          "locale=en-US size=10.5 weight=700 style=2 underline=yes strikethrough=no ");
+    EXPECT_EQ(attributes,
+        "h_alignment=2 v_alignment=1 angle=12.25 wrap=yes clip=no font=Liberation Serif "
+        "locale=en-US size=10.5 weight=700 style=2 underline=yes strikethrough=no ");
 
     platform::kit::TextFormat read;
     ReadTextFormatXml(element, read);

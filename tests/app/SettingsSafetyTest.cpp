@@ -57,7 +57,7 @@ TEST(SettingsSafetyTest, SaveKilledMidWriteKeepsAWholeFile)
         environment.insert(QString::fromLatin1(kSaveLoopVariable), path);
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(),
-                    { QStringLiteral("--gtest_filter=SettingsSafetyTest.SaveLoopHelper") });
+            { QStringLiteral("--gtest_filter=SettingsSafetyTest.SaveLoopHelper") });
         ASSERT_TRUE(child.waitForStarted());
         // Wait for a first whole file, then kill at a different point of a write each time.
         for (int wait = 0; wait < 600 && !QFile::exists(path); ++wait)

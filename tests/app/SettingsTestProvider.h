@@ -56,8 +56,8 @@ public:
         AddProp(new CAppProp(this, QStringLiteral("Short"), ID_SHORT, PropValue::fromI2(3)), general);
         AddProp(new CAppProp(this, QStringLiteral("Ratio"), ID_RATIO, PropValue::fromR8(1.5)), general);
         AddProp(new CAppProp(this, QStringLiteral("Scale"), ID_SCALE, PropValue::fromR4(0.25f)), general);
-        AddProp(new CAppProp(this, QStringLiteral("Text"), ID_TEXT, PropValue::fromText(QStringLiteral("plain"))),
-                general);
+        AddProp(
+            new CAppProp(this, QStringLiteral("Text"), ID_TEXT, PropValue::fromText(QStringLiteral("plain"))), general);
         AddProp(new CAppProp(this, QStringLiteral("Char"), ID_CHAR, PropValue::fromUI1('x')), general);
         AddProp(new CAppProp(this, QStringLiteral("UShort"), ID_USHORT, PropValue::fromUI2(7)), general);
         AddProp(new CAppProp(this, QStringLiteral("ULong"), ID_ULONG, PropValue::fromUI4(8)), general);
@@ -98,8 +98,7 @@ struct HeldOption
 {
     explicit HeldOption(CAppProp* found)
         : option(found)
-    {
-    }
+    { }
     ~HeldOption()
     {
         if (option)
