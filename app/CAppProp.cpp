@@ -181,14 +181,9 @@ QString CAppProp::FormatValue() const
         return texts.join(QStringLiteral(", "));
     }
     const PropValue value = GetValue();
-    switch (value.type()) {
-    case VarType::I2:
-    case VarType::I4:
-    case VarType::Int:
-    case VarType::UI2:
-    case VarType::UI4:
-    case VarType::UInt:
+    if (value.isInteger())
         return QString::number(value.integerValue());
+    switch (value.type()) {
     case VarType::R4:
     case VarType::R8:
         return proptext::formatFixed(value.realValue());
@@ -198,7 +193,7 @@ QString CAppProp::FormatValue() const
         return value.boolValue() ? QStringLiteral("Yes") : QStringLiteral("No");
     case VarType::UI1:
         return value.integerValue() == 0 ? QString() : QString(QChar(char16_t(value.integerValue())));
-    case VarType::Empty:
+    default:
         break;
     }
     return QStringLiteral("*** error ***");
@@ -207,15 +202,11 @@ QString CAppProp::FormatValue() const
 bool CAppProp::ParseValue(const QString& text)
 {
     std::unique_lock lock(ValueLock());
-    switch (m_value.type()) {
-    case VarType::I2:
-    case VarType::I4:
-    case VarType::Int:
-    case VarType::UI2:
-    case VarType::UI4:
-    case VarType::UInt:
+    if (m_value.isInteger()) {
         m_value.setInteger(proptext::parseLeadingInteger(text));
         return true;
+    }
+    switch (m_value.type()) {
     case VarType::R4:
     case VarType::R8: {
         const QString trimmed = text.trimmed();
@@ -235,7 +226,7 @@ bool CAppProp::ParseValue(const QString& text)
     case VarType::UI1:
         m_value.setInteger(text.isEmpty() ? 0 : text[0].unicode() & 0xFF);
         return true;
-    case VarType::Empty:
+    default:
         break;
     }
     return false;
@@ -345,16 +336,9 @@ void CAppProp::SetInt(qint32 value)
 int CAppProp::GetInt() const
 {
     const PropValue value = GetValue();
-    switch (value.type()) {
-    case VarType::I2:
-    case VarType::I4:
-    case VarType::Int:
-    case VarType::UI2:
-    case VarType::UI4:
-    case VarType::UInt:
-    case VarType::UI1:
-    case VarType::Bool:
+    if (value.isInteger() || value.type() == VarType::UI1 || value.type() == VarType::Bool)
         return int(value.integerValue());
+    switch (value.type()) {
     case VarType::R4:
     case VarType::R8: {
         // Truncated toward zero; a number no int can hold gives 0 rather than undefined behaviour.

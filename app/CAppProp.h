@@ -197,3 +197,26 @@ private:
     std::vector<CAppProp*> m_subItems; // one reference each
     IPropListView* m_list = nullptr;
 };
+
+// Holds one reference of an option, such as the one FindProp adds, and releases it.
+class PropRef
+{
+public:
+    explicit PropRef(CAppProp* option = nullptr)
+        : m_option(option)
+    { }
+    ~PropRef()
+    {
+        if (m_option)
+            m_option->Release();
+    }
+    PropRef(const PropRef&) = delete;
+    PropRef& operator=(const PropRef&) = delete;
+
+    [[nodiscard]] CAppProp* get() const { return m_option; }
+    CAppProp* operator->() const { return m_option; }
+    explicit operator bool() const { return m_option != nullptr; }
+
+private:
+    CAppProp* m_option;
+};

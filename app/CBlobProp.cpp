@@ -72,26 +72,8 @@ bool DecodeBlob(const QString& text, QByteArray& data)
 }
 
 CBlobProp::CBlobProp(CPropsProvider* provider, const QString& name, quint32 id)
-    : CAppProp(provider, name, id, PropValue())
+    : OwnValueProp(provider, name, id, PropValue(), QByteArray(), QString())
 { }
-
-void CBlobProp::ResetOriginalValue()
-{
-    std::unique_lock lock(ValueLock());
-    m_data = m_committedData;
-}
-
-void CBlobProp::CommitModifiedValue()
-{
-    std::unique_lock lock(ValueLock());
-    m_committedData = m_data;
-}
-
-bool CBlobProp::IsModified() const
-{
-    std::shared_lock lock(ValueLock());
-    return m_data != m_committedData;
-}
 
 QString CBlobProp::FormatValue() const
 {
@@ -102,15 +84,8 @@ bool CBlobProp::ParseValue(const QString& text)
 {
     QByteArray decoded;
     const bool result = DecodeBlob(text, decoded);
-    std::unique_lock lock(ValueLock());
-    m_data = decoded;
+    Store(decoded);
     return result;
-}
-
-bool CBlobProp::ClampValue(const QString&)
-{
-    OnValueChanged();
-    return true;
 }
 
 QString CBlobProp::GetXmlTag() const
@@ -129,8 +104,7 @@ void CBlobProp::StoreObject(platform::Serializable& object)
     } catch (const std::bad_alloc&) {
         return;
     }
-    std::unique_lock lock(ValueLock());
-    m_data = bytes;
+    Store(bytes);
 }
 
 bool CBlobProp::LoadObject(platform::Serializable& object) const

@@ -1,23 +1,19 @@
 #pragma once
 
-#include "app/CAppProp.h"
+#include "app/OwnValueProp.h"
 
 #include <QByteArray>
 
 // A binary option: bytes stored as checked hex text, used to keep serialised objects.
 // Value any thread, the rest UI thread.
-class CBlobProp : public CAppProp
+class CBlobProp : public OwnValueProp<QByteArray>
 {
 public:
     CBlobProp(CPropsProvider* provider, const QString& name, quint32 id);
 
-    void ResetOriginalValue() override;
-    void CommitModifiedValue() override;
-    [[nodiscard]] bool IsModified() const override;
     [[nodiscard]] QString FormatValue() const override;
     // A text that does not decode leaves the option empty.
     bool ParseValue(const QString& text) override;
-    bool ClampValue(const QString& editorText) override;
     void SetValue(const PropValue&) override { }
     [[nodiscard]] QString GetXmlTag() const override;
     // Serialises the object into the value; the provider is not told, the caller saves.
@@ -25,11 +21,7 @@ public:
     // False for an empty value or one the object cannot read back.
     bool LoadObject(platform::Serializable& object) const override;
 
-    [[nodiscard]] QByteArray GetData() const { return ReadOwnValue(m_data); }
-
-private:
-    QByteArray m_data; // guarded by ValueLock()
-    QByteArray m_committedData; // guarded by ValueLock()
+    [[nodiscard]] QByteArray GetData() const { return Current(); }
 };
 
 // The binary value text: empty for no bytes, else lower-case hex of the length and the

@@ -5,35 +5,9 @@
 
 CColorProp::CColorProp(CPropsProvider* provider, const QString& name, quint32 id, const platform::kit::Color& color,
     const QString& description)
-    : CAppProp(provider, name, id, PropValue::fromInt(0), description)
-    , m_color(color)
-    , m_committedColor(color)
+    : OwnValueProp(provider, name, id, PropValue::fromInt(0), color, description)
 {
     SetShown(false);
-}
-
-void CColorProp::ResetOriginalValue()
-{
-    std::unique_lock lock(ValueLock());
-    m_color = m_committedColor;
-}
-
-void CColorProp::CommitModifiedValue()
-{
-    std::unique_lock lock(ValueLock());
-    m_committedColor = m_color;
-}
-
-bool CColorProp::IsModified() const
-{
-    std::shared_lock lock(ValueLock());
-    return !(m_color == m_committedColor);
-}
-
-bool CColorProp::ClampValue(const QString&)
-{
-    OnValueChanged();
-    return true;
 }
 
 QString CColorProp::GetXmlTag() const
@@ -58,19 +32,18 @@ bool CColorProp::ReadValueAttrs(const pugi::xml_node& element)
     color.green = kitxml::readColorComponent(element, "green", color.green);
     color.blue = kitxml::readColorComponent(element, "blue", color.blue);
     color.alpha = kitxml::readColorComponent(element, "alpha", color.alpha);
-    std::unique_lock lock(ValueLock());
-    m_color = color;
+    Store(color);
     return true;
 }
 
 void CColorProp::SetColor(const platform::kit::Color& color)
 {
-    ChangeOwnValue(m_color, color);
+    Change(color);
 }
 
 platform::kit::Color CColorProp::GetColor() const
 {
-    return ReadOwnValue(m_color);
+    return Current();
 }
 
 quint32 CColorProp::GetColorRef() const

@@ -1,19 +1,15 @@
 #pragma once
 
-#include "app/CAppProp.h"
+#include "app/OwnValueProp.h"
 
 // A colour option with four components from 0 to 1. Not offered in the options
 // window unless a schema shows it. Value any thread, the rest UI thread.
-class CColorProp : public CAppProp
+class CColorProp : public OwnValueProp<platform::kit::Color>
 {
 public:
     CColorProp(CPropsProvider* provider, const QString& name, quint32 id, const platform::kit::Color& color,
         const QString& description = {});
 
-    void ResetOriginalValue() override;
-    void CommitModifiedValue() override;
-    [[nodiscard]] bool IsModified() const override;
-    bool ClampValue(const QString& editorText) override;
     [[nodiscard]] QString GetXmlTag() const override;
     bool WriteValueAttrs(pugi::xml_node& element) override;
     bool ReadValueAttrs(const pugi::xml_node& element) override;
@@ -21,8 +17,4 @@ public:
     [[nodiscard]] platform::kit::Color GetColor() const override;
     // 0x00BBGGRR, each component times 255 truncated; alpha is dropped.
     [[nodiscard]] quint32 GetColorRef() const override;
-
-private:
-    platform::kit::Color m_color; // guarded by ValueLock()
-    platform::kit::Color m_committedColor; // guarded by ValueLock()
 };

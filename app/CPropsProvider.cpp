@@ -16,28 +16,6 @@
 
 namespace {
 
-// Releases the reference that FindProp added.
-class HeldProp
-{
-public:
-    explicit HeldProp(CAppProp* option)
-        : m_option(option)
-    { }
-    ~HeldProp()
-    {
-        if (m_option)
-            m_option->Release();
-    }
-    HeldProp(const HeldProp&) = delete;
-    HeldProp& operator=(const HeldProp&) = delete;
-    CAppProp* operator->() const { return m_option; }
-    CAppProp* get() const { return m_option; }
-    explicit operator bool() const { return m_option != nullptr; }
-
-private:
-    CAppProp* m_option;
-};
-
 class ByteArrayWriter : public pugi::xml_writer
 {
 public:
@@ -196,7 +174,7 @@ bool CPropsProvider::Save(const QString& path, int /*flag*/)
 bool CPropsProvider::ReadProps(const pugi::xml_node& root)
 {
     for (CAppProp* option : m_topLevel) {
-        HeldProp held((option->AddRef(), option));
+        PropRef held((option->AddRef(), option));
         option->ReadXml(this, root);
     }
     return true;
@@ -205,7 +183,7 @@ bool CPropsProvider::ReadProps(const pugi::xml_node& root)
 bool CPropsProvider::WriteProps(pugi::xml_node& root)
 {
     for (CAppProp* option : m_topLevel) {
-        HeldProp held((option->AddRef(), option));
+        PropRef held((option->AddRef(), option));
         option->WriteXml(this, root);
     }
     return true;
@@ -268,13 +246,13 @@ CAppProp* CPropsProvider::FindProp(quint32 id) const
 
 bool CPropsProvider::GetBool(quint32 id, bool fallback) const
 {
-    const HeldProp option(FindProp(id));
+    const PropRef option(FindProp(id));
     return option ? option->GetBool() : fallback;
 }
 
 int CPropsProvider::GetInt(quint32 id, int fallback) const
 {
-    const HeldProp option(FindProp(id));
+    const PropRef option(FindProp(id));
     if (!option)
         return fallback;
     const PropValue value = option->GetValue();
@@ -295,7 +273,7 @@ int CPropsProvider::GetInt(quint32 id, int fallback) const
 
 RectValue CPropsProvider::GetRect(quint32 id, const RectValue& fallback) const
 {
-    const HeldProp option(FindProp(id));
+    const PropRef option(FindProp(id));
     if (!dynamic_cast<CRectProp*>(option.get()))
         return fallback;
     return option->GetRect();
@@ -303,19 +281,19 @@ RectValue CPropsProvider::GetRect(quint32 id, const RectValue& fallback) const
 
 QString CPropsProvider::GetValueText(quint32 id) const
 {
-    const HeldProp option(FindProp(id));
+    const PropRef option(FindProp(id));
     return option ? option->FormatValue() : QString();
 }
 
 bool CPropsProvider::IsOptionSelected(quint32 id, const QString& text) const
 {
-    const HeldProp option(FindProp(id));
+    const PropRef option(FindProp(id));
     return option && option->IsOptionSelected(text);
 }
 
 bool CPropsProvider::SetBool(quint32 id, int value)
 {
-    const HeldProp option(FindProp(id));
+    const PropRef option(FindProp(id));
     if (!option)
         return false;
     if (value != int(option->GetBool()))
@@ -325,7 +303,7 @@ bool CPropsProvider::SetBool(quint32 id, int value)
 
 bool CPropsProvider::SetInt(quint32 id, int value)
 {
-    const HeldProp option(FindProp(id));
+    const PropRef option(FindProp(id));
     if (!option)
         return false;
     option->SetInt(value);
@@ -334,7 +312,7 @@ bool CPropsProvider::SetInt(quint32 id, int value)
 
 bool CPropsProvider::SetRect(quint32 id, const RectValue& rect)
 {
-    const HeldProp option(FindProp(id));
+    const PropRef option(FindProp(id));
     if (!dynamic_cast<CRectProp*>(option.get()))
         return false;
     option->SetRect(rect);
@@ -343,7 +321,7 @@ bool CPropsProvider::SetRect(quint32 id, const RectValue& rect)
 
 void CPropsProvider::NotifyChanged(quint32 id)
 {
-    const HeldProp option(FindProp(id));
+    const PropRef option(FindProp(id));
     if (!option || m_notifyWindow == platform::WindowHandle::Null)
         return;
     (void)platform::sendMessage(m_notifyWindow, BCGM_PROPERTYCHANGED, platform::WParam(id),

@@ -42,28 +42,8 @@ int scanIntegers(const QString& text, std::span<qint32*> fields)
 
 CRectProp::CRectProp(
     CPropsProvider* provider, const QString& name, quint32 id, const RectValue& rect, const QString& description)
-    : CAppProp(provider, name, id, PropValue(), description)
-    , m_rect(rect)
-    , m_committedRect(rect)
+    : OwnValueProp(provider, name, id, PropValue(), rect, description)
 { }
-
-void CRectProp::ResetOriginalValue()
-{
-    std::unique_lock lock(ValueLock());
-    m_rect = m_committedRect;
-}
-
-void CRectProp::CommitModifiedValue()
-{
-    std::unique_lock lock(ValueLock());
-    m_committedRect = m_rect;
-}
-
-bool CRectProp::IsModified() const
-{
-    std::shared_lock lock(ValueLock());
-    return !(m_rect == m_committedRect);
-}
 
 QString CRectProp::FormatValue() const
 {
@@ -76,14 +56,8 @@ bool CRectProp::ParseValue(const QString& text)
     if (text.isEmpty())
         return false;
     std::unique_lock lock(ValueLock());
-    std::array<qint32*, 4> fields { &m_rect.left, &m_rect.top, &m_rect.right, &m_rect.bottom };
+    std::array<qint32*, 4> fields { &m_current.left, &m_current.top, &m_current.right, &m_current.bottom };
     return scanIntegers(text, fields) == 4;
-}
-
-bool CRectProp::ClampValue(const QString&)
-{
-    OnValueChanged();
-    return true;
 }
 
 QString CRectProp::GetXmlTag() const
@@ -108,45 +82,24 @@ bool CRectProp::ReadValueAttrs(const pugi::xml_node& element)
     rect.top = proptext::readInt(element, "top", rect.top);
     rect.right = proptext::readInt(element, "right", rect.right);
     rect.bottom = proptext::readInt(element, "bottom", rect.bottom);
-    std::unique_lock lock(ValueLock());
-    m_rect = rect;
+    Store(rect);
     return true;
 }
 
 void CRectProp::SetRect(const RectValue& rect)
 {
-    ChangeOwnValue(m_rect, rect);
+    Change(rect);
 }
 
 RectValue CRectProp::GetRect() const
 {
-    return ReadOwnValue(m_rect);
+    return Current();
 }
 
 CSizeProp::CSizeProp(
     CPropsProvider* provider, const QString& name, quint32 id, const SizeValue& size, const QString& description)
-    : CAppProp(provider, name, id, PropValue(), description)
-    , m_size(size)
-    , m_committedSize(size)
+    : OwnValueProp(provider, name, id, PropValue(), size, description)
 { }
-
-void CSizeProp::ResetOriginalValue()
-{
-    std::unique_lock lock(ValueLock());
-    m_size = m_committedSize;
-}
-
-void CSizeProp::CommitModifiedValue()
-{
-    std::unique_lock lock(ValueLock());
-    m_committedSize = m_size;
-}
-
-bool CSizeProp::IsModified() const
-{
-    std::shared_lock lock(ValueLock());
-    return !(m_size == m_committedSize);
-}
 
 QString CSizeProp::FormatValue() const
 {
@@ -159,14 +112,8 @@ bool CSizeProp::ParseValue(const QString& text)
     if (text.isEmpty())
         return false;
     std::unique_lock lock(ValueLock());
-    std::array<qint32*, 2> fields { &m_size.width, &m_size.height };
+    std::array<qint32*, 2> fields { &m_current.width, &m_current.height };
     return scanIntegers(text, fields) == 2;
-}
-
-bool CSizeProp::ClampValue(const QString&)
-{
-    OnValueChanged();
-    return true;
 }
 
 QString CSizeProp::GetXmlTag() const
@@ -187,17 +134,16 @@ bool CSizeProp::ReadValueAttrs(const pugi::xml_node& element)
     SizeValue size = GetSize();
     size.width = proptext::readInt(element, "width", size.width);
     size.height = proptext::readInt(element, "height", size.height);
-    std::unique_lock lock(ValueLock());
-    m_size = size;
+    Store(size);
     return true;
 }
 
 void CSizeProp::SetSize(const SizeValue& size)
 {
-    ChangeOwnValue(m_size, size);
+    Change(size);
 }
 
 SizeValue CSizeProp::GetSize() const
 {
-    return ReadOwnValue(m_size);
+    return Current();
 }

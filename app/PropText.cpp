@@ -8,22 +8,28 @@
 namespace proptext {
 
 namespace {
+
 bool isBlank(QChar c)
 {
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
 }
+
+// Skips leading white space and one sign; returns whether the sign was a minus.
+bool skipBlanksAndSign(QStringView text, qsizetype& i)
+{
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        return text[i++] == u'-';
+    return false;
+}
+
 } // namespace
 
 qint32 parseLeadingInteger(QStringView text)
 {
     qsizetype i = 0;
-    while (i < text.size() && isBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
+    const bool negative = skipBlanksAndSign(text, i);
     qint64 magnitude = 0;
     const qint64 limit = qint64(std::numeric_limits<qint32>::max()) + 1;
     for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
@@ -35,14 +41,8 @@ qint32 parseLeadingInteger(QStringView text)
 double parseLeadingReal(QStringView text)
 {
     qsizetype i = 0;
-    while (i < text.size() && isBlank(text[i]))
-        ++i;
-    // from_chars never looks at the locale; it takes no leading '+', so skip it here.
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
+    // from_chars never looks at the locale; it takes no leading '+', so the sign is read here.
+    const bool negative = skipBlanksAndSign(text, i);
     const std::string latin = text.mid(i).toLatin1().toStdString();
     if (latin.empty() || latin[0] == '-' || latin[0] == '+')
         return 0.0;

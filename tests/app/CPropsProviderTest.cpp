@@ -53,18 +53,18 @@ TEST_F(CPropsProviderTest, FixtureReadsEveryRule)
 
     EXPECT_EQ(provider.GetRect(ID_AREA, {}), (RectValue { -10, 0, 30, 4 }));
     {
-        HeldOption dimensions(provider.FindProp(ID_DIMENSIONS));
+        PropRef dimensions(provider.FindProp(ID_DIMENSIONS));
         EXPECT_EQ(dimensions->GetSize(), (SizeValue { 800, 20 }));
-        HeldOption tint(provider.FindProp(ID_TINT));
+        PropRef tint(provider.FindProp(ID_TINT));
         EXPECT_EQ(tint->GetColor(), (platform::kit::Color { 1.0, 0.0, 127 / 255.0, 1.0 }));
-        HeldOption data(provider.FindProp(ID_DATA));
-        EXPECT_EQ(static_cast<CBlobProp*>(data.option)->GetData(), QByteArray("abc")) << "upper-case hex reads";
-        HeldOption editor(provider.FindProp(ID_EDITOR));
+        PropRef data(provider.FindProp(ID_DATA));
+        EXPECT_EQ(static_cast<CBlobProp*>(data.get())->GetData(), QByteArray("abc")) << "upper-case hex reads";
+        PropRef editor(provider.FindProp(ID_EDITOR));
         EXPECT_EQ(editor->FormatValue(), QStringLiteral("*** error ***"));
-        HeldOption effects(provider.FindProp(ID_EFFECTS));
+        PropRef effects(provider.FindProp(ID_EFFECTS));
         EXPECT_FALSE(effects->GetBool());
         EXPECT_FALSE(effects->IsExpanded()) << "exp=\"no\" comes up collapsed";
-        HeldOption shadow(provider.FindProp(ID_SHADOW));
+        PropRef shadow(provider.FindProp(ID_SHADOW));
         EXPECT_FALSE(shadow->IsVisible()) << "sub-options of a boolean group that is off are hidden";
     }
     EXPECT_TRUE(provider.GetBool(ID_SHADOW, false));
@@ -228,12 +228,12 @@ TEST_F(CPropsProviderTest, FillPropertyListAddsShownGroupsOrOneGroupsItems)
     EXPECT_EQ(list.layouts, 0);
 
     // A boolean group switched off from the list hides its sub-options and tells the list.
-    HeldOption effects(provider.FindProp(ID_EFFECTS));
+    PropRef effects(provider.FindProp(ID_EFFECTS));
     effects->OnClickButton();
     EXPECT_FALSE(effects->GetBool());
     EXPECT_TRUE(provider.IsDirty());
     EXPECT_EQ(list.changed, std::vector<quint32> { ID_EFFECTS });
-    HeldOption depth(provider.FindProp(ID_DEPTH));
+    PropRef depth(provider.FindProp(ID_DEPTH));
     EXPECT_FALSE(depth->IsVisible());
     EXPECT_EQ(depth->GetInt(), 2) << "hidden sub-options keep their values";
 }
@@ -274,8 +274,8 @@ TEST_F(CPropsProviderTest, NotifyChangedSendsTheOptionToTheWindow)
     provider.NotifyChanged(ID_COUNT);
     ASSERT_EQ(window.received.size(), 1u);
     EXPECT_EQ(window.received[0].first, platform::WParam(ID_COUNT));
-    HeldOption count(provider.FindProp(ID_COUNT));
-    EXPECT_EQ(window.received[0].second, platform::LParam(reinterpret_cast<quintptr>(count.option)));
+    PropRef count(provider.FindProp(ID_COUNT));
+    EXPECT_EQ(window.received[0].second, platform::LParam(reinterpret_cast<quintptr>(count.get())));
 }
 
 class VetoProvider : public SettingsTestProvider

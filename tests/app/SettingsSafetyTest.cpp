@@ -39,7 +39,7 @@ TEST(SettingsSafetyTest, SaveLoopHelper)
         GTEST_SKIP() << "runs only as the child of another test";
     SettingsTestProvider provider;
     ASSERT_TRUE(provider.DeclareProps());
-    HeldOption text(provider.FindProp(ID_TEXT));
+    PropRef text(provider.FindProp(ID_TEXT));
     for (int round = 0;; ++round) {
         text->SetText(QString(kBigTextLength, round % 2 ? u'B' : u'A'));
         ASSERT_TRUE(provider.Save(path, 1));
@@ -152,7 +152,7 @@ TEST(SettingsSafetyTest, FullFileSystemFailsTheSaveAndKeepsTheFile)
     const QByteArray before = readFile(path);
 
     // A value larger than the space that is left.
-    HeldOption text(provider.FindProp(ID_TEXT));
+    PropRef text(provider.FindProp(ID_TEXT));
     text->SetText(QString(100 * 1024, u'x'));
     EXPECT_FALSE(provider.Flush());
     EXPECT_TRUE(provider.IsDirty());

@@ -93,23 +93,6 @@ public:
     QString GetComment() const override { return QStringLiteral("Veltor Snapwright test settings"); }
 };
 
-// Finds an option, for calls the provider does not offer by id.
-struct HeldOption
-{
-    explicit HeldOption(CAppProp* found)
-        : option(found)
-    { }
-    ~HeldOption()
-    {
-        if (option)
-            option->Release();
-    }
-    HeldOption(const HeldOption&) = delete;
-    HeldOption& operator=(const HeldOption&) = delete;
-    CAppProp* operator->() const { return option; }
-    CAppProp* option;
-};
-
 inline QByteArray readFile(const QString& path)
 {
     QFile file(path);

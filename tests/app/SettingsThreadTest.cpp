@@ -24,9 +24,9 @@ TEST(SettingsThreadTest, ReadersSeeWholeValuesWhileTheUiThreadWritesAndReloads)
     const QString longText(2000, u'L');
     provider.SetInt(ID_COUNT, 1000);
     {
-        HeldOption text(provider.FindProp(ID_TEXT));
+        PropRef text(provider.FindProp(ID_TEXT));
         text->SetText(longText);
-        HeldOption tint(provider.FindProp(ID_TINT));
+        PropRef tint(provider.FindProp(ID_TINT));
         tint->SetColor({ 0.5, 0.5, 0.0, 1.0 });
     }
     provider.SetRect(ID_AREA, { 0, 0, 10, 0 });
@@ -41,7 +41,7 @@ TEST(SettingsThreadTest, ReadersSeeWholeValuesWhileTheUiThreadWritesAndReloads)
                 const int count = provider.GetInt(ID_COUNT, -1);
                 const QString text = provider.GetValueText(ID_TEXT);
                 const RectValue area = provider.GetRect(ID_AREA, {});
-                HeldOption tint(provider.FindProp(ID_TINT));
+                PropRef tint(provider.FindProp(ID_TINT));
                 const platform::kit::Color colour = tint->GetColor();
                 const bool wholeText = text == longText || (text.size() == 10 && text.startsWith(u's'));
                 const bool wholeRect = area.right - area.left == 10;
@@ -53,10 +53,10 @@ TEST(SettingsThreadTest, ReadersSeeWholeValuesWhileTheUiThreadWritesAndReloads)
 
     for (int round = 0; round < 300; ++round) {
         provider.SetInt(ID_COUNT, round);
-        HeldOption text(provider.FindProp(ID_TEXT));
+        PropRef text(provider.FindProp(ID_TEXT));
         text->SetText(QStringLiteral("short%1").arg(round % 10000, 5, 10, QLatin1Char('0')));
         provider.SetRect(ID_AREA, { round, 0, round + 10, 0 });
-        HeldOption tint(provider.FindProp(ID_TINT));
+        PropRef tint(provider.FindProp(ID_TINT));
         const double shade = (round % 255) / 255.0;
         tint->SetColor({ shade, shade, 0.0, 1.0 });
         if (round % 50 == 0)
