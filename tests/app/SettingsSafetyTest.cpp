@@ -6,13 +6,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace settingstest;
@@ -46,26 +48,37 @@ TEST(SettingsSafetyTest, SaveLoopHelper)
     }
 }
 
+// Runs this test program as the saving child. fork and exec rather than QProcess:
+// its vfork-style start confuses ThreadSanitizer in the parent.
+pid_t startSaveLoop(const QString& path)
+{
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const QByteArray variable = QByteArray(kSaveLoopVariable) + '=' + QFile::encodeName(path);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::putenv(const_cast<char*>(variable.constData()));
+        const char* arguments[] = { program.constData(), "--gtest_filter=SettingsSafetyTest.SaveLoopHelper", nullptr };
+        ::execv(program.constData(), const_cast<char* const*>(arguments));
+        ::_exit(127);
+    }
+    return child;
+}
+
 TEST(SettingsSafetyTest, SaveKilledMidWriteKeepsAWholeFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Config.xml"));
     for (int attempt = 0; attempt < 6; ++attempt) {
         SCOPED_TRACE(attempt);
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kSaveLoopVariable), path);
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-            { QStringLiteral("--gtest_filter=SettingsSafetyTest.SaveLoopHelper") });
-        ASSERT_TRUE(child.waitForStarted());
+        const pid_t child = startSaveLoop(path);
+        ASSERT_GT(child, 0);
         // Wait for a first whole file, then kill at a different point of a write each time.
         for (int wait = 0; wait < 600 && !QFile::exists(path); ++wait)
             QThread::msleep(10);
-        ASSERT_TRUE(QFile::exists(path)) << "the child never saved";
         QThread::msleep(7 * attempt + 3);
-        ::kill(pid_t(child.processId()), SIGKILL);
-        ASSERT_TRUE(child.waitForFinished());
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_TRUE(QFile::exists(path)) << "the child never saved";
 
         const QString text = loadedText(path);
         ASSERT_EQ(text.size(), kBigTextLength) << "the file was truncated or did not load";
