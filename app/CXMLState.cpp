@@ -352,20 +352,12 @@ bool CXMLState::ReadPair(const QString& name, qint32& first, qint32& second) con
 
 bool CXMLState::Read(const QString& name, QPoint& point) const
 {
-    qint32 x = point.x();
-    qint32 y = point.y();
-    const bool found = ReadPair(name, x, y);
-    point = QPoint(x, y);
-    return found;
+    return ReadPair(name, point.rx(), point.ry());
 }
 
 bool CXMLState::Read(const QString& name, QSize& size) const
 {
-    qint32 width = size.width();
-    qint32 height = size.height();
-    const bool found = ReadPair(name, width, height);
-    size = QSize(width, height);
-    return found;
+    return ReadPair(name, size.rwidth(), size.rheight());
 }
 
 bool CXMLState::Read(const QString& name, QList<quint16>& values) const

@@ -9,7 +9,18 @@
 
 #include <zlib.h>
 
+#include <string>
+
 namespace {
+
+// "name=value " for each attribute, in order.
+std::string attributeList(const pugi::xml_node& element)
+{
+    std::string list;
+    for (const pugi::xml_attribute& attribute : element.attributes())
+        list += std::string(attribute.name()) + "=" + attribute.value() + " ";
+    return list;
+}
 
 TEST(OptionKindsTest, BlobTextHoldsLengthCrcAndBytes)
 {
@@ -222,10 +233,8 @@ TEST(OptionKindsTest, BrushAttributesRoundTripAndClamp)
     pugi::xml_document document;
     pugi::xml_node element = document.append_child("Brush");
     WriteBrushXml(element, brush);
-    std::string attributes;
-    for (const pugi::xml_attribute& attribute : element.attributes())
-        attributes += std::string(attribute.name()) + "=" + attribute.value() + " ";
-    EXPECT_EQ(attributes, "opacity=127 red=255 green=127 blue=63 gradient_t=7 g_red=0 g_green=51 g_blue=255 ");
+    EXPECT_EQ(
+        attributeList(element), "opacity=127 red=255 green=127 blue=63 gradient_t=7 g_red=0 g_green=51 g_blue=255 ");
 
     platform::kit::Brush read;
     ReadBrushXml(element, read);
@@ -260,10 +269,7 @@ TEST(OptionKindsTest, TextFormatAttributesRoundTrip)
     pugi::xml_document document;
     pugi::xml_node element = document.append_child("TextFormat");
     WriteTextFormatXml(element, format);
-    std::string attributes;
-    for (const pugi::xml_attribute& attribute : element.attributes())
-        attributes += std::string(attribute.name()) + "=" + attribute.value() + " ";
-    EXPECT_EQ(attributes,
+    EXPECT_EQ(attributeList(element),
         "h_alignment=2 v_alignment=1 angle=12.25 wrap=yes clip=no font=Liberation Serif "
         "locale=en-US size=10.5 weight=700 style=2 underline=yes strikethrough=no ");
 
