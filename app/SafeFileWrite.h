@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Replaces the file at `path` with `data` so that a crash, a full disk or a refused
+// write never leaves it truncated: the bytes go to a temporary file in the same
+// folder, are flushed to the disk, and only then renamed over the old file. A
+// symbolic link is followed, so the link stays. On failure the old file is untouched,
+// the temporary file is removed and `errorText` says why. Any thread.
+[[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText = nullptr);

@@ -1,0 +1,183 @@
+// Saving must never leave a truncated or empty settings file: not when the process is
+// killed mid-write, not in a read-only folder, not on a full disk.
+#include "app/CPropsProvider.h"
+
+#include "tests/app/SettingsTestProvider.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace settingstest;
+
+namespace {
+
+const char kSaveLoopVariable[] = "SNAPWRIGHT_SETTINGS_SAVE_LOOP";
+constexpr int kBigTextLength = 4 * 1024 * 1024;
+
+// Reads the file as a provider would; returns the text option, empty when it did not load.
+QString loadedText(const QString& path)
+{
+    SettingsTestProvider provider;
+    if (!provider.DeclareProps() || !provider.Load(path))
+        return {};
+    return provider.GetValueText(ID_TEXT);
+}
+
+// Not a test of its own: the killed child of SaveKilledMidWriteKeepsAWholeFile.
+TEST(SettingsSafetyTest, SaveLoopHelper)
+{
+    const QString path = qEnvironmentVariable(kSaveLoopVariable);
+    if (path.isEmpty())
+        GTEST_SKIP() << "runs only as the child of another test";
+    SettingsTestProvider provider;
+    ASSERT_TRUE(provider.DeclareProps());
+    PropRef text(provider.FindProp(ID_TEXT));
+    for (int round = 0;; ++round) {
+        text->SetText(QString(kBigTextLength, round % 2 ? u'B' : u'A'));
+        ASSERT_TRUE(provider.Save(path, 1));
+    }
+}
+
+// Runs this test program as the saving child. fork and exec rather than QProcess:
+// its vfork-style start confuses ThreadSanitizer in the parent.
+pid_t startSaveLoop(const QString& path)
+{
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const QByteArray variable = QByteArray(kSaveLoopVariable) + '=' + QFile::encodeName(path);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::putenv(const_cast<char*>(variable.constData()));
+        const char* arguments[] = { program.constData(), "--gtest_filter=SettingsSafetyTest.SaveLoopHelper", nullptr };
+        ::execv(program.constData(), const_cast<char* const*>(arguments));
+        ::_exit(127);
+    }
+    return child;
+}
+
+TEST(SettingsSafetyTest, SaveKilledMidWriteKeepsAWholeFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Config.xml"));
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const pid_t child = startSaveLoop(path);
+        ASSERT_GT(child, 0);
+        // Wait for a first whole file, then kill at a different point of a write each time.
+        for (int wait = 0; wait < 600 && !QFile::exists(path); ++wait)
+            QThread::msleep(10);
+        QThread::msleep(7 * attempt + 3);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_TRUE(QFile::exists(path)) << "the child never saved";
+
+        const QString text = loadedText(path);
+        ASSERT_EQ(text.size(), kBigTextLength) << "the file was truncated or did not load";
+        EXPECT_TRUE(text == QString(kBigTextLength, u'A') || text == QString(kBigTextLength, u'B'));
+    }
+}
+
+// A small file system of its own, so the test can make it read-only or fill it.
+class ScratchMount
+{
+public:
+    explicit ScratchMount(const QString& folder, const char* options)
+        : m_folder(QFile::encodeName(folder))
+    {
+        m_mounted = ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, options) == 0;
+    }
+    ~ScratchMount()
+    {
+        if (m_mounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+    ScratchMount(const ScratchMount&) = delete;
+    ScratchMount& operator=(const ScratchMount&) = delete;
+
+    [[nodiscard]] bool mounted() const { return m_mounted; }
+    bool setReadOnly(bool readOnly)
+    {
+        const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0);
+        return ::mount("tmpfs", m_folder.constData(), "tmpfs", flags, nullptr) == 0;
+    }
+
+private:
+    QByteArray m_folder;
+    bool m_mounted = false;
+};
+
+TEST(SettingsSafetyTest, ReadOnlyFolderFailsTheSaveAndKeepsTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Config.xml"));
+    std::unique_ptr<ScratchMount> mount;
+    if (::geteuid() == 0) {
+        // Permissions do not stop root: make the file system itself read-only.
+        mount = std::make_unique<ScratchMount>(dir.path(), "size=256k");
+        if (!mount->mounted())
+            GTEST_SKIP() << "cannot mount a scratch file system here";
+    }
+    SettingsTestProvider provider;
+    ASSERT_TRUE(provider.Init(path, {}, {}));
+    provider.SetInt(ID_COUNT, 1);
+    ASSERT_TRUE(provider.Flush());
+    const QByteArray before = readFile(path);
+
+    provider.SetInt(ID_COUNT, 2);
+    if (mount)
+        ASSERT_TRUE(mount->setReadOnly(true));
+    else
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    EXPECT_FALSE(provider.Flush());
+    EXPECT_TRUE(provider.IsDirty()) << "the change is still to be saved";
+    EXPECT_FALSE(provider.GetLastError().isEmpty());
+    EXPECT_EQ(readFile(path), before);
+
+    if (mount)
+        ASSERT_TRUE(mount->setReadOnly(false));
+    else
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_TRUE(provider.Flush());
+    EXPECT_EQ(loadedText(path), QStringLiteral("plain"));
+    EXPECT_TRUE(readFile(path).contains("name=\"Count\" value=\"2\""));
+}
+
+TEST(SettingsSafetyTest, FullFileSystemFailsTheSaveAndKeepsTheFile)
+{
+    QTemporaryDir dir;
+    ScratchMount mount(dir.path(), "size=64k");
+    if (!mount.mounted())
+        GTEST_SKIP() << "cannot mount a small file system here";
+    const QString path = dir.filePath(QStringLiteral("Config.xml"));
+    SettingsTestProvider provider;
+    ASSERT_TRUE(provider.Init(path, {}, {}));
+    provider.SetInt(ID_COUNT, 1);
+    ASSERT_TRUE(provider.Flush());
+    const QByteArray before = readFile(path);
+
+    // A value larger than the space that is left.
+    PropRef text(provider.FindProp(ID_TEXT));
+    text->SetText(QString(100 * 1024, u'x'));
+    EXPECT_FALSE(provider.Flush());
+    EXPECT_TRUE(provider.IsDirty());
+    EXPECT_TRUE(provider.GetLastError().contains(QStringLiteral("space"), Qt::CaseInsensitive))
+        << provider.GetLastError().toStdString();
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("Config.xml") })
+        << "the temporary file is gone";
+
+    text->SetText(QStringLiteral("short again"));
+    EXPECT_TRUE(provider.Flush());
+    EXPECT_EQ(loadedText(path), QStringLiteral("short again"));
+}
+
+} // namespace
