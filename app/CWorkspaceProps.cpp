@@ -5,6 +5,7 @@
 #include "app/CBoolProp.h"
 #include "app/CRectProp.h"
 #include "app/WorkspaceOptionIds.h"
+#include "platform/Archive.h"
 #include "platform/VersionNumbers.h"
 
 #include <algorithm>
@@ -12,20 +13,6 @@
 namespace {
 
 constexpr quint16 kLongCount = 0xFFFF;
-
-void appendWord(QByteArray& bytes, quint32 value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes.append(char((value >> (8 * i)) & 0xFF));
-}
-
-quint32 wordAt(const QByteArray& bytes, qsizetype offset, int size)
-{
-    quint32 value = 0;
-    for (int i = 0; i < size; ++i)
-        value |= quint32(quint8(bytes[offset + i])) << (8 * i);
-    return value;
-}
 
 // Replaces the working list from its option; an empty option leaves it as it was, and
 // so does a damaged one, so no hash read before the damage half-replaces the list.
@@ -53,41 +40,35 @@ QByteArray EncodeCountedWords(const std::vector<quint32>& words, int wordsPerRec
 {
     const size_t records = words.size() / size_t(wordsPerRecord);
     QByteArray bytes;
-    bytes.reserve(qsizetype(6 + 4 * words.size()));
-    if (records < kLongCount) {
-        bytes.append(char(records & 0xFF));
-        bytes.append(char(records >> 8));
-    } else {
-        bytes.append(char(0xFF));
-        bytes.append(char(0xFF));
-        appendWord(bytes, quint32(records));
-    }
+    platform::Archive archive(&bytes, platform::Archive::Mode::Store);
+    if (records < kLongCount)
+        archive << quint16(records);
+    else
+        archive << kLongCount << quint32(records);
     for (size_t i = 0; i < records * size_t(wordsPerRecord); ++i)
-        appendWord(bytes, words[i]);
+        archive << words[i];
     return bytes;
 }
 
 bool DecodeCountedWords(const QByteArray& bytes, int wordsPerRecord, std::vector<quint32>& words)
 {
-    if (bytes.size() < 2)
+    try {
+        platform::Archive archive(bytes);
+        quint16 shortCount = 0;
+        archive >> shortCount;
+        quint32 records = shortCount;
+        if (shortCount == kLongCount)
+            archive >> records;
+        // Checked against the bytes that follow before anything is allocated.
+        archive.CheckCount(records, 4 * wordsPerRecord);
+        std::vector<quint32> decoded(size_t(records) * size_t(wordsPerRecord));
+        for (quint32& word : decoded)
+            archive >> word;
+        words = std::move(decoded);
+        return true;
+    } catch (const platform::ArchiveException&) {
         return false;
-    qsizetype offset = 2;
-    quint64 records = wordAt(bytes, 0, 2);
-    if (records == kLongCount) {
-        if (bytes.size() < 6)
-            return false;
-        records = wordAt(bytes, 2, 4);
-        offset = 6;
     }
-    // Checked against the bytes that follow before anything is allocated.
-    const quint64 count = records * quint64(wordsPerRecord);
-    if (count > quint64(bytes.size() - offset) / 4)
-        return false;
-    std::vector<quint32> decoded(count);
-    for (quint64 i = 0; i < count; ++i, offset += 4)
-        decoded[i] = wordAt(bytes, offset, 4);
-    words = std::move(decoded);
-    return true;
 }
 
 bool CWorkspaceProps::DeclareProps()
