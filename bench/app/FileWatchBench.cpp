@@ -59,12 +59,3 @@ void BM_ChangeToRecordInWindow(benchmark::State& state)
 BENCHMARK(BM_ChangeToRecordInWindow)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,7 +4,6 @@
 #include "app/CPropsProvider.h"
 #include "app/CRectProp.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -72,12 +71,3 @@ void BM_LoadSettings(benchmark::State& state)
 BENCHMARK(BM_LoadSettings)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,7 +4,6 @@
 #include "capture/CGDib.h"
 #include "platform/x11/RootGrab.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -96,14 +95,3 @@ void DropShadow(benchmark::State& state)
 BENCHMARK(DropShadow)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

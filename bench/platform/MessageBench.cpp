@@ -38,12 +38,3 @@ void BM_RegisterKnownMessage(benchmark::State& state)
 BENCHMARK(BM_RegisterKnownMessage);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
