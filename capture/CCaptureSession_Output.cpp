@@ -148,9 +148,11 @@ bool CCaptureSession::Print()
             return false;
         }
     }
+    // Without the owner's dialogs printing asks nothing and fails where it would ask.
     SessionPrintPrompts prompts(*this);
+    const bool canAsk = m_engine->GetOwner() && m_engine->GetOwner()->printPrompts();
     CImagePrinting printing(m_documentName, m_image->GetBitmap(), pageSettings.value_or(CDPageSettings()),
-        setup.scalePercent, setup.centerHorizontally, setup.centerVertically, &prompts);
+        setup.scalePercent, setup.centerHorizontally, setup.centerVertically, canAsk ? &prompts : nullptr);
     if (printing.Print(1, 1, 999))
         return true;
     if (printing.IsCancelled() || IsStopping()) {
