@@ -11,6 +11,8 @@ const platform::MessageId WM_SESSION_UI_CALL =
     platform::registerMessage(QStringLiteral("675E11FE-1C78-4F2D-9683-0E6A994666BE"));
 } // namespace capture
 
+CCapEngine::CCapEngine() = default;
+
 CCapEngine::~CCapEngine()
 {
     OnDestroy();

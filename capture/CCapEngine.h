@@ -20,7 +20,7 @@ extern const platform::MessageId WM_SESSION_UI_CALL;
 class CCapEngine : public CBaseEngine
 {
 public:
-    CCapEngine() = default;
+    CCapEngine();
     ~CCapEngine() override; // stops every running session
     CCapEngine(const CCapEngine&) = delete;
     CCapEngine& operator=(const CCapEngine&) = delete;
