@@ -1,0 +1,176 @@
+#include "capture/CCaptureSession.h"
+
+#include "app/RegisteredMessages.h"
+#include "capture/CCapEngine.h"
+#include "capture/CGDib.h"
+#include "capture/CMonitors.h"
+#include "capture/CaptureOwner.h"
+#include "platform/AtomTable.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+void CaptureSessionThreadProc(CCaptureSession* session)
+{
+    session->Run();
+}
+
+CCaptureSession::CCaptureSession() = default;
+
+CCaptureSession::~CCaptureSession()
+{
+    if (m_workerThread.joinable())
+        Stop(true);
+    DeleteReservedFile();
+}
+
+bool CCaptureSession::Start(CCapEngine* engine, const QString& outputPath)
+{
+    capture::CaptureOwner* owner = engine ? engine->GetOwner() : nullptr;
+    if (!owner || !platform::isWindow(owner->window()))
+        return false;
+    m_engine = engine;
+    m_engineWindow = engine->handle();
+    m_mainWindow = owner->window();
+    if (!ReserveOutputFile(outputPath)) {
+        m_engine = nullptr;
+        m_mainWindow = platform::WindowHandle::Null;
+        return false;
+    }
+    // Everything the worker reads is copied now, so the next request cannot change it.
+    m_options = owner->captureOptions();
+    m_captureRect = engine->GetCaptureRect();
+    const CMonitors monitors;
+    for (const CMonitor& monitor : monitors.GetMonitors()) {
+        if (monitor.IsPrimary())
+            m_primaryScreenSize = monitor.GetRect().size();
+    }
+    std::unique_ptr<Common::CGDib> pending = owner->takePendingImage();
+    if (pending && pending->IsValid())
+        m_image = std::move(pending);
+    try {
+        m_workerThread = std::thread(CaptureSessionThreadProc, this);
+    } catch (const std::system_error&) {
+        m_image.reset();
+        DeleteReservedFile();
+        m_engine = nullptr;
+        m_mainWindow = platform::WindowHandle::Null;
+        return false;
+    }
+    return true;
+}
+
+void CCaptureSession::Stop(bool abort)
+{
+    if (abort) {
+        // Never killed: every wait of the worker also wakes on the cancel event.
+        m_stopping = true;
+        m_cancelEvent.set();
+    }
+    if (m_workerThread.joinable())
+        m_workerThread.join();
+    if (abort && platform::isWindow(m_previewWindow) && m_engine && m_engine->GetOwner())
+        m_engine->GetOwner()->destroyPreviewWindow(m_previewWindow);
+    m_previewWindow = platform::WindowHandle::Null;
+    Cleanup();
+}
+
+bool CCaptureSession::ReserveOutputFile(const QString& path)
+{
+    DeleteReservedFile();
+    m_outputPath = path;
+    if (QFileInfo::exists(m_outputPath) && m_engine && m_engine->GetOwner())
+        m_engine->GetOwner()->GetOutputFileName(m_outputPath, true, QString());
+
+    const QByteArray nativePath = QFile::encodeName(m_outputPath);
+    for (int attempt = 0; attempt < kReserveAttempts && !nativePath.isEmpty(); ++attempt) {
+        if (attempt > 0)
+            std::this_thread::sleep_for(kReserveInterval);
+        const int descriptor = ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0) {
+            m_placeholder = descriptor;
+            m_placeholderPath = m_outputPath;
+            m_documentName = QFileInfo(m_outputPath).completeBaseName();
+            return true;
+        }
+    }
+    SetError(CAPTURE_E_FILE, QStringLiteral("Failed to create an image file: %1!").arg(m_outputPath));
+    return false;
+}
+
+int CCaptureSession::Run()
+{
+    (void)platform::postMessage(m_mainWindow, WM_CAPTURE_STARTED);
+    const bool grabbed = Grab();
+    (void)platform::postMessage(m_mainWindow, WM_CAPTURE_GRABBED);
+    if (grabbed && !IsStopping() && PostProcess() && !IsStopping() && Preview() && !m_cancelled && !IsStopping())
+        Output();
+    if (IsStopping() && m_errorCode == 0)
+        m_cancelled = true;
+
+    if (m_errorCode != 0) {
+        (void)platform::postMessage(m_mainWindow, WM_CAPTURE_FAILED);
+    } else if (m_cancelled || !m_saved) {
+        (void)platform::postMessage(m_mainWindow, WM_CAPTURE_CANCELLED);
+    } else {
+        const platform::Atom atom = m_outputPath.isEmpty() ? 0 : platform::atoms::add(m_outputPath);
+        if (!platform::postMessage(m_mainWindow, WM_CAPTURE_FINISHED, atom) && atom != 0) // skipped: the window is gone
+            platform::atoms::remove(atom);
+    }
+    (void)platform::postMessage(m_engineWindow, WM_CAPTURE_SESSION_DONE, 0, platform::LParam(this));
+    return 0;
+}
+
+void CCaptureSession::Cleanup()
+{
+    m_cancelled = false;
+    m_image.reset();
+    DeleteReservedFile();
+}
+
+void CCaptureSession::DeleteReservedFile()
+{
+    if (m_placeholder < 0)
+        return;
+    ::close(m_placeholder);
+    m_placeholder = -1;
+    QFile::remove(m_placeholderPath);
+    m_placeholderPath.clear();
+}
+
+void CCaptureSession::SetError(quint32 code, const QString& text)
+{
+    m_errorCode = code;
+    m_errorText = text;
+    if (m_engine)
+        m_engine->SetLastError(code, text);
+}
+
+platform::SendResult CCaptureSession::CallOnUiThread(std::function<platform::LResult()> call)
+{
+    {
+        std::lock_guard lock(m_uiCallLock);
+        m_uiCall = std::move(call);
+    }
+    const platform::SendResult result = platform::sendMessage(
+        m_engineWindow, capture::WM_SESSION_UI_CALL, 0, platform::LParam(this), &m_cancelEvent);
+    std::lock_guard lock(m_uiCallLock);
+    m_uiCall = nullptr;
+    return result;
+}
+
+platform::LResult CCaptureSession::RunUiCall()
+{
+    std::function<platform::LResult()> call;
+    {
+        std::lock_guard lock(m_uiCallLock);
+        call = std::move(m_uiCall);
+        m_uiCall = nullptr;
+    }
+    return call ? call() : 0;
+}

@@ -1,0 +1,192 @@
+#include "capture/CCaptureSession.h"
+
+#include "app/RegisteredMessages.h"
+#include "capture/CCapEngine.h"
+#include "capture/CDPageSettings.h"
+#include "capture/CGDib.h"
+#include "capture/CGImageWriter.h"
+#include "capture/CImagePrinting.h"
+#include "capture/CaptureOwner.h"
+#include "capture/OutputPath.h"
+
+#include <QPrinter>
+
+namespace {
+
+const QString kClipboardFailed = QStringLiteral("Failed to copy the image to the clipboard!");
+const QString kPrintFailed = QStringLiteral("Failed to print the image!");
+const QString kMailFailed = QStringLiteral("Failed to send the image file by e-mail: %1!");
+
+} // namespace
+
+// The print dialogs of a session's print job, shown on the UI thread by the owner's
+// prompts. A stop cancels them. Worker thread.
+class SessionPrintPrompts : public capture::PrintPrompts
+{
+public:
+    explicit SessionPrintPrompts(CCaptureSession& session)
+        : m_session(session)
+    {
+    }
+
+    bool choosePrintFile(const capture::PrintToFileDialog& dialog, QString& path) override
+    {
+        struct State
+        {
+            capture::PrintToFileDialog dialog;
+            QString path;
+        };
+        auto state = std::make_shared<State>(State {dialog, path});
+        capture::PrintPrompts* prompts = uiPrompts();
+        const platform::SendResult result = m_session.CallOnUiThread(
+            [state, prompts]() -> platform::LResult { return prompts && prompts->choosePrintFile(state->dialog, state->path); });
+        if (result.outcome != platform::SendOutcome::Answered || result.result == 0)
+            return false;
+        path = state->path;
+        return true;
+    }
+
+    bool choosePrinter(capture::PrintInfo& info) override
+    {
+        // The dialog fills a PrintInfo of its own, which must outlive a cancelled wait.
+        auto chosen = std::make_shared<capture::PrintInfo>();
+        chosen->minPage = info.minPage;
+        chosen->maxPage = info.maxPage;
+        chosen->fromPage = info.fromPage;
+        chosen->toPage = info.toPage;
+        capture::PrintPrompts* prompts = uiPrompts();
+        const platform::SendResult result = m_session.CallOnUiThread(
+            [chosen, prompts]() -> platform::LResult { return prompts && prompts->choosePrinter(*chosen); });
+        if (result.outcome != platform::SendOutcome::Answered || result.result == 0)
+            return false;
+        info.devNames = chosen->devNames;
+        info.devMode = chosen->devMode;
+        info.printer = std::move(chosen->printer);
+        info.printToFile = chosen->printToFile;
+        info.fromPage = chosen->fromPage;
+        info.toPage = chosen->toPage;
+        return true;
+    }
+
+    void showError(const QString& text) override
+    {
+        capture::PrintPrompts* prompts = uiPrompts();
+        (void)m_session.CallOnUiThread([text, prompts]() -> platform::LResult {
+            if (prompts)
+                prompts->showError(text);
+            return 0;
+        });
+    }
+
+private:
+    // The owner lives as long as the engine, which outlives every session.
+    capture::PrintPrompts* uiPrompts() const
+    {
+        capture::CaptureOwner* owner = m_session.m_engine ? m_session.m_engine->GetOwner() : nullptr;
+        return owner ? owner->printPrompts() : nullptr;
+    }
+
+    CCaptureSession& m_session;
+};
+
+bool CCaptureSession::Output()
+{
+    if (m_options.copyToClipboard && !CopyToClipboard())
+        return false;
+    if (m_options.sendToPrinter && !Print())
+        return false;
+    if (!Save())
+        return false;
+    if (m_options.sendEmail && capture::IsMailAvailable() && !SendByEmail())
+        SetError(CAPTURE_E_FAIL, kMailFailed.arg(m_outputPath));
+    return true;
+}
+
+bool CCaptureSession::CopyToClipboard()
+{
+    capture::ClipboardFormats formats;
+    formats.bitmap = m_options.clipboardBitmap;
+    formats.dib = m_options.clipboardDib;
+    formats.dibv5 = m_options.clipboardDibV5;
+    if (!m_options.clipboardMetafile && !formats.bitmap && !formats.dib && !formats.dibv5)
+        formats.bitmap = true;
+    // A capture never offers the vector form.
+    formats.metafile = false;
+    const capture::ClipboardPayload payload =
+        capture::makeClipboardPayload(m_image->GetBitmap(), formats, m_options.clipboardBackground);
+    if (payload.isEmpty()) {
+        SetError(CAPTURE_E_FAIL, kClipboardFailed);
+        return false;
+    }
+    CCapEngine* engine = m_engine;
+    for (int attempt = 0; attempt < kClipboardAttempts; ++attempt) {
+        if (attempt > 0 && m_cancelEvent.wait(kClipboardInterval))
+            break;
+        const platform::SendResult result =
+            CallOnUiThread([engine, payload]() -> platform::LResult { return engine->PutOnClipboard(payload); });
+        if (result.outcome == platform::SendOutcome::Answered && result.result != 0)
+            return true;
+        if (result.outcome != platform::SendOutcome::Answered)
+            break;
+    }
+    if (IsStopping()) {
+        m_cancelled = true;
+        return false;
+    }
+    SetError(CAPTURE_E_FAIL, kClipboardFailed);
+    return false;
+}
+
+bool CCaptureSession::Print()
+{
+    const capture::PrintSetupOptions setup = m_options.printSetup.value_or(capture::PrintSetupOptions());
+    std::optional<CDPageSettings> pageSettings;
+    if (!setup.pageSettings.isEmpty()) {
+        pageSettings = LoadPageSettings(setup.pageSettings);
+        if (!pageSettings) {
+            SetError(CAPTURE_E_FAIL, kPrintFailed);
+            return false;
+        }
+    }
+    // Without the owner's dialogs printing asks nothing and fails where it would ask.
+    SessionPrintPrompts prompts(*this);
+    const bool canAsk = m_engine->GetOwner() && m_engine->GetOwner()->printPrompts();
+    CImagePrinting printing(m_documentName, m_image->GetBitmap(), pageSettings.value_or(CDPageSettings()),
+        setup.scalePercent, setup.centerHorizontally, setup.centerVertically, canAsk ? &prompts : nullptr);
+    if (printing.Print(1, 1, 999))
+        return true;
+    if (printing.IsCancelled() || IsStopping()) {
+        m_cancelled = true;
+        return false;
+    }
+    SetError(CAPTURE_E_FAIL, printing.GetErrorText().isEmpty() ? kPrintFailed : printing.GetErrorText());
+    return false;
+}
+
+bool CCaptureSession::Save()
+{
+    DeleteReservedFile();
+    if (m_options.saveToFile) {
+        const platform::SendResult answer =
+            platform::sendMessage(m_mainWindow, WM_QUERY_OUTPUT_FILE, 0, platform::LParam(this), &m_cancelEvent);
+        if (answer.outcome != platform::SendOutcome::Answered || answer.result == 0) {
+            m_cancelled = true;
+            return false;
+        }
+    }
+    if (m_cancelled || IsStopping())
+        return false;
+    const std::optional<QString> error = capture::saveWithRetries(
+        m_image->GetBitmap(), m_outputPath, m_imageFormat, m_quality, m_engine->GetSaveLock());
+    if (error) {
+        SetError(CAPTURE_E_FILE, *error);
+        return false;
+    }
+    m_saved = true;
+    return true;
+}
+
+bool CCaptureSession::SendByEmail()
+{
+    return capture::SendMailWithAttachment(m_outputPath) != 0;
+}

@@ -1,0 +1,331 @@
+#include "capture/CCapEngine.h"
+
+#include "app/RegisteredMessages.h"
+#include "capture/CCaptureSession.h"
+#include "capture/CGDib.h"
+#include "capture/PrinterDevice.h"
+#include "tests/capture/CaptureTestWindow.h"
+#include "tests/capture/RootPattern.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::CaptureTestWindow;
+using testsupport::RootPattern;
+
+const QRect kArea(100, 60, 200, 160);
+
+QImage patternOf(const QRect& area)
+{
+    QImage image(area.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            image.setPixel(x, y, RootPattern::patternPixel(area.x() + x, area.y() + y));
+    return image;
+}
+
+QImage loadArgb(const QString& path)
+{
+    return QImage(path).convertToFormat(QImage::Format_ARGB32);
+}
+
+class CCapEngineTest : public testsupport::X11Test
+{
+protected:
+    void SetUp() override
+    {
+        X11Test::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(m_pattern.paint());
+        ASSERT_TRUE(m_folder.isValid());
+        m_window = std::make_unique<CaptureTestWindow>();
+        m_window->m_options.captureCursor = false;
+        m_window->m_keepSessionPath = true;
+        capture::overridePrinterCatalog(capture::PrinterCatalog {{}, {}, true});
+        capture::setApplicationPrinter({});
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        capture::overridePrinterCatalog(std::nullopt);
+        capture::setApplicationPrinter({});
+    }
+
+    QString pathOf(const QString& name) const { return m_folder.filePath(name); }
+
+    // Starts one capture of `area` into `path`; false when the engine refused it.
+    bool startCapture(const QString& path, const QRect& area = kArea)
+    {
+        testsupport::RecordingEngine& engine = *m_window->m_engine;
+        engine.SetCaptureRect(area.left(), area.top(), area.right() + 1, area.bottom() + 1, 1);
+        engine.SetOutputPath(path);
+        return engine.Start();
+    }
+
+    // Runs the event loop until `sessions` sessions have reported done and been destroyed.
+    bool waitForSessions(int sessions)
+    {
+        return testsupport::processEventsUntil([&] {
+            return m_window->count(WM_CAPTURE_SESSION_DONE) >= sessions && m_window->m_engine->GetSessionCount() == 0;
+        });
+    }
+
+    RootPattern m_pattern;
+    QTemporaryDir m_folder;
+    std::unique_ptr<CaptureTestWindow> m_window;
+};
+
+TEST_F(CCapEngineTest, RectangleCaptureSavesTheScreenPixelsAndReportsInOrder)
+{
+    const QString path = pathOf(QStringLiteral("plain.png"));
+    ASSERT_TRUE(startCapture(path));
+    ASSERT_TRUE(waitForSessions(1));
+
+    EXPECT_EQ(m_window->ids(), (std::vector<platform::MessageId> {WM_CAPTURE_STARTED, WM_CAPTURE_GRABBED,
+                                   WM_QUERY_OUTPUT_FILE, WM_CAPTURE_FINISHED, WM_CAPTURE_SESSION_DONE}));
+    EXPECT_EQ(m_window->m_log[3].path, path);
+    EXPECT_EQ(loadArgb(path), patternOf(kArea));
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(clipboard, nullptr);
+    EXPECT_EQ(QImage::fromData(clipboard->data(QStringLiteral("image/png"))).convertToFormat(QImage::Format_ARGB32),
+        patternOf(kArea));
+}
+
+TEST_F(CCapEngineTest, EveryStageRunsInOrderAndEveryOutputIsWritten)
+{
+    // A stand-in mail program that records its arguments.
+    const QString mailArgs = pathOf(QStringLiteral("mail-args"));
+    QFile script(pathOf(QStringLiteral("xdg-email")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(mailArgs).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", m_folder.path().toUtf8() + ':' + oldPath);
+
+    testsupport::ScriptedPrintPrompts prompts;
+    prompts.m_printFile = pathOf(QStringLiteral("printed.pdf"));
+    m_window->m_printPrompts = &prompts;
+    capture::CaptureOptions& options = m_window->m_options;
+    options.resizeImage = true;
+    options.resizeWidth = 100;
+    options.resizeHeight = 80;
+    options.keepAspectRatio = false;
+    options.grayscale = true;
+    options.addShadow = true;
+    options.shadow = capture::ShadowParams {0x000000, 127, 100, 0, 4, 45, 5};
+    options.previewCapture = true;
+    options.sendToPrinter = true;
+    options.sendEmail = true;
+    const QString path = pathOf(QStringLiteral("every stage.png"));
+    ASSERT_TRUE(startCapture(path));
+
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return !m_window->m_previews.empty(); }));
+    CCaptureSession* session = m_window->m_previews.begin()->first;
+    EXPECT_TRUE(session->IsShadowApplied());
+    session->GetContinueEvent().set();
+    ASSERT_TRUE(waitForSessions(1));
+    qputenv("PATH", oldPath);
+
+    EXPECT_EQ(m_window->ids(),
+        (std::vector<platform::MessageId> {WM_CAPTURE_STARTED, WM_CAPTURE_GRABBED, WM_CREATE_PREVIEW, WM_BRING_TO_FRONT,
+            WM_QUERY_OUTPUT_FILE, WM_CAPTURE_FINISHED, WM_CAPTURE_SESSION_DONE}));
+    EXPECT_EQ(m_window->m_log[5].path, path);
+
+    // Resize first (less the shadow's growth, so the result has the asked size), then
+    // grey, then the shadow around the grey picture.
+    Common::CGDib expected(patternOf(kArea));
+    QSize grown;
+    QRect offset;
+    ASSERT_TRUE(expected.ApplyDropShadow(&grown, &offset, Qt::black, 127, 100, 0, 4, 45, 5, true));
+    ASSERT_TRUE(expected.Resize(100 - (grown.width() - kArea.width()), 80 - (grown.height() - kArea.height())));
+    ASSERT_TRUE(expected.ConvertToGrayscale());
+    ASSERT_TRUE(expected.ApplyDropShadow(nullptr, nullptr, Qt::black, 127, 100, 0, 4, 45, 5));
+    const QImage saved = loadArgb(path);
+    EXPECT_EQ(saved.size(), QSize(100, 80));
+    EXPECT_EQ(saved, expected.GetBitmap().convertToFormat(QImage::Format_ARGB32));
+
+    EXPECT_GT(QFileInfo(pathOf(QStringLiteral("printed.pdf"))).size(), 0);
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return QFileInfo::exists(mailArgs); }));
+    QFile args(mailArgs);
+    ASSERT_TRUE(args.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(args.readAll()).split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Emailing: every stage")));
+    EXPECT_EQ(lines.indexOf(path), lines.indexOf(QStringLiteral("--attach")) + 1);
+}
+
+TEST_F(CCapEngineTest, SeveralSessionsEachSaveTheirOwnFile)
+{
+    const QRect areas[] = {QRect(0, 0, 64, 48), QRect(300, 200, 80, 40), QRect(640, 480, 32, 32)};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(startCapture(pathOf(QStringLiteral("multi %1.png").arg(i)), areas[i]));
+    EXPECT_EQ(m_window->m_engine->GetSessionCount(), 3);
+    ASSERT_TRUE(waitForSessions(3));
+
+    EXPECT_EQ(m_window->count(WM_CAPTURE_FINISHED), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(loadArgb(pathOf(QStringLiteral("multi %1.png").arg(i))), patternOf(areas[i])) << i;
+}
+
+TEST_F(CCapEngineTest, PendingImageIsTakenOnceAndNeverGrabbed)
+{
+    QImage red(40, 30, QImage::Format_ARGB32);
+    red.fill(qRgb(255, 0, 0));
+    m_window->m_pendingImage = std::make_unique<Common::CGDib>(red);
+    ASSERT_TRUE(startCapture(pathOf(QStringLiteral("area.png"))));
+    ASSERT_TRUE(startCapture(pathOf(QStringLiteral("screen.png"))));
+    ASSERT_TRUE(waitForSessions(2));
+
+    EXPECT_EQ(loadArgb(pathOf(QStringLiteral("area.png"))), red);
+    EXPECT_EQ(loadArgb(pathOf(QStringLiteral("screen.png"))), patternOf(kArea));
+}
+
+TEST_F(CCapEngineTest, UnwritableFolderFailsTheStartWithTheFileError)
+{
+    const QString path = QStringLiteral("/proc/snapwright-capture.png");
+    EXPECT_FALSE(startCapture(path));
+    EXPECT_EQ(m_window->m_engine->GetSessionCount(), 0);
+    EXPECT_EQ(m_window->m_engine->GetLastErrorCode(), CAPTURE_E_FILE);
+    EXPECT_EQ(m_window->m_engine->GetLastErrorText(), QStringLiteral("Failed to create an image file: %1!").arg(path));
+    testsupport::processEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_TRUE(m_window->m_log.empty());
+}
+
+// A failed or cancelled output ends the chain: no file, the placeholder removed, and
+// the result says so.
+struct OutputFailure
+{
+    const char* name;
+    std::function<void(CaptureTestWindow&, testsupport::ScriptedPrintPrompts&)> setUp;
+    platform::MessageId result;
+    QString errorText;
+};
+
+void PrintTo(const OutputFailure& failure, std::ostream* os)
+{
+    *os << failure.name;
+}
+
+class CCapEngineFailureTest : public CCapEngineTest, public ::testing::WithParamInterface<OutputFailure>
+{
+};
+
+TEST_P(CCapEngineFailureTest, EndsWithoutFileAndWithoutFinished)
+{
+    testsupport::ScriptedPrintPrompts prompts;
+    GetParam().setUp(*m_window, prompts);
+    const QString path = pathOf(QStringLiteral("failing.png"));
+    ASSERT_TRUE(startCapture(path));
+    EXPECT_TRUE(QFileInfo::exists(path)) << "the name is reserved while the session runs";
+    ASSERT_TRUE(waitForSessions(1));
+
+    EXPECT_EQ(m_window->count(GetParam().result), 1);
+    EXPECT_EQ(m_window->count(WM_CAPTURE_FINISHED), 0);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    if (GetParam().result == WM_CAPTURE_FAILED) {
+        EXPECT_EQ(m_window->m_engine->GetLastErrorText(), GetParam().errorText);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, CCapEngineFailureTest,
+    ::testing::Values(
+        OutputFailure {"NoPrinter",
+            [](CaptureTestWindow& window, testsupport::ScriptedPrintPrompts&) {
+                capture::overridePrinterCatalog(capture::PrinterCatalog {{}, {}, false});
+                window.m_options.sendToPrinter = true;
+            },
+            WM_CAPTURE_FAILED, QStringLiteral("No printer is available.")},
+        OutputFailure {"PrintDialogCancelled",
+            [](CaptureTestWindow& window, testsupport::ScriptedPrintPrompts& prompts) {
+                window.m_printPrompts = &prompts; // answers no file
+                window.m_options.sendToPrinter = true;
+            },
+            WM_CAPTURE_CANCELLED, {}},
+        OutputFailure {"ClipboardRefused",
+            [](CaptureTestWindow& window, testsupport::ScriptedPrintPrompts&) {
+                window.m_engine->m_refuseClipboard = true;
+            },
+            WM_CAPTURE_FAILED, QStringLiteral("Failed to copy the image to the clipboard!")},
+        OutputFailure {"SaveAsCancelled",
+            [](CaptureTestWindow& window, testsupport::ScriptedPrintPrompts&) {
+                window.m_keepSessionPath = false;
+                window.m_queryAnswer.clear();
+            },
+            WM_CAPTURE_CANCELLED, {}},
+        OutputFailure {"PreviewCancelled",
+            [](CaptureTestWindow& window, testsupport::ScriptedPrintPrompts&) {
+                window.m_options.previewCapture = true;
+                window.m_options.copyToClipboard = false;
+                window.m_cancelPreview = true;
+            },
+            WM_CAPTURE_CANCELLED, {}}),
+    [](const ::testing::TestParamInfo<OutputFailure>& info) { return std::string(info.param.name); });
+
+TEST_F(CCapEngineTest, PreviewThatCannotBeCreatedLetsTheCaptureGoOn)
+{
+    m_window->m_options.previewCapture = true;
+    m_window->m_makePreview = false;
+    const QString path = pathOf(QStringLiteral("no preview.png"));
+    ASSERT_TRUE(startCapture(path));
+    ASSERT_TRUE(waitForSessions(1));
+    EXPECT_EQ(m_window->count(WM_CAPTURE_FINISHED), 1);
+    EXPECT_EQ(m_window->count(WM_BRING_TO_FRONT), 0);
+    EXPECT_EQ(loadArgb(path), patternOf(kArea));
+}
+
+TEST_F(CCapEngineTest, DestroyingTheEngineEndsASessionWaitingForItsPreview)
+{
+    m_window->m_options.previewCapture = true;
+    const QString path = pathOf(QStringLiteral("stopped.png"));
+    ASSERT_TRUE(startCapture(path));
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return !m_window->m_previews.empty(); }));
+
+    m_window->m_engine.reset(); // joins the worker; a wait without end would hang here
+    EXPECT_EQ(m_window->m_destroyedPreviews, 1);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    testsupport::processEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_EQ(m_window->count(WM_CAPTURE_FINISHED), 0);
+}
+
+TEST_F(CCapEngineTest, DestroyingTheEngineEndsASessionWaitingForItsOutputName)
+{
+    // The program exits while the Save-As question is open.
+    class StoppingWindow : public CaptureTestWindow
+    {
+    public:
+        platform::LResult handleMessage(platform::MessageId id, platform::WParam wParam, platform::LParam lParam) override
+        {
+            if (id == WM_QUERY_OUTPUT_FILE && m_engine) {
+                m_engine.reset();
+                m_log.push_back({id, {}});
+                return 0;
+            }
+            return CaptureTestWindow::handleMessage(id, wParam, lParam);
+        }
+    };
+    m_window = std::make_unique<StoppingWindow>();
+    m_window->m_options.copyToClipboard = false;
+    const QString path = pathOf(QStringLiteral("exit.png"));
+    ASSERT_TRUE(startCapture(path));
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return !m_window->m_engine; }));
+    testsupport::processEventsUntil([] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_EQ(m_window->count(WM_CAPTURE_CANCELLED), 1);
+    EXPECT_EQ(m_window->count(WM_CAPTURE_FINISHED), 0);
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+} // namespace
