@@ -80,6 +80,30 @@ void CCaptureSession::Stop(bool abort)
     Cleanup();
 }
 
+namespace {
+
+// Creates an empty file only when none is there; -1 when it exists or cannot be made.
+int CreateNewFile(const QString& path)
+{
+    const QByteArray nativePath = QFile::encodeName(path);
+    return nativePath.isEmpty() ? -1 : ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+} // namespace
+
+void CCaptureSession::SetOutputPath(const QString& path)
+{
+    m_outputPath = path;
+    if (m_placeholder >= 0)
+        return;
+    // An existing file was the user's own choice to overwrite; nothing to reserve.
+    const int descriptor = CreateNewFile(path);
+    if (descriptor >= 0) {
+        m_placeholder = descriptor;
+        m_placeholderPath = path;
+    }
+}
+
 bool CCaptureSession::ReserveOutputFile(const QString& path)
 {
     DeleteReservedFile();
@@ -87,11 +111,10 @@ bool CCaptureSession::ReserveOutputFile(const QString& path)
     if (QFileInfo::exists(m_outputPath) && m_engine && m_engine->GetOwner())
         m_engine->GetOwner()->GetOutputFileName(m_outputPath, true, QString());
 
-    const QByteArray nativePath = QFile::encodeName(m_outputPath);
-    for (int attempt = 0; attempt < kReserveAttempts && !nativePath.isEmpty(); ++attempt) {
+    for (int attempt = 0; attempt < kReserveAttempts && !m_outputPath.isEmpty(); ++attempt) {
         if (attempt > 0)
             std::this_thread::sleep_for(kReserveInterval);
-        const int descriptor = ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int descriptor = CreateNewFile(m_outputPath);
         if (descriptor >= 0) {
             m_placeholder = descriptor;
             m_placeholderPath = m_outputPath;
@@ -131,6 +154,15 @@ void CCaptureSession::Cleanup()
     m_cancelled = false;
     m_image.reset();
     DeleteReservedFile();
+}
+
+void CCaptureSession::KeepReservedFile()
+{
+    if (m_placeholder < 0)
+        return;
+    ::close(m_placeholder);
+    m_placeholder = -1;
+    m_placeholderPath.clear();
 }
 
 void CCaptureSession::DeleteReservedFile()

@@ -45,7 +45,9 @@ public:
 
     // For the main window's answer to WM_QUERY_OUTPUT_FILE (UI thread, while the worker waits).
     [[nodiscard]] QString GetOutputPath() const { return m_outputPath; }
-    void SetOutputPath(const QString& path) { m_outputPath = path; }
+    // Takes the final path and reserves it at once when no file is there yet, so a name
+    // resolved for another session before this one writes can never be the same file.
+    void SetOutputPath(const QString& path);
     [[nodiscard]] capture::ImageFormat GetImageFormat() const { return m_imageFormat; }
     void SetImageFormat(capture::ImageFormat format) { m_imageFormat = format; }
     void SetCancelled() { m_cancelled = true; }
@@ -79,6 +81,8 @@ protected:
     virtual bool SendByEmail();
     virtual void Cleanup();
     virtual void DeleteReservedFile();
+    // Forgets the reservation without deleting the file, once the capture is written there.
+    void KeepReservedFile();
 
     void SetError(quint32 code, const QString& text);
 

@@ -182,6 +182,7 @@ bool CCaptureSession::Save()
         SetError(CAPTURE_E_FILE, *error);
         return false;
     }
+    KeepReservedFile(); // it now holds the capture
     m_saved = true;
     return true;
 }

@@ -180,6 +180,28 @@ TEST_F(CCapEngineTest, SeveralSessionsEachSaveTheirOwnFile)
         EXPECT_EQ(loadArgb(pathOf(QStringLiteral("multi %1.png").arg(i))), patternOf(areas[i])) << i;
 }
 
+TEST_F(CCapEngineTest, NamesResolvedBeforeEitherSessionWritesNeverCollide)
+{
+    m_window->m_keepSessionPath = false;
+    m_window->m_resolveQueryAnswer = true;
+    m_window->m_queryAnswer = pathOf(QStringLiteral("same.png"));
+    const QRect areas[] = {QRect(0, 0, 64, 48), QRect(300, 200, 80, 40)};
+    {
+        // Neither session may write until both have their final names.
+        std::lock_guard holdWrites(m_window->m_engine->GetSaveLock());
+        ASSERT_TRUE(startCapture(pathOf(QStringLiteral("first.png")), areas[0]));
+        ASSERT_TRUE(startCapture(pathOf(QStringLiteral("second.png")), areas[1]));
+        ASSERT_TRUE(testsupport::processEventsUntil([&] { return m_window->count(WM_QUERY_OUTPUT_FILE) == 2; }));
+    }
+    ASSERT_TRUE(waitForSessions(2));
+
+    EXPECT_EQ(m_window->count(WM_CAPTURE_FINISHED), 2);
+    const QImage same = loadArgb(pathOf(QStringLiteral("same.png")));
+    const QImage numbered = loadArgb(pathOf(QStringLiteral("same 001.png")));
+    EXPECT_TRUE((same == patternOf(areas[0]) && numbered == patternOf(areas[1])) ||
+                (same == patternOf(areas[1]) && numbered == patternOf(areas[0])));
+}
+
 TEST_F(CCapEngineTest, PendingImageIsTakenOnceAndNeverGrabbed)
 {
     QImage red(40, 30, QImage::Format_ARGB32);

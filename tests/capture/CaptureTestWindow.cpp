@@ -95,7 +95,10 @@ platform::LResult CaptureTestWindow::handleMessage(platform::MessageId id, platf
     if (id == WM_QUERY_OUTPUT_FILE) {
         if (!session)
             return 0;
-        const QString path = m_keepSessionPath ? session->GetOutputPath() : m_queryAnswer;
+        QString path = m_keepSessionPath ? session->GetOutputPath() : m_queryAnswer;
+        // The main window's automatic naming: a name already taken gets a number.
+        if (m_resolveQueryAnswer && !GetOutputFileName(path, true, QString()))
+            path.clear();
         if (path.isEmpty()) {
             session->SetCancelled();
             return 0;

@@ -83,6 +83,7 @@ public:
     // WM_QUERY_OUTPUT_FILE: the path to answer; empty = the user cancelled.
     QString m_queryAnswer;
     bool m_keepSessionPath = false; // answer with the session's own path
+    bool m_resolveQueryAnswer = false; // make the answer unique among existing files
     // WM_CREATE_PREVIEW: whether a preview window is made.
     bool m_makePreview = true;
     bool m_cancelPreview = false; // the preview is cancelled as soon as it exists
