@@ -176,8 +176,8 @@ bool CCaptureSession::Save()
     }
     if (m_cancelled || IsStopping())
         return false;
-    const std::optional<QString> error = capture::saveWithRetries(
-        m_image->GetBitmap(), m_outputPath, m_imageFormat, m_quality, m_engine->GetSaveLock());
+    const std::optional<QString> error = capture::saveWithRetries(m_image->GetBitmap(), m_outputPath, m_imageFormat, m_quality,
+        m_engine->GetSaveLock(), {.cancel = &m_cancelEvent});
     if (error) {
         SetError(CAPTURE_E_FILE, *error);
         return false;

@@ -128,8 +128,12 @@ std::optional<QString> saveWithRetries(const QImage& image, const QString& path,
     CGImageWriter writer(path, format);
     writer.SetQuality(quality >= 1 && quality <= 100 ? quality : CGImageWriter::kDefaultQuality);
     for (int attempt = 0; attempt < retries.attempts; ++attempt) {
-        if (attempt > 0)
-            std::this_thread::sleep_for(retries.interval);
+        if (attempt > 0) {
+            if (!retries.cancel)
+                std::this_thread::sleep_for(retries.interval);
+            else if (retries.cancel->wait(retries.interval))
+                break;
+        }
         std::lock_guard lock(saveLock);
         if (writer.Write(image))
             return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/ImageFormat.h"
+#include "platform/SyncEvent.h"
 
 #include <QImage>
 #include <QString>
@@ -48,6 +49,7 @@ struct SaveRetries
 {
     int attempts = 100;
     std::chrono::milliseconds interval { 50 };
+    platform::SyncEvent* cancel = nullptr; // ends the waits between attempts at once
 };
 [[nodiscard]] std::optional<QString> saveWithRetries(const QImage& image, const QString& path, ImageFormat format,
     int quality, std::mutex& saveLock, SaveRetries retries = {});

@@ -304,3 +304,16 @@ TEST(SaveWithRetriesTest, SucceedsOnTheFirstGoodAttempt)
     EXPECT_FALSE(capture::saveWithRetries(sampleImage(), target, ImageFormat::Undefined, 100, saveLock).has_value());
     EXPECT_TRUE(readAll(target).startsWith("\xFF\xD8"));
 }
+
+TEST(SaveWithRetriesTest, CancelEndsTheRetriesAtOnce)
+{
+    QTemporaryDir folder;
+    std::mutex saveLock;
+    platform::SyncEvent cancel;
+    cancel.set();
+    // Without the cancel, 100 failing attempts 50 ms apart would take five seconds.
+    const QString target = folder.filePath("missing/a.png");
+    const auto error = capture::saveWithRetries(sampleImage(), target, ImageFormat::PNG, 0, saveLock, {.cancel = &cancel});
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(*error, QStringLiteral("Failed to save an image file: %1!").arg(target));
+}
