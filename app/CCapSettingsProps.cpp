@@ -140,10 +140,12 @@ void CCapSettingsProps::DeclareImage()
         QStringLiteral("This group provides access to the Image options available in Veltor Snapwright."));
 
     if (m_factories.monitor) {
-        AddProp(m_factories.monitor(this, QStringLiteral("Display"), OPT_CAPTURE_DISPLAY,
-                    QStringLiteral("If you are running Veltor Snapwright on a multi-monitor system, this option allows "
-                                   "you to select the display to be captured.")),
-            group);
+        CAppProp* display = m_factories.monitor(this, QStringLiteral("Display"), OPT_CAPTURE_DISPLAY,
+            QStringLiteral("If you are running Veltor Snapwright on a multi-monitor system, this option allows you to "
+                           "select the display to be captured."));
+        // Offered only with a display to choose: its first choice is the cursor's display.
+        display->SetShown(display->GetOptions().size() > 2);
+        AddProp(display, group);
     }
 
     auto* region = new CZelRegionProp(this, QStringLiteral("Region"), OPT_CAPTURE_REGION, QStringLiteral("Invisible"));

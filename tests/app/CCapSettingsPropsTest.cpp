@@ -18,12 +18,7 @@
 namespace {
 
 using capsettingstest::TestCapSettings;
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using capsettingstest::readFile;
 
 class CCapSettingsPropsTest : public ::testing::Test
 {
@@ -136,6 +131,15 @@ TEST_F(CCapSettingsPropsTest, UndeclaredIdsGiveTheirDefaults)
     EXPECT_FALSE(settings.IsOptionSelected(OPT_WIDGET_POSITION, QStringLiteral("Floating")));
     EXPECT_EQ(settings.GetInt(OPT_RESIZE_WIDTH, 0), 1024);
     EXPECT_EQ(settings.GetInt(OPT_COUNTDOWN_SECONDS, 0), 3);
+}
+
+TEST_F(CCapSettingsPropsTest, DisplayIsOfferedOnlyWithMoreThanOneMonitor)
+{
+    TestCapSettings settings;
+    ASSERT_TRUE(init(settings));
+    const PropRef display(settings.FindProp(OPT_CAPTURE_DISPLAY));
+    ASSERT_TRUE(display);
+    EXPECT_EQ(display->IsShown(), CMonitors().GetCount() > 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/CaptureOptionIds.h"
 #include "app/RegisteredMessages.h"
 #include "platform/MessageTarget.h"
+#include "tests/app/CapSettingsTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,13 +16,9 @@
 
 namespace {
 
-const QString kProduct = QStringLiteral("Veltor Snapwright");
+using capsettingstest::readFile;
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+const QString kProduct = QStringLiteral("Veltor Snapwright");
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {

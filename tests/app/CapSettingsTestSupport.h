@@ -8,7 +8,15 @@
 #include "capture/CPrintSetupProp.h"
 #include "capture/PrinterDevice.h"
 
+#include <QFile>
+
 namespace capsettingstest {
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // Stands in for the main window's hot-key option, which lives in a subsystem built on
 // this one: just enough to show where the hot keys sit in the file.
