@@ -5,6 +5,7 @@
 #include "app/RegisteredMessages.h"
 #include "platform/MessageTarget.h"
 #include "tests/app/CapSettingsTestSupport.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
+
+#include <thread>
 
 namespace {
 
@@ -49,6 +52,8 @@ public:
             received.push_back("name");
         else if (id == WM_PROFILE_LOADED)
             received.push_back("loaded");
+        else if (id == WM_CONFIG_FILE_CHANGED)
+            received.push_back("file");
         return 0;
     }
     std::vector<std::string> received;
@@ -268,6 +273,26 @@ TEST_F(CSettingsPropsTest, ReloadKeepsTheProfileThatWasCurrent)
     EXPECT_EQ(settings.GetCurrentProfileName(), QStringLiteral("Spare"));
     EXPECT_TRUE(settings.GetBool(OPT_SHOW_WIDGET, false));
     EXPECT_EQ(settings.GetProfileNames().size(), 3);
+}
+
+TEST_F(CSettingsPropsTest, MainWindowHearsOfRefillsAndOfFileChanges)
+{
+    TestSettings settings;
+    ASSERT_TRUE(init(settings));
+    EXPECT_EQ(settings.RefillList(nullptr, false, false, 1), 0) << "no main window";
+
+    ProfileWindow window;
+    settings.SetNotifyWindow(window.handle());
+    // A group id no option has adds nothing to the list.
+    settings.RefillList(nullptr, false, false, 1);
+    EXPECT_EQ(window.received, std::vector<std::string> { "name" });
+
+    // The watcher reports from its own thread; the window hears it on its own.
+    window.received.clear();
+    std::thread([&] { settings.OnFileChanged(); }).join();
+    EXPECT_TRUE(window.received.empty());
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return !window.received.empty(); }));
+    EXPECT_EQ(window.received, std::vector<std::string> { "file" });
 }
 
 } // namespace
