@@ -4,15 +4,14 @@
 #include "capture/CMonitors.h"
 #include "tests/app/CapSettingsTestSupport.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TwoMonitorLayout.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Two monitors defined on the one Xvfb screen of 1920x1080; removed again whatever happens.
 class MonitorPropX11Test : public testsupport::X11Test
 {
 protected:
@@ -23,27 +22,10 @@ protected:
             return;
         if (GetVirtualScreenRect().size() != QSize(1920, 1080))
             GTEST_SKIP() << "the monitor layout is made for a 1920x1080 screen";
-        m_defined = true;
-        ASSERT_EQ(xrandr({ "--setmonitor", "left", "960/254x1080/286+0+0", "screen" }), 0);
-        ASSERT_EQ(xrandr({ "--setmonitor", "right", "960/254x1080/286+960+0", "none" }), 0);
-    }
-    void TearDown() override
-    {
-        if (m_defined) {
-            xrandr({ "--delmonitor", "right" });
-            xrandr({ "--delmonitor", "left" });
-        }
-    }
-    static int xrandr(const QStringList& arguments)
-    {
-        QProcess process;
-        process.start(QStringLiteral("xrandr"), arguments);
-        if (!process.waitForFinished(10000))
-            return -1;
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        ASSERT_TRUE(m_layout.define());
     }
 
-    bool m_defined = false;
+    testsupport::TwoMonitorLayout m_layout;
 };
 
 TEST_F(MonitorPropX11Test, DisplayChoicesFollowTheServersMonitors)
