@@ -93,6 +93,12 @@ bool CAppProp::HasVisibleSubItems() const
     return false;
 }
 
+void CAppProp::SetOptions(const QStringList& choices)
+{
+    std::unique_lock lock(ValueLock());
+    m_choices = choices;
+}
+
 void CAppProp::EnableSpinControl(bool enable, int minimum, int maximum)
 {
     m_spin = enable;
@@ -352,7 +358,10 @@ int CAppProp::GetInt() const
 
 bool CAppProp::IsOptionSelected(const QString& text) const
 {
-    const int index = int(m_choices.indexOf(FormatValue()));
+    const QString value = FormatValue();
+    // Choices that are a history change while capture threads ask.
+    std::shared_lock lock(ValueLock());
+    const int index = int(m_choices.indexOf(value));
     return index >= 0 && equalsIgnoringCase(m_choices.at(index), text);
 }
 

@@ -69,7 +69,12 @@ public:
 
     // Choice texts of a list-valued option.
     void AddOption(const QString& choice) { m_choices.append(choice); }
+    // Replaces every choice at once, as kinds whose choices are a history do.
+    void SetOptions(const QStringList& choices);
     [[nodiscard]] const QStringList& GetOptions() const { return m_choices; }
+    // Whether the value may be typed in place, or only chosen from the list.
+    void AllowEdit(bool allow) { m_allowEdit = allow; }
+    [[nodiscard]] bool IsAllowEdit() const { return m_allowEdit; }
     void EnableSpinControl(bool enable, int minimum, int maximum);
     [[nodiscard]] const QString& GetEditMask() const { return m_editMask; }
     [[nodiscard]] const QString& GetEditTemplate() const { return m_editTemplate; }
@@ -190,6 +195,7 @@ private:
     bool m_group = false;
     bool m_expanded = true;
     bool m_valueList = false;
+    bool m_allowEdit = true;
     bool m_spin = false;
     int m_spinMin = 0;
     int m_spinMax = 0;

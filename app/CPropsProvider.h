@@ -73,6 +73,7 @@ public:
 
     // The window told of changes; none means no message is sent.
     void SetNotifyWindow(platform::WindowHandle window) { m_notifyWindow = window; }
+    [[nodiscard]] platform::WindowHandle GetNotifyWindow() const { return m_notifyWindow; }
     // Called once per file that exists but cannot be read, with a text for the user.
     // The application shows it, unless it runs quietly.
     void SetProblemReporter(std::function<void(const QString&)> reporter) { m_reporter = std::move(reporter); }
@@ -94,6 +95,7 @@ protected:
     // Writes the document with one tab per level, UTF-8, replacing the file atomically.
     bool WriteDocument(const pugi::xml_document& document, const QString& path);
     void SetDirty(bool dirty) { m_dirty.store(dirty); }
+    void SetPath(const QString& path) { m_path = path; }
 
 private:
     QString m_path;

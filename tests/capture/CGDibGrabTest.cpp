@@ -5,9 +5,9 @@
 #include "platform/x11/RootGrab.h"
 #include "tests/capture/RootPattern.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TwoMonitorLayout.h"
 
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -236,28 +236,10 @@ protected:
             return;
         if (m_screen.size() != QSize(1920, 1080))
             GTEST_SKIP() << "the monitor layout is made for a 1920x1080 screen";
-        m_defined = true;
-        ASSERT_EQ(xrandr({ "--setmonitor", "left", "960/254x1080/286+0+0", "screen" }), 0);
-        ASSERT_EQ(xrandr({ "--setmonitor", "right", "960/254x1080/286+960+0", "none" }), 0);
-    }
-    void TearDown() override
-    {
-        if (m_defined) {
-            xrandr({ "--delmonitor", "right" });
-            xrandr({ "--delmonitor", "left" });
-        }
+        ASSERT_TRUE(m_layout.define());
     }
 
-    static int xrandr(const QStringList& arguments)
-    {
-        QProcess process;
-        process.start(QStringLiteral("xrandr"), arguments);
-        if (!process.waitForFinished(10000))
-            return -1;
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    }
-
-    bool m_defined = false;
+    testsupport::TwoMonitorLayout m_layout;
 };
 
 TEST_F(CGDibTwoMonitorsTest, MonitorsComeInServerOrderAndGrabExactly)
