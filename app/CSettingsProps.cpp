@@ -172,6 +172,29 @@ bool CSettingsProps::StoreProfile(const QString& name)
     return true;
 }
 
+CSettingsProps::~CSettingsProps()
+{
+    StopWatching(true);
+}
+
+void CSettingsProps::StartWatching()
+{
+    if (!m_watcher)
+        m_watcher = std::make_unique<CConfigFileWatcher>();
+    (void)m_watcher->Watch(this, GetPath());
+}
+
+void CSettingsProps::StopWatching(bool final)
+{
+    if (!m_watcher)
+        return;
+    m_watcher->Detach();
+    if (final) {
+        m_watcher->RemoveAll();
+        m_watcher.reset();
+    }
+}
+
 void CSettingsProps::OnFileChanged()
 {
     if (GetNotifyWindow() != platform::WindowHandle::Null)

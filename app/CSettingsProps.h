@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CConfigFileWatcher.h"
 #include "app/CPropsProvider.h"
 #include "platform/Message.h"
 
@@ -8,16 +9,19 @@
 
 #include <pugixml.hpp>
 
+#include <memory>
+
 // A settings provider whose file holds the option tree once per named profile, one of
 // them current. The loaded document is kept between loads: the profiles that are not
 // current live only there. Profile names are found without regard to case and keep
 // the spelling of the file, so the current values always reach their element.
 // UI thread only; capture threads read option values through the typed getters.
-class CSettingsProps : public CPropsProvider
+class CSettingsProps : public CPropsProvider, public ConfigFileListener
 {
 public:
     // `productName` forms the comment before the root and the descriptions.
     explicit CSettingsProps(const QString& productName);
+    ~CSettingsProps() override;
 
     // Fills the list, then tells the main window the profile name (sent); the answer,
     // or 0 without a main window.
@@ -35,11 +39,13 @@ public:
     virtual bool SelectProfile(const QString& name);
     // Replaces the profile's element, in place, by the current values.
     virtual bool StoreProfile(const QString& name);
-    // The file watcher attaches here; without one these do nothing.
-    virtual void StartWatching() { }
-    virtual void StopWatching(bool /*final*/) { }
-    // Posts WM_CONFIG_FILE_CHANGED to the main window; any thread.
-    virtual void OnFileChanged();
+    // Watches the loaded or saved file for changes made by other programs; the own
+    // writes in between are not reported.
+    virtual void StartWatching();
+    // Before an own write; `final` ends the watching for good.
+    virtual void StopWatching(bool final);
+    // Posts WM_CONFIG_FILE_CHANGED to the main window; the watcher's thread.
+    void OnFileChanged() override;
 
     // Position of the first name equal to `name` without regard to case, or -1.
     [[nodiscard]] int IndexOfProfile(const QString& name) const;
@@ -63,4 +69,5 @@ private:
     QString m_currentProfileName;
     pugi::xml_document m_document;
     pugi::xml_node m_root;
+    std::unique_ptr<CConfigFileWatcher> m_watcher;
 };

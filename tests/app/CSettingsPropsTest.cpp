@@ -7,6 +7,7 @@
 #include "tests/app/CapSettingsTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -291,6 +292,31 @@ TEST_F(CSettingsPropsTest, MainWindowHearsOfRefillsAndOfFileChanges)
     window.received.clear();
     std::thread([&] { settings.OnFileChanged(); }).join();
     EXPECT_TRUE(window.received.empty());
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return !window.received.empty(); }));
+    EXPECT_EQ(window.received, std::vector<std::string> { "file" });
+}
+
+TEST_F(CSettingsPropsTest, OutsideEditIsReportedAndOwnSavesAreNot)
+{
+    writeFixture();
+    TestSettings settings;
+    ProfileWindow window;
+    settings.SetNotifyWindow(window.handle());
+    ASSERT_TRUE(init(settings));
+
+    // The program's own save is not another program's change.
+    settings.SetBool(OPT_SHUTTER_SOUND, true);
+    ASSERT_TRUE(settings.SaveIfPath(0));
+    EXPECT_FALSE(testsupport::processEventsUntil([&] { return !window.received.empty(); }, std::chrono::milliseconds(300)));
+
+    // An editor saves a copy and renames it over the file, seconds later.
+    const QString temporary = m_dir.filePath(QStringLiteral("Config.xml.edit"));
+    ASSERT_TRUE(writeFile(temporary, profileFile("Spare", { { "Default profile", true }, { "Spare", false } })));
+    QFile edited(temporary);
+    ASSERT_TRUE(edited.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(edited.setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime));
+    edited.close();
+    ASSERT_TRUE(QFile::remove(path()) && QFile::rename(temporary, path()));
     EXPECT_TRUE(testsupport::processEventsUntil([&] { return !window.received.empty(); }));
     EXPECT_EQ(window.received, std::vector<std::string> { "file" });
 }
