@@ -43,9 +43,26 @@ void syncFolder(const QByteArray& folder)
     }
 }
 
+// The umask without changing it: calling umask() to read it would race other threads.
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask);
+            }
+        }
+    }
+    return 022;
+}
+
 } // namespace
 
-bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText)
+bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText, int* errorNumber)
 {
     QString target = path;
     const QFileInfo info(path);
@@ -57,6 +74,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
     auto fail = [&](const QString& what, const QString& name, int error) {
         if (errorText)
             *errorText = systemError(what, name, error);
+        if (errorNumber)
+            *errorNumber = error;
         return false;
     };
 
@@ -68,8 +87,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
     struct stat existing
     {
     };
-    if (::stat(nativeTarget.constData(), &existing) == 0)
-        ::fchmod(fd, existing.st_mode & 07777);
+    // mkostemp makes the file private; the result must look like any other new file.
+    ::fchmod(fd, ::stat(nativeTarget.constData(), &existing) == 0 ? existing.st_mode & 07777 : 0666 & ~currentUmask());
 
     int error = 0;
     if (!writeAll(fd, data))

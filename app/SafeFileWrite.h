@@ -7,5 +7,8 @@
 // write never leaves it truncated: the bytes go to a temporary file in the same
 // folder, are flushed to the disk, and only then renamed over the old file. A
 // symbolic link is followed, so the link stays. On failure the old file is untouched,
-// the temporary file is removed and `errorText` says why. Any thread.
-[[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText = nullptr);
+// the temporary file is removed, `errorText` says why and `errorNumber` holds the
+// system's error code. A new file gets the permissions the process's umask allows, an
+// existing one keeps its own. Any thread.
+[[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText = nullptr,
+                                       int* errorNumber = nullptr);

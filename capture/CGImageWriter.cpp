@@ -1,10 +1,10 @@
 #include "capture/CGImageWriter.h"
 
+#include "app/SafeFileWrite.h"
 #include "capture/ImageEncoders.h"
 
-#include <QSaveFile>
-
 #include <array>
+#include <cerrno>
 #include <thread>
 
 using capture::ImageFormat;
@@ -91,14 +91,10 @@ bool CGImageWriter::Write(const QImage& image)
         return false;
     }
     // The new file replaces the old one only once it is complete on disk.
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_status = file.error() == QFileDevice::PermissionsError ? ImageStatus::AccessDenied : ImageStatus::Win32Error;
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
-        m_status = ImageStatus::Win32Error;
+    int error = 0;
+    if (!writeFileAtomically(m_path, bytes, nullptr, &error)) {
+        m_status = error == EACCES || error == EPERM || error == EROFS ? ImageStatus::AccessDenied
+                                                                      : ImageStatus::Win32Error;
         return false;
     }
     m_status = ImageStatus::Ok;

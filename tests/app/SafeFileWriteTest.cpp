@@ -1,0 +1,47 @@
+#include "app/SafeFileWrite.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+mode_t modeOf(const QString& path)
+{
+    struct stat info {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    return info.st_mode & 07777;
+}
+
+} // namespace
+
+TEST(SafeFileWriteTest, NewFilesFollowTheUmaskAndOldFilesKeepTheirMode)
+{
+    QTemporaryDir folder;
+    const mode_t previous = ::umask(027);
+    const QString fresh = folder.filePath(QStringLiteral("capture.png"));
+    EXPECT_TRUE(writeFileAtomically(fresh, "new"));
+    EXPECT_EQ(modeOf(fresh), mode_t(0640)); // not the temporary file's private 0600
+
+    const QString kept = folder.filePath(QStringLiteral("Config.xml"));
+    EXPECT_TRUE(writeFileAtomically(kept, "old"));
+    ASSERT_EQ(::chmod(QFile::encodeName(kept).constData(), 0604), 0);
+    EXPECT_TRUE(writeFileAtomically(kept, "replaced"));
+    EXPECT_EQ(modeOf(kept), mode_t(0604));
+    ::umask(previous);
+}
+
+TEST(SafeFileWriteTest, FailureGivesTheSystemErrorAndKeepsNothingBehind)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("missing/shot.png"));
+    QString text;
+    int error = 0;
+    EXPECT_FALSE(writeFileAtomically(path, "bytes", &text, &error));
+    EXPECT_EQ(error, ENOENT);
+    EXPECT_FALSE(text.isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+}
