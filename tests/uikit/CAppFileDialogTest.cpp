@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -66,7 +67,10 @@ TEST(CAppFileDialogTest, SaveReturnsTheChosenPathWithTheDefaultExtensionAndPrese
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Save Scrennshot As"));
         selectedFilter = dialog->selectedNameFilter();
         startFolder = dialog->directory().absolutePath();
-        dialog->selectFile(QStringLiteral("shot"));
+        // Typed as a user would: selectFile leaves the name alone once the field has the focus.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QStringLiteral("shot"));
         QMetaObject::invokeMethod(dialog, "accept");
     });
     EXPECT_TRUE(BrowseForFile(path, false, QStringLiteral("png"), kPngJpeg, nullptr, QStringLiteral("Save Scrennshot As")));
