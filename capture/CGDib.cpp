@@ -71,9 +71,11 @@ bool CGDib::LoadFromResource(const QString& resourcePath)
 
 bool CGDib::LoadSampleImage()
 {
-    // Resources live under their type and numeric id; the types are tried in this order.
-    for (const char* type : { "bitmap", "gif", "jpg", "png" }) {
-        const QString path = QStringLiteral(":/res/%1/411").arg(QLatin1String(type));
+    // Resources live at ":/<type>/<id>.<type's extension>"; the types are tried in this order.
+    const std::pair<const char*, const char*> types[] = { { "bitmap", "bmp" }, { "gif", "gif" }, { "jpg", "jpg" },
+        { "png", "png" } };
+    for (const auto& [type, extension] : types) {
+        const QString path = QStringLiteral(":/%1/411.%2").arg(QLatin1String(type), QLatin1String(extension));
         if (QFile::exists(path))
             return LoadFromResource(path);
     }
