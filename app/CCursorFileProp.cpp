@@ -20,7 +20,7 @@ constexpr quint16 kCursorType = 2;
 
 } // namespace
 
-std::optional<CursorImage> ReadCursorFile(const QString& path)
+std::optional<platform::CursorImage> ReadCursorFile(const QString& path)
 {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || file.size() > kMaxCursorFileBytes)
@@ -38,7 +38,7 @@ std::optional<CursorImage> ReadCursorFile(const QString& path)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "ico");
-    CursorImage cursor;
+    platform::CursorImage cursor;
     if (!reader.read(&cursor.image) || cursor.image.isNull())
         return std::nullopt;
     // In a cursor's entry, the fields an icon uses for planes and bit count hold the hot spot.
@@ -61,7 +61,7 @@ CCursorFileProp::CCursorFileProp(CPropsProvider* provider, const QString& name)
 
 bool CCursorFileProp::LoadCursor()
 {
-    std::optional<CursorImage> cursor = ReadCursorFile(FormatValue());
+    std::optional<platform::CursorImage> cursor = ReadCursorFile(FormatValue());
     const bool loaded = cursor.has_value();
     std::unique_lock lock(ValueLock());
     m_cursor = std::move(cursor);

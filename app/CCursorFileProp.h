@@ -1,24 +1,14 @@
 #pragma once
 
 #include "app/CAppFileProp.h"
-
-#include <QImage>
-#include <QPoint>
+#include "platform/CursorImage.h"
 
 #include <optional>
-
-// A cursor drawn into captures: its picture and the point of it that marks the
-// pointer's position. A value; any thread.
-struct CursorImage
-{
-    QImage image;
-    QPoint hotSpot;
-};
 
 // Reads a cursor (.cur) or icon (.ico) file: its first picture, and the hot spot of
 // that picture's directory entry (the centre for an icon). Nothing when the file is
 // missing or not a cursor or icon. Any thread.
-[[nodiscard]] std::optional<CursorImage> ReadCursorFile(const QString& path);
+[[nodiscard]] std::optional<platform::CursorImage> ReadCursorFile(const QString& path);
 
 // The cursor file drawn into captures in place of the real pointer. Holds the cursor
 // it last loaded; readers get copies. Value and cursor any thread, the rest UI thread.
@@ -29,9 +19,9 @@ public:
 
     // Loads the value's file afresh; false (and no cursor) when it cannot be read.
     bool LoadCursor();
-    [[nodiscard]] std::optional<CursorImage> GetCursor() const { return ReadOwnValue(m_cursor); }
+    [[nodiscard]] std::optional<platform::CursorImage> GetCursor() const { return ReadOwnValue(m_cursor); }
     void OnFileChosen() override { LoadCursor(); }
 
 private:
-    std::optional<CursorImage> m_cursor; // guarded by ValueLock()
+    std::optional<platform::CursorImage> m_cursor; // guarded by ValueLock()
 };

@@ -6,7 +6,7 @@
 #include "app/CaptureOptionIds.h"
 #include "app/StaticGlobals.h"
 
-std::optional<CursorImage> GetCaptureCursor(const CPropsProvider& settings)
+std::optional<platform::CursorImage> GetCaptureCursor(const CPropsProvider& settings)
 {
     if (!settings.GetBool(OPT_CAPTURE_CURSOR, true) || !settings.GetBool(OPT_USE_CURSOR_FILE, false))
         return std::nullopt;

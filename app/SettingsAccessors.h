@@ -13,7 +13,7 @@ class CPropsProvider;
 
 // The cursor file's cursor, read afresh, when the cursor is captured from a file;
 // each caller gets a copy of its own. Nothing otherwise, or when the file cannot be read.
-[[nodiscard]] std::optional<CursorImage> GetCaptureCursor(const CPropsProvider& settings);
+[[nodiscard]] std::optional<platform::CursorImage> GetCaptureCursor(const CPropsProvider& settings);
 
 // Fills what the settings say about the next output file: whether to ask for the name,
 // the folder, the expanded name template, and "png" for an empty extension. A value

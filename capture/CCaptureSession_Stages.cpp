@@ -23,7 +23,7 @@ bool CCaptureSession::Grab()
     if (m_image && m_image->IsValid())
         return true;
     auto image = std::make_unique<Common::CGDib>();
-    const platform::x11::CursorImage* cursor = m_options.cursor ? &*m_options.cursor : nullptr;
+    const platform::CursorImage* cursor = m_options.cursor ? &*m_options.cursor : nullptr;
     if (!m_engine || !image->GrabScreen(m_captureRect, QImage::Format_ARGB32, m_options.captureCursor, cursor)
         || !image->IsValid()) {
         SetError(CAPTURE_E_FAIL, kGrabFailed);
@@ -35,8 +35,10 @@ bool CCaptureSession::Grab()
 
 bool CCaptureSession::PostProcess()
 {
-    const capture::ShadowParams shadow =
-        m_options.addShadow && m_options.shadow ? *m_options.shadow : capture::ShadowParams();
+    const ShadowParams shadow =
+        m_options.addShadow && m_options.shadow ? *m_options.shadow : capture::kShadowWithoutOption;
+    // The option keeps its colour as 0x00BBGGRR.
+    const QColor shadowColor(int(shadow.color & 0xFF), int(shadow.color >> 8 & 0xFF), int(shadow.color >> 16 & 0xFF));
 
     if (m_options.resizeImage) {
         const int width = m_image->GetBitmap().width();
@@ -47,7 +49,7 @@ bool CCaptureSession::PostProcess()
             if (m_options.addShadow) {
                 QSize grown;
                 QRect offset;
-                if (m_image->ApplyDropShadow(&grown, &offset, QColor::fromRgb(shadow.color), shadow.opacity,
+                if (m_image->ApplyDropShadow(&grown, &offset, shadowColor, shadow.opacity,
                         shadow.size, shadow.enlarge, shadow.blur, shadow.angle, shadow.distance, true)) {
                     const int dx = grown.width() - width;
                     const int dy = grown.height() - height;
@@ -81,7 +83,7 @@ bool CCaptureSession::PostProcess()
     }
 
     if (m_options.addShadow) {
-        if (!m_image->ApplyDropShadow(nullptr, nullptr, QColor::fromRgb(shadow.color), shadow.opacity, shadow.size,
+        if (!m_image->ApplyDropShadow(nullptr, nullptr, shadowColor, shadow.opacity, shadow.size,
                 shadow.enlarge, shadow.blur, shadow.angle, shadow.distance)) {
             SetError(CAPTURE_E_FAIL, kProcessFailed);
             return false;

@@ -16,7 +16,7 @@
 class QPainter;
 class QPainterPath;
 
-namespace platform::x11 {
+namespace platform {
 struct CursorImage;
 }
 
@@ -65,7 +65,7 @@ public:
     // when asked; `cursor` lends its shape (not its position). Fails, leaving the image
     // as it was, without an X display or when nothing of the rectangle is on the screen.
     bool GrabScreen(const QRect& rect, QImage::Format format = QImage::Format_ARGB32, bool drawCursor = false,
-        const platform::x11::CursorImage* cursor = nullptr);
+        const platform::CursorImage* cursor = nullptr);
 
     bool ConvertTo32bppARGB();
     // A device-dependent picture has no alpha: the copy is opaque. Format_Invalid keeps
@@ -121,7 +121,7 @@ private:
 
 // The rectangle of the screen, clipped to the virtual screen, with the cursor drawn
 // when its placed corner lies inside; a null image on failure.
-[[nodiscard]] QImage CaptureScreenBitmap(const QRect& rect, bool drawCursor, const platform::x11::CursorImage* cursor);
+[[nodiscard]] QImage CaptureScreenBitmap(const QRect& rect, bool drawCursor, const platform::CursorImage* cursor);
 
 // A rounded rectangle (left, top, right, bottom) with corners of radius `radius`.
 void AddRoundRectToPath(const QRect& rect, int radius, QPainterPath& path);

@@ -9,13 +9,13 @@
 
 namespace Common {
 
-QImage CaptureScreenBitmap(const QRect& rect, bool drawCursor, const platform::x11::CursorImage* cursor)
+QImage CaptureScreenBitmap(const QRect& rect, bool drawCursor, const platform::CursorImage* cursor)
 {
     const QRect wanted = rect.normalized();
     if (wanted.isEmpty())
         return {};
 
-    std::optional<platform::x11::CursorImage> placed;
+    std::optional<platform::CursorImage> placed;
     if (drawCursor) {
         placed = platform::x11::currentCursor();
         if (placed && cursor) {
@@ -43,7 +43,7 @@ QImage CaptureScreenBitmap(const QRect& rect, bool drawCursor, const platform::x
 }
 
 bool CGDib::GrabScreen(
-    const QRect& rect, QImage::Format format, bool drawCursor, const platform::x11::CursorImage* cursor)
+    const QRect& rect, QImage::Format format, bool drawCursor, const platform::CursorImage* cursor)
 {
     const QImage bitmap = CaptureScreenBitmap(rect, drawCursor, cursor);
     return !bitmap.isNull() && FromHBITMAP(bitmap, format);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/ShadowParams.h"
+#include "platform/CursorImage.h"
 #include "platform/kit/KitValues.h"
-#include "platform/x11/RootGrab.h"
 
 #include <QByteArray>
 #include <QRgb>
@@ -11,17 +12,8 @@
 
 namespace capture {
 
-// The seven values of a drop shadow as the shadow option keeps them.
-struct ShadowParams
-{
-    QRgb color = 0;
-    int opacity = 127;
-    int size = 100;
-    int enlarge = 0;
-    int blur = 10;
-    int angle = 45;
-    int distance = 8;
-};
+// The shadow a session draws when the shadow option is not declared at all.
+inline constexpr ShadowParams kShadowWithoutOption{0, 127, 100, 0, 10, 45, 8};
 
 // The watermark option: a file-name template drawn with a text format and a brush
 // inside a margin.
@@ -48,7 +40,7 @@ struct PrintSetupOptions
 struct CaptureOptions
 {
     bool captureCursor = true;
-    std::optional<platform::x11::CursorImage> cursor; // a cursor file's shape in place of the current one
+    std::optional<platform::CursorImage> cursor; // a cursor file's shape in place of the current one
 
     bool resizeImage = false;
     std::optional<int> resizeWidth; // the image's own size when absent
@@ -80,5 +72,15 @@ struct CaptureOptions
     bool sendEmail = false;
     bool shutterSound = false;
 };
+
+} // namespace capture
+
+class CPropsProvider;
+
+namespace capture {
+
+// Takes the snapshot from the capture settings, an option that is not declared giving
+// the value the session uses without it. UI thread.
+[[nodiscard]] CaptureOptions ReadCaptureOptions(const CPropsProvider& settings);
 
 } // namespace capture

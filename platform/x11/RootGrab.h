@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/CursorImage.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -15,15 +17,6 @@ struct RootGrabResult
 {
     QImage image; // Format_ARGB32, alpha 255; null on failure
     QString error;
-};
-
-// A cursor shape with its hot spot; `position` is where the hot spot is on the root
-// window (unused for a cursor that only lends its shape).
-struct CursorImage
-{
-    QImage image;
-    QPoint hotSpot;
-    QPoint position;
 };
 
 // Copies `area` of the root window, which must lie inside rootGeometry(). The shared

@@ -414,7 +414,7 @@ TEST(CursorFilePropTest, ReadsThePictureAndTheHotSpot)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.bytes);
         file.close();
-        const std::optional<CursorImage> read = ReadCursorFile(path);
+        const std::optional<platform::CursorImage> read = ReadCursorFile(path);
         ASSERT_EQ(read.has_value(), c.loads);
         if (read) {
             EXPECT_EQ(read->image.size(), QSize(16, 16));

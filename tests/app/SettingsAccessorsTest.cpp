@@ -54,7 +54,7 @@ TEST_F(SettingsAccessorsTest, CaptureCursorOnlyWhenDrawnFromAFile)
     PropRef(m_settings.FindProp(OPT_CURSOR_FILE))->SetText(writeCursor());
     EXPECT_FALSE(GetCaptureCursor(m_settings)) << "a cursor from file is off by default";
     set(OPT_USE_CURSOR_FILE, true);
-    const std::optional<CursorImage> cursor = GetCaptureCursor(m_settings);
+    const std::optional<platform::CursorImage> cursor = GetCaptureCursor(m_settings);
     ASSERT_TRUE(cursor);
     EXPECT_EQ(cursor->image.size(), QSize(8, 8));
     EXPECT_EQ(cursor->hotSpot, QPoint(4, 4));

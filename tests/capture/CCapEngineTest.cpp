@@ -126,7 +126,7 @@ TEST_F(CCapEngineTest, EveryStageRunsInOrderAndEveryOutputIsWritten)
     options.keepAspectRatio = false;
     options.grayscale = true;
     options.addShadow = true;
-    options.shadow = capture::ShadowParams {0x000000, 127, 100, 0, 4, 45, 5};
+    options.shadow = ShadowParams {0x000000, 127, 100, 0, 4, 45, 5};
     options.previewCapture = true;
     options.sendToPrinter = true;
     options.sendEmail = true;

@@ -194,7 +194,7 @@ TEST_F(CGDibGrabTest, CursorIsDrawnOnlyWhenItsCornerIsInsideTheClippedRectangle)
 TEST_F(CGDibGrabTest, GivenCursorLendsItsShapeNotItsPosition)
 {
     ASSERT_TRUE(m_pattern->placeCursor({ 300, 200 }));
-    platform::x11::CursorImage given;
+    platform::CursorImage given;
     given.image = QImage(3, 3, QImage::Format_ARGB32);
     given.image.fill(qRgb(0, 255, 0));
     given.hotSpot = { 1, 1 };
