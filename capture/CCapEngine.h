@@ -1,7 +1,7 @@
 #pragma once
 
 #include "capture/CBaseEngine.h"
-#include "capture/ImageClipboard.h"
+#include "capture/image/ImageClipboard.h"
 #include "capture/ShutterSound.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "app/RegisteredMessages.h"
 #include "capture/CCapEngine.h"
-#include "capture/CGDib.h"
+#include "capture/image/CGDib.h"
 #include "capture/CMonitors.h"
 #include "capture/CaptureOwner.h"
 #include "platform/AtomTable.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "capture/CaptureOptions.h"
-#include "capture/ImageFormat.h"
+#include "capture/image/ImageFormat.h"
 #include "platform/MessageTarget.h"
 #include "platform/SyncEvent.h"
 

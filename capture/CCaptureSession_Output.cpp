@@ -2,10 +2,10 @@
 
 #include "app/RegisteredMessages.h"
 #include "capture/CCapEngine.h"
-#include "capture/CDPageSettings.h"
-#include "capture/CGDib.h"
-#include "capture/CGImageWriter.h"
-#include "capture/CImagePrinting.h"
+#include "capture/printing/CDPageSettings.h"
+#include "capture/image/CGDib.h"
+#include "capture/image/CGImageWriter.h"
+#include "capture/printing/CImagePrinting.h"
 #include "capture/CaptureOwner.h"
 #include "capture/OutputPath.h"
 

@@ -4,7 +4,7 @@
 #include "app/FileNameTemplate.h"
 #include "app/RegisteredMessages.h"
 #include "capture/CBaseEngine.h"
-#include "capture/CGDib.h"
+#include "capture/image/CGDib.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CAppProp.h"
+#include "app/settings/CAppProp.h"
 #include "capture/CMonitor.h"
 
 #include <QPoint>

@@ -1,13 +1,13 @@
 #include "capture/CaptureOptions.h"
 
-#include "app/CAppProp.h"
-#include "app/CPropsProvider.h"
-#include "app/CShadowProp.h"
-#include "app/CWatermarkProp.h"
-#include "app/CaptureOptionIds.h"
-#include "app/SettingsAccessors.h"
-#include "capture/CDPageSettings.h"
-#include "capture/CPrintSetupProp.h"
+#include "app/settings/CAppProp.h"
+#include "app/settings/CPropsProvider.h"
+#include "app/options/CShadowProp.h"
+#include "app/options/CWatermarkProp.h"
+#include "app/config/CaptureOptionIds.h"
+#include "app/config/SettingsAccessors.h"
+#include "capture/printing/CDPageSettings.h"
+#include "capture/printing/CPrintSetupProp.h"
 
 namespace capture {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ShadowParams.h"
+#include "app/options/ShadowParams.h"
 #include "platform/CursorImage.h"
 #include "platform/kit/KitValues.h"
 

@@ -1,7 +1,7 @@
 #include "capture/OutputPath.h"
 
-#include "app/CDirSpec.h"
-#include "app/CFileSpec.h"
+#include "app/paths/CDirSpec.h"
+#include "app/paths/CFileSpec.h"
 #include "app/StaticGlobals.h"
 #include "uikit/CAppFileDialog.h"
 #include "uikit/DialogIds.h"

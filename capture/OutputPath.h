@@ -1,6 +1,6 @@
 #pragma once
 
-#include "capture/ImageFormat.h"
+#include "capture/image/ImageFormat.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,8 +4,8 @@
 #include "app/CVersionInfo.h"
 #include "app/FileNameTemplate.h"
 #include "app/StaticGlobals.h"
-#include "capture/CGDib.h"
-#include "capture/CGImageWriter.h"
+#include "capture/image/CGDib.h"
+#include "capture/image/CGImageWriter.h"
 #include "capture/CMonitors.h"
 #include "platform/Folders.h"
 

@@ -1,5 +1,5 @@
 // The delay from a change in a watched folder to its record in the window's hands.
-#include "app/CFileWatcher.h"
+#include "app/watch/CFileWatcher.h"
 #include "app/RegisteredMessages.h"
 #include "platform/MessageTarget.h"
 

@@ -1,8 +1,8 @@
 // Loading and saving a settings file of 500 options.
-#include "app/CAppPropGroup.h"
-#include "app/CBoolProp.h"
-#include "app/CPropsProvider.h"
-#include "app/CRectProp.h"
+#include "app/settings/CAppPropGroup.h"
+#include "app/settings/CBoolProp.h"
+#include "app/settings/CPropsProvider.h"
+#include "app/settings/CRectProp.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 // The capture's hot paths: the root-window grab by shared memory and by plain
 // XGetImage, and the post-processing effects on a 1920x1080 capture. Run it on an X
 // display of 3840x2160 to include the 4K grabs; sizes the screen lacks are skipped.
-#include "capture/CGDib.h"
+#include "capture/image/CGDib.h"
 #include "platform/x11/RootGrab.h"
 
 

@@ -1,9 +1,9 @@
 // Encoders on a 1920x1080 screenshot-like picture, with the file sizes as counters.
 // With an X display and scrot installed, also compares our PNG of a screen grab with
 // scrot's file of the same screen.
-#include "capture/CGColorQuantizer.h"
-#include "capture/CGImageWriter.h"
-#include "capture/ImageEncoders.h"
+#include "capture/image/CGColorQuantizer.h"
+#include "capture/image/CGImageWriter.h"
+#include "capture/image/ImageEncoders.h"
 
 #include <QApplication>
 #include <QBuffer>

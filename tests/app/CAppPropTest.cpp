@@ -1,9 +1,9 @@
-#include "app/CAppProp.h"
+#include "app/settings/CAppProp.h"
 
-#include "app/CBoolProp.h"
-#include "app/CPropsProvider.h"
-#include "app/IPropListView.h"
-#include "app/PropText.h"
+#include "app/settings/CBoolProp.h"
+#include "app/settings/CPropsProvider.h"
+#include "app/settings/IPropListView.h"
+#include "app/settings/PropText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/CConfigFileWatcher.h"
+#include "app/config/CConfigFileWatcher.h"
 
 #include "app/RegisteredMessages.h"
 #include "platform/MessageTarget.h"

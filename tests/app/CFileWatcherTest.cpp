@@ -1,4 +1,4 @@
-#include "app/CFileWatcher.h"
+#include "app/watch/CFileWatcher.h"
 
 #include "app/RegisteredMessages.h"
 #include "platform/MessageTarget.h"

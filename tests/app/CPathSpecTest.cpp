@@ -1,4 +1,4 @@
-#include "app/CPathSpec.h"
+#include "app/paths/CPathSpec.h"
 
 #include "tests/support/TestEnvironment.h"
 

@@ -1,6 +1,6 @@
-#include "app/CPreviewProps.h"
+#include "app/config/CPreviewProps.h"
 
-#include "app/PreviewOptionIds.h"
+#include "app/config/PreviewOptionIds.h"
 #include "app/StaticGlobals.h"
 #include "platform/Folders.h"
 #include "tests/app/SettingsTestProvider.h"

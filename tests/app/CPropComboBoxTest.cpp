@@ -1,4 +1,4 @@
-#include "app/CPropComboBox.h"
+#include "app/settings/CPropComboBox.h"
 
 #include <QAbstractItemView>
 #include <QLocale>

@@ -1,6 +1,6 @@
-#include "app/CPropsProvider.h"
+#include "app/settings/CPropsProvider.h"
 
-#include "app/IPropListView.h"
+#include "app/settings/IPropListView.h"
 #include "app/RegisteredMessages.h"
 #include "platform/MessageTarget.h"
 #include "tests/app/SettingsTestProvider.h"

@@ -1,6 +1,6 @@
-#include "app/CRunAtStartupProp.h"
+#include "app/options/CRunAtStartupProp.h"
 
-#include "app/CaptureOptionIds.h"
+#include "app/config/CaptureOptionIds.h"
 
 #include <QCoreApplication>
 #include <QDir>

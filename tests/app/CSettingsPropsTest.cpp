@@ -1,7 +1,7 @@
-#include "app/CSettingsProps.h"
+#include "app/settings/CSettingsProps.h"
 
-#include "app/CAppProp.h"
-#include "app/CaptureOptionIds.h"
+#include "app/settings/CAppProp.h"
+#include "app/config/CaptureOptionIds.h"
 #include "app/RegisteredMessages.h"
 #include "platform/MessageTarget.h"
 #include "tests/app/CapSettingsTestSupport.h"

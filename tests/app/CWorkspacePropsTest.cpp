@@ -1,9 +1,9 @@
-#include "app/CWorkspaceProps.h"
+#include "app/config/CWorkspaceProps.h"
 
-#include "app/CBlobProp.h"
+#include "app/settings/CBlobProp.h"
 #include "app/HashMessageText.h"
 #include "app/RegisteredMessages.h"
-#include "app/WorkspaceOptionIds.h"
+#include "app/config/WorkspaceOptionIds.h"
 #include "platform/MessageTarget.h"
 #include "tests/app/SettingsTestProvider.h"
 

@@ -1,4 +1,4 @@
-#include "app/CXMLState.h"
+#include "app/settings/CXMLState.h"
 
 #include "platform/Archive.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
 // A capture-settings provider as the program builds it, for the capture settings tests.
-#include "app/CCapSettingsProps.h"
-#include "app/CPopupEditProp.h"
-#include "app/PropText.h"
+#include "app/config/CCapSettingsProps.h"
+#include "app/settings/CPopupEditProp.h"
+#include "app/settings/PropText.h"
 #include "capture/CMonitorProp.h"
-#include "capture/CPrintSetupProp.h"
-#include "capture/PrinterDevice.h"
+#include "capture/printing/CPrintSetupProp.h"
+#include "capture/printing/PrinterDevice.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "capture/CMonitorProp.h"
 
-#include "app/CaptureOptionIds.h"
+#include "app/config/CaptureOptionIds.h"
 #include "capture/CMonitors.h"
 #include "tests/app/CapSettingsTestSupport.h"
 #include "tests/support/TestEnvironment.h"

@@ -1,8 +1,8 @@
-#include "app/CBlobProp.h"
-#include "app/CColorProp.h"
-#include "app/CPropsProvider.h"
-#include "app/CRectProp.h"
-#include "app/KitXml.h"
+#include "app/settings/CBlobProp.h"
+#include "app/settings/CColorProp.h"
+#include "app/settings/CPropsProvider.h"
+#include "app/settings/CRectProp.h"
+#include "app/settings/KitXml.h"
 #include "platform/Archive.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "app/SettingsAccessors.h"
+#include "app/config/SettingsAccessors.h"
 
-#include "app/CCustomActionProp.h"
-#include "app/CShadowProp.h"
-#include "app/CaptureOptionIds.h"
+#include "app/options/CCustomActionProp.h"
+#include "app/options/CShadowProp.h"
+#include "app/config/CaptureOptionIds.h"
 #include "tests/app/CapSettingsTestSupport.h"
 
 #include <QBuffer>

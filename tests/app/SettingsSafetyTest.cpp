@@ -1,6 +1,6 @@
 // Saving must never leave a truncated or empty settings file: not when the process is
 // killed mid-write, not in a read-only folder, not on a full disk.
-#include "app/CPropsProvider.h"
+#include "app/settings/CPropsProvider.h"
 
 #include "tests/app/SettingsTestProvider.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 
 // A provider that declares options of every kind, shared by the settings tests.
-#include "app/CAppPropGroup.h"
-#include "app/CBlobProp.h"
-#include "app/CBoolProp.h"
-#include "app/CColorProp.h"
-#include "app/CPopupEditProp.h"
-#include "app/CPropsProvider.h"
-#include "app/CRectProp.h"
+#include "app/settings/CAppPropGroup.h"
+#include "app/settings/CBlobProp.h"
+#include "app/settings/CBoolProp.h"
+#include "app/settings/CColorProp.h"
+#include "app/settings/CPopupEditProp.h"
+#include "app/settings/CPropsProvider.h"
+#include "app/settings/CRectProp.h"
 
 #include <QFile>
 

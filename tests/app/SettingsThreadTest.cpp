@@ -1,5 +1,5 @@
 // Capture threads read options while the UI thread changes and reloads them.
-#include "app/CPropsProvider.h"
+#include "app/settings/CPropsProvider.h"
 
 #include "tests/app/SettingsTestProvider.h"
 

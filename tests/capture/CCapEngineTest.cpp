@@ -2,8 +2,8 @@
 
 #include "app/RegisteredMessages.h"
 #include "capture/CCaptureSession.h"
-#include "capture/CGDib.h"
-#include "capture/PrinterDevice.h"
+#include "capture/image/CGDib.h"
+#include "capture/printing/PrinterDevice.h"
 #include "tests/capture/CaptureTestWindow.h"
 #include "tests/capture/RootPattern.h"
 #include "tests/support/TestEnvironment.h"

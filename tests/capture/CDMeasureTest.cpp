@@ -1,4 +1,4 @@
-#include "capture/CDMeasure.h"
+#include "capture/printing/CDMeasure.h"
 
 #include <QImage>
 

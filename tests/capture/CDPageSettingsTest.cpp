@@ -1,6 +1,6 @@
-#include "capture/CDPageSettings.h"
+#include "capture/printing/CDPageSettings.h"
 
-#include "capture/CDMeasure.h"
+#include "capture/printing/CDMeasure.h"
 #include "tests/capture/PrintingFixture.h"
 
 #include <QPageLayout>

@@ -1,4 +1,4 @@
-#include "capture/CGColorQuantizer.h"
+#include "capture/image/CGColorQuantizer.h"
 
 #include "tests/capture/TestImages.h"
 

@@ -1,4 +1,4 @@
-#include "capture/CGDib.h"
+#include "capture/image/CGDib.h"
 
 #include <QTemporaryDir>
 

@@ -1,4 +1,4 @@
-#include "capture/CGImageWriter.h"
+#include "capture/image/CGImageWriter.h"
 
 #include "tests/capture/TestImages.h"
 

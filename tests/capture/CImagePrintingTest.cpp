@@ -1,6 +1,6 @@
-#include "capture/CImagePrinting.h"
+#include "capture/printing/CImagePrinting.h"
 
-#include "capture/CDMeasure.h"
+#include "capture/printing/CDMeasure.h"
 #include "tests/capture/PrintingFixture.h"
 
 #include <QFile>

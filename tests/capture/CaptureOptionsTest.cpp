@@ -1,8 +1,8 @@
 #include "capture/CaptureOptions.h"
 
-#include "app/CAppProp.h"
-#include "app/CShadowProp.h"
-#include "app/CaptureOptionIds.h"
+#include "app/settings/CAppProp.h"
+#include "app/options/CShadowProp.h"
+#include "app/config/CaptureOptionIds.h"
 #include "tests/app/CapSettingsTestSupport.h"
 
 #include <QTemporaryDir>

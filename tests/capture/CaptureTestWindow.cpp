@@ -2,7 +2,7 @@
 
 #include "app/RegisteredMessages.h"
 #include "capture/CCaptureSession.h"
-#include "capture/CGDib.h"
+#include "capture/image/CGDib.h"
 #include "capture/OutputPath.h"
 #include "platform/AtomTable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "capture/CCapEngine.h"
-#include "capture/CImagePrinting.h"
+#include "capture/printing/CImagePrinting.h"
 #include "capture/CaptureOwner.h"
 #include "platform/MessageTarget.h"
 

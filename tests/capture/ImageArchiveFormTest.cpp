@@ -1,4 +1,4 @@
-#include "capture/ImageArchiveForm.h"
+#include "capture/image/ImageArchiveForm.h"
 
 #include "platform/Archive.h"
 #include "tests/capture/TestImages.h"

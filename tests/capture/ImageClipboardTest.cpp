@@ -1,4 +1,4 @@
-#include "capture/ImageClipboard.h"
+#include "capture/image/ImageClipboard.h"
 
 #include "tests/capture/TestImages.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "capture/CDPageSettings.h"
-#include "capture/PrinterDevice.h"
+#include "capture/printing/CDPageSettings.h"
+#include "capture/printing/PrinterDevice.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -2,7 +2,7 @@
 // counted lists, and the image archive form on its own and inside an object. Every
 // input must end in a value or an ArchiveException, never a crash, a leak or a large
 // allocation.
-#include "capture/ImageArchiveForm.h"
+#include "capture/image/ImageArchiveForm.h"
 #include "platform/Archive.h"
 
 #include <QImage>

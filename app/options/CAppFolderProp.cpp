@@ -1,0 +1,13 @@
+#include "app/options/CAppFolderProp.h"
+
+#include "app/config/CaptureOptionIds.h"
+
+CAppFolderProp::CAppFolderProp(CPropsProvider* provider, const QString& name)
+    : PathValueProp(provider, name, OPT_CAPTURE_FOLDER,
+          QStringLiteral("This option allows you to select a folder to store files created during the capturing."))
+{ }
+
+QString CAppFolderProp::GetXmlTag() const
+{
+    return QStringLiteral("Folder");
+}

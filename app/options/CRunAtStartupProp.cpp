@@ -1,0 +1,120 @@
+#include "app/options/CRunAtStartupProp.h"
+
+#include "app/SafeFileWrite.h"
+#include "platform/VersionNumbers.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString autostartFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
+}
+
+// An argument in double quotes, with the characters the quotes leave special escaped.
+QString quotedExecArgument(const QString& argument)
+{
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : argument) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            quoted += u'\\';
+        quoted += c;
+    }
+    return quoted + u'"';
+}
+
+// The escapes of a desktop entry's string values, and "%%" for a literal per cent
+// sign, which Exec would otherwise read as a field code.
+QString escapedExecValue(const QString& exec)
+{
+    QString value;
+    for (const QChar c : exec) {
+        switch (c.unicode()) {
+        case u'\\': value += QStringLiteral("\\\\"); break;
+        case u'\n': value += QStringLiteral("\\n"); break;
+        case u'\t': value += QStringLiteral("\\t"); break;
+        case u'\r': value += QStringLiteral("\\r"); break;
+        case u'%': value += QStringLiteral("%%"); break;
+        default: value += c; break;
+        }
+    }
+    return value;
+}
+
+} // namespace
+
+QString DesktopExecLine(const QString& programPath)
+{
+    return escapedExecValue(quotedExecArgument(programPath) + QStringLiteral(" -nosplash"));
+}
+
+CRunAtStartupProp::CRunAtStartupProp(
+    CPropsProvider* provider, const QString& name, quint32 id, bool value, const QString& description)
+    : CBoolProp(provider, name, id, value, description)
+{ }
+
+QString CRunAtStartupProp::RunValuePath()
+{
+    return autostartFolder() + u'/' + QString::fromUtf8(platform::kInternalName) + QStringLiteral(".desktop");
+}
+
+bool CRunAtStartupProp::CanWriteRunValue()
+{
+    const QString folder = autostartFolder();
+    return QDir().mkpath(folder) && QFileInfo(folder).isWritable();
+}
+
+bool CRunAtStartupProp::QueryRunValue(bool& present)
+{
+    const QFileInfo folder(autostartFolder());
+    if (folder.exists() && !(folder.isDir() && folder.isReadable()))
+        return false;
+    const QFileInfo entry(RunValuePath());
+    present = entry.isFile() && entry.size() > 0;
+    return true;
+}
+
+bool CRunAtStartupProp::ApplyRunValue(bool on)
+{
+    bool present = false;
+    if (!QueryRunValue(present))
+        return false;
+    if (present == on)
+        return true;
+    const QString path = RunValuePath();
+    if (!on)
+        return QFile::remove(path);
+    if (!QDir().mkpath(autostartFolder()))
+        return false;
+    const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\n")
+                              .arg(QString::fromUtf8(platform::kProductName),
+                                  DesktopExecLine(QCoreApplication::applicationFilePath()));
+    return writeFileAtomically(path, entry.toUtf8());
+}
+
+void CRunAtStartupProp::OnClickButton()
+{
+    const bool before = GetBool();
+    CBoolProp::OnClickButton();
+    const bool after = GetBool();
+    if (after != before && !ApplyRunValue(after)) {
+        ParseValue(before ? QStringLiteral("Yes") : QStringLiteral("No"));
+        Redraw();
+    }
+}
+
+bool CRunAtStartupProp::ReadValueAttrs(const pugi::xml_node& element)
+{
+    if (!CBoolProp::ReadValueAttrs(element))
+        return false;
+    if (ApplyRunValue(GetBool()))
+        return true;
+    bool present = false;
+    const bool registered = QueryRunValue(present) && present;
+    return ParseValue(registered ? QStringLiteral("Yes") : QStringLiteral("No"));
+}

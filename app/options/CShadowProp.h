@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/settings/OwnValueProp.h"
+#include "app/options/ShadowParams.h"
+
+// The drop shadow added to captures, edited in its own dialog ("Shadow" element).
+// Value any thread, the rest UI thread.
+class CShadowProp : public OwnValueProp<ShadowParams>
+{
+public:
+    CShadowProp(CPropsProvider* provider, const QString& name, quint32 id, const QString& description = {});
+
+    [[nodiscard]] ShadowParams GetShadowParams() const { return Current(); }
+    // Through the change protocol, as the dialog does.
+    void SetShadowParams(const ShadowParams& params) { Change(params); }
+    // Both the current and the saved values, as when declared.
+    void InitShadowParams(const ShadowParams& params);
+
+    [[nodiscard]] QString FormatValue() const override;
+    [[nodiscard]] QString GetXmlTag() const override;
+    bool WriteValueAttrs(pugi::xml_node& element) override;
+    // Each value is kept within its range; a missing attribute keeps the current value.
+    bool ReadValueAttrs(const pugi::xml_node& element) override;
+};

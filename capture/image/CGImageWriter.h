@@ -1,0 +1,57 @@
+#pragma once
+
+#include "capture/image/ImageFormat.h"
+#include "platform/SyncEvent.h"
+
+#include <QImage>
+#include <QString>
+
+#include <chrono>
+#include <mutex>
+#include <optional>
+
+// Writes one image file: chooses the encoder from the requested format or the file's
+// extension, and replaces the file only when the whole image was written, so a
+// failed write leaves an existing file as it was. Used on the stack for one write,
+// on any thread.
+class CGImageWriter
+{
+public:
+    static constexpr int kDefaultQuality = 75;
+
+    CGImageWriter(const QString& path, capture::ImageFormat format);
+
+    void SetQuality(int quality) { m_quality = quality; }
+    // The format the file will be written in: BMP for every format without an encoder.
+    [[nodiscard]] capture::ImageFormat Format() const { return m_format; }
+    // Why the last Write failed.
+    [[nodiscard]] capture::ImageStatus Status() const { return m_status; }
+
+    [[nodiscard]] bool Write(const QImage& image);
+
+private:
+    [[nodiscard]] QByteArray Encode(const QImage& image) const;
+
+    capture::ImageFormat m_format = capture::ImageFormat::Undefined;
+    QString m_path;
+    int m_quality = kDefaultQuality;
+    capture::ImageStatus m_status = capture::ImageStatus::Ok;
+};
+
+namespace capture {
+
+// The formats the save command of an image accepts; any other fails before writing.
+[[nodiscard]] bool isSaveToFileFormat(ImageFormat format);
+
+// The capture's save: up to `attempts` writes, each one alone under `saveLock` and
+// the next after `interval` outside it. Returns the error text when every one failed.
+struct SaveRetries
+{
+    int attempts = 100;
+    std::chrono::milliseconds interval { 50 };
+    platform::SyncEvent* cancel = nullptr; // ends the waits between attempts at once
+};
+[[nodiscard]] std::optional<QString> saveWithRetries(const QImage& image, const QString& path, ImageFormat format,
+    int quality, std::mutex& saveLock, SaveRetries retries = {});
+
+} // namespace capture

@@ -1,0 +1,90 @@
+#include "capture/printing/CPrintSetupProp.h"
+
+#include "app/settings/CBlobProp.h"
+#include "app/config/CaptureOptionIds.h"
+#include "app/settings/PropText.h"
+#include "capture/printing/PrinterDevice.h"
+
+#include <mutex>
+
+namespace {
+
+namespace devmode = capture::devmode;
+
+constexpr int kNarrowMargins = 1;
+
+} // namespace
+
+CPrintSetupProp::CPrintSetupProp(CPropsProvider* provider, const QString& name)
+    : CAppProp(provider, name, OPT_PRINT_SETUP, PropValue::fromText({}),
+          QStringLiteral(
+              "This option allows you to select a printer and change printer options like paper size and orientation."))
+{
+    AllowEdit(false);
+    m_pageSettings.SetUnits(PSD_INTHOUSANDTHSOFINCHES);
+    PageSetup setup = m_pageSettings.GetPageSetup();
+    if (!setup.devMode.isEmpty()) {
+        const bool portrait = devmode::readShort(setup.devMode, devmode::kOrientationOffset) == devmode::DMORIENT_PORTRAIT;
+        devmode::writeFields(setup.devMode, devmode::readFields(setup.devMode) | devmode::DM_ORIENTATION);
+        devmode::writeShort(setup.devMode, devmode::kOrientationOffset, devmode::DMORIENT_LANDSCAPE);
+        if (portrait)
+            setup.paperSize.transpose();
+        m_pageSettings.CopyFrom(setup);
+    }
+    m_pageSettings.SetMarginPreset(kNarrowMargins);
+}
+
+QString CPrintSetupProp::FormatValue() const
+{
+    const std::optional<capture::PrinterNames> names
+        = capture::parseDevNames(GetPageSettings().GetPageSetup().devNames);
+    return names ? names->device : QString();
+}
+
+QString CPrintSetupProp::GetXmlTag() const
+{
+    return QStringLiteral("PrintSetup");
+}
+
+bool CPrintSetupProp::WriteValueAttrs(pugi::xml_node& element)
+{
+    proptext::writeAttribute(element, "adjust", GetScaling());
+    proptext::writeAttribute(element, "h_center", proptext::yesNo(GetHorizontalCentring()));
+    proptext::writeAttribute(element, "v_center", proptext::yesNo(GetVerticalCentring()));
+    pugi::xml_node device = element.append_child("Device");
+    const QString bytes = EncodeBlob(StorePageSettings(GetPageSettings()));
+    if (!bytes.isEmpty())
+        proptext::writeAttribute(device, "bin_data", bytes);
+    return true;
+}
+
+bool CPrintSetupProp::ReadValueAttrs(const pugi::xml_node& element)
+{
+    const qint32 adjust = proptext::readInt(element, "adjust", GetScaling());
+    const bool hCenter = proptext::readBool(element, "h_center", GetHorizontalCentring());
+    const bool vCenter = proptext::readBool(element, "v_center", GetVerticalCentring());
+    CDPageSettings settings = GetPageSettings();
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element || qstricmp(child.name(), "Device") != 0)
+            continue;
+        QByteArray bytes;
+        if (DecodeBlob(proptext::readText(child, "bin_data", {}), bytes)) {
+            if (const std::optional<CDPageSettings> loaded = LoadPageSettings(bytes))
+                settings.CopyFrom(loaded->GetPageSetup());
+        }
+        break;
+    }
+    if (settings.ValidatePrinter())
+        capture::setApplicationPrinter({ settings.GetPageSetup().devNames, settings.GetPageSetup().devMode });
+    std::unique_lock lock(ValueLock());
+    m_adjust = adjust;
+    m_hCenter = hCenter;
+    m_vCenter = vCenter;
+    m_pageSettings = settings;
+    return true;
+}
+
+CAppProp* CreatePrintSetupProp(CPropsProvider* provider, const QString& name)
+{
+    return new CPrintSetupProp(provider, name);
+}
