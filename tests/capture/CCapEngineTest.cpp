@@ -215,6 +215,45 @@ TEST_F(CCapEngineTest, PendingImageIsTakenOnceAndNeverGrabbed)
     EXPECT_EQ(loadArgb(pathOf(QStringLiteral("screen.png"))), patternOf(kArea));
 }
 
+TEST_F(CCapEngineTest, WatermarkIsDrawnInsideItsMarginsOrNotAtAll)
+{
+    QImage white(200, 100, QImage::Format_ARGB32);
+    white.fill(qRgb(255, 255, 255));
+    capture::WatermarkOptions watermark;
+    watermark.format = QStringLiteral("WWW");
+    watermark.textFormat.size = 40;
+    watermark.textFormat.horizontalAlignment = 2; // centred
+    watermark.textFormat.verticalAlignment = 2;
+    watermark.brush.empty = false;
+    watermark.brush.color = {0.0, 0.0, 0.0, 1.0};
+    watermark.margin = 10;
+    m_window->m_options.addWatermark = true;
+
+    struct Case { const char* name; int margin; bool drawn; };
+    for (const Case c : {Case{"fits", 10, true}, Case{"margins leave no room", 50, false}}) {
+        SCOPED_TRACE(c.name);
+        watermark.margin = c.margin;
+        m_window->m_options.watermark = watermark;
+        m_window->m_pendingImage = std::make_unique<Common::CGDib>(white);
+        const QString path = pathOf(QStringLiteral("%1.png").arg(c.margin));
+        ASSERT_TRUE(startCapture(path));
+        ASSERT_TRUE(waitForSessions(1));
+        m_window->m_log.clear();
+
+        const QImage saved = loadArgb(path);
+        ASSERT_EQ(saved.size(), white.size());
+        int darkInside = 0;
+        int darkInMargin = 0;
+        const QRect inside = QRect(QPoint(0, 0), saved.size()).adjusted(c.margin, c.margin, -c.margin, -c.margin);
+        for (int y = 0; y < saved.height(); ++y)
+            for (int x = 0; x < saved.width(); ++x)
+                if (qGray(saved.pixel(x, y)) < 128)
+                    ++(inside.contains(x, y) ? darkInside : darkInMargin);
+        EXPECT_EQ(darkInside > 0, c.drawn);
+        EXPECT_EQ(darkInMargin, 0);
+    }
+}
+
 TEST_F(CCapEngineTest, UnwritableFolderFailsTheStartWithTheFileError)
 {
     const QString path = QStringLiteral("/proc/snapwright-capture.png");
