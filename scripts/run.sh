@@ -12,4 +12,4 @@ if [ -z "${DISPLAY:-}" ]; then
   trap stop_display EXIT
   start_xvfb
 fi
-"$build/main/snapwright" "$@"
+"$build/program/snapwright" "$@"
