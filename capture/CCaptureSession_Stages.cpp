@@ -3,6 +3,7 @@
 #include "app/DrawingHelpers.h"
 #include "app/FileNameTemplate.h"
 #include "app/RegisteredMessages.h"
+#include "app/settings/ColorRef.h"
 #include "capture/CBaseEngine.h"
 #include "capture/image/CGDib.h"
 
@@ -37,8 +38,7 @@ bool CCaptureSession::PostProcess()
 {
     const ShadowParams shadow =
         m_options.addShadow && m_options.shadow ? *m_options.shadow : capture::kShadowWithoutOption;
-    // The option keeps its colour as 0x00BBGGRR.
-    const QColor shadowColor(int(shadow.color & 0xFF), int(shadow.color >> 8 & 0xFF), int(shadow.color >> 16 & 0xFF));
+    const QColor shadowColor = QColor::fromRgb(colorRefToRgb(shadow.color));
 
     if (m_options.resizeImage) {
         const int width = m_image->GetBitmap().width();

@@ -1,11 +1,12 @@
 #include "capture/CaptureOptions.h"
 
-#include "app/settings/CAppProp.h"
-#include "app/settings/CPropsProvider.h"
-#include "app/options/CShadowProp.h"
-#include "app/options/CWatermarkProp.h"
 #include "app/config/CaptureOptionIds.h"
 #include "app/config/SettingsAccessors.h"
+#include "app/options/CShadowProp.h"
+#include "app/options/CWatermarkProp.h"
+#include "app/settings/CAppProp.h"
+#include "app/settings/CPropsProvider.h"
+#include "app/settings/ColorRef.h"
 #include "capture/printing/CDPageSettings.h"
 #include "capture/printing/CPrintSetupProp.h"
 
@@ -61,9 +62,7 @@ CaptureOptions ReadCaptureOptions(const CPropsProvider& settings)
     options.clipboardDib = settings.GetBool(OPT_CLIPBOARD_DIB, options.clipboardDib);
     options.clipboardDibV5 = settings.GetBool(OPT_CLIPBOARD_DIBV5, options.clipboardDibV5);
     if (const PropRef background(settings.FindProp(OPT_CLIPBOARD_BKGND)); background) {
-        // The option keeps 0x00BBGGRR; the clipboard export takes an RGB value.
-        const quint32 colorRef = background->GetColorRef();
-        options.clipboardBackground = qRgb(int(colorRef & 0xFF), int(colorRef >> 8 & 0xFF), int(colorRef >> 16 & 0xFF));
+        options.clipboardBackground = colorRefToRgb(background->GetColorRef());
     }
 
     options.sendToPrinter = settings.GetBool(OPT_SEND_TO_PRINTER, options.sendToPrinter);
