@@ -1,8 +1,8 @@
 #pragma once
 
 #include "capture/CBaseEngine.h"
-#include "capture/image/ImageClipboard.h"
 #include "capture/ShutterSound.h"
+#include "capture/image/ImageClipboard.h"
 
 #include <memory>
 #include <vector>

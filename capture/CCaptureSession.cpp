@@ -2,9 +2,9 @@
 
 #include "app/RegisteredMessages.h"
 #include "capture/CCapEngine.h"
-#include "capture/image/CGDib.h"
 #include "capture/CMonitors.h"
 #include "capture/CaptureOwner.h"
+#include "capture/image/CGDib.h"
 #include "platform/AtomTable.h"
 
 #include <QFile>

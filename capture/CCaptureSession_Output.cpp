@@ -2,12 +2,12 @@
 
 #include "app/RegisteredMessages.h"
 #include "capture/CCapEngine.h"
-#include "capture/printing/CDPageSettings.h"
-#include "capture/image/CGDib.h"
-#include "capture/image/CGImageWriter.h"
-#include "capture/printing/CImagePrinting.h"
 #include "capture/CaptureOwner.h"
 #include "capture/OutputPath.h"
+#include "capture/image/CGDib.h"
+#include "capture/image/CGImageWriter.h"
+#include "capture/printing/CDPageSettings.h"
+#include "capture/printing/CImagePrinting.h"
 
 #include <QPrinter>
 

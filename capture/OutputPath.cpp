@@ -1,8 +1,8 @@
 #include "capture/OutputPath.h"
 
+#include "app/StaticGlobals.h"
 #include "app/paths/CDirSpec.h"
 #include "app/paths/CFileSpec.h"
-#include "app/StaticGlobals.h"
 #include "uikit/CAppFileDialog.h"
 #include "uikit/DialogIds.h"
 #include "uikit/MessageBoxes.h"

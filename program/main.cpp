@@ -4,9 +4,9 @@
 #include "app/CVersionInfo.h"
 #include "app/FileNameTemplate.h"
 #include "app/StaticGlobals.h"
+#include "capture/CMonitors.h"
 #include "capture/image/CGDib.h"
 #include "capture/image/CGImageWriter.h"
-#include "capture/CMonitors.h"
 #include "platform/Folders.h"
 
 #include <QApplication>

@@ -1,8 +1,7 @@
 #include "app/config/CCapSettingsProps.h"
 
-#include "app/settings/CAppPropGroup.h"
-#include "app/settings/CBoolProp.h"
-#include "app/settings/CColorProp.h"
+#include "app/StaticGlobals.h"
+#include "app/config/CaptureOptionIds.h"
 #include "app/options/CCursorFileProp.h"
 #include "app/options/CCustomActionProp.h"
 #include "app/options/CImageFormatProp.h"
@@ -12,8 +11,9 @@
 #include "app/options/CZelFileNamingProp.h"
 #include "app/options/CZelFolderProp.h"
 #include "app/options/CZelRegionProp.h"
-#include "app/config/CaptureOptionIds.h"
-#include "app/StaticGlobals.h"
+#include "app/settings/CAppPropGroup.h"
+#include "app/settings/CBoolProp.h"
+#include "app/settings/CColorProp.h"
 
 #include <QStandardPaths>
 

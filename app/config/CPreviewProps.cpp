@@ -1,9 +1,9 @@
 #include "app/config/CPreviewProps.h"
 
+#include "app/StaticGlobals.h"
+#include "app/config/PreviewOptionIds.h"
 #include "app/settings/CAppPropGroup.h"
 #include "app/settings/CBoolProp.h"
-#include "app/config/PreviewOptionIds.h"
-#include "app/StaticGlobals.h"
 #include "platform/Folders.h"
 #include "platform/VersionNumbers.h"
 

@@ -1,10 +1,10 @@
 #include "app/config/CWorkspaceProps.h"
 
+#include "app/config/WorkspaceOptionIds.h"
 #include "app/settings/CAppPropGroup.h"
 #include "app/settings/CBlobProp.h"
 #include "app/settings/CBoolProp.h"
 #include "app/settings/CRectProp.h"
-#include "app/config/WorkspaceOptionIds.h"
 #include "platform/Archive.h"
 #include "platform/VersionNumbers.h"
 

@@ -1,10 +1,10 @@
 #include "app/config/SettingsAccessors.h"
 
-#include "app/settings/CPropsProvider.h"
+#include "app/StaticGlobals.h"
+#include "app/config/CaptureOptionIds.h"
 #include "app/options/CZelFileNameProp.h"
 #include "app/options/CZelFolderProp.h"
-#include "app/config/CaptureOptionIds.h"
-#include "app/StaticGlobals.h"
+#include "app/settings/CPropsProvider.h"
 
 std::optional<platform::CursorImage> GetCaptureCursor(const CPropsProvider& settings)
 {

@@ -1,7 +1,7 @@
 #include "app/options/CCustomActionProp.h"
 
-#include "app/paths/CPathSpec.h"
 #include "app/CommandLineSplit.h"
+#include "app/paths/CPathSpec.h"
 
 #include <algorithm>
 #include <vector>

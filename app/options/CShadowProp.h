@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/settings/OwnValueProp.h"
 #include "app/options/ShadowParams.h"
+#include "app/settings/OwnValueProp.h"
 
 // The drop shadow added to captures, edited in its own dialog ("Shadow" element).
 // Value any thread, the rest UI thread.

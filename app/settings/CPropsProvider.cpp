@@ -1,11 +1,11 @@
 #include "app/settings/CPropsProvider.h"
 
+#include "app/RegisteredMessages.h"
+#include "app/SafeFileWrite.h"
 #include "app/settings/CAppProp.h"
 #include "app/settings/CBoolProp.h"
 #include "app/settings/CRectProp.h"
 #include "app/settings/IPropListView.h"
-#include "app/RegisteredMessages.h"
-#include "app/SafeFileWrite.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,13 +1,13 @@
 #include "app/settings/CSettingsProps.h"
 
+#include "app/RegisteredMessages.h"
+#include "app/config/CaptureOptionIds.h"
 #include "app/options/CAccentColorProp.h"
+#include "app/options/CRunAtStartupProp.h"
 #include "app/settings/CAppPropGroup.h"
 #include "app/settings/CBoolProp.h"
 #include "app/settings/CRectProp.h"
-#include "app/options/CRunAtStartupProp.h"
-#include "app/config/CaptureOptionIds.h"
 #include "app/settings/PropText.h"
-#include "app/RegisteredMessages.h"
 #include "platform/MessageTarget.h"
 
 namespace {

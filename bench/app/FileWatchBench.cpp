@@ -1,6 +1,6 @@
 // The delay from a change in a watched folder to its record in the window's hands.
-#include "app/watch/CFileWatcher.h"
 #include "app/RegisteredMessages.h"
+#include "app/watch/CFileWatcher.h"
 #include "platform/MessageTarget.h"
 
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 // display at least as large as the capture; sizes the screen lacks are skipped.
 #include "app/RegisteredMessages.h"
 #include "capture/CCapEngine.h"
-#include "capture/image/CGDib.h"
 #include "capture/CaptureOwner.h"
+#include "capture/image/CGDib.h"
 #include "platform/AtomTable.h"
 #include "platform/x11/RootGrab.h"
 

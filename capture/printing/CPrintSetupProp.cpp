@@ -1,7 +1,7 @@
 #include "capture/printing/CPrintSetupProp.h"
 
-#include "app/settings/CBlobProp.h"
 #include "app/config/CaptureOptionIds.h"
+#include "app/settings/CBlobProp.h"
 #include "app/settings/PropText.h"
 #include "capture/printing/PrinterDevice.h"
 

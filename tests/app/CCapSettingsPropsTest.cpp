@@ -1,9 +1,9 @@
 #include "app/config/CCapSettingsProps.h"
 
-#include "app/settings/CColorProp.h"
+#include "app/config/CaptureOptionIds.h"
 #include "app/options/CShadowProp.h"
 #include "app/options/CWatermarkProp.h"
-#include "app/config/CaptureOptionIds.h"
+#include "app/settings/CColorProp.h"
 #include "app/settings/IPropListView.h"
 #include "capture/CMonitors.h"
 #include "capture/printing/CPrintSetupProp.h"

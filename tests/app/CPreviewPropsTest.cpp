@@ -1,7 +1,7 @@
 #include "app/config/CPreviewProps.h"
 
-#include "app/config/PreviewOptionIds.h"
 #include "app/StaticGlobals.h"
+#include "app/config/PreviewOptionIds.h"
 #include "platform/Folders.h"
 #include "tests/app/SettingsTestProvider.h"
 

@@ -1,7 +1,7 @@
 #include "app/settings/CPropsProvider.h"
 
-#include "app/settings/IPropListView.h"
 #include "app/RegisteredMessages.h"
+#include "app/settings/IPropListView.h"
 #include "platform/MessageTarget.h"
 #include "tests/app/SettingsTestProvider.h"
 

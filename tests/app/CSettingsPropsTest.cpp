@@ -1,8 +1,8 @@
 #include "app/settings/CSettingsProps.h"
 
-#include "app/settings/CAppProp.h"
-#include "app/config/CaptureOptionIds.h"
 #include "app/RegisteredMessages.h"
+#include "app/config/CaptureOptionIds.h"
+#include "app/settings/CAppProp.h"
 #include "platform/MessageTarget.h"
 #include "tests/app/CapSettingsTestSupport.h"
 #include "tests/support/TestEnvironment.h"

@@ -1,9 +1,9 @@
 #include "app/config/CWorkspaceProps.h"
 
-#include "app/settings/CBlobProp.h"
 #include "app/HashMessageText.h"
 #include "app/RegisteredMessages.h"
 #include "app/config/WorkspaceOptionIds.h"
+#include "app/settings/CBlobProp.h"
 #include "platform/MessageTarget.h"
 #include "tests/app/SettingsTestProvider.h"
 

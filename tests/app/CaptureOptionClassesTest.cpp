@@ -1,3 +1,4 @@
+#include "app/config/CaptureOptionIds.h"
 #include "app/options/CAccentColorProp.h"
 #include "app/options/CCursorFileProp.h"
 #include "app/options/CCustomActionProp.h"
@@ -7,7 +8,6 @@
 #include "app/options/CZelFileNameProp.h"
 #include "app/options/CZelFolderProp.h"
 #include "app/options/CZelRegionProp.h"
-#include "app/config/CaptureOptionIds.h"
 #include "capture/CMonitorProp.h"
 #include "capture/CMonitors.h"
 #include "capture/printing/CPrintSetupProp.h"

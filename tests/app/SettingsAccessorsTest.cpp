@@ -1,8 +1,8 @@
 #include "app/config/SettingsAccessors.h"
 
+#include "app/config/CaptureOptionIds.h"
 #include "app/options/CCustomActionProp.h"
 #include "app/options/CShadowProp.h"
-#include "app/config/CaptureOptionIds.h"
 #include "tests/app/CapSettingsTestSupport.h"
 
 #include <QBuffer>

@@ -1,5 +1,5 @@
-#include "app/WindowHelpers.h"
 #include "app/TextHelpers.h"
+#include "app/WindowHelpers.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
-#include "platform/x11/WindowHints.h"
 #include "app/WindowHelpers.h"
+#include "platform/x11/WindowHints.h"
 
 #include "tests/support/TestEnvironment.h"
 

@@ -1,8 +1,8 @@
 #include "capture/CaptureOptions.h"
 
-#include "app/settings/CAppProp.h"
-#include "app/options/CShadowProp.h"
 #include "app/config/CaptureOptionIds.h"
+#include "app/options/CShadowProp.h"
+#include "app/settings/CAppProp.h"
 #include "tests/app/CapSettingsTestSupport.h"
 
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 
 #include "app/RegisteredMessages.h"
 #include "capture/CCaptureSession.h"
-#include "capture/image/CGDib.h"
 #include "capture/OutputPath.h"
+#include "capture/image/CGDib.h"
 #include "platform/AtomTable.h"
 
 #include <QFileInfo>

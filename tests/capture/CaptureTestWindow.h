@@ -1,8 +1,8 @@
 #pragma once
 
 #include "capture/CCapEngine.h"
-#include "capture/printing/CImagePrinting.h"
 #include "capture/CaptureOwner.h"
+#include "capture/printing/CImagePrinting.h"
 #include "platform/MessageTarget.h"
 
 #include <QString>
