@@ -126,4 +126,8 @@ private:
 // A rounded rectangle (left, top, right, bottom) with corners of radius `radius`.
 void AddRoundRectToPath(const QRect& rect, int radius, QPainterPath& path);
 
+// In an ARGB32 image, pixels of the key colour become fully transparent and pixels that
+// were fully transparent become opaque; the others keep their alpha.
+void ApplyKeyColour(QImage& image, QRgb key);
+
 } // namespace Common

@@ -121,18 +121,23 @@ bool CGDib::ApplyTransparentColor(QColor key)
     QImage keyed = m_bitmap.convertToFormat(QImage::Format_ARGB32);
     if (keyed.isNull())
         return false;
-    const QRgb keyRgb = key.rgb() & 0x00FFFFFFu;
-    for (int y = 0; y < keyed.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x) {
+    ApplyKeyColour(keyed, key.rgb());
+    m_bitmap = std::move(keyed);
+    return true;
+}
+
+void ApplyKeyColour(QImage& image, QRgb key)
+{
+    const QRgb keyRgb = key & 0x00FFFFFFu;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
             if ((row[x] & 0x00FFFFFFu) == keyRgb)
                 row[x] &= 0x00FFFFFFu;
             else if (qAlpha(row[x]) == 0)
                 row[x] |= 0xFF000000u;
         }
     }
-    m_bitmap = std::move(keyed);
-    return true;
 }
 
 bool CGDib::ApplyDropShadow(QSize* size, QRect* offsetRect, QColor colour, int opacity, int shadowSize, int enlarge,

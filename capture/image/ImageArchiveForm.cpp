@@ -1,5 +1,6 @@
 #include "capture/image/ImageArchiveForm.h"
 
+#include "capture/image/CGDib.h"
 #include "capture/image/ImageEncoders.h"
 #include "platform/Archive.h"
 
@@ -74,21 +75,6 @@ QImage imageFromDib(const QByteArray& pixels, const QByteArray& palette, qint64 
         }
     }
     return image;
-}
-
-// Pixels of the key colour become fully transparent, every other pixel fully opaque.
-void applyKeyColour(QImage& image, QRgb key)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb rgb = row[x] & 0xFFFFFF;
-            if (rgb == (key & 0xFFFFFF))
-                row[x] = rgb;
-            else if (qAlpha(row[x]) == 0)
-                row[x] = rgb | 0xFF000000;
-        }
-    }
 }
 
 // A bare BMP file after its "BM": the rest of its file header tells its length.
@@ -185,7 +171,7 @@ bool readLegacyDib(Archive& archive, QImage& image)
             const auto* entry = reinterpret_cast<const uchar*>(palette.constData()) + (transparentIndex & 0xFF) * 4;
             key = qRgb(entry[2], entry[1], entry[0]);
         }
-        applyKeyColour(image, key);
+        Common::ApplyKeyColour(image, key);
     }
     return true;
 }
