@@ -311,9 +311,11 @@ TEST(SaveWithRetriesTest, CancelEndsTheRetriesAtOnce)
     std::mutex saveLock;
     platform::SyncEvent cancel;
     cancel.set();
-    // Without the cancel, 100 failing attempts 50 ms apart would take five seconds.
+    // Without the cancel the second attempt would come ten minutes later: the test
+    // would hang until its time-out.
     const QString target = folder.filePath("missing/a.png");
-    const auto error = capture::saveWithRetries(sampleImage(), target, ImageFormat::PNG, 0, saveLock, {.cancel = &cancel});
+    const auto error = capture::saveWithRetries(
+        sampleImage(), target, ImageFormat::PNG, 0, saveLock, {.interval = std::chrono::minutes(10), .cancel = &cancel});
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(*error, QStringLiteral("Failed to save an image file: %1!").arg(target));
 }
