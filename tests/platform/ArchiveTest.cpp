@@ -254,6 +254,7 @@ TEST(ArchiveTest, RandomCorruptionNeverCrashes)
     out.WriteObject(&a);
 
     std::mt19937 random(20261216);
+    int raised = 0;
     for (int round = 0; round < 2000; ++round) {
         QByteArray corrupt = original;
         const int flips = 1 + int(random() % 4);
@@ -265,10 +266,13 @@ TEST(ArchiveTest, RandomCorruptionNeverCrashes)
         try {
             (void)in.ReadObject(&TestNode::s_runtimeClass);
         } catch (const ArchiveException&) {
+            ++raised;
         }
         for (TestNode* node : std::set<TestNode*>(TestNode::s_live)) {
             if (node != &a && node != &b)
                 delete node;
         }
     }
+    // Most corruptions are caught as archive errors; the sanitizers catch the rest.
+    EXPECT_GT(raised, 1000);
 }
