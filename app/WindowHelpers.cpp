@@ -14,7 +14,9 @@
 namespace {
 
 // Keeps a window's taskbar choice and writes it again just before each show, while the
-// window is still unmapped.
+// window is still unmapped. A window manager may drop that state late, when it handles
+// the previous hide; so once the window is on screen the state is checked and, where it
+// was lost, asked for again.
 class TaskbarStateKeeper : public QObject
 {
 public:
@@ -29,12 +31,27 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && !event->spontaneous()) {
-            if (QWindow* handle = static_cast<QWidget*>(watched)->windowHandle())
+        if (event->type() == QEvent::Show && !event->spontaneous() && watched == parent()) {
+            if (QWindow* handle = static_cast<QWidget*>(watched)->windowHandle()) {
                 platform::x11::setSkipTaskbar(handle, m_skip);
+                if (m_watchedWindow != handle) {
+                    handle->installEventFilter(this);
+                    m_watchedWindow = handle;
+                }
+                m_checkWhenExposed = true;
+            }
+        } else if (event->type() == QEvent::Expose && watched == m_watchedWindow && m_checkWhenExposed
+                   && m_watchedWindow->isExposed()) {
+            m_checkWhenExposed = false;
+            if (platform::x11::isSkipTaskbar(m_watchedWindow) != m_skip)
+                platform::x11::setSkipTaskbar(m_watchedWindow, m_skip);
         }
         return false;
     }
+
+private:
+    QPointer<QWindow> m_watchedWindow;
+    bool m_checkWhenExposed = false;
 };
 
 qint64 squaredDistance(const QRect& rect, const QPoint& point)
