@@ -84,6 +84,7 @@ CNotificationPopup::CNotificationPopup(const QString& key, const QString& text, 
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setMouseTracking(true); // the link's hand cursor
     static const bool s_iconsRegistered = (initIconResources(), true);
     Q_UNUSED(s_iconsRegistered);
     for (int i = 0; i < 4; ++i)
