@@ -36,26 +36,12 @@ QString quotedArgument(const QString& argument)
 // The escapes every string value of an entry takes; a leading blank would be dropped.
 QString escapedString(const QString& value)
 {
-    QString escaped;
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case u'\\':
-            escaped += QStringLiteral("\\\\");
-            break;
-        case u'\n':
-            escaped += QStringLiteral("\\n");
-            break;
-        case u'\t':
-            escaped += QStringLiteral("\\t");
-            break;
-        case u'\r':
-            escaped += QStringLiteral("\\r");
-            break;
-        default:
-            escaped += c;
-            break;
-        }
-    }
+    // Backslashes first, so the escapes added after them stay single.
+    QString escaped = value;
+    escaped.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'\n', QStringLiteral("\\n"))
+        .replace(u'\t', QStringLiteral("\\t"))
+        .replace(u'\r', QStringLiteral("\\r"));
     if (escaped.startsWith(u' '))
         escaped.replace(0, 1, QStringLiteral("\\s"));
     return escaped;
