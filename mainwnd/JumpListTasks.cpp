@@ -1,0 +1,37 @@
+#include "mainwnd/JumpListTasks.h"
+
+#include "app/StaticGlobals.h"
+#include "mainwnd/CTaskItemsArray.h"
+
+namespace {
+QString captureTitle(const QString& what)
+{
+    return QStringLiteral("%1 %2").arg(AppStrings::Capture, what);
+}
+} // namespace
+
+void BuildDefaultTasks(CTaskItemsArray& tasks)
+{
+    tasks.RemoveAll();
+    tasks.AddTask({}, 0, {});
+    tasks.AddTask(captureTitle(AppStrings::FullScreen), 1, QStringLiteral("screen"));
+    tasks.AddTask(captureTitle(AppStrings::Window), 3, QStringLiteral("window"));
+    tasks.AddTask(captureTitle(AppStrings::RectangularArea), 2, QStringLiteral("rect"));
+    tasks.AddTask({}, 0, {});
+    tasks.AddTask(QStringLiteral("Show Options"), 5, QStringLiteral("options"));
+    tasks.AddTask(QStringLiteral("Show Capture History"), 4, QStringLiteral("history"));
+    tasks.AddTask(QStringLiteral("Show Info"), 7, QStringLiteral("info"));
+}
+
+bool ApplyStoredTasks(const QString& folder)
+{
+    CTaskItemsArray tasks;
+    // No folder, no file: the default tasks still apply.
+    const QString path = folder.isEmpty() ? QString() : folder + QStringLiteral("/Tasks.xml");
+    if (!tasks.ReadXml(path)) {
+        BuildDefaultTasks(tasks);
+        // Not written, the file is made again at the next exit; the tasks still apply.
+        (void)tasks.WriteXml(path);
+    }
+    return tasks.Apply();
+}
