@@ -17,11 +17,7 @@ public:
             return AnswerFacet<I>(this, facet);
         if (id == IID_IEventListener)
             return AnswerFacet<IEventListener>(this, facet);
-        if (id == IID_IQueryGuid)
-            return AnswerFacet<IQueryGuid>(this, facet);
-        if (id == IID_IRefCount)
-            return AnswerFacet<IRefCount>(this, facet);
-        return false;
+        return AnswerRootAndCount(this, id, facet);
     }
 
     bool HandleEvent(IEvent* event) override

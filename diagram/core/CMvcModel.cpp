@@ -11,11 +11,7 @@ bool CMvcModel::QueryGuid(const Guid& id, void** facet)
     *facet = nullptr;
     if (id == IID_ISubject)
         return AnswerFacet<ISubject>(this, facet);
-    if (id == IID_IQueryGuid)
-        return AnswerFacet<IQueryGuid>(this, facet);
-    if (id == IID_IRefCount)
-        return AnswerFacet<IRefCount>(this, facet);
-    return false;
+    return AnswerRootAndCount(this, id, facet);
 }
 
 void CMvcModel::AddObserver(IObserver* observer)

@@ -13,11 +13,7 @@ bool CMvcVisualComponent::QueryGuid(const Guid& id, void** facet)
         return AnswerFacet<IBounds2D>(this, facet);
     if (id == IID_ISize2D)
         return AnswerFacet<ISize2D>(this, facet);
-    if (id == IID_IQueryGuid)
-        return AnswerFacet<IQueryGuid>(this, facet);
-    if (id == IID_IRefCount)
-        return AnswerFacet<IRefCount>(this, facet);
-    return false;
+    return AnswerRootAndCount(this, id, facet);
 }
 
 void CMvcVisualComponent::MoveBy(int dx, int dy)

@@ -45,6 +45,17 @@ template <class I, class T> bool AnswerFacet(T* self, void** facet)
     return true;
 }
 
+// The pair every class answers last, once its own ids did not match: the root and the
+// count facet.
+template <class T> bool AnswerRootAndCount(T* self, const Guid& id, void** facet)
+{
+    if (id == IID_IQueryGuid)
+        return AnswerFacet<IQueryGuid>(self, facet);
+    if (id == IID_IRefCount)
+        return AnswerFacet<IRefCount>(self, facet);
+    return false;
+}
+
 // The facet of `object` for interface I, or null when the object is null or lacks it.
 // Adds no reference.
 template <class I, class T> I* QueryFacet(T* object)

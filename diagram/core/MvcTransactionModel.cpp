@@ -39,31 +39,29 @@ bool MvcTransactionModel::Log(CMvcCommand* command)
     return true;
 }
 
-CMvcCommand* MvcTransactionModel::Undo()
+CMvcCommand* MvcTransactionModel::MoveLatest(
+    CCStack_T<CMvcCommand*>& from, CCStack_T<CMvcCommand*>& to, bool (CMvcCommand::*run)())
 {
-    while (CMvcCommand* command = m_undo.Pop()) {
+    while (CMvcCommand* command = from.Pop()) {
         const bool undoable = command->GetFlags() != 0;
         if (undoable)
-            command->Unexecute();
+            (command->*run)();
         // Both histories together hold at most 256, so nothing falls out here.
-        delete m_redo.Push(command);
+        delete to.Push(command);
         if (undoable)
             return command;
     }
     return nullptr;
 }
 
+CMvcCommand* MvcTransactionModel::Undo()
+{
+    return MoveLatest(m_undo, m_redo, &CMvcCommand::Unexecute);
+}
+
 CMvcCommand* MvcTransactionModel::Redo()
 {
-    while (CMvcCommand* command = m_redo.Pop()) {
-        const bool undoable = command->GetFlags() != 0;
-        if (undoable)
-            command->Execute();
-        delete m_undo.Push(command);
-        if (undoable)
-            return command;
-    }
-    return nullptr;
+    return MoveLatest(m_redo, m_undo, &CMvcCommand::Execute);
 }
 
 } // namespace Common

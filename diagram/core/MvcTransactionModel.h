@@ -40,6 +40,10 @@ public:
 
 private:
     static void ClearStack(CCStack_T<CMvcCommand*>& stack);
+    // Pops commands off `from` onto `to` up to and including the first undoable one,
+    // which alone is run; returns it, or null when `from` ran out.
+    static CMvcCommand* MoveLatest(
+        CCStack_T<CMvcCommand*>& from, CCStack_T<CMvcCommand*>& to, bool (CMvcCommand::*run)());
 
     CCStack_T<CMvcCommand*> m_undo;
     CCStack_T<CMvcCommand*> m_redo;

@@ -160,11 +160,7 @@ bool CCommandQueryEvent::QueryGuid(const Guid& id, void** facet)
         return AnswerFacet<ICommandQueryEvent>(this, facet);
     if (id == IID_IEvent)
         return AnswerFacet<IEvent>(this, facet);
-    if (id == IID_IQueryGuid)
-        return AnswerFacet<IQueryGuid>(this, facet);
-    if (id == IID_IRefCount)
-        return AnswerFacet<IRefCount>(this, facet);
-    return false;
+    return AnswerRootAndCount(this, id, facet);
 }
 
 bool CCommandQueryEvent::Dispatch(IQueryGuid* listener)

@@ -26,11 +26,7 @@ public:
             return AnswerFacet<IWinEvent>(this, facet);
         if (id == IID_IEvent)
             return AnswerFacet<IEvent>(this, facet);
-        if (id == IID_IQueryGuid)
-            return AnswerFacet<IQueryGuid>(this, facet);
-        if (id == IID_IRefCount)
-            return AnswerFacet<IRefCount>(this, facet);
-        return false;
+        return AnswerRootAndCount(this, id, facet);
     }
 
     MessageId GetMessage() const override { return m_message; }
