@@ -1,0 +1,52 @@
+#pragma once
+
+#include "diagram/core/CCArray_T.h"
+#include "diagram/core/CMvcCommand.h"
+#include "diagram/core/CMvcVisualComponent.h"
+
+#include <QString>
+
+#include <memory>
+
+// The base of the diagram's edit commands: the model it changes (not owned), the set of
+// components it touches, each held by one reference for as long as the command lives,
+// the update hint observers read, and the undo caption. Components are held through their
+// visual base, whose counting the component class provides. UI thread only.
+class CDCommand : public Common::CMvcCommand
+{
+public:
+    using ComponentArray = Common::CCArray_T<Common::CMvcVisualComponent*>;
+
+    explicit CDCommand(Common::CMvcModel* model);
+    ~CDCommand() override;
+
+    [[nodiscard]] Common::CMvcModel* GetModel() const { return m_model; }
+
+    // Undoes by executing the inverse command, when there is one; succeeds either way.
+    bool Unexecute() override;
+    // The command that takes this one back; the base has none.
+    virtual std::unique_ptr<CDCommand> CreateInverse();
+
+    [[nodiscard]] int GetUpdateHint() const { return m_updateHint; }
+    void SetUpdateHint(int hint) { m_updateHint = hint; }
+
+    [[nodiscard]] const QString& GetDescription() const { return m_description; }
+    void SetDescription(const QString& text) { m_description = text; }
+    // Loads the caption from the string table.
+    void SetDescription(int stringId);
+
+    // Appends the command's components to `out`.
+    void GetComponents(ComponentArray& out) const;
+    // Adds a reference to a component not yet in the set; null and repeats are ignored.
+    void AddComponent(Common::CMvcVisualComponent* component);
+    void AddComponents(const ComponentArray& components);
+    // Drops the component from the set and releases the command's reference.
+    void RemoveComponent(Common::CMvcVisualComponent* component);
+    void RemoveAllComponents();
+
+private:
+    Common::CMvcModel* m_model;
+    ComponentArray m_components;
+    int m_updateHint;
+    QString m_description;
+};

@@ -1,0 +1,84 @@
+#include "diagram/core/CWindowdPlugIn.h"
+
+#include "diagram/core/TranslateEvent.h"
+
+#include <QWidget>
+
+#include <utility>
+
+namespace Common {
+
+CWindowdPlugIn::~CWindowdPlugIn()
+{
+    Unplug();
+}
+
+void CWindowdPlugIn::SetResult(LResult result)
+{
+    m_result = result;
+    m_forcedResult = true;
+}
+
+bool CWindowdPlugIn::PlugIn(QWidget* window)
+{
+    Unplug();
+    if (window == nullptr)
+        return false;
+    m_window = window;
+    m_window->installEventFilter(this);
+    m_pluggedIn = true;
+    return true;
+}
+
+void CWindowdPlugIn::Unplug()
+{
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = nullptr;
+    m_pluggedIn = false;
+}
+
+bool CWindowdPlugIn::OnWndMsg(const WinMsg& message, LResult* result)
+{
+    if (!m_pluggedIn)
+        return false;
+    m_handled = false;
+    m_callDefault = false;
+    m_forcedResult = false;
+    LResult mapResult = 0;
+    m_handled = OnMessage(message, mapResult);
+    if (result != nullptr)
+        *result = m_forcedResult ? m_result : mapResult;
+    const bool forced = std::exchange(m_forcedResult, false);
+    return m_handled || forced;
+}
+
+bool CWindowdPlugIn::OnCmdMsg(int commandId, int notifyCode)
+{
+    LResult ignored = 0;
+    return OnWndMsg({ WM_COMMAND, MakeLong(commandId, notifyCode), 0 }, &ignored);
+}
+
+bool CWindowdPlugIn::OnMessage(const WinMsg&, LResult&)
+{
+    return false;
+}
+
+bool CWindowdPlugIn::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_pluggedIn || watched != m_window)
+        return false;
+    bool consume = false;
+    for (const WinMsg& message : TranslateEvent(*event, *m_window)) {
+        LResult result = 0;
+        const bool handled = OnWndMsg(message, &result);
+        // The cursor message has no Qt event of its own to consume.
+        if (handled && !m_callDefault && message.message != WM_SETCURSOR)
+            consume = true;
+        if (!m_pluggedIn) // a handler unplugged: the rest is the window's
+            break;
+    }
+    return consume;
+}
+
+} // namespace Common
