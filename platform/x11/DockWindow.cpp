@@ -56,8 +56,8 @@ bool setDockWindowType(QWindow* window)
         return false;
     const Window native = Window(window->winId());
     const Atom dock = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DOCK", False);
-    XChangeProperty(display, native, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
-        PropModeReplace, reinterpret_cast<const unsigned char*>(&dock), 1);
+    XChangeProperty(display, native, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
+        reinterpret_cast<const unsigned char*>(&dock), 1);
     XFlush(display);
     return true;
 }
@@ -72,6 +72,26 @@ std::optional<bool> isDockWindowType(QWindow* window)
         return false;
     const Atom dock = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DOCK", False);
     return types->size() == 1 && types->front() == dock;
+}
+
+bool requestRaise(QWindow* window)
+{
+    Display* display = qtDisplay();
+    if (!display || !window || !window->handle())
+        return false;
+    constexpr long kSourcePager = 2;
+    constexpr long kStackAbove = 0; // Above, as in the core protocol
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = Window(window->winId());
+    event.xclient.message_type = XInternAtom(display, "_NET_RESTACK_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = kSourcePager;
+    event.xclient.data.l[1] = kXNone;
+    event.xclient.data.l[2] = kStackAbove;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XFlush(display);
+    return true;
 }
 
 std::optional<std::vector<quintptr>> clientStackingOrder()
