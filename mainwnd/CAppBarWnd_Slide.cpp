@@ -4,7 +4,7 @@
 #include "app/WindowHelpers.h"
 #include "mainwnd/AppBarGeometry.h"
 #include "mainwnd/AreaSelectionQuery.h"
-#include "platform/x11/DockWindow.h"
+#include "platform/x11/WindowHints.h"
 
 #include <QCursor>
 #include <QGuiApplication>

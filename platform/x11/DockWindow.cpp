@@ -74,26 +74,6 @@ std::optional<bool> isDockWindowType(QWindow* window)
     return types->size() == 1 && types->front() == dock;
 }
 
-bool requestRaise(QWindow* window)
-{
-    Display* display = qtDisplay();
-    if (!display || !window || !window->handle())
-        return false;
-    constexpr long kSourcePager = 2;
-    constexpr long kStackAbove = 0; // Above, as in the core protocol
-    XEvent event = {};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = Window(window->winId());
-    event.xclient.message_type = XInternAtom(display, "_NET_RESTACK_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = kSourcePager;
-    event.xclient.data.l[1] = kXNone;
-    event.xclient.data.l[2] = kStackAbove;
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XFlush(display);
-    return true;
-}
-
 std::optional<std::vector<quintptr>> clientStackingOrder()
 {
     Display* display = qtDisplay();

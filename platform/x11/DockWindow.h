@@ -19,11 +19,6 @@ namespace platform::x11 {
 bool setDockWindowType(QWindow* window);
 [[nodiscard]] std::optional<bool> isDockWindowType(QWindow* window);
 
-// Asks the window manager to put the window above its siblings as a pager would
-// (_NET_RESTACK_WINDOW): window managers refuse restacking that an application asks
-// for itself. Without a window manager the window is raised directly.
-bool requestRaise(QWindow* window);
-
 // The window manager's clients from bottom to top (_NET_CLIENT_LIST_STACKING), as
 // native window ids; nothing without a window manager that keeps the list.
 [[nodiscard]] std::optional<std::vector<quintptr>> clientStackingOrder();

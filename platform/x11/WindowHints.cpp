@@ -145,6 +145,17 @@ std::optional<bool> isKeepAbove(QWindow* window)
     return hasNetWmState(window, "_NET_WM_STATE_ABOVE");
 }
 
+bool requestRaise(QWindow* window)
+{
+    Display* display = qtDisplay();
+    const Window native = nativeWindow(window);
+    if (!display || native == Window(kXNone))
+        return false;
+    constexpr long kStackAbove = 0; // Above, as in the core protocol
+    sendToRoot(display, native, atom(display, "_NET_RESTACK_WINDOW"), { kSourcePager, kXNone, kStackAbove, 0, 0 });
+    return true;
+}
+
 bool requestActivation(QWindow* window)
 {
     Display* display = qtDisplay();
