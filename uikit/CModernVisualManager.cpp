@@ -3,7 +3,6 @@
 #include "uikit/MainWindowLink.h"
 
 #include <QPainter>
-#include <QStyle>
 #include <QWidget>
 
 #include <array>
@@ -53,9 +52,23 @@ void CModernVisualManager::setScheme(platform::kit::ColorScheme scheme, QColor a
 
 int CModernVisualManager::frameWidth(const QWidget* window) const
 {
-    if (window && window == MainWindowWidget() && window->style())
-        return window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, window);
+    if (window && window == MainWindowWidget())
+        return platform::kit::systemFrameWidth(window);
     return kFrameWidth;
+}
+
+std::optional<QRegion> CModernVisualManager::frameRegion(const QSize& window, bool maximized) const
+{
+    if (maximized)
+        return std::nullopt;
+    return QRegion(0, 0, window.width() + 1, window.height() + 1);
+}
+
+QColor CModernVisualManager::captionGlyphColor(const platform::kit::ButtonState& state, bool active) const
+{
+    if (!active)
+        return QColor(192, 192, 192);
+    return scheme() == platform::kit::ColorScheme::Dark || state.pressed ? Qt::white : Qt::black;
 }
 
 QColor CModernVisualManager::pushButtonTextColor(const platform::kit::ButtonState& state) const

@@ -4,6 +4,10 @@
 
 #include <QColor>
 #include <QRect>
+#include <QRegion>
+#include <QSize>
+
+#include <optional>
 
 class QPainter;
 
@@ -28,6 +32,10 @@ public:
     void setScheme(platform::kit::ColorScheme scheme, QColor accent) override;
 
     [[nodiscard]] int frameWidth(const QWidget* window) const override;
+    // Square corners: a region one pixel larger than the window; none when maximised.
+    [[nodiscard]] std::optional<QRegion> frameRegion(const QSize& window, bool maximized) const override;
+    // White in the dark scheme or on a pressed button, else black; grey when inactive.
+    [[nodiscard]] QColor captionGlyphColor(const platform::kit::ButtonState& state, bool active) const override;
     [[nodiscard]] QColor pushButtonTextColor(const platform::kit::ButtonState& state) const override;
     QColor fillComboItem(QPainter& painter, const QRect& rect, bool selected) const override;
 

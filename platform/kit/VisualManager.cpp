@@ -4,11 +4,14 @@
 #include <QFont>
 #include <QPainter>
 #include <QPalette>
+#include <QPolygon>
 #include <QProxyStyle>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform::kit {
@@ -166,6 +169,107 @@ void VisualManager::drawWindowFrame(QPainter& painter, const QRect& rect, int wi
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
 }
 
+std::optional<QRegion> VisualManager::frameRegion(const QSize&, bool) const
+{
+    return std::nullopt;
+}
+
+void VisualManager::drawFrameBorder(QPainter& painter, const QRect& rect, int width, bool active) const
+{
+    QRegion frame(rect);
+    frame -= QRegion(rect.adjusted(width, width, -width, -width));
+    painter.save();
+    painter.setClipRegion(frame);
+    painter.fillRect(rect, m_colors.face);
+    painter.restore();
+    painter.setPen(active ? m_colors.activeBorder : m_colors.inactiveBorder);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+}
+
+void VisualManager::drawCaptionBar(QPainter& painter, const QRect& caption, bool active) const
+{
+    painter.fillRect(caption, m_colors.caption);
+    painter.setPen(active ? m_colors.activeBorder : m_colors.inactiveBorder);
+    painter.drawRect(caption.adjusted(0, 0, -1, -1));
+}
+
+void VisualManager::drawCaptionText(QPainter& painter, const QRect& text, const QString& title, bool active) const
+{
+    painter.save();
+    QFont font = painter.font();
+    font.setBold(false);
+    painter.setFont(font);
+    painter.setPen(active ? m_colors.text : m_colors.disabledText);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     painter.fontMetrics().elidedText(title, Qt::ElideRight, text.width()));
+    painter.restore();
+}
+
+QColor VisualManager::drawButtonFace(QPainter& painter, const QRect& rect, const ButtonState& state) const
+{
+    const QColor fill = state.pressed ? m_colors.pressed : (state.hot || state.on) ? m_colors.hot : m_colors.face;
+    painter.fillRect(rect, fill);
+    painter.setPen(m_colors.lightShadow);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    return pushButtonTextColor(state);
+}
+
+QColor VisualManager::captionGlyphColor(const ButtonState& state, bool active) const
+{
+    if (!active)
+        return m_colors.disabledText;
+    return state.pressed ? m_colors.highlightedText : m_colors.text;
+}
+
+void VisualManager::drawCaptionButton(QPainter& painter, const QRect& rect, CaptionGlyph glyph,
+                                      const ButtonState& state, bool active) const
+{
+    if (state.hot || state.pressed)
+        drawButtonFace(painter, rect, state);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(captionGlyphColor(state, active), 1));
+    // Glyphs are drawn on a square of odd side centred in the button.
+    const int side = std::max(3, (std::min(rect.width(), rect.height()) / 2) | 1);
+    const QRect g(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
+    switch (glyph) {
+    case CaptionGlyph::Close:
+        painter.drawLine(g.topLeft(), g.bottomRight());
+        painter.drawLine(g.bottomLeft(), g.topRight());
+        break;
+    case CaptionGlyph::Maximize:
+        painter.drawRect(g.adjusted(0, 0, -1, -1));
+        painter.drawLine(g.left(), g.top() + 1, g.right() - 1, g.top() + 1);
+        break;
+    case CaptionGlyph::Minimize:
+        painter.drawLine(g.left(), g.bottom(), g.right(), g.bottom());
+        break;
+    case CaptionGlyph::Restore:
+        painter.drawRect(g.adjusted(0, 2, -3, -1));
+        painter.drawPolyline(QPolygon({QPoint(g.left() + 2, g.top() + 1), QPoint(g.left() + 2, g.top()),
+                                       QPoint(g.right(), g.top()), QPoint(g.right(), g.bottom() - 2),
+                                       QPoint(g.right() - 2, g.bottom() - 2)}));
+        break;
+    case CaptionGlyph::PinOn: {
+        // The pin lying on its side.
+        const int y = g.center().y();
+        painter.drawLine(g.left(), y, g.left() + side / 3, y);
+        painter.drawRect(g.left() + side / 3, y - side / 4, side - side / 3 - 1, 2 * (side / 4));
+        painter.drawLine(g.left() + side / 3, y - side / 3, g.left() + side / 3, y + side / 3);
+        break;
+    }
+    case CaptionGlyph::PinOff: {
+        // The pin upright.
+        const int x = g.center().x();
+        painter.drawLine(x, g.bottom() - side / 3, x, g.bottom());
+        painter.drawRect(x - side / 4, g.top(), 2 * (side / 4), side - side / 3 - 1);
+        painter.drawLine(x - side / 3, g.bottom() - side / 3, x + side / 3, g.bottom() - side / 3);
+        break;
+    }
+    }
+    painter.restore();
+}
+
 QPalette VisualManager::palette() const
 {
     const KitColors& c = m_colors;
@@ -190,6 +294,12 @@ QPalette VisualManager::palette() const
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, role, c.disabledText);
     return p;
+}
+
+int systemFrameWidth(const QWidget* window)
+{
+    const QStyle* style = window ? window->style() : QApplication::style();
+    return style ? style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window) : 4;
 }
 
 bool isLightColor(const QColor& color)

@@ -2,8 +2,11 @@
 
 #include <QColor>
 #include <QRect>
+#include <QRegion>
+#include <QSize>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QPalette;
@@ -46,6 +49,9 @@ struct ButtonState
     bool enabled = true;
 };
 
+// Glyphs of the kit's caption buttons.
+enum class CaptionGlyph { Close, Maximize, Minimize, Restore, PinOn, PinOff };
+
 // Draws the kit's widgets: owns the colours of the current scheme and accent and the
 // drawing routines that a program may override. One instance is the default at a time
 // (setDefaultVisualManager); UI thread only.
@@ -75,6 +81,28 @@ public:
     // The 1-pixel frame of a kit window: border colour over the dialog background.
     virtual void drawWindowFrame(QPainter& painter, const QRect& rect, int width, bool active) const;
 
+    // The window region of a frame window: none (the whole window) by default.
+    [[nodiscard]] virtual std::optional<QRegion> frameRegion(const QSize& window, bool maximized) const;
+
+    // The border of a frame window that is not a dialog: the frame colour with a 1-pixel
+    // border in the active or inactive border colour.
+    virtual void drawFrameBorder(QPainter& painter, const QRect& rect, int width, bool active) const;
+
+    // The caption bar's background with its 1-pixel frame, and its title, drawn from
+    // `text.left()` up to `text.right()`.
+    virtual void drawCaptionBar(QPainter& painter, const QRect& caption, bool active) const;
+    virtual void drawCaptionText(QPainter& painter, const QRect& text, const QString& title, bool active) const;
+
+    // A caption button: its face for the hot and pressed states, then its glyph.
+    virtual void drawCaptionButton(QPainter& painter, const QRect& rect, CaptionGlyph glyph,
+                                   const ButtonState& state, bool active) const;
+    [[nodiscard]] virtual QColor captionGlyphColor(const ButtonState& state, bool active) const;
+
+    // The button face the caption buttons and the capture widget's buttons share: a
+    // 1-pixel light-shadow frame over the pressed, hot or face colour. Returns the colour
+    // of the text or glyph on it.
+    virtual QColor drawButtonFace(QPainter& painter, const QRect& rect, const ButtonState& state) const;
+
     [[nodiscard]] QPalette palette() const;
 
 protected:
@@ -84,6 +112,9 @@ private:
     ColorScheme m_scheme = ColorScheme::Light;
     QColor m_accent;
 };
+
+// The thickness of a sizable frame window's border (the system frame width).
+[[nodiscard]] int systemFrameWidth(const QWidget* window);
 
 // Each component above 128: such a colour takes black text, any other white.
 [[nodiscard]] bool isLightColor(const QColor& color);

@@ -81,35 +81,37 @@ void sendToRoot(Display* display, Window window, Atom message, const std::array<
 
 } // namespace
 
-bool setSkipTaskbar(QWindow* window, bool skip)
+namespace {
+
+bool setNetWmState(QWindow* window, const char* stateName, bool on)
 {
     Display* display = qtDisplay();
     const Window native = nativeWindow(window);
     if (!display || native == Window(kXNone))
         return false;
-    const Atom skipAtom = atom(display, "_NET_WM_STATE_SKIP_TASKBAR");
+    const Atom stateAtom = atom(display, stateName);
     XWindowAttributes attributes = {};
     if (!XGetWindowAttributes(display, native, &attributes))
         return false;
     if (attributes.map_state != kXIsUnmapped) {
         // A mapped window's state belongs to the window manager (EWMH).
         sendToRoot(display, native, atom(display, "_NET_WM_STATE"),
-            { skip ? kNetWmStateAdd : kNetWmStateRemove, long(skipAtom), 0, kSourcePager, 0 });
+            { on ? kNetWmStateAdd : kNetWmStateRemove, long(stateAtom), 0, kSourcePager, 0 });
         return true;
     }
     std::optional<std::vector<Atom>> states = readStates(display, native);
     if (!states)
         return false;
-    std::erase(*states, skipAtom);
-    if (skip)
-        states->push_back(skipAtom);
+    std::erase(*states, stateAtom);
+    if (on)
+        states->push_back(stateAtom);
     XChangeProperty(display, native, atom(display, "_NET_WM_STATE"), XA_ATOM, 32, PropModeReplace,
         reinterpret_cast<const unsigned char*>(states->data()), int(states->size()));
     XFlush(display);
     return true;
 }
 
-std::optional<bool> isSkipTaskbar(QWindow* window)
+std::optional<bool> hasNetWmState(QWindow* window, const char* stateName)
 {
     Display* display = qtDisplay();
     const Window native = nativeWindow(window);
@@ -118,7 +120,40 @@ std::optional<bool> isSkipTaskbar(QWindow* window)
     const std::optional<std::vector<Atom>> states = readStates(display, native);
     if (!states)
         return std::nullopt;
-    return std::find(states->begin(), states->end(), atom(display, "_NET_WM_STATE_SKIP_TASKBAR")) != states->end();
+    return std::find(states->begin(), states->end(), atom(display, stateName)) != states->end();
+}
+
+} // namespace
+
+bool setSkipTaskbar(QWindow* window, bool skip)
+{
+    return setNetWmState(window, "_NET_WM_STATE_SKIP_TASKBAR", skip);
+}
+
+std::optional<bool> isSkipTaskbar(QWindow* window)
+{
+    return hasNetWmState(window, "_NET_WM_STATE_SKIP_TASKBAR");
+}
+
+bool setKeepAbove(QWindow* window, bool above)
+{
+    return setNetWmState(window, "_NET_WM_STATE_ABOVE", above);
+}
+
+std::optional<bool> isKeepAbove(QWindow* window)
+{
+    return hasNetWmState(window, "_NET_WM_STATE_ABOVE");
+}
+
+bool requestRaise(QWindow* window)
+{
+    Display* display = qtDisplay();
+    const Window native = nativeWindow(window);
+    if (!display || native == Window(kXNone))
+        return false;
+    constexpr long kStackAbove = 0; // Above, as in the core protocol
+    sendToRoot(display, native, atom(display, "_NET_RESTACK_WINDOW"), { kSourcePager, kXNone, kStackAbove, 0, 0 });
+    return true;
 }
 
 bool requestActivation(QWindow* window)

@@ -16,6 +16,15 @@ bool setSkipTaskbar(QWindow* window, bool skip);
 // Whether _NET_WM_STATE holds _NET_WM_STATE_SKIP_TASKBAR.
 [[nodiscard]] std::optional<bool> isSkipTaskbar(QWindow* window);
 
+// Adds or removes _NET_WM_STATE_ABOVE (always on top), as for the taskbar state.
+bool setKeepAbove(QWindow* window, bool above);
+[[nodiscard]] std::optional<bool> isKeepAbove(QWindow* window);
+
+// Asks the window manager to put the window above its siblings as a pager would
+// (_NET_RESTACK_WINDOW): window managers refuse restacking that an application asks
+// for itself.
+bool requestRaise(QWindow* window);
+
 // Asks the window manager to activate the window as a pager would, which focus-stealing
 // prevention lets through; the answer comes later, if at all.
 bool requestActivation(QWindow* window);
