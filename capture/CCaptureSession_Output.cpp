@@ -165,8 +165,10 @@ bool CCaptureSession::Print()
 
 bool CCaptureSession::Save()
 {
-    DeleteReservedFile();
     if (m_options.saveToFile) {
+        // The main window names the file anew and must find the reserved name free; the
+        // name it answers is reserved again at once (SetOutputPath).
+        DeleteReservedFile();
         const platform::SendResult answer =
             platform::sendMessage(m_mainWindow, WM_QUERY_OUTPUT_FILE, 0, platform::LParam(this), &m_cancelEvent);
         if (answer.outcome != platform::SendOutcome::Answered || answer.result == 0) {
@@ -176,6 +178,8 @@ bool CCaptureSession::Save()
     }
     if (m_cancelled || IsStopping())
         return false;
+    // A reservation still held is replaced by the write itself, so no other capture can
+    // take the name in between.
     const std::optional<QString> error = capture::saveWithRetries(m_image->GetBitmap(), m_outputPath, m_imageFormat, m_quality,
         m_engine->GetSaveLock(), {.cancel = &m_cancelEvent});
     if (error) {

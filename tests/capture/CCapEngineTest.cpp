@@ -19,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
 
 using testsupport::CaptureTestWindow;
@@ -38,6 +41,24 @@ QImage patternOf(const QRect& area)
 QImage loadArgb(const QString& path)
 {
     return QImage(path).convertToFormat(QImage::Format_ARGB32);
+}
+
+// What happened to `name` in a folder watched by `notify`, as the event kinds, in order.
+std::vector<quint32> eventsOn(int notify, const QString& name)
+{
+    std::vector<quint32> kinds;
+    alignas(inotify_event) char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t length = ::read(notify, buffer, sizeof buffer);
+        if (length <= 0)
+            return kinds;
+        for (ssize_t offset = 0; offset < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
+            if (event->len > 0 && QFile::decodeName(event->name) == name)
+                kinds.push_back(event->mask & (IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO));
+            offset += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
 }
 
 class CCapEngineTest : public testsupport::X11Test
@@ -200,6 +221,32 @@ TEST_F(CCapEngineTest, NamesResolvedBeforeEitherSessionWritesNeverCollide)
     const QImage numbered = loadArgb(pathOf(QStringLiteral("same 001.png")));
     EXPECT_TRUE((same == patternOf(areas[0]) && numbered == patternOf(areas[1])) ||
                 (same == patternOf(areas[1]) && numbered == patternOf(areas[0])));
+}
+
+TEST_F(CCapEngineTest, CacheNameStaysTakenUntilTheCaptureReplacesIt)
+{
+    // Without saving to file the capture goes to the cache name reserved at the start. A
+    // name free for a moment before the write could be reserved by the next capture, and
+    // both would end in one file.
+    m_window->m_options.saveToFile = false;
+    const QString path = pathOf(QStringLiteral("cache.png"));
+    const int notify = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(notify, 0);
+    ASSERT_GE(inotify_add_watch(notify, QFile::encodeName(m_folder.path()).constData(),
+                  IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO),
+        0);
+    ASSERT_TRUE(startCapture(path));
+    ASSERT_TRUE(waitForSessions(1));
+    const std::vector<quint32> events = eventsOn(notify, QStringLiteral("cache.png"));
+    ::close(notify);
+
+    EXPECT_EQ(m_window->ids(),
+        (std::vector<platform::MessageId> {
+            WM_CAPTURE_STARTED, WM_CAPTURE_GRABBED, WM_CAPTURE_FINISHED, WM_CAPTURE_SESSION_DONE }));
+    EXPECT_EQ(m_window->m_log[2].path, path);
+    EXPECT_EQ(loadArgb(path), patternOf(kArea));
+    // Reserved, then replaced by the finished file: never deleted or moved away between.
+    EXPECT_EQ(events, (std::vector<quint32> { IN_CREATE, IN_MOVED_TO }));
 }
 
 TEST_F(CCapEngineTest, PendingImageIsTakenOnceAndNeverGrabbed)
