@@ -35,7 +35,7 @@ public:
 
     // The running session behind a message's lParam, or null when it is not (or no
     // longer) one of ours. Handlers of the sessions' sent messages must look the
-    // session up here: a send cancelled by a stop may still be delivered afterwards.
+    // session up here, and again after a modal loop: a stop meanwhile destroys it.
     [[nodiscard]] CCaptureSession* FindSession(platform::LParam lParam) const;
     [[nodiscard]] int GetSessionCount() const { return int(m_sessions.size()); }
 

@@ -5,6 +5,7 @@
 #include "capture/CMonitors.h"
 #include "capture/CaptureOwner.h"
 #include "capture/image/CGDib.h"
+#include "capture/printing/CDMeasure.h"
 #include "platform/AtomTable.h"
 
 #include <QFile>
@@ -45,10 +46,12 @@ bool CCaptureSession::Start(CCapEngine* engine, const QString& outputPath)
     // Everything the worker reads is copied now, so the next request cannot change it.
     m_options = owner->captureOptions();
     m_captureRect = engine->GetCaptureRect();
-    const CMonitors monitors;
-    for (const CMonitor& monitor : monitors.GetMonitors()) {
-        if (monitor.IsPrimary())
-            m_primaryScreenSize = monitor.GetRect().size();
+    m_primaryScreenSize = GetPrimaryMonitor(CMonitors().GetMonitors()).GetRect().size();
+    m_screenPixelsPerInch = ScreenPixelsPerInch();
+    if (m_options.sendToPrinter) {
+        const QByteArray stored = m_options.printSetup ? m_options.printSetup->pageSettings : QByteArray();
+        m_pageSettings = stored.isEmpty() ? std::optional(CDPageSettings()) : LoadPageSettings(stored);
+        m_printPrompts = owner->printPrompts();
     }
     std::unique_ptr<Common::CGDib> pending = owner->takePendingImage();
     if (pending && pending->IsValid())

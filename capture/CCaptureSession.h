@@ -2,6 +2,7 @@
 
 #include "capture/CaptureOptions.h"
 #include "capture/image/ImageFormat.h"
+#include "capture/printing/CDPageSettings.h"
 #include "platform/MessageTarget.h"
 #include "platform/SyncEvent.h"
 
@@ -13,9 +14,14 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 class CCapEngine;
+
+namespace capture {
+class PrintPrompts;
+}
 
 namespace Common {
 class CGDib;
@@ -115,10 +121,16 @@ private:
     std::unique_ptr<Common::CGDib> m_image;
     bool m_shadowApplied = false;
 
-    // Moved in at Start, on the UI thread.
+    // Moved in at Start, on the UI thread: screens and printers are read there, never
+    // on the worker.
     capture::CaptureOptions m_options;
     QRect m_captureRect;
     QSize m_primaryScreenSize;
+    QSize m_screenPixelsPerInch;
+    // What a print uses: the option's page settings or the default printer's (none when
+    // the option's bytes cannot be read), and the owner's dialogs (null: ask nothing).
+    std::optional<CDPageSettings> m_pageSettings;
+    capture::PrintPrompts* m_printPrompts = nullptr;
     bool m_saved = false;
     std::atomic<bool> m_stopping { false };
     std::mutex m_uiCallLock;

@@ -2,7 +2,6 @@
 
 #include "app/RegisteredMessages.h"
 #include "capture/CCapEngine.h"
-#include "capture/CaptureOwner.h"
 #include "capture/OutputPath.h"
 #include "capture/image/CGDib.h"
 #include "capture/image/CGImageWriter.h"
@@ -79,12 +78,9 @@ public:
     }
 
 private:
-    // The owner lives as long as the engine, which outlives every session.
-    capture::PrintPrompts* uiPrompts() const
-    {
-        capture::CaptureOwner* owner = m_session.m_engine ? m_session.m_engine->GetOwner() : nullptr;
-        return owner ? owner->printPrompts() : nullptr;
-    }
+    // Taken from the owner at Start; used only inside calls run on the UI thread. The
+    // owner lives as long as the engine, which outlives every session.
+    capture::PrintPrompts* uiPrompts() const { return m_session.m_printPrompts; }
 
     CCaptureSession& m_session;
 };
@@ -139,20 +135,15 @@ bool CCaptureSession::CopyToClipboard()
 
 bool CCaptureSession::Print()
 {
-    const capture::PrintSetupOptions setup = m_options.printSetup.value_or(capture::PrintSetupOptions());
-    std::optional<CDPageSettings> pageSettings;
-    if (!setup.pageSettings.isEmpty()) {
-        pageSettings = LoadPageSettings(setup.pageSettings);
-        if (!pageSettings) {
-            SetError(CAPTURE_E_FAIL, kPrintFailed);
-            return false;
-        }
+    if (!m_pageSettings) {
+        SetError(CAPTURE_E_FAIL, kPrintFailed);
+        return false;
     }
+    const capture::PrintSetupOptions setup = m_options.printSetup.value_or(capture::PrintSetupOptions());
     // Without the owner's dialogs printing asks nothing and fails where it would ask.
     SessionPrintPrompts prompts(*this);
-    const bool canAsk = m_engine->GetOwner() && m_engine->GetOwner()->printPrompts();
-    CImagePrinting printing(m_documentName, m_image->GetBitmap(), pageSettings.value_or(CDPageSettings()),
-        setup.scalePercent, setup.centerHorizontally, setup.centerVertically, canAsk ? &prompts : nullptr);
+    CImagePrinting printing(m_documentName, m_image->GetBitmap(), *m_pageSettings, setup.scalePercent,
+        setup.centerHorizontally, setup.centerVertically, m_printPrompts ? &prompts : nullptr, m_screenPixelsPerInch);
     if (printing.Print(1, 1, 999))
         return true;
     if (printing.IsCancelled() || IsStopping()) {
@@ -165,8 +156,10 @@ bool CCaptureSession::Print()
 
 bool CCaptureSession::Save()
 {
-    DeleteReservedFile();
     if (m_options.saveToFile) {
+        // The main window names the file anew and must find the reserved name free; the
+        // name it answers is reserved again at once (SetOutputPath).
+        DeleteReservedFile();
         const platform::SendResult answer =
             platform::sendMessage(m_mainWindow, WM_QUERY_OUTPUT_FILE, 0, platform::LParam(this), &m_cancelEvent);
         if (answer.outcome != platform::SendOutcome::Answered || answer.result == 0) {
@@ -176,6 +169,8 @@ bool CCaptureSession::Save()
     }
     if (m_cancelled || IsStopping())
         return false;
+    // A reservation still held is replaced by the write itself, so no other capture can
+    // take the name in between.
     const std::optional<QString> error = capture::saveWithRetries(m_image->GetBitmap(), m_outputPath, m_imageFormat, m_quality,
         m_engine->GetSaveLock(), {.cancel = &m_cancelEvent});
     if (error) {

@@ -5,8 +5,15 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 
 namespace {
+
+// Qt's screens belong to the UI thread.
+bool OnUiThread()
+{
+    return qGuiApp && QThread::currentThread() == qGuiApp->thread();
+}
 
 QRect DevicePixels(const QScreen* screen)
 {
@@ -25,7 +32,7 @@ CMonitors::CMonitors()
             m_monitors.emplace_back(monitor.geometry, monitor.primary);
         return;
     }
-    if (!qGuiApp)
+    if (!OnUiThread())
         return;
     const QScreen* primary = QGuiApplication::primaryScreen();
     for (const QScreen* screen : QGuiApplication::screens())
@@ -37,9 +44,23 @@ QRect GetVirtualScreenRect()
     if (const auto root = platform::x11::rootGeometry())
         return *root;
     QRect all;
-    if (qGuiApp) {
+    if (OnUiThread()) {
         for (const QScreen* screen : QGuiApplication::screens())
             all = all.united(DevicePixels(screen));
     }
     return all;
+}
+
+CMonitor GetPrimaryMonitor(const std::vector<CMonitor>& monitors)
+{
+    const CMonitor* origin = nullptr;
+    for (const CMonitor& monitor : monitors) {
+        if (monitor.IsPrimary())
+            return monitor;
+        if (!origin && monitor.GetRect().contains(0, 0))
+            origin = &monitor;
+    }
+    if (origin)
+        return *origin;
+    return monitors.empty() ? CMonitor() : monitors.front();
 }

@@ -7,7 +7,8 @@
 #include <vector>
 
 // The display monitors in the order the X server lists them, read once when built.
-// Without an X display, Qt's screens stand in. Any thread.
+// Without an X display Qt's screens stand in, read on the UI thread only: built on
+// another thread the list is then empty. Any thread.
 class CMonitors
 {
 public:
@@ -21,6 +22,10 @@ private:
     std::vector<CMonitor> m_monitors;
 };
 
+// The monitor the primary flag marks; where none carries it (Xvfb's monitors do not),
+// the one holding the root window's origin, else the first; an empty one for none.
+[[nodiscard]] CMonitor GetPrimaryMonitor(const std::vector<CMonitor>& monitors);
+
 // The rectangle of the root window, which holds every monitor; (0, 0, 0, 0) when there
-// is no screen at all.
+// is no screen at all, or, without an X display, off the UI thread.
 [[nodiscard]] QRect GetVirtualScreenRect();

@@ -37,12 +37,22 @@ namespace {
 const QEvent::Type kMessageEventType = QEvent::Type(QEvent::registerEventType());
 
 // The answer slot of a send across threads; shared by the caller and the queued event
-// so either side may go first.
+// so either side may go first. A request is delivered only if its sender still waits:
+// whichever of the delivery and the sender's cancel claims it first wins.
 struct PendingAnswer
 {
+    enum class State { Queued, Delivering, Withdrawn };
+
     SyncEvent done{SyncEvent::Reset::Manual};
+    std::atomic<State> state { State::Queued };
     std::atomic<SendOutcome> outcome{SendOutcome::NoWindow};
     std::atomic<LResult> result{0};
+
+    bool claim(State by)
+    {
+        State expected = State::Queued;
+        return state.compare_exchange_strong(expected, by);
+    }
 
     void complete(SendOutcome how, LResult value)
     {
@@ -74,6 +84,10 @@ public:
 
     void deliver(MessageTarget* target)
     {
+        // A send its sender gave up on is dropped: its handler would act on a caller
+        // that has moved on.
+        if (m_answer && !m_answer->claim(PendingAnswer::State::Delivering))
+            return;
         const LResult result = target->handleMessage(m_id, m_wParam, m_lParam);
         if (m_answer)
             m_answer->complete(SendOutcome::Answered, result);
@@ -194,7 +208,10 @@ SendResult sendMessage(WindowHandle window, MessageId id, WParam wParam, LParam 
     if (!handles().post(window, std::make_unique<MessageEvent>(id, wParam, lParam, answer)))
         return {};
     if (cancel) {
-        if (SyncEvent::waitAny({&answer->done, cancel}) == 1u)
+        // A request still queued is withdrawn; one whose handler already runs cannot
+        // be, and the caller returns at once all the same.
+        if (SyncEvent::waitAny({ &answer->done, cancel }) == 1u
+            && (answer->claim(PendingAnswer::State::Withdrawn) || !answer->done.isSet()))
             return {SendOutcome::Cancelled, 0};
     } else {
         answer->done.wait();

@@ -58,8 +58,9 @@ struct SendResult
 // Delivers a message and waits for its answer. On the target's own thread the target
 // is called directly. From another thread the target's thread answers it from its
 // event loop; the caller blocks until then, until the target dies (NoWindow), or until
-// `cancel` is signalled (Cancelled, at once). Never call it while holding a lock that
-// the target's thread may take.
+// `cancel` is signalled (Cancelled, at once). A cancelled request that still waits in
+// the queue is never delivered; only one whose handler is already running goes on.
+// Never call it while holding a lock that the target's thread may take.
 [[nodiscard]] SendResult sendMessage(WindowHandle window, MessageId id, WParam wParam = 0, LParam lParam = 0,
                                      SyncEvent* cancel = nullptr);
 

@@ -75,14 +75,15 @@ auto passArg(const T& value)
         return value;
 }
 
-// printf-style formatting; QString arguments go in for %s.
+// printf-style formatting; QString arguments go in for %s. A text given without
+// arguments is shown as it stands: it may hold a "%" of its own (a path, an error).
 template <typename... Args>
 QString formatMessage(const QString& format, const Args&... args)
 {
-    const QByteArray utf8 = format.toUtf8();
     if constexpr (sizeof...(Args) == 0) {
-        return QString::asprintf(utf8.constData());
+        return format;
     } else {
+        const QByteArray utf8 = format.toUtf8();
         const auto kept = std::make_tuple(keepArg(args)...);
         return std::apply([&](const auto&... k) { return QString::asprintf(utf8.constData(), passArg(k)...); }, kept);
     }

@@ -8,6 +8,7 @@
 #include <QImageReader>
 
 #include <cstring>
+#include <new>
 
 using platform::Archive;
 using platform::ArchiveException;
@@ -18,8 +19,9 @@ namespace {
 constexpr qint64 kLegacyStateSize = 336;
 constexpr qint64 kTransparentIndexOffset = 284;
 constexpr qint64 kTransparentColourOffset = 288;
-// Past this many pixels a picture is not built, as Qt's own readers refuse them.
-constexpr qint64 kMaxLegacyPixels = 256LL * 1024 * 1024 / 4;
+// Past this many pixels a picture is not built: 256 MB as ARGB, Qt's own readers' limit.
+constexpr qint64 kMaxImagePixels = 256LL * 1024 * 1024 / 4;
+constexpr int kMaxImageMegabytes = 256;
 
 quint32 readLittleEndian32(const QByteArray& bytes, qint64 offset)
 {
@@ -30,13 +32,56 @@ quint32 readLittleEndian32(const QByteArray& bytes, qint64 offset)
     return value;
 }
 
+// The image file formats the program writes, known by their first bytes; nothing else
+// ever reaches an image reader.
+const char* writtenFormatOf(const QByteArray& bytes)
+{
+    struct Signature
+    {
+        QByteArrayView start;
+        const char* format;
+    };
+    static const Signature kSignatures[] = {
+        { QByteArrayView("\x89PNG\r\n\x1a\n", 8), "png" },
+        { QByteArrayView("BM", 2), "bmp" },
+        { QByteArrayView("\xFF\xD8\xFF", 3), "jpeg" },
+        { QByteArrayView("GIF87a", 6), "gif" },
+        { QByteArrayView("GIF89a", 6), "gif" },
+        { QByteArrayView("II*\0", 4), "tiff" },
+        { QByteArrayView("MM\0*", 4), "tiff" },
+    };
+    for (const Signature& signature : kSignatures) {
+        if (bytes.startsWith(signature.start))
+            return signature.format;
+    }
+    return nullptr;
+}
+
+// Decodes an archived image file; anything that is not a sound picture of a written
+// format and a bounded size raises the archive error.
 QImage decode(const QByteArray& bytes)
 {
+    const char* format = writtenFormatOf(bytes);
+    if (!format)
+        throw ArchiveException(ArchiveException::Cause::BadClass, "image in a format the program does not write");
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return reader.read();
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAllocationLimit(kMaxImageMegabytes);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > kMaxImagePixels)
+        throw ArchiveException(ArchiveException::Cause::BadCount, "image size missing or too large");
+    QImage image;
+    try {
+        image = reader.read();
+    } catch (const std::bad_alloc&) {
+        image = QImage();
+    }
+    if (image.isNull())
+        throw ArchiveException(ArchiveException::Cause::BadClass, "image data that does not decode");
+    return image;
 }
 
 int normalisedBitCount(quint32 bitCount)
@@ -53,7 +98,7 @@ int normalisedBitCount(quint32 bitCount)
 QImage imageFromDib(const QByteArray& pixels, const QByteArray& palette, qint64 width, qint64 height, int bitCount,
     qint64 rowSize, bool topDown)
 {
-    if (width <= 0 || height <= 0 || width * height > kMaxLegacyPixels)
+    if (width <= 0 || height <= 0 || width * height > kMaxImagePixels)
         return {};
     QImage image(int(width), int(height), QImage::Format_ARGB32);
     if (image.isNull())

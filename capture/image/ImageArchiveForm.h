@@ -11,7 +11,9 @@ namespace capture {
 // The archive form of an image inside settings and drawings: tag 3, schema 1, the
 // length and a PNG file; the older tag-2 form (a packed DIB) and a bare BMP file are
 // read too. Reads raise platform::ArchiveException on a short or inconsistent archive,
-// checking every length before allocating. Any thread.
+// checking every length before allocating, and on a picture that is not a sound file
+// of a format the program writes (PNG, BMP, JPEG, GIF, TIFF) within 64 Mi pixels.
+// Any thread.
 
 constexpr quint16 kImageArchiveTag = 3;
 constexpr quint16 kLegacyDibTag = 2;

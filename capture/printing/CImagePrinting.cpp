@@ -55,7 +55,7 @@ void scaleSize(int scalePercent, float printableWidth, float printableHeight, fl
 } // namespace
 
 CImagePrinting::CImagePrinting(QString documentName, QImage image, CDPageSettings pageSettings, int scalePercent,
-    bool centerHorizontally, bool centerVertically, capture::PrintPrompts* prompts)
+    bool centerHorizontally, bool centerVertically, capture::PrintPrompts* prompts, QSize screenPixelsPerInch)
     : m_documentName(std::move(documentName))
     , m_image(std::move(image))
     , m_pageSettings(std::move(pageSettings))
@@ -63,6 +63,7 @@ CImagePrinting::CImagePrinting(QString documentName, QImage image, CDPageSetting
     , m_centerHorizontally(centerHorizontally)
     , m_centerVertically(centerVertically)
     , m_prompts(prompts)
+    , m_screenPixelsPerInch(screenPixelsPerInch)
 { }
 
 CImagePrinting::~CImagePrinting() = default;
@@ -194,7 +195,7 @@ int CImagePrinting::CountPages(int width, int height)
     if (printableWidth <= 0 || printableHeight <= 0)
         return m_pageCount = 1;
 
-    const QSize screen = ScreenPixelsPerInch();
+    const QSize screen = m_screenPixelsPerInch;
     const float twipsWide = float(width) * 1440.0f / float(screen.width());
     const float twipsHigh = float(height) * 1440.0f / float(screen.height());
     const float perInch = m_pageSettings.GetPrintUnit() == kUnitThousandthsOfInch ? 1000.0f : 2540.0f;
@@ -242,7 +243,7 @@ void CImagePrinting::DrawImageOnPage(QPainter& painter, const QImage& bitmap, in
     const int originTop = roundToInt(originY);
 
     // The same inch on paper at any printer resolution; the horizontal ratio serves both axes.
-    const float ratio = float(device->logicalDpiX()) / float(ScreenPixelsPerInch().width());
+    const float ratio = float(device->logicalDpiX()) / float(m_screenPixelsPerInch.width());
     float w = float(width) * ratio;
     float h = float(height) * ratio;
     scaleSize(m_scalePercent, pw, ph, w, h);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/printing/CDMeasure.h"
 #include "capture/printing/CDPageSettings.h"
 #include "capture/printing/PrinterDevice.h"
 
@@ -47,8 +48,11 @@ public:
 class CImagePrinting
 {
 public:
+    // `screenPixelsPerInch` turns image pixels into inches on paper; a print on another
+    // thread takes it from the UI thread, where the screen is read.
     CImagePrinting(QString documentName, QImage image, CDPageSettings pageSettings, int scalePercent,
-        bool centerHorizontally, bool centerVertically, capture::PrintPrompts* prompts = nullptr);
+        bool centerHorizontally, bool centerVertically, capture::PrintPrompts* prompts = nullptr,
+        QSize screenPixelsPerInch = ScreenPixelsPerInch());
     virtual ~CImagePrinting();
     CImagePrinting(const CImagePrinting&) = delete;
     CImagePrinting& operator=(const CImagePrinting&) = delete;
@@ -86,6 +90,7 @@ private:
     bool m_centerHorizontally;
     bool m_centerVertically;
     capture::PrintPrompts* m_prompts; // not owned; may be null: then nothing is asked
+    QSize m_screenPixelsPerInch;
     int m_pageCount = 1;
     int m_pagesAcross = 1;
     int m_pagesDown = 1;

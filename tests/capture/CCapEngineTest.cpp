@@ -2,9 +2,11 @@
 
 #include "app/RegisteredMessages.h"
 #include "capture/CCaptureSession.h"
+#include "capture/CMonitors.h"
 #include "capture/image/CGDib.h"
 #include "capture/printing/PrinterDevice.h"
 #include "tests/capture/CaptureTestWindow.h"
+#include "tests/capture/PrintingFixture.h"
 #include "tests/capture/RootPattern.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -18,6 +20,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +43,43 @@ QImage patternOf(const QRect& area)
 QImage loadArgb(const QString& path)
 {
     return QImage(path).convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage whiteImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(qRgb(255, 255, 255));
+    return image;
+}
+
+// A watermark of `text` in black, `size` points high, `margin` pixels from the edges.
+capture::WatermarkOptions blackWatermark(const QString& text, int size, int margin)
+{
+    capture::WatermarkOptions watermark;
+    watermark.format = text;
+    watermark.textFormat.size = size;
+    watermark.brush.empty = false;
+    watermark.brush.color = { 0.0, 0.0, 0.0, 1.0 };
+    watermark.margin = margin;
+    return watermark;
+}
+
+// What happened to `name` in a folder watched by `notify`, as the event kinds, in order.
+std::vector<quint32> eventsOn(int notify, const QString& name)
+{
+    std::vector<quint32> kinds;
+    alignas(inotify_event) char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t length = ::read(notify, buffer, sizeof buffer);
+        if (length <= 0)
+            return kinds;
+        for (ssize_t offset = 0; offset < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
+            if (event->len > 0 && QFile::decodeName(event->name) == name)
+                kinds.push_back(event->mask & (IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO));
+            offset += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
 }
 
 class CCapEngineTest : public testsupport::X11Test
@@ -202,6 +244,87 @@ TEST_F(CCapEngineTest, NamesResolvedBeforeEitherSessionWritesNeverCollide)
                 (same == patternOf(areas[1]) && numbered == patternOf(areas[0])));
 }
 
+TEST_F(CCapEngineTest, CacheNameStaysTakenUntilTheCaptureReplacesIt)
+{
+    // Without saving to file the capture goes to the cache name reserved at the start. A
+    // name free for a moment before the write could be reserved by the next capture, and
+    // both would end in one file.
+    m_window->m_options.saveToFile = false;
+    const QString path = pathOf(QStringLiteral("cache.png"));
+    const int notify = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(notify, 0);
+    ASSERT_GE(inotify_add_watch(notify, QFile::encodeName(m_folder.path()).constData(),
+                  IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO),
+        0);
+    ASSERT_TRUE(startCapture(path));
+    ASSERT_TRUE(waitForSessions(1));
+    const std::vector<quint32> events = eventsOn(notify, QStringLiteral("cache.png"));
+    ::close(notify);
+
+    EXPECT_EQ(m_window->ids(),
+        (std::vector<platform::MessageId> {
+            WM_CAPTURE_STARTED, WM_CAPTURE_GRABBED, WM_CAPTURE_FINISHED, WM_CAPTURE_SESSION_DONE }));
+    EXPECT_EQ(m_window->m_log[2].path, path);
+    EXPECT_EQ(loadArgb(path), patternOf(kArea));
+    // Reserved, then replaced by the finished file: never deleted or moved away between.
+    EXPECT_EQ(events, (std::vector<quint32> { IN_CREATE, IN_MOVED_TO }));
+}
+
+TEST_F(CCapEngineTest, PrintSetupAndPrintDialogsAreTakenOnTheUiThreadAtStart)
+{
+    // Printers and the main window belong to the UI thread: the default page settings and
+    // the owner's print dialogs are taken when the capture starts, so a printer chosen
+    // while it waits for its preview does not reach it.
+    const QByteArray devNames = testsupport::pdfDevNames();
+    capture::setApplicationPrinter({ devNames, testsupport::pdfDevMode(11, capture::devmode::DMORIENT_PORTRAIT, 300) });
+    testsupport::ScriptedPrintPrompts prompts;
+    prompts.m_printFile = pathOf(QStringLiteral("printed.pdf"));
+    m_window->m_printPrompts = &prompts;
+    m_window->m_options.sendToPrinter = true;
+    m_window->m_options.previewCapture = true;
+    m_window->m_options.copyToClipboard = false;
+    ASSERT_TRUE(startCapture(pathOf(QStringLiteral("printed.png"))));
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return !m_window->m_previews.empty(); }));
+    capture::setApplicationPrinter({ devNames, testsupport::pdfDevMode(8, capture::devmode::DMORIENT_PORTRAIT, 300) });
+    m_window->m_previews.begin()->first->GetContinueEvent().set();
+    ASSERT_TRUE(waitForSessions(1));
+
+    EXPECT_EQ(m_window->count(WM_CAPTURE_FINISHED), 1);
+    EXPECT_FALSE(m_window->m_printPromptsAskedOffUiThread);
+    // Printed on A5, the paper at the start (148 x 210 mm, 420 x 595 points), not on A3.
+    const QImage page = testsupport::renderPdfPage(pathOf(QStringLiteral("printed.pdf")), 1);
+    EXPECT_NEAR(page.width(), 420, 2);
+    EXPECT_NEAR(page.height(), 595, 2);
+}
+
+TEST_F(CCapEngineTest, WatermarkIsMeasuredOnTheScreenWhenNoMonitorIsFlaggedPrimary)
+{
+    // Xvfb's monitors carry no primary flag. The wrapped text is measured in a rectangle
+    // the size of the primary screen (1920 pixels wide), where it takes two lines and fits
+    // the 2200 x 300 picture; measured in an empty rectangle it would take a line per word
+    // and be left out.
+    const QRect screen = GetVirtualScreenRect();
+    if (screen.width() >= 2180)
+        GTEST_SKIP() << "made for a screen narrower than the picture";
+    const QImage white = whiteImage(2200, 300);
+    m_window->m_options.addWatermark = true;
+    capture::WatermarkOptions watermark = blackWatermark(QStringLiteral("word ").repeated(16).trimmed(), 80, 10);
+    watermark.textFormat.wordWrap = true;
+    m_window->m_options.watermark = watermark;
+    m_window->m_pendingImage = std::make_unique<Common::CGDib>(white);
+    const QString path = pathOf(QStringLiteral("watermark.png"));
+    ASSERT_TRUE(startCapture(path));
+    ASSERT_TRUE(waitForSessions(1));
+
+    const QImage saved = loadArgb(path);
+    ASSERT_EQ(saved.size(), white.size());
+    int dark = 0;
+    for (int y = 0; y < saved.height(); ++y)
+        for (int x = 0; x < saved.width(); ++x)
+            dark += qGray(saved.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(dark, 0);
+}
+
 TEST_F(CCapEngineTest, PendingImageIsTakenOnceAndNeverGrabbed)
 {
     QImage red(40, 30, QImage::Format_ARGB32);
@@ -217,16 +340,10 @@ TEST_F(CCapEngineTest, PendingImageIsTakenOnceAndNeverGrabbed)
 
 TEST_F(CCapEngineTest, WatermarkIsDrawnInsideItsMarginsOrNotAtAll)
 {
-    QImage white(200, 100, QImage::Format_ARGB32);
-    white.fill(qRgb(255, 255, 255));
-    capture::WatermarkOptions watermark;
-    watermark.format = QStringLiteral("WWW");
-    watermark.textFormat.size = 40;
+    const QImage white = whiteImage(200, 100);
+    capture::WatermarkOptions watermark = blackWatermark(QStringLiteral("WWW"), 40, 10);
     watermark.textFormat.horizontalAlignment = 2; // centred
     watermark.textFormat.verticalAlignment = 2;
-    watermark.brush.empty = false;
-    watermark.brush.color = {0.0, 0.0, 0.0, 1.0};
-    watermark.margin = 10;
     m_window->m_options.addWatermark = true;
 
     struct Case { const char* name; int margin; bool drawn; };

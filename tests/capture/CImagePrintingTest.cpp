@@ -243,6 +243,18 @@ TEST_F(CImagePrintingTest, SameSizeOnPaperAtAnyPrinterResolution)
     EXPECT_NEAR(at300.height(), at600.height(), 1);
 }
 
+TEST_F(CImagePrintingTest, ScreenResolutionGivenIsTheOneUsed)
+{
+    // A print made away from the UI thread is handed the screen's resolution. At 48 dpi
+    // 192 x 96 pixels are 4 x 2 inches: 10160 x 5080 hundredths of a millimetre.
+    FakePrompts prompts(pdfPath());
+    CImagePrinting printing(QStringLiteral("Screen Shot"), quarters(192, 96),
+        testsupport::pdfPageSettings(kA4, kMargins), 0, false, false, &prompts, QSize(48, 48));
+    ASSERT_TRUE(printing.Print(1, 1, 999));
+    EXPECT_EQ(printing.GetPageCount(), 1);
+    expectNear(inkBox(renderPdfPage(pdfPath(), 1)), pt(1000), pt(1000), pt(1000 + 10160), pt(1000 + 5080));
+}
+
 TEST_F(CImagePrintingTest, CopiesAreClampedToAtLeastOne)
 {
     const QImage image = quarters(64, 64);

@@ -6,7 +6,9 @@
 #include "capture/image/CGDib.h"
 #include "platform/AtomTable.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QThread>
 
 namespace testsupport {
 
@@ -58,6 +60,13 @@ bool CaptureTestWindow::GetOutputFileName(QString& path, bool automatic, const Q
         void storeCaptureFolder(const QString&) override {}
     } prompts;
     return capture::ResolveOutputPath(prompts, true, path, false, folder, baseName, info.suffix(), QString());
+}
+
+capture::PrintPrompts* CaptureTestWindow::printPrompts()
+{
+    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+        m_printPromptsAskedOffUiThread = true;
+    return m_printPrompts;
 }
 
 void CaptureTestWindow::destroyPreviewWindow(platform::WindowHandle preview)

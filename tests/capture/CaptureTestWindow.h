@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <atomic>
+
 #include <map>
 #include <memory>
 #include <vector>
@@ -65,7 +67,7 @@ public:
     capture::CaptureOptions captureOptions() const override { return m_options; }
     std::unique_ptr<Common::CGDib> takePendingImage() override { return std::move(m_pendingImage); }
     bool GetOutputFileName(QString& path, bool automatic, const QString& title) override;
-    capture::PrintPrompts* printPrompts() override { return m_printPrompts; }
+    capture::PrintPrompts* printPrompts() override;
     void destroyPreviewWindow(platform::WindowHandle preview) override;
 
     platform::LResult handleMessage(platform::MessageId id, platform::WParam wParam, platform::LParam lParam) override;
@@ -78,6 +80,7 @@ public:
     capture::CaptureOptions m_options;
     std::unique_ptr<Common::CGDib> m_pendingImage;
     capture::PrintPrompts* m_printPrompts = nullptr;
+    std::atomic<bool> m_printPromptsAskedOffUiThread = false; // the owner is the UI thread's only
     std::vector<ReceivedMessage> m_log;
 
     // WM_QUERY_OUTPUT_FILE: the path to answer; empty = the user cancelled.

@@ -1,9 +1,13 @@
 #include "capture/image/ImageArchiveForm.h"
 
+#include "capture/image/ImageEncoders.h"
 #include "platform/Archive.h"
 #include "tests/capture/TestImages.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageWriter>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +92,81 @@ QImage load(const QByteArray& bytes, bool* result = nullptr)
         *result = loaded;
     EXPECT_EQ(in.Remaining(), 0);
     return image;
+}
+
+// Loading `bytes` ends in the archive error and leaves no picture.
+void expectArchiveError(const QByteArray& bytes)
+{
+    Archive in(bytes);
+    QImage image;
+    EXPECT_THROW(capture::serializeImage(in, image), ArchiveException);
+    EXPECT_TRUE(image.isNull());
+}
+
+// The tag-3 form around the bytes of an image file.
+QByteArray tagged(const QByteArray& file)
+{
+    QByteArray bytes;
+    Archive out(&bytes, Archive::Mode::Store);
+    out << quint16(3) << quint32(1) << quint32(file.size());
+    out.Write(file);
+    return bytes;
+}
+
+// `image` as a file of `format` written by Qt; empty when Qt cannot write that format.
+QByteArray fileOf(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    return writer.write(image) ? bytes : QByteArray();
+}
+
+void appendBigEndian32(QByteArray& bytes, quint32 value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.append(char((value >> shift) & 0xFF));
+}
+
+// The zip CRC-32 a PNG chunk ends with.
+quint32 crc32Of(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFF;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0U - (crc & 1)));
+    }
+    return ~crc;
+}
+
+// A PNG whose header claims `width` x `height` RGBA pixels and that holds no pixel data.
+QByteArray pngHeaderClaiming(quint32 width, quint32 height)
+{
+    QByteArray chunk("IHDR");
+    appendBigEndian32(chunk, width);
+    appendBigEndian32(chunk, height);
+    chunk.append(bytesOf({ 8, 6, 0, 0, 0 }));
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    appendBigEndian32(png, 13);
+    png.append(chunk);
+    appendBigEndian32(png, crc32Of(chunk));
+    appendBigEndian32(png, 0);
+    png.append("IEND");
+    appendBigEndian32(png, crc32Of("IEND"));
+    return png;
+}
+
+// A BMP file whose info header claims `width` x `height` pixels of 24 bits and holds none.
+QByteArray bmpHeaderClaiming(qint32 width, qint32 height)
+{
+    QByteArray bytes;
+    Archive out(&bytes, Archive::Mode::Store);
+    out << quint16(0x4D42) << quint32(54) << quint16(0) << quint16(0) << quint32(54);
+    out << quint32(40) << width << height << quint16(1) << quint16(24) << quint32(0) << quint32(0) << quint32(0)
+        << quint32(0) << quint32(0) << quint32(0);
+    return bytes;
 }
 
 } // namespace
@@ -225,9 +304,7 @@ TEST(ImageArchiveFormTest, HugeLengthsAreRefusedBeforeAllocating)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Archive in(c.bytes);
-        QImage image;
-        EXPECT_THROW(capture::serializeImage(in, image), ArchiveException);
+        expectArchiveError(c.bytes);
     }
 }
 
@@ -259,6 +336,112 @@ TEST(ImageArchiveFormTest, RandomCorruptionNeverGetsPastTheArchiveError)
             }
         } catch (const ArchiveException&) {
             // the reader's one way of saying no
+        }
+    }
+}
+
+TEST(ImageArchiveFormTest, EveryFormatTheProgramWritesIsRead)
+{
+    const QImage image = capturetest::sampleImage();
+    const QImage opaque = capture::flattenOver(image, qRgb(255, 255, 255));
+    struct Case
+    {
+        const char* name;
+        QByteArray file;
+    };
+    const Case cases[] = {
+        { "png", capture::encodePng(image) },
+        { "bmp", capture::encodeBmp(opaque) },
+        { "bmp with alpha", capture::encodeBmp(image, capture::BmpKind::Argb32V5) },
+        { "jpeg", capture::encodeJpeg(opaque, 100) },
+        { "gif", capture::encodeGif(opaque) },
+        { "tiff", capture::encodeTiff(opaque) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.file.isEmpty());
+        bool loaded = false;
+        const QImage back = load(tagged(c.file), &loaded);
+        EXPECT_TRUE(loaded);
+        EXPECT_EQ(back.size(), image.size());
+        EXPECT_EQ(back.format(), QImage::Format_ARGB32);
+    }
+}
+
+TEST(ImageArchiveFormTest, PicturesOfOtherFormatsNeverReachAnImageReader)
+{
+    // Each decodes as a picture of its own format; inside an archive it is refused.
+    const QImage image = capturetest::sampleImage();
+    struct Case
+    {
+        const char* name;
+        QByteArray file;
+    };
+    const Case cases[] = {
+        { "ppm", fileOf(image, "ppm") },
+        { "xpm", fileOf(image, "xpm") },
+        { "ico", fileOf(image, "ico") },
+        { "webp", fileOf(image, "webp") },
+        { "svg",
+            QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"6\" height=\"4\">"
+                       "<rect width=\"6\" height=\"4\" fill=\"red\"/></svg>") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.file.isEmpty())
+            continue; // no writer for it here
+        ASSERT_FALSE(QImage::fromData(c.file).isNull()) << "the sample itself must be a picture";
+        expectArchiveError(tagged(c.file));
+    }
+}
+
+TEST(ImageArchiveFormTest, HeadersClaimingHugePicturesAreRefusedBeforeDecoding)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray archive;
+    };
+    const Case cases[] = {
+        // 81 million pixels: over the 64 Mi bound, under every decoder's own.
+        { "png 9000 x 9000", tagged(pngHeaderClaiming(9000, 9000)) },
+        { "png 100000 x 100000", tagged(pngHeaderClaiming(100000, 100000)) },
+        { "bmp 40000 x 40000", tagged(bmpHeaderClaiming(40000, 40000)) },
+        { "bare bmp 40000 x 40000", bmpHeaderClaiming(40000, 40000) },
+        { "png without a size", tagged(pngHeaderClaiming(0, 0)) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectArchiveError(c.archive);
+    }
+}
+
+TEST(ImageArchiveFormTest, AWrittenFormatThatDoesNotDecodeRaisesTheArchiveError)
+{
+    QByteArray file = fileOf(capturetest::sampleImage(), "png");
+    file.truncate(file.size() / 2); // header whole, pixels cut off
+    expectArchiveError(tagged(file));
+}
+
+TEST(ImageArchiveFormTest, FuzzSeedsEndInAnImageOrTheArchiveError)
+{
+    // The fuzz target's seeds: "good-" ones are sound pictures, every other one must be
+    // refused quickly and without a large allocation.
+    const QDir seeds(QStringLiteral(SNAPWRIGHT_FUZZ_SEEDS));
+    const QStringList names = seeds.entryList({ QStringLiteral("*.bin") }, QDir::Files, QDir::Name);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QFile file(seeds.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray input = file.readAll();
+        ASSERT_TRUE(!input.isEmpty() && (input[0] & 1)) << "the target reads an image form after an odd first byte";
+        if (name.startsWith(QLatin1String("good-"))) {
+            bool loaded = false;
+            EXPECT_FALSE(load(input.mid(1), &loaded).isNull());
+            EXPECT_TRUE(loaded);
+        } else {
+            expectArchiveError(input.mid(1));
         }
     }
 }

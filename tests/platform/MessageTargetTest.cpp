@@ -91,20 +91,40 @@ TEST(MessageTargetTest, SendFromAWorkerIsAnsweredByTheOwnerThread)
     EXPECT_EQ(target.m_received.front().thread, QThread::currentThread());
 }
 
-TEST(MessageTargetTest, CancelledSendReturnsAtOnceWithoutAnAnswer)
+TEST(MessageTargetTest, CancelledSendReturnsAtOnceAndIsNeverDelivered)
 {
-    RecordingTarget target;
-    SyncEvent cancel;
-    SendResult result{SendOutcome::Answered, 99};
-    // The owner thread does not run its loop meanwhile, so only the cancel can end the wait.
-    std::thread sender([&] { result = sendMessage(target.handle(), kPing, 1, 0, &cancel); });
-    std::this_thread::sleep_for(20ms);
-    cancel.set();
-    sender.join();
-    EXPECT_EQ(result.outcome, SendOutcome::Cancelled);
-    EXPECT_EQ(result.result, 0);
-    // The late request is still delivered safely; nobody waits for its answer.
-    EXPECT_TRUE(testsupport::processEventsUntil([&] { return target.m_received.size() == 1; }));
+    // The owner thread does not run its loop until the sender has returned, so only the
+    // cancel can end the wait, and the request is still queued when it does.
+    struct Case
+    {
+        const char* name;
+        bool cancelBeforeSending;
+    };
+    for (const Case c : { Case { "cancelled before the send", true }, Case { "cancelled while it waits", false } }) {
+        SCOPED_TRACE(c.name);
+        RecordingTarget target;
+        SyncEvent cancel;
+        if (c.cancelBeforeSending)
+            cancel.set();
+        std::atomic<bool> sending = false;
+        SendResult result { SendOutcome::Answered, 99 };
+        std::thread sender([&] {
+            sending = true;
+            result = sendMessage(target.handle(), kPing, 1, 0, &cancel);
+        });
+        while (!sending)
+            std::this_thread::yield();
+        cancel.set();
+        sender.join();
+        EXPECT_EQ(result.outcome, SendOutcome::Cancelled);
+        EXPECT_EQ(result.result, 0);
+
+        // A message posted after it arrives; the withdrawn request, queued before it, never does.
+        ASSERT_TRUE(postMessage(target.handle(), kPing, 100));
+        ASSERT_TRUE(testsupport::processEventsUntil([&] { return !target.m_received.empty(); }));
+        ASSERT_EQ(target.m_received.size(), 1u);
+        EXPECT_EQ(target.m_received.front().wParam, 100u);
+    }
 }
 
 TEST(MessageTargetTest, SendToATargetThatDiesWhilePendingReturnsNoWindow)

@@ -217,6 +217,23 @@ TEST_F(CAppMessageBoxTest, CtrlCCopiesCaptionTextCheckBoxAndButtons)
     EXPECT_EQ(copied, expected);
 }
 
+TEST_F(CAppMessageBoxTest, TextWithoutArgumentsIsShownAsItStands)
+{
+    // A finished text, such as an error that names a path, is never read as a format.
+    for (const QString& text : { QStringLiteral("Failed to save an image file: /tmp/50%off %d.png!"),
+             QStringLiteral("100%% sure"), QStringLiteral("%1 %x %.3f") }) {
+        SCOPED_TRACE(text.toStdString());
+        QString copied;
+        onNextModal([&](QWidget* w) {
+            CAppMessageBox* box = asBox(w);
+            copied = box->ClipboardText();
+            box->buttons().first()->click();
+        });
+        EXPECT_EQ(ShowErrorBox(text), IDOK);
+        EXPECT_TRUE(copied.contains(QStringLiteral("\r\n") + text + QStringLiteral("\r\n"))) << copied.toStdString();
+    }
+}
+
 TEST_F(CAppMessageBoxTest, BoxWithoutParentGoesOverTheNewestOpenDialog)
 {
     CAppDialog dialog;
