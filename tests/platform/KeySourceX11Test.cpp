@@ -5,8 +5,6 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/XKeyInput.h"
 
-#include <QDir>
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -17,12 +15,6 @@ using testsupport::FocusedClient;
 using testsupport::xdotool;
 
 constexpr platform::MessageId kHotKeyMessage = 0x7F01;
-
-int openFileCount()
-{
-    return int(
-        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
-}
 
 class KeySourceX11Test : public testsupport::X11Test
 {
@@ -120,18 +112,18 @@ TEST_F(KeySourceX11Test, HeldKeyIsOneDownAndOneUp)
 
 TEST_F(KeySourceX11Test, LastHookRemovedClosesTheConnection)
 {
-    const int before = openFileCount();
+    const int before = testsupport::openFileCount();
     std::vector<platform::KeyEvent> keys;
     const platform::KeyHookId first
         = platform::keySource().setHook([&](const platform::KeyEvent& k) { keys.push_back(k); });
     const platform::KeyHookId second = platform::keySource().setHook([](const platform::KeyEvent&) {});
     ASSERT_NE(first, 0);
     ASSERT_NE(second, 0);
-    EXPECT_GT(openFileCount(), before);
+    EXPECT_GT(testsupport::openFileCount(), before);
     platform::keySource().removeHook(first);
-    EXPECT_GT(openFileCount(), before);
+    EXPECT_GT(testsupport::openFileCount(), before);
     platform::keySource().removeHook(second);
-    EXPECT_EQ(openFileCount(), before);
+    EXPECT_EQ(testsupport::openFileCount(), before);
     EXPECT_TRUE(keys.empty());
 }
 

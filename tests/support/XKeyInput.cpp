@@ -1,5 +1,6 @@
 #include "tests/support/XKeyInput.h"
 
+#include <QDir>
 #include <QProcess>
 
 #include <X11/Xlib.h>
@@ -25,6 +26,12 @@ bool xdotool(const QStringList& arguments)
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
     return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+int openFileCount()
+{
+    return int(
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
 }
 
 int keyCodeOf(const QString& keysymName)

@@ -11,6 +11,9 @@ namespace testsupport {
 // True when xdotool ran and succeeded.
 bool xdotool(const QStringList& arguments);
 
+// How many files the process has open; an X connection is one of them.
+int openFileCount();
+
 // The X key code of a keysym name ("Print"), 0 when no key has it.
 int keyCodeOf(const QString& keysymName);
 
