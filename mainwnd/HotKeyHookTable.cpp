@@ -37,8 +37,11 @@ HotKeyHookTable::~HotKeyHookTable()
 
 bool HotKeyHookTable::installHook()
 {
-    if (m_hook == 0)
-        m_hook = platform::keySource().setHook([this](const platform::KeyEvent& key) { HotKeyHookProc(key); });
+    if (m_hook != 0)
+        return true;
+    // A press seen by an earlier hook may have been released while there was none.
+    m_fired = false;
+    m_hook = platform::keySource().setHook([this](const platform::KeyEvent& key) { HotKeyHookProc(key); });
     return m_hook != 0;
 }
 

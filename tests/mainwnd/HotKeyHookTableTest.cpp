@@ -111,6 +111,22 @@ TEST_F(HotKeyHookTableTest, OnePressGivesOneMessageUntilAKeyGoesUp)
     m_keys.release(kPrint);
 }
 
+TEST_F(HotKeyHookTableTest, PressReleasedWhileNoHookWasSetDoesNotBlockTheNext)
+{
+    m_keys.press(kPrint);
+    EXPECT_EQ(hotKeys(m_window), Ids { OPT_HOTKEY_FULLSCREEN });
+    // The hot keys are registered again, as after a profile change, before the release.
+    for (CHotKeyProp* option : m_options)
+        option->Unregister();
+    ASSERT_EQ(m_keys.hookCount(), 0);
+    m_keys.release(kPrint);
+    for (CHotKeyProp* option : m_options)
+        ASSERT_TRUE(option->Register(m_window.handle()));
+    m_keys.press(kPrint);
+    m_keys.release(kPrint);
+    EXPECT_EQ(hotKeys(m_window), Ids { OPT_HOTKEY_FULLSCREEN });
+}
+
 TEST_F(HotKeyHookTableTest, SameCombinationTwicePostsOnlyTheFirstEntry)
 {
     add(1005, CAppHotKey(0x01, kPrint));
