@@ -4,6 +4,7 @@
 #include <QProcess>
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 namespace {
 constexpr int kXKeyPress = KeyPress;
@@ -69,6 +70,23 @@ void releaseOtherClientGrabs()
     if (s_grabbingClient)
         XCloseDisplay(s_grabbingClient);
     s_grabbingClient = nullptr;
+}
+
+XTestKeyboard::XTestKeyboard()
+    : m_display(XOpenDisplay(nullptr))
+{ }
+
+XTestKeyboard::~XTestKeyboard()
+{
+    if (m_display)
+        XCloseDisplay(static_cast<Display*>(m_display));
+}
+
+void XTestKeyboard::send(int keyCode, bool down)
+{
+    auto* display = static_cast<Display*>(m_display);
+    XTestFakeKeyEvent(display, unsigned(keyCode), down ? 1 : 0, 0);
+    XFlush(display);
 }
 
 struct FocusedClient::Impl
