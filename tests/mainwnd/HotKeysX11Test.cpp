@@ -22,6 +22,8 @@ using testsupport::MessageRecorder;
 using testsupport::xdotool;
 
 constexpr quint32 kPrint = platform::VK_SNAPSHOT;
+// A key no window manager takes, for the checks the focused client makes.
+constexpr quint32 kPauseOption = 1005;
 
 QStringList keys(std::initializer_list<const char*> words)
 {
@@ -78,6 +80,14 @@ protected:
         testsupport::releaseOtherClientGrabs();
     }
 
+    CHotKeyProp* addOption(quint32 id, const CAppHotKey& key)
+    {
+        auto* option = new CHotKeyProp(nullptr, QStringLiteral("Hot key"), id, key);
+        m_options.push_back(option);
+        EXPECT_TRUE(option->Register(m_window.handle()));
+        return option;
+    }
+
     void registerDefaults()
     {
         const std::pair<quint32, CAppHotKey> defaults[] = {
@@ -128,45 +138,63 @@ protected:
 
 using Ids = std::vector<platform::WParam>;
 
-TEST_F(HotKeysX11Test, PrintGivesOneHotKeyAndStillReachesTheFocusedClient)
+// A window manager may hold Print itself (openbox does); the hook sees it all the same.
+TEST_F(HotKeysX11Test, KeyGivesOneHotKeyAndStillReachesTheFocusedClient)
 {
     FocusedClient client;
     ASSERT_TRUE(client.isOpen());
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return client.hasFocus(); }));
     ASSERT_TRUE(capture::RegisterHookObserver(m_observer.handle()));
     registerDefaults();
+    addOption(kPauseOption, CAppHotKey(0x01, platform::VK_PAUSE));
     EXPECT_EQ(m_options[0]->GetRegistrationMode(), CHotKeyProp::InHookTable);
 
-    ASSERT_TRUE(xdotool(keys({ "key", "Print" })));
-    EXPECT_EQ(hotKeysSoFar(), Ids { OPT_HOTKEY_FULLSCREEN });
-    ASSERT_TRUE(testsupport::processEventsUntil([&] {
-        client.poll(m_printCode);
-        return client.releases() == 1;
-    }));
-    EXPECT_EQ(client.presses(), 1);
+    struct Case
+    {
+        const char* key;
+        platform::WParam id;
+    };
+    for (const Case& c : { Case { "Print", OPT_HOTKEY_FULLSCREEN }, Case { "Pause", kPauseOption } }) {
+        const QString name = QString::fromLatin1(c.key);
+        const bool clientsGetIt = testsupport::keyIsFree(name, 0);
+        const int keyCode = testsupport::keyCodeOf(name);
+        client.poll(keyCode);
+        const int before = client.releases();
+        ASSERT_TRUE(xdotool({ QStringLiteral("key"), name }));
+        EXPECT_EQ(hotKeysSoFar(), Ids { c.id }) << c.key;
+        if (!clientsGetIt)
+            continue;
+        ASSERT_TRUE(testsupport::processEventsUntil([&] {
+            client.poll(keyCode);
+            return client.releases() == before + 1;
+        })) << c.key;
+        EXPECT_EQ(client.presses(), client.releases()) << c.key;
+    }
 }
 
-TEST_F(HotKeysX11Test, HoldingPrintGivesOneHotKey)
+TEST_F(HotKeysX11Test, HoldingAKeyGivesOneHotKey)
 {
     FocusedClient client;
     ASSERT_TRUE(client.isOpen());
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return client.hasFocus(); }));
     ASSERT_TRUE(capture::RegisterHookObserver(m_observer.handle()));
     registerDefaults();
+    addOption(kPauseOption, CAppHotKey(0x01, platform::VK_PAUSE));
+    const int pauseCode = testsupport::keyCodeOf(QStringLiteral("Pause"));
 
-    ASSERT_TRUE(xdotool(keys({ "keydown", "Print" })));
+    ASSERT_TRUE(xdotool(keys({ "keydown", "Pause" })));
     // The focused client sees the server's auto-repeat; it is no new press.
     const bool repeated = testsupport::processEventsUntil([&] {
-        client.poll(m_printCode);
+        client.poll(pauseCode);
         return client.presses() >= 3;
     });
-    ASSERT_TRUE(xdotool(keys({ "keyup", "Print" })));
+    ASSERT_TRUE(xdotool(keys({ "keyup", "Pause" })));
     ASSERT_TRUE(repeated);
-    EXPECT_EQ(hotKeysSoFar(), Ids { OPT_HOTKEY_FULLSCREEN });
+    EXPECT_EQ(hotKeysSoFar(), Ids { kPauseOption });
 
     // The next press is a new one.
-    ASSERT_TRUE(xdotool(keys({ "key", "Print" })));
-    EXPECT_EQ(hotKeysSoFar(), Ids { OPT_HOTKEY_FULLSCREEN });
+    ASSERT_TRUE(xdotool(keys({ "key", "Pause" })));
+    EXPECT_EQ(hotKeysSoFar(), Ids { kPauseOption });
 }
 
 TEST_F(HotKeysX11Test, ModifiersMustMatchExactly)
@@ -238,21 +266,25 @@ TEST_F(HotKeysX11Test, WithoutRawEventsHotKeysAreGrabbed)
     ASSERT_TRUE(client.isOpen());
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return client.hasFocus(); }));
     NoHookKeySource noHook;
-    registerDefaults();
+    addOption(kPauseOption, CAppHotKey(0x01, platform::VK_PAUSE));
+    addOption(kPauseOption + 1, CAppHotKey(0x09, platform::VK_PAUSE));
     for (CHotKeyProp* option : m_options)
         EXPECT_EQ(option->GetRegistrationMode(), CHotKeyProp::SystemHotKey);
 
-    ASSERT_TRUE(xdotool(keys({ "key", "ctrl+Print", "key", "Print" })));
+    ASSERT_TRUE(xdotool(keys({ "key", "ctrl+Pause", "key", "Pause" })));
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return m_window.count(WM_HOTKEY) == 2; }));
-    EXPECT_EQ(m_window.m_received[0].wParam, OPT_HOTKEY_RECT_AREA);
-    EXPECT_EQ(m_window.m_received[1].wParam, OPT_HOTKEY_FULLSCREEN);
+    EXPECT_EQ(m_window.m_received[0].wParam, kPauseOption + 1);
+    EXPECT_EQ(m_window.m_received[1].wParam, kPauseOption);
 
-    // Unregistered, the keys go to the focused client again.
+    // Unregistered, the key goes to the focused client again.
+    const int pauseCode = testsupport::keyCodeOf(QStringLiteral("Pause"));
+    client.poll(pauseCode);
+    EXPECT_EQ(client.presses(), 0) << "the grab took the key";
     for (CHotKeyProp* option : m_options)
         EXPECT_TRUE(option->Unregister());
-    ASSERT_TRUE(xdotool(keys({ "key", "Print" })));
+    ASSERT_TRUE(xdotool(keys({ "key", "Pause" })));
     ASSERT_TRUE(testsupport::processEventsUntil([&] {
-        client.poll(m_printCode);
+        client.poll(pauseCode);
         return client.presses() == 1;
     }));
     EXPECT_EQ(m_window.count(WM_HOTKEY), 2);
@@ -261,16 +293,9 @@ TEST_F(HotKeysX11Test, WithoutRawEventsHotKeysAreGrabbed)
 TEST_F(HotKeysX11Test, KeyGrabbedByAnotherProgramIsAConflictOnlyWithoutTheHook)
 {
     constexpr unsigned kXShiftMask = 1;
-    ASSERT_TRUE(testsupport::grabKeyInOtherClient(QStringLiteral("Print"), kXShiftMask));
-    m_options.push_back(
-        new CHotKeyProp(nullptr, QStringLiteral("Capture Window"), OPT_HOTKEY_WINDOW, CAppHotKey(0x05, kPrint)));
-    m_options.push_back(new CHotKeyProp(
-        nullptr, QStringLiteral("Capture Fullscreen"), OPT_HOTKEY_FULLSCREEN, CAppHotKey(0x01, kPrint)));
-    CHotKeyProp* taken = m_options[0];
-    CHotKeyProp* free = m_options[1];
-
+    ASSERT_TRUE(testsupport::grabKeyInOtherClient(QStringLiteral("Pause"), kXShiftMask));
+    CHotKeyProp* taken = addOption(kPauseOption, CAppHotKey(0x05, platform::VK_PAUSE));
     // The hook only observes: another program's grab does not matter to it.
-    EXPECT_TRUE(taken->Register(m_window.handle()));
     EXPECT_EQ(taken->GetRegistrationMode(), CHotKeyProp::InHookTable);
     taken->Unregister();
 
@@ -279,9 +304,8 @@ TEST_F(HotKeysX11Test, KeyGrabbedByAnotherProgramIsAConflictOnlyWithoutTheHook)
     EXPECT_EQ(taken->GetLastError(), platform::ERROR_HOTKEY_ALREADY_REGISTERED);
     EXPECT_EQ(taken->GetRegistrationMode(), CHotKeyProp::NotRegistered);
     EXPECT_EQ(taken->GetRegisteredWindow(), platform::WindowHandle::Null);
-    EXPECT_TRUE(free->Register(m_window.handle()));
+    CHotKeyProp* free = addOption(kPauseOption + 1, CAppHotKey(0x01, platform::VK_PAUSE));
     EXPECT_EQ(free->GetRegistrationMode(), CHotKeyProp::SystemHotKey);
-    free->Unregister();
 }
 
 } // namespace

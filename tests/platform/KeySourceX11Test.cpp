@@ -52,17 +52,17 @@ TEST_F(KeySourceX11Test, HookSeesKeysOfTheFocusedClientWithoutTakingThem)
     std::vector<platform::KeyEvent> keys;
     ASSERT_NE(record(keys), 0);
 
-    const int printCode = testsupport::keyCodeOf(QStringLiteral("Print"));
-    ASSERT_NE(printCode, 0);
-    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Print") }));
-    ASSERT_TRUE(testsupport::processEventsUntil([&] { return countOf(keys, platform::VK_SNAPSHOT, true) == 1; }));
+    const int pauseCode = testsupport::keyCodeOf(QStringLiteral("Pause"));
+    ASSERT_NE(pauseCode, 0);
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Pause") }));
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return countOf(keys, platform::VK_PAUSE, true) == 1; }));
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_FALSE(keys[0].keyUp);
-    EXPECT_EQ(keys[0].scanCode, quint32(printCode - 8));
-    EXPECT_EQ(keys[1].scanCode, quint32(printCode - 8));
+    EXPECT_EQ(keys[0].scanCode, quint32(pauseCode - 8));
+    EXPECT_EQ(keys[1].scanCode, quint32(pauseCode - 8));
 
     ASSERT_TRUE(testsupport::processEventsUntil([&] {
-        client.poll(printCode);
+        client.poll(pauseCode);
         return client.releases() == 1;
     }));
     EXPECT_EQ(client.presses(), 1);

@@ -35,6 +35,10 @@ private:
     void* m_display = nullptr;
 };
 
+// Whether no X client grabs the key with the X modifier mask (a window manager may
+// hold Print, for one), so that the focused client gets it.
+bool keyIsFree(const QString& keysymName, unsigned modifiers);
+
 // Another X client grabs the key with the X modifier mask, as a desktop's shortcut
 // daemon would; it keeps the grab until releaseOtherClientGrabs.
 bool grabKeyInOtherClient(const QString& keysymName, unsigned modifiers);
