@@ -127,6 +127,27 @@ TEST_F(KeySourceX11Test, LastHookRemovedClosesTheConnection)
     EXPECT_TRUE(keys.empty());
 }
 
+TEST_F(KeySourceX11Test, LastHookMayRemoveItselfFromItsProcedure)
+{
+    const int before = testsupport::openFileCount();
+    int calls = 0;
+    platform::KeyHookId id = 0;
+    id = platform::keySource().setHook([&](const platform::KeyEvent&) {
+        ++calls;
+        platform::keySource().removeHook(id);
+    });
+    ASSERT_NE(id, 0);
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return testsupport::openFileCount() == before; }));
+    EXPECT_EQ(calls, 1);
+
+    // The source starts again for the next hook.
+    std::vector<platform::KeyEvent> keys;
+    ASSERT_NE(record(keys), 0);
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return countOf(keys, platform::VK_ESCAPE, true) == 1; }));
+}
+
 TEST_F(KeySourceX11Test, SystemHotKeyGrabsReceivesAndUngrabs)
 {
     testsupport::MessageRecorder window;
