@@ -1,6 +1,6 @@
 #include "app/options/CCursorFileProp.h"
 
-#include "app/config/CaptureOptionIds.h"
+#include "app/options/OptionClassIds.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/settings/CSettingsProps.h"
+#include "app/config/CSettingsProps.h"
 
 #include "app/RegisteredMessages.h"
 #include "app/config/CaptureOptionIds.h"
