@@ -42,9 +42,10 @@ CSettingsProps::CSettingsProps(const QString& productName)
 platform::LResult CSettingsProps::RefillList(IPropListView* list, bool redraw, bool adjustLayout, quint32 groupId)
 {
     FillPropertyList(list, redraw, adjustLayout, groupId);
-    if (GetNotifyWindow() == platform::WindowHandle::Null)
+    const platform::WindowHandle window = GetNotifyWindow();
+    if (window == platform::WindowHandle::Null)
         return 0;
-    return platform::sendMessage(GetNotifyWindow(), WM_PROFILE_NAME_CHANGED).result;
+    return platform::sendMessage(window, WM_PROFILE_NAME_CHANGED).result;
 }
 
 QString CSettingsProps::GetComment() const
@@ -197,8 +198,9 @@ void CSettingsProps::StopWatching(bool final)
 
 void CSettingsProps::OnFileChanged()
 {
-    if (GetNotifyWindow() != platform::WindowHandle::Null)
-        (void)platform::postMessage(GetNotifyWindow(), WM_CONFIG_FILE_CHANGED);
+    const platform::WindowHandle window = GetNotifyWindow();
+    if (window != platform::WindowHandle::Null)
+        (void)platform::postMessage(window, WM_CONFIG_FILE_CHANGED);
 }
 
 int CSettingsProps::IndexOfProfile(const QString& name) const
@@ -227,8 +229,9 @@ bool CSettingsProps::SwitchProfile(const QString& name, bool storeFirst, bool fo
 
 void CSettingsProps::SendToMainWindow(platform::MessageId id)
 {
-    if (GetNotifyWindow() != platform::WindowHandle::Null)
-        (void)platform::sendMessage(GetNotifyWindow(), id);
+    const platform::WindowHandle window = GetNotifyWindow();
+    if (window != platform::WindowHandle::Null)
+        (void)platform::sendMessage(window, id);
 }
 
 bool CSettingsProps::DeclareProps()

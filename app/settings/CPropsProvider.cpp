@@ -322,9 +322,10 @@ bool CPropsProvider::SetRect(quint32 id, const RectValue& rect)
 void CPropsProvider::NotifyChanged(quint32 id)
 {
     const PropRef option(FindProp(id));
-    if (!option || m_notifyWindow == platform::WindowHandle::Null)
+    const platform::WindowHandle window = GetNotifyWindow();
+    if (!option || window == platform::WindowHandle::Null)
         return;
-    (void)platform::sendMessage(m_notifyWindow, BCGM_PROPERTYCHANGED, platform::WParam(id),
+    (void)platform::sendMessage(window, BCGM_PROPERTYCHANGED, platform::WParam(id),
         platform::LParam(reinterpret_cast<quintptr>(option.get())));
 }
 

@@ -71,9 +71,10 @@ public:
     virtual void FillPropertyList(IPropListView* list, bool redraw, bool adjustLayout, quint32 groupId);
     void AfterLoad(bool redraw);
 
-    // The window told of changes; none means no message is sent.
-    void SetNotifyWindow(platform::WindowHandle window) { m_notifyWindow = window; }
-    [[nodiscard]] platform::WindowHandle GetNotifyWindow() const { return m_notifyWindow; }
+    // The window told of changes; none means no message is sent. Any thread: the
+    // config watcher's thread reads it.
+    void SetNotifyWindow(platform::WindowHandle window) { m_notifyWindow.store(window); }
+    [[nodiscard]] platform::WindowHandle GetNotifyWindow() const { return m_notifyWindow.load(); }
     // Called once per file that exists but cannot be read, with a text for the user.
     // The application shows it, unless it runs quietly.
     void SetProblemReporter(std::function<void(const QString&)> reporter) { m_reporter = std::move(reporter); }
@@ -105,7 +106,7 @@ private:
     std::vector<CAppProp*> m_topLevel; // one reference each
     std::map<quint16, CAppProp*> m_idMap; // one reference each
     mutable std::shared_mutex m_valueLock;
-    platform::WindowHandle m_notifyWindow = platform::WindowHandle::Null;
+    std::atomic<platform::WindowHandle> m_notifyWindow { platform::WindowHandle::Null };
     std::function<void(const QString&)> m_reporter;
     QString m_unreadablePath; // exists but did not parse; kept aside before it is replaced
     QSet<QString> m_reportedPaths;
