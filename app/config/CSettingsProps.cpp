@@ -133,11 +133,18 @@ bool CSettingsProps::Save(const QString& path, int final)
 
 pugi::xml_node CSettingsProps::FindProfileElement(const QString& name) const
 {
+    // Two profiles may differ only in case: the exact name first, then without case.
+    pugi::xml_node caseBlind;
     for (pugi::xml_node child = m_root.first_child(); child; child = child.next_sibling()) {
-        if (isProfileElement(child) && equalsIgnoringCase(proptext::readText(child, "name", {}), name))
+        if (!isProfileElement(child))
+            continue;
+        const QString childName = proptext::readText(child, "name", {});
+        if (childName == name)
             return child;
+        if (!caseBlind && equalsIgnoringCase(childName, name))
+            caseBlind = child;
     }
-    return {};
+    return caseBlind;
 }
 
 bool CSettingsProps::SelectProfile(const QString& name)
@@ -205,6 +212,9 @@ void CSettingsProps::OnFileChanged()
 
 int CSettingsProps::IndexOfProfile(const QString& name) const
 {
+    const int exact = int(m_profileNames.indexOf(name));
+    if (exact >= 0)
+        return exact;
     for (int i = 0; i < m_profileNames.size(); ++i)
         if (equalsIgnoringCase(m_profileNames.at(i), name))
             return i;
@@ -213,11 +223,11 @@ int CSettingsProps::IndexOfProfile(const QString& name) const
 
 bool CSettingsProps::SwitchProfile(const QString& name, bool storeFirst, bool force)
 {
-    if (equalsIgnoringCase(name, m_currentProfileName) && !force)
+    const int index = IndexOfProfile(name);
+    if (!force && index >= 0 && index == m_currentProfileIndex)
         return true;
     if (storeFirst && !StoreProfile(m_currentProfileName))
         return false;
-    const int index = IndexOfProfile(name);
     if (index < 0 || !SelectProfile(m_profileNames.at(index)))
         return false;
     m_currentProfileName = m_profileNames.at(index);

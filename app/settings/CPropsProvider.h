@@ -3,6 +3,7 @@
 #include "app/settings/PropValue.h"
 #include "platform/MessageTarget.h"
 
+#include <QByteArray>
 #include <QSet>
 #include <QString>
 
@@ -88,8 +89,10 @@ public:
     [[nodiscard]] std::shared_mutex& ValueLock() const { return m_valueLock; }
 
 protected:
-    // Parses the file; a file that exists but does not parse is remembered, the user
-    // is told, and it is kept as "<name>.corrupt" before it is first overwritten.
+    // Parses the file; a file that exists but does not parse, or is nested too deep, is
+    // remembered, the user is told, and it is kept as "<name>.corrupt" before it is
+    // first overwritten. So is a file that parses but cannot be kept as it is (no root
+    // element of the provider's name, text that is not UTF-8); that one still loads.
     bool ParseFile(const QString& path, pugi::xml_document& document);
     // The declaration, the comment and the root element with its version.
     pugi::xml_node BuildDocument(pugi::xml_document& document) const;
@@ -99,6 +102,9 @@ protected:
     void SetPath(const QString& path) { m_path = path; }
 
 private:
+    bool CheckKeepable(const QString& path, const QByteArray& bytes, const pugi::xml_document& document);
+    void KeepAside(const QString& path, const QString& report);
+
     QString m_path;
     QString m_rootName;
     QString m_versionText;
