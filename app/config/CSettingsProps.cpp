@@ -265,7 +265,7 @@ bool CSettingsProps::DeclareProps()
                     .arg(m_productName)),
         group);
     AddProp(new CBoolProp(this, QStringLiteral("Remove from Taskbar"), OPT_REMOVE_FROM_TASKBAR, false,
-                QStringLiteral("This option allows you to remove the %1's icon from the Windows Task-bar.")
+                QStringLiteral("This option allows you to remove the %1's icon from the taskbar.")
                     .arg(m_productName)),
         group);
     auto* countdown = new CBoolGroupProp(this, QStringLiteral("Show Countdown Before Capturing"), OPT_SHOW_COUNTDOWN,
