@@ -174,9 +174,9 @@ HandleTable& handles()
 
 bool detail::MessageReceiver::event(QEvent* event)
 {
+    acquireFromSender(event); // before the first look at it; a no-op for Qt's own events
     if (event->type() != kMessageEventType)
         return QObject::event(event);
-    acquireFromSender(event);
     static_cast<MessageEvent*>(event)->deliver(m_target);
     return true;
 }
