@@ -9,6 +9,8 @@
 // symbolic link is followed, so the link stays. On failure the old file is untouched,
 // the temporary file is removed, `errorText` says why and `errorNumber` holds the
 // system's error code. A new file gets the permissions the process's umask allows, an
-// existing one keeps its own. Any thread.
+// existing one keeps its own. The temporary file has no name until it is complete where
+// the file system allows, and every save first removes the temporaries of the same
+// file that a killed writer left, so none outlives the next save. Any thread.
 [[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText = nullptr,
                                        int* errorNumber = nullptr);

@@ -25,14 +25,10 @@ void CMonitorProp::FillMonitorOptions()
 {
     const CMonitors monitors;
     QStringList choices { kUnderCursor };
-    int primaryEntry = 0;
-    for (int i = 0; i < monitors.GetCount(); ++i) {
+    for (int i = 0; i < monitors.GetCount(); ++i)
         choices.append(entryText(i + 1, monitors.GetMonitor(i)));
-        if (primaryEntry == 0 && monitors.GetMonitor(i).IsPrimary())
-            primaryEntry = i + 1;
-    }
     SetOptions(choices);
-    CAppProp::ParseValue(choices.at(primaryEntry));
+    CAppProp::ParseValue(kUnderCursor);
     CommitModifiedValue();
     SetShown(choices.size() > 1);
 }

@@ -16,8 +16,8 @@ class CMonitorProp : public CAppProp
 public:
     CMonitorProp(CPropsProvider* provider, const QString& name, quint32 id, const QString& description = {});
 
-    // Builds the choices from the current monitors and selects the primary's entry;
-    // the option is offered only when there is a choice to make.
+    // Builds the choices from the current monitors and starts at "Under the Mouse
+    // Cursor"; the option is offered only when there is a choice to make.
     void FillMonitorOptions();
     // The chosen display from a fresh list, or the one under the cursor (the primary
     // when the cursor is on none, or there is only one).

@@ -11,6 +11,10 @@
 #include <optional>
 #include <unordered_map>
 
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#endif
+
 namespace platform {
 namespace detail {
 
@@ -35,6 +39,22 @@ private:
 namespace {
 
 const QEvent::Type kMessageEventType = QEvent::Type(QEvent::registerEventType());
+
+// ThreadSanitizer cannot see the ordering that Qt's event queue gives (the system Qt is
+// not built for it): the post releases the event, its delivery acquires it.
+void releaseToReceiver([[maybe_unused]] QEvent* event)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(event);
+#endif
+}
+
+void acquireFromSender([[maybe_unused]] QEvent* event)
+{
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(event);
+#endif
+}
 
 // The answer slot of a send across threads; shared by the caller and the queued event
 // so either side may go first. A request is delivered only if its sender still waits:
@@ -147,6 +167,7 @@ public:
         const auto it = m_entries.find(handle);
         if (it == m_entries.end())
             return false;
+        releaseToReceiver(event.get());
         QCoreApplication::postEvent(it->second.receiver, event.release());
         return true;
     }
@@ -167,6 +188,7 @@ HandleTable& handles()
 
 bool detail::MessageReceiver::event(QEvent* event)
 {
+    acquireFromSender(event); // before the first look at it; a no-op for Qt's own events
     if (event->type() != kMessageEventType)
         return QObject::event(event);
     static_cast<MessageEvent*>(event)->deliver(m_target);

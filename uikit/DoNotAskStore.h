@@ -1,23 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
+#include "app/DoNotAskStore.h"
 
-// The do-not-ask list as the message boxes see it: hashes (HashMessageText of a
-// message's format text) of messages the user asked never to see again.
-// The workspace settings implement it over their "DoNotAskAgain" list and register
-// it with SetDoNotAskStore; the store stays owned by them. UI thread only.
-class DoNotAskStore
-{
-public:
-    virtual ~DoNotAskStore() = default;
-
-    // True when the hash is in the list.
-    [[nodiscard]] virtual bool containsHash(quint32 hash) const = 0;
-    // Appends the hash unless it is there already, and marks the list changed so the
-    // next save writes it; a hash already there changes nothing.
-    virtual void rememberHash(quint32 hash) = 0;
-};
-
-// nullptr (the default) means every message is asked and nothing is remembered.
+// The store the message boxes ask, owned by whoever registers it. nullptr (the
+// default) means every message is asked and nothing is remembered.
 void SetDoNotAskStore(DoNotAskStore* store);
 [[nodiscard]] DoNotAskStore* GetDoNotAskStore();

@@ -61,18 +61,17 @@ QString customActionDescription()
 {
     return QStringLiteral(
         "Use Custom Action to specify commands that run after the capturing is complete. For example, "
-        "\"C:\\MyFile.bat\". You can use some macros to specify locations for files, or to get the actual name of the "
-        "image file. These macros are not case-sensitive. \n"
-        "%OutPath = The full path of the image file, for example C:\\TestDir\\Test.bmp\n"
-        "%OutDrive = The drive of the image file, for example C:\n"
-        "%OutDir = The folder of the image file, for example C:\\TestDir\n"
+        "\"/home/user/bin/after-capture.sh\". You can use some macros to specify locations for files, or to get the "
+        "actual name of the image file. These macros are not case-sensitive. \n"
+        "%OutPath = The full path of the image file, for example /home/user/Pictures/Test.bmp\n"
+        "%OutDrive = The drive of the image file, always empty\n"
+        "%OutDir = The folder of the image file, for example /home/user/Pictures\n"
         "%OutFileName = The file name of the image file, for example Test.bmp\n"
         "%OutBaseFileName = The file name without its extension, for example Test\n"
         "%OutExt = The extension of the image file, for example bmp\n"
         "Examples:\n"
-        "\tmspaint.exe \"%OutPath\"\n"
-        "\tcompact.exe /c /f \"%OutPath\"\n"
-        "\tcompact.exe /c /f \"%OutDir\\%OutBaseFileName.%OutExt\"");
+        "\txdg-open %OutPath\n"
+        "\tgzip -k %OutPath");
 }
 
 CAppProp* boolOption(CPropsProvider* provider, const char* name, quint32 id, bool value, const QString& description = {})
@@ -218,7 +217,7 @@ void CCapSettingsProps::DeclarePostCapture()
         preview);
     AddProp(preview, group);
     AddProp(boolOption(this, "Copy Capture to Clipboard", OPT_COPY_TO_CLIPBOARD, true,
-                QStringLiteral("This option allows you to copy the capture area to the Windows Clipboard.")),
+                QStringLiteral("This option allows you to copy the capture area to the clipboard.")),
         group);
 
     auto* formats = new CAppPropGroup(this, QStringLiteral("ClipboardFormats"), OPT_GROUP_CLIPBOARD_FORMATS);

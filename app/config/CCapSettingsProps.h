@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/CSettingsProps.h"
+#include "app/config/CSettingsProps.h"
 
 #include <functional>
 

@@ -60,14 +60,18 @@ bool CConfigFileWatcher::OnNotify(const CFileWatchNotifier& record)
         return true;
     // A rename onto the file counts by its new name; one away from it does not.
     const QString* name = nullptr;
-    if (record.m_action == CFileWatchNotifier::Modified)
+    const bool movedIn = record.m_action == CFileWatchNotifier::Added && record.m_movedIn;
+    if (record.m_action == CFileWatchNotifier::Modified || movedIn)
         name = &record.m_name;
     else if (record.m_action == CFileWatchNotifier::Renamed)
         name = &record.m_newName;
     if (!name || *name != QFileInfo(m_path).fileName())
         return true;
     const qint64 modified = ModificationTime(m_path);
-    if (modified - m_lastModTime > 2) {
+    // A file moved in from another folder is another file than the one loaded, whatever
+    // its time; the program's own saves rename within the folder and arrive as renames.
+    // A file created under the name is still being written: its close counts.
+    if (movedIn || modified - m_lastModTime > 2) {
         m_lastModTime = modified;
         // Under the lock, so a Detach never returns while a call through the old link runs.
         m_provider->OnFileChanged();

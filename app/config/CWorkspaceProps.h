@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/DoNotAskStore.h"
 #include "app/settings/CPropsProvider.h"
-#include "uikit/DoNotAskStore.h"
 
 #include <vector>
 

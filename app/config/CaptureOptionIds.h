@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/options/OptionClassIds.h"
+
 #include <QtGlobal>
 
 // Option ids of the capture settings ("Config.xml"). Ids are unique within that file
@@ -9,7 +11,7 @@
 inline constexpr quint32 OPT_GROUP_PREFERENCES = 10000;
 inline constexpr quint32 OPT_RUN_AT_STARTUP = 10001;
 inline constexpr quint32 OPT_UI_COLOR_SCHEME = 10002;
-inline constexpr quint32 OPT_UI_ACCENT_COLOR = 10003;
+// OPT_UI_ACCENT_COLOR = 10003: app/options/OptionClassIds.h
 inline constexpr quint32 OPT_SHOW_WIDGET = 10004;
 inline constexpr quint32 OPT_AUTOHIDE_WIDGET = 10005;
 // Asked for by the main window but never declared: readers get their defaults.
@@ -34,14 +36,14 @@ inline constexpr quint32 OPT_CAPTURE_DISPLAY = 2001;
 inline constexpr quint32 OPT_CAPTURE_REGION = 2003;
 inline constexpr quint32 OPT_CAPTURE_CURSOR = 5001;
 inline constexpr quint32 OPT_USE_CURSOR_FILE = 5002;
-inline constexpr quint32 OPT_CURSOR_FILE = 5003;
+// OPT_CURSOR_FILE = 5003: app/options/OptionClassIds.h
 inline constexpr quint32 OPT_GRAYSCALE = 4501;
 inline constexpr quint32 OPT_RESIZE_IMAGE = 4502;
 inline constexpr quint32 OPT_KEEP_ASPECT_RATIO = 4503;
 inline constexpr quint32 OPT_RESIZE_WIDTH = 4504;
 inline constexpr quint32 OPT_RESIZE_HEIGHT = 4505;
 inline constexpr quint32 OPT_ADD_WATERMARK = 4507;
-inline constexpr quint32 OPT_WATERMARK_FORMAT = 4508;
+// OPT_WATERMARK_FORMAT = 4508: app/options/OptionClassIds.h
 inline constexpr quint32 OPT_ADD_SHADOW = 4509;
 inline constexpr quint32 OPT_SHADOW_FORMAT = 4510;
 
@@ -60,7 +62,7 @@ inline constexpr quint32 OPT_SAVE_TO_FILE = 3008;
 inline constexpr quint32 OPT_IMAGE_FORMAT = 3009;
 inline constexpr quint32 OPT_SEND_EMAIL = 3010;
 inline constexpr quint32 OPT_FILE_NAMING = 3011;
-inline constexpr quint32 OPT_CAPTURE_FOLDER = 3013;
+// OPT_CAPTURE_FOLDER = 3013: app/options/OptionClassIds.h
 inline constexpr quint32 OPT_FILE_NAME_TEMPLATE = 3014;
 inline constexpr quint32 OPT_GROUP_FILE_OPTIONS = 3015;
 inline constexpr quint32 OPT_CACHE_NAME = 3016;

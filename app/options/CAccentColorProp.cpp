@@ -1,7 +1,7 @@
 #include "app/options/CAccentColorProp.h"
 
 #include "app/StaticGlobals.h"
-#include "app/config/CaptureOptionIds.h"
+#include "app/options/OptionClassIds.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "app/options/CAppFolderProp.h"
 
-#include "app/config/CaptureOptionIds.h"
+#include "app/options/OptionClassIds.h"
 
 CAppFolderProp::CAppFolderProp(CPropsProvider* provider, const QString& name)
     : PathValueProp(provider, name, OPT_CAPTURE_FOLDER,

@@ -1,6 +1,6 @@
 #include "app/options/CCursorFileProp.h"
 
-#include "app/config/CaptureOptionIds.h"
+#include "app/options/OptionClassIds.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -52,8 +52,7 @@ std::optional<platform::CursorImage> ReadCursorFile(const QString& path)
 
 CCursorFileProp::CCursorFileProp(CPropsProvider* provider, const QString& name)
     : CAppFileProp(provider, name, OPT_CURSOR_FILE,
-          QStringLiteral("Veltor Snapwright supports cursor (CUR) or icon (ICO) files for the custom cursor. "
-                         "C:\\Windows\\Cursors includes several icons you can use as the custom cursor."))
+          QStringLiteral("Veltor Snapwright supports cursor (CUR) or icon (ICO) files for the custom cursor."))
 {
     // No system folder here holds cursors of this format, so there is no default file.
     LoadCursor();

@@ -1,6 +1,6 @@
 #include "app/options/CWatermarkProp.h"
 
-#include "app/config/CaptureOptionIds.h"
+#include "app/options/OptionClassIds.h"
 #include "app/settings/KitXml.h"
 #include "app/settings/PropText.h"
 

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUtf8StringView>
 
 #include <algorithm>
 #include <limits>
@@ -31,6 +32,35 @@ QString underscored(const QString& text)
     QString result = text;
     result.replace(u' ', u'_');
     return result;
+}
+
+// Deeper than any schema nests; a deeper file is not read, so that nothing walks or
+// writes a nesting that grows without bound.
+constexpr int kMaxDepth = 64;
+
+// Levels of elements below the document, without recursion.
+int depthOf(const pugi::xml_document& document)
+{
+    int depth = 0;
+    int deepest = 0;
+    pugi::xml_node node = document.first_child();
+    while (node) {
+        deepest = std::max(deepest, depth + 1);
+        if (node.first_child()) {
+            node = node.first_child();
+            ++depth;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node)
+            node = node.next_sibling();
+        if (depth < 0)
+            break;
+    }
+    return deepest;
 }
 
 void visit(CAppProp* option, const std::function<void(CAppProp*)>& callback, std::span<const quint32> excluded)
@@ -88,23 +118,49 @@ bool CPropsProvider::ParseFile(const QString& path, pugi::xml_document& document
         } else {
             const pugi::xml_parse_result parsed = document.load_buffer(
                 bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
-            if (parsed) {
-                if (m_unreadablePath == path)
-                    m_unreadablePath.clear();
-                return true;
-            }
-            problem = QStringLiteral("%1 at byte %2").arg(QString::fromUtf8(parsed.description())).arg(parsed.offset);
+            if (!parsed)
+                problem = QStringLiteral("%1 at byte %2").arg(QString::fromUtf8(parsed.description())).arg(parsed.offset);
+            else if (depthOf(document) > kMaxDepth)
+                problem = QStringLiteral("nested deeper than %1 levels").arg(kMaxDepth);
+            else
+                return CheckKeepable(path, bytes, document);
         }
     }
     document.reset();
+    KeepAside(path,
+        QStringLiteral("The settings file \"%1\" could not be read (%2). The program uses its defaults, and the file "
+                       "is kept as \"%1.corrupt\" before it is replaced.")
+            .arg(path, problem));
+    return false;
+}
+
+bool CPropsProvider::CheckKeepable(const QString& path, const QByteArray& bytes, const pugi::xml_document& document)
+{
+    QString problem;
+    if (!document.child(m_rootName.toUtf8().constData()))
+        problem = QStringLiteral("it has no \"%1\" element").arg(m_rootName);
+    else if (!QUtf8StringView(bytes).isValidUtf8())
+        problem = QStringLiteral("it holds text that is not UTF-8");
+    if (problem.isEmpty()) {
+        if (m_unreadablePath == path)
+            m_unreadablePath.clear();
+        return true;
+    }
+    // A save would rewrite what the load could not take as it is.
+    KeepAside(path,
+        QStringLiteral("The settings file \"%1\" cannot be kept as it is (%2). The program uses what it could read, "
+                       "and the file is kept as \"%1.corrupt\" before it is replaced.")
+            .arg(path, problem));
+    return true;
+}
+
+void CPropsProvider::KeepAside(const QString& path, const QString& report)
+{
     m_unreadablePath = path;
     if (m_reporter && !m_reportedPaths.contains(path)) {
         m_reportedPaths.insert(path);
-        m_reporter(QStringLiteral("The settings file \"%1\" could not be read (%2). The program uses its defaults, and "
-                                  "the file is kept as \"%1.corrupt\" before it is replaced.")
-                       .arg(path, problem));
+        m_reporter(report);
     }
-    return false;
 }
 
 bool CPropsProvider::Load(const QString& path)
@@ -322,9 +378,10 @@ bool CPropsProvider::SetRect(quint32 id, const RectValue& rect)
 void CPropsProvider::NotifyChanged(quint32 id)
 {
     const PropRef option(FindProp(id));
-    if (!option || m_notifyWindow == platform::WindowHandle::Null)
+    const platform::WindowHandle window = GetNotifyWindow();
+    if (!option || window == platform::WindowHandle::Null)
         return;
-    (void)platform::sendMessage(m_notifyWindow, BCGM_PROPERTYCHANGED, platform::WParam(id),
+    (void)platform::sendMessage(window, BCGM_PROPERTYCHANGED, platform::WParam(id),
         platform::LParam(reinterpret_cast<quintptr>(option.get())));
 }
 

@@ -3,6 +3,7 @@
 #include "app/settings/PropValue.h"
 #include "platform/MessageTarget.h"
 
+#include <QByteArray>
 #include <QSet>
 #include <QString>
 
@@ -71,9 +72,10 @@ public:
     virtual void FillPropertyList(IPropListView* list, bool redraw, bool adjustLayout, quint32 groupId);
     void AfterLoad(bool redraw);
 
-    // The window told of changes; none means no message is sent.
-    void SetNotifyWindow(platform::WindowHandle window) { m_notifyWindow = window; }
-    [[nodiscard]] platform::WindowHandle GetNotifyWindow() const { return m_notifyWindow; }
+    // The window told of changes; none means no message is sent. Any thread: the
+    // config watcher's thread reads it.
+    void SetNotifyWindow(platform::WindowHandle window) { m_notifyWindow.store(window); }
+    [[nodiscard]] platform::WindowHandle GetNotifyWindow() const { return m_notifyWindow.load(); }
     // Called once per file that exists but cannot be read, with a text for the user.
     // The application shows it, unless it runs quietly.
     void SetProblemReporter(std::function<void(const QString&)> reporter) { m_reporter = std::move(reporter); }
@@ -87,8 +89,10 @@ public:
     [[nodiscard]] std::shared_mutex& ValueLock() const { return m_valueLock; }
 
 protected:
-    // Parses the file; a file that exists but does not parse is remembered, the user
-    // is told, and it is kept as "<name>.corrupt" before it is first overwritten.
+    // Parses the file; a file that exists but does not parse, or is nested too deep, is
+    // remembered, the user is told, and it is kept as "<name>.corrupt" before it is
+    // first overwritten. So is a file that parses but cannot be kept as it is (no root
+    // element of the provider's name, text that is not UTF-8); that one still loads.
     bool ParseFile(const QString& path, pugi::xml_document& document);
     // The declaration, the comment and the root element with its version.
     pugi::xml_node BuildDocument(pugi::xml_document& document) const;
@@ -98,6 +102,9 @@ protected:
     void SetPath(const QString& path) { m_path = path; }
 
 private:
+    bool CheckKeepable(const QString& path, const QByteArray& bytes, const pugi::xml_document& document);
+    void KeepAside(const QString& path, const QString& report);
+
     QString m_path;
     QString m_rootName;
     QString m_versionText;
@@ -105,7 +112,7 @@ private:
     std::vector<CAppProp*> m_topLevel; // one reference each
     std::map<quint16, CAppProp*> m_idMap; // one reference each
     mutable std::shared_mutex m_valueLock;
-    platform::WindowHandle m_notifyWindow = platform::WindowHandle::Null;
+    std::atomic<platform::WindowHandle> m_notifyWindow { platform::WindowHandle::Null };
     std::function<void(const QString&)> m_reporter;
     QString m_unreadablePath; // exists but did not parse; kept aside before it is replaced
     QSet<QString> m_reportedPaths;

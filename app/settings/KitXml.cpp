@@ -3,6 +3,20 @@
 #include "app/settings/PropText.h"
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Larger than any text a capture or a screen holds; beyond it sizes only overflow.
+constexpr double kMaxTextSize = 4096.0;
+
+// A size or an angle that is no number keeps the current one.
+double finiteOr(double value, double current)
+{
+    return std::isfinite(value) ? value : current;
+}
+
+} // namespace
 
 namespace kitxml {
 
@@ -83,7 +97,8 @@ void ReadTextFormatXml(const pugi::xml_node& element, platform::kit::TextFormat&
     format.verticalAlignment = readInt(element, "v_alignment", format.verticalAlignment);
     format.weight = readInt(element, "weight", format.weight);
     format.style = readInt(element, "style", format.style);
-    const double angle = proptext::readReal(element, "angle", format.angle);
+    // Angles beyond a full turn name the same rotation.
+    const double angle = std::fmod(finiteOr(proptext::readReal(element, "angle", format.angle), format.angle), 360.0);
     if (angle != format.angle) {
         format.angle = angle;
         format.rotated = true;
@@ -92,7 +107,8 @@ void ReadTextFormatXml(const pugi::xml_node& element, platform::kit::TextFormat&
     format.clip = readBool(element, "clip", format.clip);
     format.family = proptext::readText(element, "font", format.family);
     format.locale = proptext::readText(element, "locale", format.locale);
-    format.size = float(proptext::readReal(element, "size", format.size));
+    const double size = finiteOr(proptext::readReal(element, "size", format.size), format.size);
+    format.size = float(std::clamp(size, -kMaxTextSize, kMaxTextSize));
     format.underline = readBool(element, "underline", format.underline);
     format.strikethrough = readBool(element, "strikethrough", format.strikethrough);
 }

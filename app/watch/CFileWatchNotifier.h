@@ -15,5 +15,6 @@ public:
     QString m_name;       // relative to the folder; for a rename, the old name
     QString m_newName;    // for a rename, the new name
     bool m_detailed = false;
+    bool m_movedIn = false; // Added by a move from another folder, not by a creation
     qint64 m_time = 0;    // seconds since 1970 UTC, when the record was made
 };

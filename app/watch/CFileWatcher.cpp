@@ -283,6 +283,7 @@ void CFileWatcher::ReadEvents(std::vector<CFileWatchNotifier>& records, std::vec
             record.m_action = action;
             record.m_name = name;
             record.m_detailed = true;
+            record.m_movedIn = (event->mask & IN_MOVED_TO) != 0;
             record.m_time = now;
             records.push_back(std::move(record));
             windows.push_back(dir.window);

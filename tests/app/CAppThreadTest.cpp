@@ -1,8 +1,13 @@
 #include "app/CAppThread.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <thread>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace std::chrono_literals;
 
@@ -16,6 +21,7 @@ public:
 
     bool Tick(bool last) override
     {
+        m_workerId = ::gettid();
         (last ? m_lastTicks : m_ticks)++;
         return m_endAfter == 0 || m_ticks < m_endAfter;
     }
@@ -26,6 +32,19 @@ public:
             std::this_thread::sleep_for(1ms);
     }
 
+    // Whether the worker waits without a time limit, as only a parked worker does: the
+    // pause between ticks is a timed wait. Read from the system call it is blocked in.
+    bool IsParked() const
+    {
+        QFile syscall(QStringLiteral("/proc/self/task/%1/syscall").arg(m_workerId.load()));
+        if (!syscall.open(QIODevice::ReadOnly))
+            return false;
+        const QList<QByteArray> fields = syscall.readAll().trimmed().split(' ');
+        // number, then the arguments: futex's fourth is its timeout
+        return fields.size() > 4 && fields[0].toLong() == SYS_futex && fields[4] == "0x0";
+    }
+
+    std::atomic<pid_t> m_workerId = 0;
     std::atomic<int> m_ticks = 0;
     std::atomic<int> m_lastTicks = 0;
     int m_endAfter = 0;
@@ -61,9 +80,14 @@ TEST(CAppThreadTest, SuspendedThreadTicksNoMoreAndStillStops)
     thread.WaitForTicks(1);
     ASSERT_TRUE(thread.Suspend());
     EXPECT_TRUE(thread.IsSuspended());
-    std::this_thread::sleep_for(30ms); // a tick already under way may still finish
+    // A tick already under way may still finish; then the worker parks.
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (!thread.IsParked()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the suspended worker never parked";
+        std::this_thread::yield();
+    }
     const int ticksWhileSuspended = thread.m_ticks;
-    std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(thread.IsParked());
     EXPECT_EQ(thread.m_ticks, ticksWhileSuspended);
 
     ASSERT_TRUE(thread.Resume());

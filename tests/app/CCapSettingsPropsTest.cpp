@@ -142,4 +142,23 @@ TEST_F(CCapSettingsPropsTest, DisplayIsOfferedOnlyWithMoreThanOneMonitor)
     EXPECT_EQ(display->IsShown(), CMonitors().GetCount() > 1);
 }
 
+TEST_F(CCapSettingsPropsTest, DescriptionsNameNoWindowsPlaceOrProgram)
+{
+    TestCapSettings settings;
+    ASSERT_TRUE(init(settings));
+    const QStringList windowsOnly { QStringLiteral("C:"), QStringLiteral("\\"), QStringLiteral("Windows Clipboard"),
+        QStringLiteral("Task-bar"), QStringLiteral("Explorer"), QStringLiteral("mspaint"), QStringLiteral(".exe"),
+        QStringLiteral(".bat") };
+    int described = 0;
+    settings.ForEachProp([&](CAppProp* option) {
+        const QString& description = option->GetDescription();
+        if (!description.isEmpty())
+            ++described;
+        for (const QString& text : windowsOnly)
+            EXPECT_FALSE(description.contains(text, Qt::CaseInsensitive))
+                << option->GetName().toStdString() << " names " << text.toStdString();
+    });
+    EXPECT_GT(described, 20);
+}
+
 } // namespace

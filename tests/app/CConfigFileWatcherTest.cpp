@@ -143,6 +143,30 @@ TEST_F(CConfigFileWatcherTest, OutsideWriteByRenameIsReported)
     EXPECT_EQ(reloadsSoFar(), 1);
 }
 
+TEST_F(CConfigFileWatcherTest, SettingsMovedInFromAnotherFolderAreReported)
+{
+    // Another folder's file carries no rename partner here: it arrives as a lone move-in,
+    // and whatever its time, it is another file than the one loaded.
+    struct Case
+    {
+        const char* name;
+        qint64 ageSeconds;
+    };
+    const Case cases[] = { { "written just now", 0 }, { "an older copy put back", 1000 } };
+    int expected = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir elsewhere;
+        const QString incoming = elsewhere.filePath(QStringLiteral("Config.xml"));
+        ASSERT_TRUE(writeFile(incoming, settingsWithCount(8)));
+        if (c.ageSeconds > 0) {
+            ASSERT_TRUE(setModified(incoming, QDateTime::currentDateTimeUtc().addSecs(-c.ageSeconds)));
+        }
+        ASSERT_EQ(std::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(m_path).constData()), 0);
+        EXPECT_EQ(reloadsSoFar(), ++expected);
+    }
+}
+
 TEST_F(CConfigFileWatcherTest, OwnSaveIsNotAnOutsideChange)
 {
     ASSERT_TRUE(m_provider.SetInt(ID_COUNT, 44));

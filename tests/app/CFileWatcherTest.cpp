@@ -103,7 +103,13 @@ TEST_F(CFileWatcherTest, ReportsCreatedModifiedRemovedAndRenamedFiles)
 
     ASSERT_TRUE(writeFile(file(QStringLiteral("a.png")), "one"));
     ASSERT_TRUE(window.waitFor(named(QStringLiteral("a.png"), CFileWatchNotifier::Added)));
-    ASSERT_TRUE(window.waitFor(named(QStringLiteral("a.png"), CFileWatchNotifier::Modified)));
+    // With this filter a write is two changes, the data and the close: both are in
+    // before the list is cleared, so only the rename follows.
+    const auto modified = named(QStringLiteral("a.png"), CFileWatchNotifier::Modified);
+    ASSERT_TRUE(testsupport::processEventsUntil(
+        [&] { return std::count_if(window.records.begin(), window.records.end(), modified) == 2; }));
+    EXPECT_FALSE(std::any_of(window.records.begin(), window.records.end(),
+        [](const CFileWatchNotifier& record) { return record.m_movedIn; })) << "created, not moved in";
 
     window.records.clear();
     ASSERT_TRUE(QFile::rename(file(QStringLiteral("a.png")), file(QStringLiteral("b.png"))));
@@ -124,6 +130,8 @@ TEST_F(CFileWatcherTest, ReportsCreatedModifiedRemovedAndRenamedFiles)
     ASSERT_TRUE(writeFile(elsewhere.filePath(QStringLiteral("in.txt")), "x"));
     ASSERT_TRUE(QFile::rename(elsewhere.filePath(QStringLiteral("in.txt")), file(QStringLiteral("in.txt"))));
     ASSERT_TRUE(window.waitFor(named(QStringLiteral("in.txt"), CFileWatchNotifier::Added)));
+    EXPECT_TRUE(std::any_of(window.records.begin(), window.records.end(),
+        [](const CFileWatchNotifier& record) { return record.m_name == QStringLiteral("in.txt") && record.m_movedIn; }));
     ASSERT_TRUE(QFile::rename(file(QStringLiteral("in.txt")), elsewhere.filePath(QStringLiteral("out.txt"))));
     ASSERT_TRUE(window.waitFor(named(QStringLiteral("in.txt"), CFileWatchNotifier::Removed)));
 }

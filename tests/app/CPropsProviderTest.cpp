@@ -110,21 +110,24 @@ TEST_F(CPropsProviderTest, WritesOnlyWhenSomethingChanged)
     EXPECT_FALSE(QFile::exists(path())) << "the second save without a change wrote again";
 }
 
-TEST_F(CPropsProviderTest, RootOfAnotherNameKeepsDefaultsAndIsReplaced)
+TEST_F(CPropsProviderTest, RootOfAnotherNameKeepsDefaultsAndIsKeptBeforeItIsReplaced)
 {
-    ASSERT_TRUE(writeFile(path(),
-        "<Old_Name version=\"1\"><Group name=\"General\"><Param name=\"Count\" value=\"9\"/>"
-        "</Group></Old_Name>"));
+    const QByteArray other = "<Old_Name version=\"1\"><Group name=\"General\"><Param name=\"Count\" value=\"9\"/>"
+                             "</Group></Old_Name>";
+    ASSERT_TRUE(writeFile(path(), other));
     SettingsTestProvider provider;
+    int reports = 0;
+    provider.SetProblemReporter([&](const QString&) { ++reports; });
     EXPECT_TRUE(provider.Init(path(), QStringLiteral("Veltor Snapwright"), QStringLiteral("2.0")));
     EXPECT_TRUE(provider.Load(path()));
+    EXPECT_EQ(reports, 1) << "its settings are not read: the user is told once";
     EXPECT_EQ(provider.GetInt(ID_COUNT, -1), 5);
     provider.SetBool(ID_FLAG, 1);
     ASSERT_TRUE(provider.Flush());
     const QByteArray saved = readFile(path());
     EXPECT_TRUE(saved.contains("<Veltor_Snapwright version=\"2.0\">"));
     EXPECT_FALSE(saved.contains("Old_Name"));
-    EXPECT_FALSE(QFile::exists(path() + QStringLiteral(".corrupt"))) << "the file parsed; nothing to keep";
+    EXPECT_EQ(readFile(path() + QStringLiteral(".corrupt")), other);
 }
 
 TEST_F(CPropsProviderTest, TypedAccessFollowsTheValueKind)

@@ -1,4 +1,4 @@
-#include "app/settings/CSettingsProps.h"
+#include "app/config/CSettingsProps.h"
 
 #include "app/RegisteredMessages.h"
 #include "app/config/CaptureOptionIds.h"
@@ -256,6 +256,95 @@ TEST_F(CSettingsPropsTest, SwitchProfileSelectsStoresAndAnnounces)
     ASSERT_TRUE(settings.SwitchProfile(QStringLiteral("work"), false, true));
     EXPECT_EQ(window.received, (std::vector<std::string> { "name", "loaded" }));
     EXPECT_EQ(settings.GetCurrentProfileName(), QStringLiteral("Work"));
+}
+
+TEST_F(CSettingsPropsTest, ProfilesDifferingOnlyInCaseAreEachReachedByTheirOwnName)
+{
+    ASSERT_TRUE(writeFile(path(), profileFile("work", { { "Work", false }, { "work", true } })));
+    TestSettings settings;
+    ASSERT_TRUE(init(settings));
+    EXPECT_EQ(settings.GetCurrentProfileName(), QStringLiteral("work")) << "the exact name wins over the first match";
+    EXPECT_EQ(settings.GetCurrentProfileIndex(), 1);
+    EXPECT_TRUE(settings.GetBool(OPT_SHOW_WIDGET, false));
+
+    ProfileWindow window;
+    settings.SetNotifyWindow(window.handle());
+    ASSERT_TRUE(settings.SwitchProfile(QStringLiteral("Work"), true, false));
+    EXPECT_EQ(window.received, (std::vector<std::string> { "name", "loaded" })) << "another profile, not the current one";
+    EXPECT_EQ(settings.GetCurrentProfileName(), QStringLiteral("Work"));
+    EXPECT_EQ(settings.GetCurrentProfileIndex(), 0);
+    EXPECT_FALSE(settings.GetBool(OPT_SHOW_WIDGET, true));
+
+    // A change stored into "Work" leaves "work" as it was.
+    settings.SetBool(OPT_SHUTTER_SOUND, 0);
+    ASSERT_TRUE(settings.SwitchProfile(QStringLiteral("work"), true, false));
+    EXPECT_EQ(settings.GetCurrentProfileIndex(), 1);
+    EXPECT_TRUE(settings.GetBool(OPT_SHOW_WIDGET, false));
+    EXPECT_TRUE(settings.GetBool(OPT_SHUTTER_SOUND, false));
+    ASSERT_TRUE(settings.SwitchProfile(QStringLiteral("Work"), false, false));
+    EXPECT_FALSE(settings.GetBool(OPT_SHUTTER_SOUND, true));
+
+    // Without an exact match, the case-blind one still serves.
+    ASSERT_TRUE(settings.SwitchProfile(QStringLiteral("WORK"), false, true));
+    EXPECT_EQ(settings.GetCurrentProfileName(), QStringLiteral("Work"));
+}
+
+TEST_F(CSettingsPropsTest, FileThatParsesButCannotBeKeptAsItIsIsKeptAsideAndReportedOnce)
+{
+    const QByteArray profiles = profileFile("Work", { { "Work", false }, { "Spare", true } });
+    QByteArray otherCaseRoot = profiles;
+    otherCaseRoot.replace("Veltor_Snapwright", "veltor_snapwright");
+    QByteArray badName = profiles;
+    badName.replace("Profile=\"Work\"", "Profile=\"W\xff\xfe" "rk\"");
+    const int depth = 100000;
+    const QByteArray deep = QByteArray("<Veltor_Snapwright version=\"1.0\" Profile=\"Work\"><Profile name=\"Work\"/>")
+        + QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth) + "</Veltor_Snapwright>";
+    struct Case
+    {
+        const char* name;
+        QByteArray file;
+    };
+    const Case cases[] = {
+        { "root element in other letter case", otherCaseRoot },
+        { "current profile name that is not UTF-8", badName },
+        { "nested 100,000 deep", deep },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path() + QStringLiteral(".corrupt"));
+        ASSERT_TRUE(writeFile(path(), c.file));
+        TestSettings settings;
+        QStringList reports;
+        settings.SetProblemReporter([&](const QString& text) { reports.append(text); });
+        ASSERT_TRUE(init(settings));
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports.front().contains(path()));
+        settings.Load(path());
+        EXPECT_EQ(reports.size(), 1) << "the user is told once";
+        EXPECT_EQ(readFile(path()), c.file) << "nothing changed yet, so nothing is written";
+
+        settings.SetBool(OPT_SHUTTER_SOUND, 0);
+        ASSERT_TRUE(settings.Save(path(), 0));
+        EXPECT_EQ(readFile(path() + QStringLiteral(".corrupt")), c.file);
+        EXPECT_LT(readFile(path()).size(), 64 * 1024) << "the saved file holds the settings, not the nesting";
+    }
+}
+
+TEST_F(CSettingsPropsTest, NestingWithinTheBoundLoads)
+{
+    // Options nest a few levels; a file a little deeper than any schema still loads.
+    const int depth = 32;
+    const QByteArray nested = QByteArray("<Veltor_Snapwright version=\"1.0\" Profile=\"Work\"><Profile name=\"Work\">"
+        "<Group name=\"Preferences\"><Param name=\"Show Widget\" value=\"No\"/></Group></Profile>")
+        + QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth) + "</Veltor_Snapwright>";
+    ASSERT_TRUE(writeFile(path(), nested));
+    TestSettings settings;
+    int reports = 0;
+    settings.SetProblemReporter([&](const QString&) { ++reports; });
+    ASSERT_TRUE(init(settings));
+    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(settings.GetCurrentProfileName(), QStringLiteral("Work"));
+    EXPECT_FALSE(settings.GetBool(OPT_SHOW_WIDGET, true));
 }
 
 TEST_F(CSettingsPropsTest, ReloadKeepsTheProfileThatWasCurrent)

@@ -450,7 +450,7 @@ TEST(MonitorPropTest, ChoicesComeFromTheRealMonitors)
             primary = i + 1;
     }
     EXPECT_EQ(option->GetOptions(), expected);
-    EXPECT_EQ(option->FormatValue(), expected.at(primary));
+    EXPECT_EQ(option->FormatValue(), QStringLiteral("Under the Mouse Cursor")) << "whichever display is primary";
     EXPECT_TRUE(option->IsShown());
     EXPECT_FALSE(option->IsAllowEdit());
 

@@ -32,10 +32,6 @@ TEST_F(MonitorPropX11Test, DisplayChoicesFollowTheServersMonitors)
 {
     const CMonitors monitors;
     ASSERT_EQ(monitors.GetCount(), 2);
-    int primary = 0;
-    for (int i = 0; i < 2; ++i)
-        if (primary == 0 && monitors.GetMonitor(i).IsPrimary())
-            primary = i + 1;
 
     QTemporaryDir dir;
     capsettingstest::useFixedPrinters();
@@ -46,7 +42,7 @@ TEST_F(MonitorPropX11Test, DisplayChoicesFollowTheServersMonitors)
     const QStringList expected { QStringLiteral("Under the Mouse Cursor"), QStringLiteral("Display1 (960x1080)"),
         QStringLiteral("Display2 (960x1080)") };
     EXPECT_EQ(display->GetOptions(), expected);
-    EXPECT_EQ(display->FormatValue(), expected.at(primary));
+    EXPECT_EQ(display->FormatValue(), QStringLiteral("Under the Mouse Cursor"));
     EXPECT_TRUE(display->IsShown());
 
     // Entry 2 captures the right-hand monitor, whatever the cursor does.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -284,6 +286,48 @@ TEST(OptionKindsTest, TextFormatAttributesRoundTrip)
     EXPECT_FALSE(same.rotated);
     EXPECT_TRUE(same.wordWrap);
     EXPECT_FALSE(same.clip);
+}
+
+TEST(OptionKindsTest, TextFormatSizeAndAngleFromTheFileAreBounded)
+{
+    // The format read into holds size 12 and angle 30; a value that is no number keeps
+    // them, a size beyond 4096 pixels either way is cut to 4096, and an angle is taken
+    // modulo a full turn.
+    struct Case
+    {
+        const char* size;
+        const char* angle;
+        double expectedSize;
+        std::optional<double> expectedAngle; // none: some angle within one turn
+    };
+    const Case cases[] = {
+        { "1e30", "1e30", 4096.0, std::nullopt },
+        { "-1e30", "-1e30", -4096.0, std::nullopt },
+        { "nan", "nan", 12.0, 30.0 },
+        { "inf", "inf", 12.0, 30.0 },
+        { "-inf", "-inf", 12.0, 30.0 },
+        { "4096", "720", 4096.0, 0.0 },
+        { "24.5", "450", 24.5, 90.0 },
+        { "-8", "-370", -8.0, -10.0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.size) + " " + c.angle);
+        pugi::xml_document document;
+        pugi::xml_node element = document.append_child("TextFormat");
+        element.append_attribute("size").set_value(c.size);
+        element.append_attribute("angle").set_value(c.angle);
+        platform::kit::TextFormat format;
+        format.size = 12.0;
+        format.angle = 30.0;
+        ReadTextFormatXml(element, format);
+        EXPECT_EQ(format.size, c.expectedSize);
+        if (c.expectedAngle) {
+            EXPECT_EQ(format.angle, *c.expectedAngle);
+        } else {
+            EXPECT_TRUE(std::isfinite(format.angle));
+            EXPECT_LT(std::abs(format.angle), 360.0);
+        }
+    }
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "app/SafeFileWrite.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,4 +46,25 @@ TEST(SafeFileWriteTest, FailureGivesTheSystemErrorAndKeepsNothingBehind)
     EXPECT_EQ(error, ENOENT);
     EXPECT_FALSE(text.isEmpty());
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(SafeFileWriteTest, ASaveLeavesOnlyItsFileAndRemovesNoOtherFile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Config.xml"));
+    // What a save must never take: other files, and a temporary of this file that a
+    // writer still running (the test's parent) is writing.
+    const QStringList others { QStringLiteral("Config.xml.backup"), QStringLiteral("Config.xml.corrupt"),
+        QStringLiteral(".Config.xml.swp"), QStringLiteral("Other.xml"),
+        QStringLiteral(".Config.xml.%1.abcdef.tmp").arg(::getppid()) };
+    for (const QString& name : others) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    for (int round = 0; round < 3; ++round)
+        ASSERT_TRUE(writeFileAtomically(path, QByteArray(1000, char('a' + round))));
+    QStringList expected = others;
+    expected.append(QStringLiteral("Config.xml"));
+    expected.sort();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }

@@ -3,6 +3,7 @@
 #include "app/settings/CPropsProvider.h"
 
 #include "tests/app/SettingsTestProvider.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <csignal>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,20 +35,30 @@ QString loadedText(const QString& path)
     return provider.GetValueText(ID_TEXT);
 }
 
-// Not a test of its own: the killed child of SaveKilledMidWriteKeepsAWholeFile.
-TEST(SettingsSafetyTest, SaveLoopHelper)
+// The killed child of the tests below: when this program runs with the variable set,
+// it saves the file in a loop before any test runs, until it is killed. Not a test, so
+// no run lists it.
+class SaveLoopChild : public ::testing::Environment
 {
-    const QString path = qEnvironmentVariable(kSaveLoopVariable);
-    if (path.isEmpty())
-        GTEST_SKIP() << "runs only as the child of another test";
-    SettingsTestProvider provider;
-    ASSERT_TRUE(provider.DeclareProps());
-    PropRef text(provider.FindProp(ID_TEXT));
-    for (int round = 0;; ++round) {
-        text->SetText(QString(kBigTextLength, round % 2 ? u'B' : u'A'));
-        ASSERT_TRUE(provider.Save(path, 1));
+public:
+    void SetUp() override
+    {
+        const QString path = qEnvironmentVariable(kSaveLoopVariable);
+        if (path.isEmpty())
+            return;
+        SettingsTestProvider provider;
+        if (!provider.DeclareProps())
+            ::_exit(2);
+        PropRef text(provider.FindProp(ID_TEXT));
+        for (int round = 0;; ++round) {
+            text->SetText(QString(kBigTextLength, round % 2 ? u'B' : u'A'));
+            if (!provider.Save(path, 1))
+                ::_exit(3);
+        }
     }
-}
+};
+
+[[maybe_unused]] ::testing::Environment* const s_saveLoopChild = ::testing::AddGlobalTestEnvironment(new SaveLoopChild);
 
 // Runs this test program as the saving child. fork and exec rather than QProcess:
 // its vfork-style start confuses ThreadSanitizer in the parent.
@@ -57,11 +69,21 @@ pid_t startSaveLoop(const QString& path)
     const pid_t child = ::fork();
     if (child == 0) {
         ::putenv(const_cast<char*>(variable.constData()));
-        const char* arguments[] = { program.constData(), "--gtest_filter=SettingsSafetyTest.SaveLoopHelper", nullptr };
+        // Environments are set up only when some test is to run.
+        const char* arguments[] = { program.constData(), "--gtest_filter=SettingsSafetyTest.*", nullptr };
         ::execv(program.constData(), const_cast<char* const*>(arguments));
         ::_exit(127);
     }
     return child;
+}
+
+// Identity of the file's current version: a save replaces it with a new one.
+QPair<qint64, qint64> versionOf(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return { qint64(status.st_ino), qint64(status.st_mtim.tv_nsec) };
 }
 
 TEST(SettingsSafetyTest, SaveKilledMidWriteKeepsAWholeFile)
@@ -84,6 +106,31 @@ TEST(SettingsSafetyTest, SaveKilledMidWriteKeepsAWholeFile)
         ASSERT_EQ(text.size(), kBigTextLength) << "the file was truncated or did not load";
         EXPECT_TRUE(text == QString(kBigTextLength, u'A') || text == QString(kBigTextLength, u'B'));
     }
+}
+
+TEST(SettingsSafetyTest, TemporariesOfKilledSavesGoAtTheNextSave)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Config.xml"));
+    const auto entries = [&] { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+    for (int kill = 0; kill < 10; ++kill) {
+        SCOPED_TRACE(kill);
+        const auto before = versionOf(path);
+        const pid_t child = startSaveLoop(path);
+        ASSERT_GT(child, 0);
+        // Killed while a temporary file is there to see, or right after a whole save.
+        EXPECT_TRUE(testsupport::processEventsUntil(
+            [&] { return entries().size() > 1 || versionOf(path) != before; }, std::chrono::seconds(60)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+    ASSERT_TRUE(QFile::exists(path)) << "the child never saved";
+
+    SettingsTestProvider provider;
+    ASSERT_TRUE(provider.Init(path, {}, {}));
+    provider.SetInt(ID_COUNT, 9);
+    ASSERT_TRUE(provider.Flush());
+    EXPECT_EQ(entries(), QStringList { QStringLiteral("Config.xml") });
 }
 
 // A small file system of its own, so the test can make it read-only or fill it.

@@ -1,8 +1,13 @@
 // Capture threads read options while the UI thread changes and reloads them.
 #include "app/settings/CPropsProvider.h"
 
+#include "app/RegisteredMessages.h"
+#include "app/config/CSettingsProps.h"
+#include "platform/MessageTarget.h"
+
 #include "tests/app/SettingsTestProvider.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -66,6 +71,43 @@ TEST(SettingsThreadTest, ReadersSeeWholeValuesWhileTheUiThreadWritesAndReloads)
     for (std::thread& reader : readers)
         reader.join();
     EXPECT_EQ(badReads.load(), 0);
+}
+
+// The main window comes and goes on the UI thread while the config watcher's thread
+// tells of a changed file.
+TEST(SettingsThreadTest, NotifyWindowChangesWhileTheWatcherThreadPosts)
+{
+    class MainWindow : public platform::MessageTarget
+    {
+    public:
+        platform::LResult handleMessage(platform::MessageId id, platform::WParam, platform::LParam) override
+        {
+            (id == WM_CONFIG_FILE_CHANGED ? changes : others)++;
+            return 0;
+        }
+        int changes = 0;
+        int others = 0;
+    };
+    MainWindow window;
+    CSettingsProps settings(QStringLiteral("Veltor Snapwright"));
+    std::atomic<bool> stop { false };
+    std::atomic<int> posts { 0 };
+    std::thread watcher([&] {
+        while (!stop.load()) {
+            settings.OnFileChanged();
+            posts.fetch_add(1);
+        }
+    });
+    for (int round = 0; round < 2000; ++round)
+        settings.SetNotifyWindow(round % 2 ? platform::WindowHandle::Null : window.handle());
+    settings.SetNotifyWindow(window.handle());
+    const int before = posts.load();
+    while (posts.load() < before + 2) { } // the last ones went to the window
+    stop.store(true);
+    watcher.join();
+    QCoreApplication::processEvents();
+    EXPECT_GT(window.changes, 0);
+    EXPECT_EQ(window.others, 0);
 }
 
 } // namespace

@@ -45,25 +45,30 @@ std::optional<bool> skipState(QWidget& widget)
 
 TEST_F(WindowHintsTest, ChoiceMadeBeforeShowingIsWrittenAndKept)
 {
+    // The window manager rewrites the state for a moment around a show or a hide: each
+    // check waits for the state to settle on the choice.
+    const auto settlesOn = [](QWidget& window, bool skip) {
+        return testsupport::processEventsUntil([&] { return skipState(window) == std::optional<bool>(skip); });
+    };
     QWidget window;
     window.resize(120, 80);
     ShowInTaskbar(&window, true);
     window.show();
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return window.windowHandle()->isExposed(); }));
-    EXPECT_EQ(skipState(window), std::optional<bool>(true));
+    EXPECT_TRUE(settlesOn(window, true));
 
     // Window managers drop the state of a hidden window; the choice comes back on show.
     window.hide();
     window.show();
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return window.windowHandle()->isExposed(); }));
-    EXPECT_TRUE(testsupport::processEventsUntil([&] { return skipState(window) == std::optional<bool>(true); }));
+    EXPECT_TRUE(settlesOn(window, true));
 
     window.hide();
     ShowInTaskbar(&window, false);
-    EXPECT_EQ(skipState(window), std::optional<bool>(false));
+    EXPECT_TRUE(settlesOn(window, false));
     window.show();
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return window.windowHandle()->isExposed(); }));
-    EXPECT_EQ(skipState(window), std::optional<bool>(false));
+    EXPECT_TRUE(settlesOn(window, false));
 }
 
 TEST_F(WindowHintsTest, MappedWindowAsksTheWindowManager)

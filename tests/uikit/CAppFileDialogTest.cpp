@@ -104,7 +104,12 @@ TEST(CAppFileDialogTest, FolderDialogReturnsTheChosenFolder)
     onNextModal([&](QWidget* w) {
         auto* dialog = qobject_cast<QFileDialog*>(w);
         EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
-        dialog->selectFile(dir.filePath(QStringLiteral("shots")));
+        // Typed as a user would: selectFile leaves the name alone once the field has the
+        // focus, and the dialog then returns its start folder.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        name->setText(dir.filePath(QStringLiteral("shots")));
         QMetaObject::invokeMethod(dialog, "accept");
     });
     EXPECT_TRUE(BrowseForFolderSpec(folder, nullptr));

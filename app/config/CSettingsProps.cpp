@@ -1,4 +1,4 @@
-#include "app/settings/CSettingsProps.h"
+#include "app/config/CSettingsProps.h"
 
 #include "app/RegisteredMessages.h"
 #include "app/config/CaptureOptionIds.h"
@@ -42,9 +42,10 @@ CSettingsProps::CSettingsProps(const QString& productName)
 platform::LResult CSettingsProps::RefillList(IPropListView* list, bool redraw, bool adjustLayout, quint32 groupId)
 {
     FillPropertyList(list, redraw, adjustLayout, groupId);
-    if (GetNotifyWindow() == platform::WindowHandle::Null)
+    const platform::WindowHandle window = GetNotifyWindow();
+    if (window == platform::WindowHandle::Null)
         return 0;
-    return platform::sendMessage(GetNotifyWindow(), WM_PROFILE_NAME_CHANGED).result;
+    return platform::sendMessage(window, WM_PROFILE_NAME_CHANGED).result;
 }
 
 QString CSettingsProps::GetComment() const
@@ -132,11 +133,18 @@ bool CSettingsProps::Save(const QString& path, int final)
 
 pugi::xml_node CSettingsProps::FindProfileElement(const QString& name) const
 {
+    // Two profiles may differ only in case: the exact name first, then without case.
+    pugi::xml_node caseBlind;
     for (pugi::xml_node child = m_root.first_child(); child; child = child.next_sibling()) {
-        if (isProfileElement(child) && equalsIgnoringCase(proptext::readText(child, "name", {}), name))
+        if (!isProfileElement(child))
+            continue;
+        const QString childName = proptext::readText(child, "name", {});
+        if (childName == name)
             return child;
+        if (!caseBlind && equalsIgnoringCase(childName, name))
+            caseBlind = child;
     }
-    return {};
+    return caseBlind;
 }
 
 bool CSettingsProps::SelectProfile(const QString& name)
@@ -197,12 +205,16 @@ void CSettingsProps::StopWatching(bool final)
 
 void CSettingsProps::OnFileChanged()
 {
-    if (GetNotifyWindow() != platform::WindowHandle::Null)
-        (void)platform::postMessage(GetNotifyWindow(), WM_CONFIG_FILE_CHANGED);
+    const platform::WindowHandle window = GetNotifyWindow();
+    if (window != platform::WindowHandle::Null)
+        (void)platform::postMessage(window, WM_CONFIG_FILE_CHANGED);
 }
 
 int CSettingsProps::IndexOfProfile(const QString& name) const
 {
+    const int exact = int(m_profileNames.indexOf(name));
+    if (exact >= 0)
+        return exact;
     for (int i = 0; i < m_profileNames.size(); ++i)
         if (equalsIgnoringCase(m_profileNames.at(i), name))
             return i;
@@ -211,11 +223,11 @@ int CSettingsProps::IndexOfProfile(const QString& name) const
 
 bool CSettingsProps::SwitchProfile(const QString& name, bool storeFirst, bool force)
 {
-    if (equalsIgnoringCase(name, m_currentProfileName) && !force)
+    const int index = IndexOfProfile(name);
+    if (!force && index >= 0 && index == m_currentProfileIndex)
         return true;
     if (storeFirst && !StoreProfile(m_currentProfileName))
         return false;
-    const int index = IndexOfProfile(name);
     if (index < 0 || !SelectProfile(m_profileNames.at(index)))
         return false;
     m_currentProfileName = m_profileNames.at(index);
@@ -227,8 +239,9 @@ bool CSettingsProps::SwitchProfile(const QString& name, bool storeFirst, bool fo
 
 void CSettingsProps::SendToMainWindow(platform::MessageId id)
 {
-    if (GetNotifyWindow() != platform::WindowHandle::Null)
-        (void)platform::sendMessage(GetNotifyWindow(), id);
+    const platform::WindowHandle window = GetNotifyWindow();
+    if (window != platform::WindowHandle::Null)
+        (void)platform::sendMessage(window, id);
 }
 
 bool CSettingsProps::DeclareProps()
@@ -252,7 +265,7 @@ bool CSettingsProps::DeclareProps()
                     .arg(m_productName)),
         group);
     AddProp(new CBoolProp(this, QStringLiteral("Remove from Taskbar"), OPT_REMOVE_FROM_TASKBAR, false,
-                QStringLiteral("This option allows you to remove the %1's icon from the Windows Task-bar.")
+                QStringLiteral("This option allows you to remove the %1's icon from the taskbar.")
                     .arg(m_productName)),
         group);
     auto* countdown = new CBoolGroupProp(this, QStringLiteral("Show Countdown Before Capturing"), OPT_SHOW_COUNTDOWN,

@@ -13,8 +13,9 @@
 
 // A settings provider whose file holds the option tree once per named profile, one of
 // them current. The loaded document is kept between loads: the profiles that are not
-// current live only there. Profile names are found without regard to case and keep
-// the spelling of the file, so the current values always reach their element.
+// current live only there. Profile names are found by their exact spelling first, then
+// without regard to case, and keep the spelling of the file, so the current values
+// always reach their element.
 // UI thread only; capture threads read option values through the typed getters.
 class CSettingsProps : public CPropsProvider, public ConfigFileListener
 {
@@ -47,7 +48,8 @@ public:
     // Posts WM_CONFIG_FILE_CHANGED to the main window; the watcher's thread.
     void OnFileChanged() override;
 
-    // Position of the first name equal to `name` without regard to case, or -1.
+    // Position of the name spelled exactly as `name`, else of the first equal to it
+    // without regard to case, else -1.
     [[nodiscard]] int IndexOfProfile(const QString& name) const;
     // Makes another profile current; the current one is stored first when asked.
     // The name of the file's element becomes current, whatever case was given.
