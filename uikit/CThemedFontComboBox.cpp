@@ -2,10 +2,8 @@
 
 #include "platform/kit/VisualManager.h"
 
-#include <QAbstractItemView>
 #include <QCollator>
 #include <QFontDatabase>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QToolBar>
@@ -127,25 +125,7 @@ QSize CThemedFontComboBox::itemSize(const QStyleOptionViewItem&, int) const
 
 void CThemedFontComboBox::keyPressEvent(QKeyEvent* event)
 {
-    if (m_inToolBar) {
-        const bool plain = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
-        switch (event->key()) {
-        case Qt::Key_Tab:
-            focusNextChild();
-            return;
-        case Qt::Key_Escape:
-            window()->setFocus(Qt::OtherFocusReason);
-            return;
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            if (plain && !view()->isVisible()) {
-                showPopup();
-                return;
-            }
-            break;
-        default:
-            break;
-        }
-    }
+    if (m_inToolBar && handleToolBarKey(event))
+        return;
     platform::kit::ComboBox::keyPressEvent(event);
 }
