@@ -1,32 +1,15 @@
 #include "uikit/CAppDialog.h"
 
+#include "platform/kit/InputBlocker.h"
 #include "uikit/DialogIds.h"
 #include "uikit/MainWindowLink.h"
 #include "uikit/ModalDialogs.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 
-namespace {
-
-// Unwinds the counter on every way out of a modal loop.
-struct ModalScope
-{
-    ModalScope() { EnterModalDialog(); }
-    ~ModalScope() { LeaveModalDialog(); }
-    ModalScope(const ModalScope&) = delete;
-    ModalScope& operator=(const ModalScope&) = delete;
-};
-
-struct OpenDialogScope
-{
-    explicit OpenDialogScope(QWidget* dialog) { RegisterOpenDialog(dialog); }
-    ~OpenDialogScope() { UnregisterOpenDialog(); }
-    OpenDialogScope(const OpenDialogScope&) = delete;
-    OpenDialogScope& operator=(const OpenDialogScope&) = delete;
-};
-
-} // namespace
+#include <optional>
 
 CAppDialog::CAppDialog(QWidget* parent)
     : platform::kit::Dialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
@@ -38,7 +21,7 @@ CAppDialog::CAppDialog(QWidget* parent)
 int CAppDialog::DoModal()
 {
     QWidget* mainWindow = MainWindowWidget();
-    const ModalScope modal;
+    const ModalLoopScope modal;
     if (m_givenParent && m_givenParent != mainWindow)
         return RunModalForParent();
     if (!parentWidget() && mainWindow)
@@ -50,12 +33,24 @@ int CAppDialog::DoModal()
 
 int CAppDialog::RunModalForParent()
 {
-    // Window-modal blocks the parent and its own parents, never the main window.
-    setWindowModality(Qt::WindowModal);
-    const int result = exec();
-    if (m_givenParent && m_givenParent->isVisible())
-        m_givenParent->activateWindow();
-    return result;
+    // Qt's window modality would also block the parent's own parents, the main window
+    // among them; only the parent is kept from the user here.
+    QPointer<QWidget> parent = m_givenParent;
+    std::optional<platform::kit::InputBlocker> blocker;
+    if (parent && parent->isEnabled() && !platform::kit::InputBlocker::isBlocked(parent))
+        blocker.emplace(parent);
+    setWindowModality(Qt::NonModal);
+    QEventLoop loop;
+    m_parentLoop = &loop;
+    setResult(0);
+    show();
+    if (isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    m_parentLoop = nullptr;
+    blocker.reset();
+    if (parent && parent->isVisible())
+        parent->activateWindow();
+    return result();
 }
 
 void CAppDialog::accept()
@@ -81,6 +76,14 @@ void CAppDialog::showEvent(QShowEvent* event)
         OnInitDialog();
     }
     platform::kit::Dialog::showEvent(event);
+}
+
+void CAppDialog::hideEvent(QHideEvent* event)
+{
+    // However the dialog goes away (done, hide, close), its loop ends with it.
+    if (m_parentLoop)
+        m_parentLoop->quit();
+    platform::kit::Dialog::hideEvent(event);
 }
 
 void CAppDialog::keyPressEvent(QKeyEvent* event)

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+class QEventLoop;
+
 // Base of every program dialog: the kit look, the program icon, dragging by the
 // client area, the own system menu, and the modal bookkeeping around DoModal.
 // UI thread only; the caller owns the object.
@@ -24,6 +26,7 @@ public:
 protected:
     virtual bool OnInitDialog();
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
     // The parent given at construction; null means the main window.
@@ -31,4 +34,5 @@ protected:
 
 private:
     bool m_initialised = false;
+    QEventLoop* m_parentLoop = nullptr; // the loop of RunModalForParent while it runs
 };

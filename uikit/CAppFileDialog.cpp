@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 
 // The pairs of a "Description|pattern|...||" filter, up to the first empty pattern.
@@ -72,18 +74,13 @@ QStringList CAppFileDialog::NameFilters(const QString& filter)
 
 int CAppFileDialog::DoModal()
 {
-    EnterModalDialog();
-    QWidget* mainWindow = MainWindowWidget();
-    const bool registered = !m_givenParent || m_givenParent == mainWindow;
-    if (registered)
-        RegisterOpenDialog(this);
+    const ModalLoopScope modal;
+    std::optional<OpenDialogScope> open;
+    if (!m_givenParent || m_givenParent == MainWindowWidget())
+        open.emplace(this);
     // Let what is already waiting (a repaint, say) run before the dialog takes over.
     QApplication::processEvents();
-    const int result = RunDialog();
-    if (registered)
-        UnregisterOpenDialog();
-    LeaveModalDialog();
-    return result;
+    return RunDialog();
 }
 
 int CAppFileDialog::RunDialog()

@@ -32,17 +32,14 @@ void CAppPropertySheet::AddPage(CAppPropertyPage* page)
 
 int CAppPropertySheet::DoModal()
 {
-    EnterModalDialog();
+    const ModalLoopScope modal;
     if (!parentWidget())
         if (QWidget* mainWindow = MainWindowWidget())
             setParent(mainWindow, windowFlags());
-    RegisterOpenDialog(this);
+    const OpenDialogScope open(this);
     setDragByClientArea(true);
     setWindowModality(Qt::ApplicationModal);
-    const int result = exec();
-    UnregisterOpenDialog();
-    LeaveModalDialog();
-    return result;
+    return exec();
 }
 
 void CAppPropertySheet::accept()

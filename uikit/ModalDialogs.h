@@ -23,6 +23,26 @@ void LeaveModalDialog();
 void RegisterOpenDialog(QWidget* dialog);
 void UnregisterOpenDialog();
 
+// Enter and leave the modal counter around one modal loop, on every way out.
+class ModalLoopScope
+{
+public:
+    ModalLoopScope() { EnterModalDialog(); }
+    ~ModalLoopScope() { LeaveModalDialog(); }
+    ModalLoopScope(const ModalLoopScope&) = delete;
+    ModalLoopScope& operator=(const ModalLoopScope&) = delete;
+};
+
+// Keeps a dialog on g_openDialogs for as long as the scope lives.
+class OpenDialogScope
+{
+public:
+    explicit OpenDialogScope(QWidget* dialog) { RegisterOpenDialog(dialog); }
+    ~OpenDialogScope() { UnregisterOpenDialog(); }
+    OpenDialogScope(const OpenDialogScope&) = delete;
+    OpenDialogScope& operator=(const OpenDialogScope&) = delete;
+};
+
 // The own two-item system menu ("&Move", "&Close\tAlt+F4"); (-1, -1) places it at the
 // top-left of the client area. True when the menu was shown.
 bool ShowDialogSystemMenu(QWidget* dialog, int x, int y);

@@ -3,6 +3,7 @@
 #include "platform/kit/VisualManager.h"
 
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -55,6 +56,29 @@ void ComboBox::drawItem(QPainter& painter, const QStyleOptionViewItem& option, i
 QSize ComboBox::itemSize(const QStyleOptionViewItem& option, int) const
 {
     return {width(), option.fontMetrics.height()};
+}
+
+bool ComboBox::handleToolBarKey(QKeyEvent* event)
+{
+    const bool plain = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+    switch (event->key()) {
+    case Qt::Key_Tab:
+        if (QWidget* next = nextInFocusChain())
+            next->setFocus(Qt::TabFocusReason);
+        return true;
+    case Qt::Key_Escape:
+        window()->setFocus();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (plain && !view()->isVisible()) {
+            showPopup();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
 }
 
 } // namespace platform::kit

@@ -17,6 +17,11 @@ public:
     // Draws one list item; `index` is its row, -1 for none.
     virtual void drawItem(QPainter& painter, const QStyleOptionViewItem& option, int index) const;
     [[nodiscard]] virtual QSize itemSize(const QStyleOptionViewItem& option, int index) const;
+
+protected:
+    // The keys of a combo box inside a tool bar: Tab moves on, Esc hands the focus to the
+    // window, Up and Down without Alt or Ctrl open a closed list. True when consumed.
+    bool handleToolBarKey(QKeyEvent* event);
 };
 
 } // namespace platform::kit

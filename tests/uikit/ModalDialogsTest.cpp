@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -79,9 +80,9 @@ TEST(ModalDialogsTest, DialogOverAnotherWindowIsNotListedButKeepsTheIdleUpdateRu
     optionsWindow.show();
     CAppDialog dialog(&optionsWindow);
     BookkeepingState inside{};
-    onNextModal([&](QWidget*) {
+    QTimer::singleShot(0, &dialog, [&] {
         inside = state();
-        EXPECT_EQ(dialog.windowModality(), Qt::WindowModal) << "the main window must stay usable";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the main window must stay usable";
         // Two idle runs prove the 300 ms timer is alive inside the modal loop.
         auto* poll = new QTimer(&dialog);
         QObject::connect(poll, &QTimer::timeout, [&] {
@@ -94,6 +95,55 @@ TEST(ModalDialogsTest, DialogOverAnotherWindowIsNotListedButKeepsTheIdleUpdateRu
     EXPECT_EQ(inside, (BookkeepingState{0, 1, true}));
     EXPECT_GE(main.idleRuns, 2);
     EXPECT_TRUE(main.modalChanges.empty());
+    EXPECT_EQ(state(), (BookkeepingState{0, 0, false}));
+}
+
+// A dialog of a detail window keeps the user away from that window only: the main
+// window, which owns the detail window, still takes clicks.
+TEST(ModalDialogsTest, DialogOverADetailWindowBlocksThatWindowAndNotTheMainWindow)
+{
+    FakeMainWindow main;
+    QWidget* mainWindow = main.mainWindow();
+    auto* mainButton = new QPushButton(QStringLiteral("main"), mainWindow);
+    mainWindow->show();
+    auto* detail = new QWidget(mainWindow, Qt::Window);
+    auto* detailButton = new QPushButton(QStringLiteral("detail"), detail);
+    detail->show();
+    int mainClicks = 0;
+    int detailClicks = 0;
+    QObject::connect(mainButton, &QPushButton::clicked, [&] { ++mainClicks; });
+    QObject::connect(detailButton, &QPushButton::clicked, [&] { ++detailClicks; });
+
+    CAppDialog dialog(detail);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &CAppDialog::accept);
+    bool dialogEnabled = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(testsupport::processEventsUntil([&] { return dialog.isVisible(); }));
+        dialogEnabled = dialog.isEnabled() && ok->isEnabled();
+        QTest::mouseClick(mainButton, Qt::LeftButton);
+        QTest::mouseClick(detailButton, Qt::LeftButton);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(dialogEnabled) << "the dialog itself stays usable";
+    EXPECT_EQ(mainClicks, 1) << "the main window is never blocked";
+    EXPECT_EQ(detailClicks, 0) << "the parent takes no input while the dialog runs";
+    EXPECT_TRUE(main.modalChanges.empty());
+
+    QTest::mouseClick(detailButton, Qt::LeftButton);
+    EXPECT_EQ(detailClicks, 1) << "the parent takes input again afterwards";
+    EXPECT_TRUE(detail->isEnabled());
+}
+
+TEST(ModalDialogsTest, DialogOverAnotherWindowEndsItsLoopWhenHidden)
+{
+    FakeMainWindow main;
+    QWidget optionsWindow;
+    optionsWindow.show();
+    CAppDialog dialog(&optionsWindow);
+    QTimer::singleShot(0, &dialog, [&] { dialog.hide(); });
+    EXPECT_EQ(dialog.DoModal(), 0) << "hidden without a button: no button id";
     EXPECT_EQ(state(), (BookkeepingState{0, 0, false}));
 }
 

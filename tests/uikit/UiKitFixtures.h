@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/kit/InputBlocker.h"
 #include "uikit/DoNotAskStore.h"
 #include "uikit/MainWindowLink.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,6 +17,22 @@
 
 namespace uikittest {
 
+// The dialog whose modal loop runs now, other than `previous`: Qt's modal window, or a
+// dialog over another program window, which keeps only its parent from the user.
+inline QWidget* currentModal(QWidget* previous)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != previous && modal->isVisible())
+        return modal;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != previous && window->isVisible() && qobject_cast<QDialog*>(window)
+            && !platform::kit::InputBlocker::isBlocked(window)
+            && platform::kit::InputBlocker::isBlocked(window->parentWidget()))
+            return window;
+    }
+    return nullptr;
+}
+
 // Runs `action` from the event loop on the next modal window that is not `previous`:
 // the way a test answers a dialog running its own modal loop.
 inline void onNextModal(std::function<void(QWidget*)> action, QWidget* previous = nullptr)
@@ -22,8 +40,8 @@ inline void onNextModal(std::function<void(QWidget*)> action, QWidget* previous 
     auto* timer = new QTimer;
     timer->setInterval(5);
     QObject::connect(timer, &QTimer::timeout, [timer, action = std::move(action), previous] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == previous || !modal->isVisible())
+        QWidget* modal = currentModal(previous);
+        if (!modal)
             return;
         timer->stop();
         timer->deleteLater();
