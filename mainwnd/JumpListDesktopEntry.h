@@ -3,7 +3,6 @@
 #include "mainwnd/CTaskItemDesc.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
@@ -16,8 +15,3 @@
 // The entry: the program itself, then one action per task that is not a separator
 // (launchers have no separators), each starting the program with the task's arguments.
 [[nodiscard]] QString JumpListDesktopEntryText(const std::vector<CTaskItemDesc>& tasks, const QString& programPath);
-
-// An Exec value that runs `argv` as it stands, without a shell: each argument quoted
-// where the desktop entry rules ask it, field-code per cent signs doubled, and the
-// string escapes applied.
-[[nodiscard]] QString DesktopExecValue(const QStringList& argv);

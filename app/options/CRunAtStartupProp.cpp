@@ -1,5 +1,6 @@
 #include "app/options/CRunAtStartupProp.h"
 
+#include "app/DesktopEntryText.h"
 #include "app/SafeFileWrite.h"
 #include "platform/VersionNumbers.h"
 
@@ -16,41 +17,11 @@ QString autostartFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
 }
 
-// An argument in double quotes, with the characters the quotes leave special escaped.
-QString quotedExecArgument(const QString& argument)
-{
-    QString quoted = QStringLiteral("\"");
-    for (const QChar c : argument) {
-        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
-            quoted += u'\\';
-        quoted += c;
-    }
-    return quoted + u'"';
-}
-
-// The escapes of a desktop entry's string values, and "%%" for a literal per cent
-// sign, which Exec would otherwise read as a field code.
-QString escapedExecValue(const QString& exec)
-{
-    QString value;
-    for (const QChar c : exec) {
-        switch (c.unicode()) {
-        case u'\\': value += QStringLiteral("\\\\"); break;
-        case u'\n': value += QStringLiteral("\\n"); break;
-        case u'\t': value += QStringLiteral("\\t"); break;
-        case u'\r': value += QStringLiteral("\\r"); break;
-        case u'%': value += QStringLiteral("%%"); break;
-        default: value += c; break;
-        }
-    }
-    return value;
-}
-
 } // namespace
 
 QString DesktopExecLine(const QString& programPath)
 {
-    return escapedExecValue(quotedExecArgument(programPath) + QStringLiteral(" -nosplash"));
+    return DesktopExecValue({ programPath, QStringLiteral("-nosplash") }, ExecProgramQuoting::Always);
 }
 
 CRunAtStartupProp::CRunAtStartupProp(

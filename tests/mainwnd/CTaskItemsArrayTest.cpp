@@ -1,5 +1,6 @@
 #include "mainwnd/CTaskItemsArray.h"
 
+#include "app/DesktopEntryText.h"
 #include "mainwnd/JumpListDesktopEntry.h"
 #include "mainwnd/JumpListTasks.h"
 #include "platform/VersionNumbers.h"
