@@ -7,9 +7,11 @@
 #include "app/config/SettingsAccessors.h"
 #include "app/settings/CPropsProvider.h"
 #include "capture/CMonitors.h"
+#include "capture/KeyboardHookObservers.h"
 #include "capture/image/CGDib.h"
 #include "capture/selection/AreaCommands.h"
 #include "capture/selection/SelectionOwner.h"
+#include "platform/VirtualKeys.h"
 #include "platform/kit/ToolTip.h"
 #include "platform/x11/ClientWindows.h"
 #include "uikit/CAppPopupMenu.h"
@@ -36,7 +38,6 @@ namespace {
 CGettingAreaWnd* s_overlay = nullptr;
 TrackRect s_selectionRect;
 
-constexpr int kVkEscape = 0x1B;
 // The system's cursor and small-icon sizes at 96 dots per inch.
 constexpr int kCursorSize = 32;
 constexpr int kSmallIconSize = 16;
@@ -62,6 +63,8 @@ CGettingAreaWnd::CGettingAreaWnd()
 
 CGettingAreaWnd::~CGettingAreaWnd()
 {
+    if (m_hookRegistered)
+        capture::UnregisterHookObserver(handle());
     if (s_overlay == this)
         s_overlay = nullptr;
 }
@@ -119,6 +122,7 @@ bool CGettingAreaWnd::CreateOverlay(platform::MessageTarget* owner)
     if (!windowHandle())
         return false;
     m_ratio = windowHandle()->devicePixelRatio();
+    windowHandle()->installEventFilter(this);
 
     m_active = true;
     s_selectionRect = {};
@@ -135,6 +139,8 @@ bool CGettingAreaWnd::CreateOverlay(platform::MessageTarget* owner)
     }
 
     m_selection = std::make_unique<capture::AreaSelection>(*this, MeasureMetrics());
+    // Without the hook, Esc still works while the overlay has the keyboard focus.
+    m_hookRegistered = capture::RegisterHookObserver(handle());
     update();
     return true;
 }
@@ -199,6 +205,23 @@ void CGettingAreaWnd::RedrawScreenRect(const TrackRect& rect)
     InvalidateScreenRect(rect);
 }
 
+bool CGettingAreaWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window's own mouse events still hold fractions of a logical pixel, which the
+    // widget's events round away under a scale factor; they come first, one for one.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        if (watched == windowHandle())
+            m_mousePosition = ToScreen(static_cast<QMouseEvent*>(event)->position());
+        break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void CGettingAreaWnd::paintEvent(QPaintEvent* event)
 {
     if (m_frozen.isNull() || !m_selection)
@@ -228,14 +251,14 @@ void CGettingAreaWnd::mousePressEvent(QMouseEvent* event)
         m_contextMenu->close();
         return;
     }
-    m_selection->OnLButtonDown(ToScreen(event->position()));
+    m_selection->OnLButtonDown(m_mousePosition);
 }
 
 void CGettingAreaWnd::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_selection)
         return;
-    const QPoint point = ToScreen(event->position());
+    const QPoint point = m_mousePosition;
     UpdateToolTip(point);
     m_selection->OnMouseMove(point);
     setCursor(m_selection->CursorAt(point, m_contextMenu));
@@ -245,7 +268,7 @@ void CGettingAreaWnd::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !m_selection)
         return;
-    if (const int command = m_selection->OnLButtonUp(ToScreen(event->position())))
+    if (const int command = m_selection->OnLButtonUp(m_mousePosition))
         PostCommand(command);
 }
 
@@ -253,7 +276,7 @@ void CGettingAreaWnd::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !m_selection)
         return;
-    const capture::DoubleClickAction action = m_selection->OnLButtonDblClk(ToScreen(event->position()));
+    const capture::DoubleClickAction action = m_selection->OnLButtonDblClk(m_mousePosition);
     if (action.command)
         PostCommand(action.command);
     else if (action.apply)
@@ -366,7 +389,7 @@ void CGettingAreaWnd::OnCommand(int command)
 platform::LResult CGettingAreaWnd::handleMessage(platform::MessageId id, platform::WParam wParam, platform::LParam)
 {
     // The keyboard hook reports keys pressed while another window has the focus.
-    if (id == WM_KEYBOARD_HOOK_EVENT && wParam == kVkEscape)
+    if (id == WM_KEYBOARD_HOOK_EVENT && wParam == platform::VK_ESCAPE)
         PostCommand(ID_AREA_CANCEL);
     return 0;
 }
@@ -431,6 +454,10 @@ void CGettingAreaWnd::EndAreaSelection()
     m_ownerMainWnd = nullptr;
     m_selectedMessage = 0;
     m_cancelledMessage = 0;
+    if (m_hookRegistered) {
+        capture::UnregisterHookObserver(handle());
+        m_hookRegistered = false;
+    }
     if (s_overlay == this)
         s_overlay = nullptr;
     hide();

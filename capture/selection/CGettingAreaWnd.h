@@ -71,6 +71,7 @@ public:
     void RedrawScreenRect(const capture::TrackRect& rect) override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -103,6 +104,7 @@ private:
     QString m_tipText;
     QString m_tipDescription;
     QBasicTimer m_topmostTimer;
+    QPoint m_mousePosition; // of the mouse event being handled, in screen device pixels
     bool m_hookRegistered = false;
 };
 
