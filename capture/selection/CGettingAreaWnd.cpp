@@ -137,6 +137,8 @@ bool CGettingAreaWnd::CreateOverlay(platform::MessageTarget* owner)
         destroy();
         return false;
     }
+    // The grab is opaque; as RGB32 it is copied to the window without converting pixels.
+    m_frozen.reinterpretAsFormat(QImage::Format_RGB32);
 
     m_selection = std::make_unique<capture::AreaSelection>(*this, MeasureMetrics());
     // Without the hook, Esc still works while the overlay has the keyboard focus.

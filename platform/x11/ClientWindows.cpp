@@ -77,17 +77,26 @@ std::vector<xcb_window_t> stackingOrder(xcb_connection_t* connection, xcb_window
     return { children, children + xcb_query_tree_children_length(tree.get()) };
 }
 
-} // namespace
-
-std::optional<std::vector<ClientWindow>> clientWindowsFrontToBack()
+// The root window of Qt's screen; nothing without a connection.
+std::optional<xcb_window_t> rootWindow(xcb_connection_t* connection)
 {
-    xcb_connection_t* connection = qtConnection();
     if (!connection)
         return std::nullopt;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (!screen)
         return std::nullopt;
-    const xcb_window_t root = screen->root;
+    return screen->root;
+}
+
+} // namespace
+
+std::optional<std::vector<ClientWindow>> clientWindowsFrontToBack()
+{
+    xcb_connection_t* connection = qtConnection();
+    const std::optional<xcb_window_t> rootOrNone = rootWindow(connection);
+    if (!rootOrNone)
+        return std::nullopt;
+    const xcb_window_t root = *rootOrNone;
     bool managed = false;
     const std::vector<xcb_window_t> order = stackingOrder(connection, root, managed);
     const xcb_atom_t extentsAtom = internAtom(connection, "_NET_FRAME_EXTENTS");
@@ -142,13 +151,11 @@ std::optional<std::vector<ClientWindow>> clientWindowsFrontToBack()
 std::optional<QPoint> pointerPosition()
 {
     xcb_connection_t* connection = qtConnection();
-    if (!connection)
-        return std::nullopt;
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (!screen)
+    const std::optional<xcb_window_t> root = rootWindow(connection);
+    if (!root)
         return std::nullopt;
     const Reply<xcb_query_pointer_reply_t> pointer(
-        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, screen->root), nullptr));
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, *root), nullptr));
     if (!pointer)
         return std::nullopt;
     return QPoint(pointer->root_x, pointer->root_y);

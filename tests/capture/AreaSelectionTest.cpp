@@ -364,10 +364,7 @@ TEST_F(AreaSelectionTest, HighlightIsDrawnUndimmedWithATwoPixelRedOutline)
     selection.Open(SelectionMode::Window, { 190, 90 }, { { 1, 1, { 20, 20, 80, 60 }, { 30, 30, 60, 50 } } }, {}, {});
     selection.OnMouseMove({ 40, 40 });
     selection.HideCompanions();
-    QImage frozen(200, 100, QImage::Format_ARGB32);
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 200; ++x)
-            frozen.setPixel(x, y, qRgb(x, y, 77));
+    const QImage frozen = testsupport::gradientScreen(200, 100);
     QImage target(200, 100, QImage::Format_ARGB32);
     target.fill(Qt::black);
     {

@@ -108,10 +108,7 @@ TEST(CGrabTrackerObjTest, SetTrackRectClampsEachCoordinateAndRepaintsOldAndNewPl
 TEST(CGrabTrackerObjTest, DrawShowsTheFrozenScreenInsideWithBorderAndHandles)
 {
     FakeTrackerHost host({ 0, 0, 200, 100 });
-    QImage frozen(200, 100, QImage::Format_ARGB32);
-    for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 200; ++x)
-            frozen.setPixel(x, y, qRgb(x, y, 77));
+    const QImage frozen = testsupport::gradientScreen(200, 100);
     QImage target(200, 100, QImage::Format_ARGB32);
     target.fill(Qt::black);
 

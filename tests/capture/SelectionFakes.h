@@ -43,6 +43,16 @@ inline capture::SelectionMetrics smallMetrics()
     return metrics;
 }
 
+// A frozen screen whose pixel (x, y) is (x, y, 77), for sizes up to 256.
+inline QImage gradientScreen(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(x, y, 77));
+    return image;
+}
+
 } // namespace testsupport
 
 // Readable failures for rectangles.
