@@ -56,3 +56,5 @@ inline const platform::MessageId WM_TAKE_FOCUS = platform::registerMessage(QStri
 inline const platform::MessageId WM_INFO_COMMAND = platform::registerMessage(QStringLiteral("3D75F05D-B87D-4019-B513-2850007306AB"));
 // The options list reports a changed option: wParam the option id, lParam the option.
 inline const platform::MessageId BCGM_PROPERTYCHANGED = platform::registerMessage(QStringLiteral("BCGM_PROPERTYCHANGED"));
+// wParam: the hot key's id (its option id). From the key hook or a system hot key.
+inline const platform::MessageId WM_HOTKEY = platform::registerMessage(QStringLiteral("WM_HOTKEY"));

@@ -55,4 +55,9 @@ inline constexpr quint32 VK_RMENU = 0xA5;
 // The keysym that produces the virtual key, 0 when none does. Any thread.
 [[nodiscard]] quint32 keysymFromVirtualKey(quint32 virtualKey);
 
+// The virtual-key code of a key event of Qt, as a window's key message carries it:
+// from the event's X keysym when it has one, else from its Qt key; the modifier keys
+// give VK_SHIFT, VK_CONTROL and VK_MENU. 0 for a key no virtual key stands for.
+[[nodiscard]] quint32 virtualKeyFromKeyEvent(int qtKey, quint32 nativeKeysym);
+
 } // namespace platform

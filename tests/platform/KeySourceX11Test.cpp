@@ -5,8 +5,6 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/XKeyInput.h"
 
-#include <QDir>
-
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -17,12 +15,6 @@ using testsupport::FocusedClient;
 using testsupport::xdotool;
 
 constexpr platform::MessageId kHotKeyMessage = 0x7F01;
-
-int openFileCount()
-{
-    return int(
-        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
-}
 
 class KeySourceX11Test : public testsupport::X11Test
 {
@@ -60,17 +52,17 @@ TEST_F(KeySourceX11Test, HookSeesKeysOfTheFocusedClientWithoutTakingThem)
     std::vector<platform::KeyEvent> keys;
     ASSERT_NE(record(keys), 0);
 
-    const int printCode = testsupport::keyCodeOf(QStringLiteral("Print"));
-    ASSERT_NE(printCode, 0);
-    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Print") }));
-    ASSERT_TRUE(testsupport::processEventsUntil([&] { return countOf(keys, platform::VK_SNAPSHOT, true) == 1; }));
+    const int pauseCode = testsupport::keyCodeOf(QStringLiteral("Pause"));
+    ASSERT_NE(pauseCode, 0);
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Pause") }));
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return countOf(keys, platform::VK_PAUSE, true) == 1; }));
     ASSERT_EQ(keys.size(), 2u);
     EXPECT_FALSE(keys[0].keyUp);
-    EXPECT_EQ(keys[0].scanCode, quint32(printCode - 8));
-    EXPECT_EQ(keys[1].scanCode, quint32(printCode - 8));
+    EXPECT_EQ(keys[0].scanCode, quint32(pauseCode - 8));
+    EXPECT_EQ(keys[1].scanCode, quint32(pauseCode - 8));
 
     ASSERT_TRUE(testsupport::processEventsUntil([&] {
-        client.poll(printCode);
+        client.poll(pauseCode);
         return client.releases() == 1;
     }));
     EXPECT_EQ(client.presses(), 1);
@@ -120,19 +112,40 @@ TEST_F(KeySourceX11Test, HeldKeyIsOneDownAndOneUp)
 
 TEST_F(KeySourceX11Test, LastHookRemovedClosesTheConnection)
 {
-    const int before = openFileCount();
+    const int before = testsupport::openFileCount();
     std::vector<platform::KeyEvent> keys;
     const platform::KeyHookId first
         = platform::keySource().setHook([&](const platform::KeyEvent& k) { keys.push_back(k); });
     const platform::KeyHookId second = platform::keySource().setHook([](const platform::KeyEvent&) {});
     ASSERT_NE(first, 0);
     ASSERT_NE(second, 0);
-    EXPECT_GT(openFileCount(), before);
+    EXPECT_GT(testsupport::openFileCount(), before);
     platform::keySource().removeHook(first);
-    EXPECT_GT(openFileCount(), before);
+    EXPECT_GT(testsupport::openFileCount(), before);
     platform::keySource().removeHook(second);
-    EXPECT_EQ(openFileCount(), before);
+    EXPECT_EQ(testsupport::openFileCount(), before);
     EXPECT_TRUE(keys.empty());
+}
+
+TEST_F(KeySourceX11Test, LastHookMayRemoveItselfFromItsProcedure)
+{
+    const int before = testsupport::openFileCount();
+    int calls = 0;
+    platform::KeyHookId id = 0;
+    id = platform::keySource().setHook([&](const platform::KeyEvent&) {
+        ++calls;
+        platform::keySource().removeHook(id);
+    });
+    ASSERT_NE(id, 0);
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return testsupport::openFileCount() == before; }));
+    EXPECT_EQ(calls, 1);
+
+    // The source starts again for the next hook.
+    std::vector<platform::KeyEvent> keys;
+    ASSERT_NE(record(keys), 0);
+    ASSERT_TRUE(xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return countOf(keys, platform::VK_ESCAPE, true) == 1; }));
 }
 
 TEST_F(KeySourceX11Test, SystemHotKeyGrabsReceivesAndUngrabs)

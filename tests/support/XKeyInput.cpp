@@ -1,8 +1,10 @@
 #include "tests/support/XKeyInput.h"
 
+#include <QDir>
 #include <QProcess>
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 namespace {
 constexpr int kXKeyPress = KeyPress;
@@ -11,6 +13,9 @@ constexpr long kXKeyMasks = KeyPressMask | KeyReleaseMask;
 constexpr int kXRevertToParent = RevertToParent;
 constexpr Time kXCurrentTime = CurrentTime;
 constexpr int kXGrabModeAsync = GrabModeAsync;
+constexpr unsigned long kXOverrideRedirect = CWOverrideRedirect;
+constexpr unsigned long kXEventMask = CWEventMask;
+constexpr unsigned char kXBadAccess = BadAccess;
 } // namespace
 #undef None
 #undef Bool
@@ -27,6 +32,12 @@ bool xdotool(const QStringList& arguments)
     return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+int openFileCount()
+{
+    return int(
+        QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
+}
+
 int keyCodeOf(const QString& keysymName)
 {
     Display* display = XOpenDisplay(nullptr);
@@ -40,6 +51,32 @@ int keyCodeOf(const QString& keysymName)
 
 namespace {
 Display* s_grabbingClient = nullptr;
+bool s_refused = false;
+
+int recordRefusal(Display*, XErrorEvent* event)
+{
+    s_refused = s_refused || event->error_code == kXBadAccess;
+    return 0;
+}
+} // namespace
+
+bool keyIsFree(const QString& keysymName, unsigned modifiers)
+{
+    Display* display = XOpenDisplay(nullptr);
+    const int keyCode = keyCodeOf(keysymName);
+    if (!display || keyCode == 0) {
+        if (display)
+            XCloseDisplay(display);
+        return false;
+    }
+    s_refused = false;
+    XSync(display, 0);
+    const XErrorHandler previous = XSetErrorHandler(recordRefusal);
+    XGrabKey(display, keyCode, modifiers, DefaultRootWindow(display), 0, kXGrabModeAsync, kXGrabModeAsync);
+    XSync(display, 0);
+    XSetErrorHandler(previous);
+    XCloseDisplay(display);
+    return !s_refused;
 }
 
 bool grabKeyInOtherClient(const QString& keysymName, unsigned modifiers)
@@ -64,6 +101,23 @@ void releaseOtherClientGrabs()
     s_grabbingClient = nullptr;
 }
 
+XTestKeyboard::XTestKeyboard()
+    : m_display(XOpenDisplay(nullptr))
+{ }
+
+XTestKeyboard::~XTestKeyboard()
+{
+    if (m_display)
+        XCloseDisplay(static_cast<Display*>(m_display));
+}
+
+void XTestKeyboard::send(int keyCode, bool down)
+{
+    auto* display = static_cast<Display*>(m_display);
+    XTestFakeKeyEvent(display, unsigned(keyCode), down ? 1 : 0, 0);
+    XFlush(display);
+}
+
 struct FocusedClient::Impl
 {
     Display* display = nullptr;
@@ -78,8 +132,12 @@ FocusedClient::FocusedClient()
         return;
     m_impl->display = display;
     const Window root = DefaultRootWindow(display);
-    m_impl->window = XCreateSimpleWindow(display, root, 10, 10, 200, 100, 0, 0, 0);
-    XSelectInput(display, m_impl->window, kXKeyMasks);
+    // Not managed, so it is mapped at once and the window manager leaves its focus alone.
+    XSetWindowAttributes attributes {};
+    attributes.override_redirect = 1;
+    attributes.event_mask = kXKeyMasks;
+    m_impl->window = XCreateWindow(display, root, 10, 10, 200, 100, 0, CopyFromParent, InputOutput, CopyFromParent,
+        kXOverrideRedirect | kXEventMask, &attributes);
     XMapRaised(display, m_impl->window);
     XSync(display, 0);
     XSetInputFocus(display, m_impl->window, kXRevertToParent, kXCurrentTime);

@@ -11,8 +11,33 @@ namespace testsupport {
 // True when xdotool ran and succeeded.
 bool xdotool(const QStringList& arguments);
 
+// How many files the process has open; an X connection is one of them.
+int openFileCount();
+
 // The X key code of a keysym name ("Print"), 0 when no key has it.
 int keyCodeOf(const QString& keysymName);
+
+// Presses and releases keys through XTEST on a connection of its own, without a
+// process in between (for timing). UI thread.
+class XTestKeyboard
+{
+public:
+    XTestKeyboard();
+    ~XTestKeyboard();
+    XTestKeyboard(const XTestKeyboard&) = delete;
+    XTestKeyboard& operator=(const XTestKeyboard&) = delete;
+
+    [[nodiscard]] bool isOpen() const { return m_display != nullptr; }
+    // Sends the key's press or release to the server at once.
+    void send(int keyCode, bool down);
+
+private:
+    void* m_display = nullptr;
+};
+
+// Whether no X client grabs the key with the X modifier mask (a window manager may
+// hold Print, for one), so that the focused client gets it.
+bool keyIsFree(const QString& keysymName, unsigned modifiers);
 
 // Another X client grabs the key with the X modifier mask, as a desktop's shortcut
 // daemon would; it keeps the grab until releaseOtherClientGrabs.
