@@ -1,15 +1,25 @@
 #include "mainwnd/AreaSelectionQuery.h"
 
+#include "capture/selection/CGettingAreaWnd.h"
+
 namespace {
-AreaSelectionQuery s_query = nullptr;
+
+bool overlayIsOpen()
+{
+    const CGettingAreaWnd* overlay = CGettingAreaWnd::Instance();
+    return overlay && overlay->IsActive();
 }
+
+AreaSelectionQuery s_query = overlayIsOpen;
+
+} // namespace
 
 void SetAreaSelectionQuery(AreaSelectionQuery query)
 {
-    s_query = query;
+    s_query = query ? query : overlayIsOpen;
 }
 
 bool IsAreaSelectionActive()
 {
-    return s_query && s_query();
+    return s_query();
 }

@@ -8,6 +8,7 @@
 #include "capture/CMonitors.h"
 #include "capture/image/CGDib.h"
 #include "capture/selection/SelectionOwner.h"
+#include "mainwnd/AreaSelectionQuery.h"
 #include "platform/VirtualKeys.h"
 #include "platform/x11/RootGrab.h"
 #include "tests/capture/PatternImages.h"
@@ -216,6 +217,17 @@ TEST_F(CGettingAreaWndTest, EscCancelsWithoutAPendingImage)
     EXPECT_EQ(m_owner.count(WM_AREA_SELECTED), 0);
     EXPECT_EQ(m_owner.m_pendingStores, 0);
     EXPECT_TRUE(m_owner.ResultRect().isEmpty());
+}
+
+// The capture widget must not slide or rise over an open overlay: it asks this query.
+TEST_F(CGettingAreaWndTest, OverlayIsReportedOpenToTheWidgetUntilItCloses)
+{
+    EXPECT_FALSE(IsAreaSelectionActive());
+    ASSERT_NE(Open(0), nullptr);
+    EXPECT_TRUE(IsAreaSelectionActive());
+    ASSERT_TRUE(xdotool({ "key", "Escape" }));
+    ASSERT_TRUE(WaitForResult());
+    EXPECT_FALSE(IsAreaSelectionActive());
 }
 
 TEST_F(CGettingAreaWndTest, EmptySelectionKeepsTheOverlayOpen)
