@@ -45,6 +45,20 @@ bool CGraphicsContext::DeleteDC()
     return released;
 }
 
+void CGraphicsContext::AttachOwnedDC(std::unique_ptr<GdiDc> dc)
+{
+    m_ownedDC = std::move(dc);
+    m_hDC = m_hAttribDC = m_ownedDC.get();
+}
+
+bool CGraphicsContext::ReleaseOwnedDC()
+{
+    const bool held = m_ownedDC != nullptr;
+    m_ownedDC.reset();
+    m_hDC = m_hAttribDC = nullptr;
+    return held;
+}
+
 HGDIOBJ CGraphicsContext::SelectHandle(HGDIOBJ handle)
 {
     return Apply<HGDIOBJ>([handle](HDC dc) { return dc->SelectObject(handle); }, 0);
@@ -218,13 +232,23 @@ void CGraphicsContext::FillSolidRect(int x, int y, int cx, int cy, COLORREF colo
     m_hDC->SetBkColor(previous);
 }
 
+namespace {
+
+// Each axis times |numerator| / |denominator|, rounded.
+QSize scaleSize(QSize size, QSize numerator, QSize denominator)
+{
+    return QSize(MulDiv(size.width(), std::abs(numerator.width()), std::abs(denominator.width())),
+                 MulDiv(size.height(), std::abs(numerator.height()), std::abs(denominator.height())));
+}
+
+} // namespace
+
 QSize CGraphicsContext::LPtoDPSize(QSize size) const
 {
     if (!m_hAttribDC)
         return size;
     const Mapping& m = m_hAttribDC->GetMapping();
-    return QSize(MulDiv(size.width(), std::abs(m.GetViewportExt().width()), std::abs(m.GetWindowExt().width())),
-                 MulDiv(size.height(), std::abs(m.GetViewportExt().height()), std::abs(m.GetWindowExt().height())));
+    return scaleSize(size, m.GetViewportExt(), m.GetWindowExt());
 }
 
 QSize CGraphicsContext::DPtoLPSize(QSize size) const
@@ -232,8 +256,7 @@ QSize CGraphicsContext::DPtoLPSize(QSize size) const
     if (!m_hAttribDC)
         return size;
     const Mapping& m = m_hAttribDC->GetMapping();
-    return QSize(MulDiv(size.width(), std::abs(m.GetWindowExt().width()), std::abs(m.GetViewportExt().width())),
-                 MulDiv(size.height(), std::abs(m.GetWindowExt().height()), std::abs(m.GetViewportExt().height())));
+    return scaleSize(size, m.GetWindowExt(), m.GetViewportExt());
 }
 
 bool CGraphicsContext::IsYAxisFlipped(const CGraphicsContext* context)

@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
 namespace Common {
 
 using HDC = platform::gdi::GdiDc*;
@@ -93,6 +95,11 @@ public:
     void SetFillBrush(const QBrush* brush) { m_fillBrush = brush; }
 
 protected:
+    // Derived contexts own their device context: both handles use it until
+    // ReleaseOwnedDC, which answers whether one was held.
+    void AttachOwnedDC(std::unique_ptr<platform::gdi::GdiDc> dc);
+    bool ReleaseOwnedDC();
+
     HDC m_hDC = nullptr;
     HDC m_hAttribDC = nullptr;
 
@@ -116,6 +123,7 @@ private:
     const QPen* m_linePen = nullptr;
     const QBrush* m_fillBrush = nullptr;
     int m_themeIndex = -1;
+    std::unique_ptr<platform::gdi::GdiDc> m_ownedDC;
 };
 
 } // namespace Common

@@ -14,76 +14,50 @@ CWindowGraphicsContextBase::CWindowGraphicsContextBase(QWidget* window)
     if (!window)
         return;
     if (window->testAttribute(Qt::WA_WState_InPaintEvent))
-        m_dc = std::make_unique<GdiDc>(window);
+        AttachOwnedDC(std::make_unique<GdiDc>(window));
     else
-        m_dc = std::make_unique<GdiDc>(QSize(window->logicalDpiX(), window->logicalDpiY()));
-    m_hDC = m_hAttribDC = m_dc.get();
+        AttachOwnedDC(std::make_unique<GdiDc>(QSize(window->logicalDpiX(), window->logicalDpiY())));
 }
 
-CWindowGraphicsContextBase::~CWindowGraphicsContextBase()
-{
-    if (m_dc)
-        ReleaseHandle();
-    m_hDC = m_hAttribDC = nullptr;
-}
+CWindowGraphicsContextBase::~CWindowGraphicsContextBase() { ReleaseOwnedDC(); }
 
 bool CWindowGraphicsContextBase::ReleaseHandle()
 {
-    const bool held = m_dc != nullptr;
-    m_dc.reset();
     m_window = nullptr;
-    return held;
+    return ReleaseOwnedDC();
 }
 
 CMemoryGraphicsContext::CMemoryGraphicsContext(const CGraphicsContext* compatible)
-    : m_dc(GdiDc::CreateMemory(compatible ? compatible->GetPixelsPerInch() : ScreenPixelsPerInch()))
 {
-    m_hDC = m_hAttribDC = m_dc.get();
+    AttachOwnedDC(GdiDc::CreateMemory(compatible ? compatible->GetPixelsPerInch() : ScreenPixelsPerInch()));
 }
 
-CMemoryGraphicsContext::~CMemoryGraphicsContext()
-{
-    if (m_dc)
-        ReleaseHandle();
-    m_hDC = m_hAttribDC = nullptr;
-}
+CMemoryGraphicsContext::~CMemoryGraphicsContext() { ReleaseOwnedDC(); }
 
-bool CMemoryGraphicsContext::ReleaseHandle()
-{
-    const bool held = m_dc != nullptr;
-    m_dc.reset();
-    return held;
-}
+bool CMemoryGraphicsContext::ReleaseHandle() { return ReleaseOwnedDC(); }
 
 CMetafileGraphicsContext::CMetafileGraphicsContext(const CGraphicsContext* reference)
     : m_picture(std::make_unique<QPicture>())
 {
-    const QSize ppi = reference ? reference->GetPixelsPerInch() : ScreenPixelsPerInch();
-    m_dc = std::make_unique<GdiDc>(m_picture.get());
+    auto dc = std::make_unique<GdiDc>(m_picture.get());
     // A picture has no resolution of its own; measure as the reference does.
-    m_dc->SetMeasuringResolution(ppi);
-    m_hDC = m_hAttribDC = m_dc.get();
+    dc->SetMeasuringResolution(reference ? reference->GetPixelsPerInch() : ScreenPixelsPerInch());
+    AttachOwnedDC(std::move(dc));
 }
 
-CMetafileGraphicsContext::~CMetafileGraphicsContext()
-{
-    if (m_dc)
-        ReleaseHandle();
-    m_hDC = m_hAttribDC = nullptr;
-}
+// The recording ends before the picture it writes into goes.
+CMetafileGraphicsContext::~CMetafileGraphicsContext() { ReleaseHandle(); }
 
 bool CMetafileGraphicsContext::ReleaseHandle()
 {
-    const bool held = m_dc != nullptr;
-    m_dc.reset();
+    const bool held = ReleaseOwnedDC();
     m_picture.reset();
     return held;
 }
 
 QPicture CMetafileGraphicsContext::TakePicture()
 {
-    m_dc.reset(); // ends the recording
-    m_hDC = m_hAttribDC = nullptr;
+    ReleaseOwnedDC(); // ends the recording
     QPicture picture = m_picture ? *m_picture : QPicture();
     m_picture.reset();
     return picture;

@@ -23,7 +23,6 @@ public:
 
 private:
     QWidget* m_window = nullptr;
-    std::unique_ptr<platform::gdi::GdiDc> m_dc;
 };
 
 class CWindowGraphicsContext : public CWindowGraphicsContextBase
@@ -46,9 +45,6 @@ public:
     explicit CMemoryGraphicsContext(const CGraphicsContext* compatible = nullptr);
     ~CMemoryGraphicsContext() override;
     bool ReleaseHandle() override;
-
-private:
-    std::unique_ptr<platform::gdi::GdiDc> m_dc;
 };
 
 // A context that records into a picture at the resolution of `reference` (the screen
@@ -64,7 +60,6 @@ public:
 
 private:
     std::unique_ptr<QPicture> m_picture;
-    std::unique_ptr<platform::gdi::GdiDc> m_dc;
 };
 
 } // namespace Common

@@ -299,8 +299,9 @@ TEST(CGraphicsContextTest, GdiPlusTextNeedsTextAndDrawsIt)
     // Everything drawn lies right of and below the origin.
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (x < 10 || y < 10)
+            if (x < 10 || y < 10) {
                 ASSERT_TRUE(isWhite(image, x, y)) << x << "," << y;
+            }
 }
 
 TEST(CGraphicsContextTest, RotatedTextMovesBackInsideItsLayout)
@@ -329,8 +330,9 @@ TEST(CGraphicsContextTest, RotatedTextMovesBackInsideItsLayout)
     EXPECT_NE(image, whiteImage());
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (!layout.adjusted(-1, -1, 1, 1).contains(QPointF(x + 0.5, y + 0.5)))
+            if (!layout.adjusted(-1, -1, 1, 1).contains(QPointF(x + 0.5, y + 0.5))) {
                 ASSERT_TRUE(isWhite(image, x, y)) << x << "," << y;
+            }
 }
 
 TEST(CGraphicsContextTest, FillSolidRectPaintsTheRectangleAndKeepsTheBackground)
