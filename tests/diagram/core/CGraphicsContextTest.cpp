@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -445,4 +446,42 @@ TEST(CGraphicsContextTest, MemoryContextDrawsIntoItsSelectedBitmap)
     ASSERT_NE(pixels, nullptr);
     EXPECT_EQ(pixels->image.pixel(2, 2), qRgb(0, 0, 255));
     EXPECT_EQ(pixels->image.pixel(5, 5), qRgb(0, 0, 0));
+}
+
+namespace {
+
+// Fills its client area through a client context from its paint event.
+class PaintedWidget : public QWidget
+{
+public:
+    bool drewInPaint = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        CClientGraphicsContext context(this);
+        context.FillSolidRect(0, 0, 10, 10, RGB(0, 128, 0));
+        drewInPaint = context.GetSafeHdc() && context.GetSafeHdc()->Painter();
+    }
+};
+
+} // namespace
+
+TEST(CGraphicsContextTest, WindowContextsPaintOnlyInThePaintEvent)
+{
+    PaintedWidget widget;
+    widget.resize(20, 20);
+    {
+        // Outside the paint event the context measures but draws nothing.
+        CClientGraphicsContext context(&widget);
+        ASSERT_NE(context.GetSafeHdc(), nullptr);
+        EXPECT_EQ(context.GetSafeHdc()->Painter(), nullptr);
+        EXPECT_FALSE(context.TextOut(0, 0, QStringLiteral("x")));
+        EXPECT_EQ(context.GetPixelsPerInch(), QSize(widget.logicalDpiX(), widget.logicalDpiY()));
+        EXPECT_TRUE(context.DeleteDC());
+        EXPECT_EQ(context.GetWindow(), nullptr);
+    }
+    const QImage shot = widget.grab().toImage();
+    EXPECT_TRUE(widget.drewInPaint);
+    EXPECT_EQ(shot.pixel(5, 5), qRgb(0, 128, 0));
 }
