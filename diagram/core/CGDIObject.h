@@ -27,8 +27,10 @@ public:
     }
     CHandleWrapper& operator=(CHandleWrapper&& other) noexcept
     {
-        if (this != &other)
-            Attach(other.Detach(), std::exchange(other.m_owned, false));
+        if (this != &other) {
+            const bool owned = other.m_owned;
+            Attach(other.Detach(), owned);
+        }
         return *this;
     }
     CHandleWrapper(const CHandleWrapper&) = delete;

@@ -150,6 +150,19 @@ TEST(CGraphicsContextTest, OwningWrappersDeleteAndBorrowedPreviousObjectsStay)
         context.SelectStockObject(BLACK_PEN);
     }
     EXPECT_EQ(LiveObjectCount(), before);
+
+    // Moving hands the ownership over: exactly one of the two deletes.
+    {
+        CGDIBrush target(RGB(1, 1, 1));
+        CGDIBrush source(RGB(2, 2, 2));
+        const HGDIOBJ moved = source.GetHandle();
+        target = std::move(source); // the target's own brush goes first
+        EXPECT_EQ(LiveObjectCount(), before + 1);
+        EXPECT_EQ(target.GetHandle(), moved);
+        EXPECT_TRUE(target.IsOwned());
+        EXPECT_EQ(source.GetHandle(), 0u);
+    }
+    EXPECT_EQ(LiveObjectCount(), before);
 }
 
 // Each fixed mode puts one logical inch at 96 device pixels; all but text mode point y up.
