@@ -3,28 +3,10 @@
 #include <QFont>
 #include <QPainter>
 
-#include <cstdlib>
-
 // Text drawn in the manner of GDI+: floating-point, anti-aliased, under the mapping.
 namespace Common {
 
 using namespace platform::gdi;
-
-namespace {
-
-// The font at its logical size; the painter's transform takes it to the device.
-QFont logicalFont(const LOGFONT& f)
-{
-    QFont font(f.lfFaceName.isEmpty() ? QStringLiteral("Liberation Sans") : f.lfFaceName);
-    font.setPixelSize(std::max(1, f.lfHeight == 0 ? 12 : std::abs(f.lfHeight)));
-    font.setWeight(QFont::Weight(std::clamp(f.lfWeight == 0 ? 400 : f.lfWeight, 1, 1000)));
-    font.setItalic(f.lfItalic);
-    font.setUnderline(f.lfUnderline);
-    font.setStrikeOut(f.lfStrikeOut);
-    return font;
-}
-
-} // namespace
 
 bool CGraphicsContext::DrawTextGdiPlus(int x, int y, const QString& text, int length, int angle, const LOGFONT* font,
                                        COLORREF color)
@@ -44,7 +26,9 @@ bool CGraphicsContext::DrawTextGdiPlus(int x, int y, const QString& text, int le
         at = QPointF(0, 0);
     }
     painter->setTransform(world * m_hDC->DeviceTransform());
-    painter->setFont(logicalFont(font ? *font : m_hDC->GetLogFont()));
+    // The font at its logical size; the painter's transform takes it to the device.
+    const LOGFONT& logFont = font ? *font : m_hDC->GetLogFont();
+    painter->setFont(FontFromLogFont(logFont, LogFontPixelHeight(logFont)));
     painter->setPen(toQColor(color)); // opaque whatever the colour's top byte
     const QRectF layout(at, QSizeF(65535, 65535));
     painter->drawText(layout, Qt::AlignLeft | Qt::AlignTop, text.left(length));

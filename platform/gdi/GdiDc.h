@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRect>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,6 +21,11 @@ class QPaintDevice;
 // LPtoDP and draws them unscaled; drawing in the manner of GDI+ uses Painter() under
 // DeviceTransform(). UI thread only.
 namespace platform::gdi {
+
+// A Qt font for a font description, at `pixelSize` (the height's magnitude; 12 when
+// the description leaves it to the system).
+[[nodiscard]] QFont FontFromLogFont(const LOGFONT& font, int pixelSize);
+[[nodiscard]] inline int LogFontPixelHeight(const LOGFONT& font) { return font.lfHeight == 0 ? 12 : std::abs(font.lfHeight); }
 
 class GdiDc
 {
@@ -124,8 +130,17 @@ private:
     [[nodiscard]] QRect DeviceRect(const QRect& logical) const;
     [[nodiscard]] QRect DeviceBounds() const;
 
+    // The last font built for drawing, reused while the font and its size stay.
+    struct FontCache
+    {
+        LOGFONT font;
+        int pixelSize = 0;
+        QFont device;
+    };
+
     QSize m_pixelsPerInch;
     bool m_memory = false;
+    mutable std::optional<FontCache> m_fontCache;
     QPaintDevice* m_device = nullptr;
     QPainter m_painter;
     State m_state;

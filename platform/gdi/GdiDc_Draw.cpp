@@ -93,18 +93,28 @@ bool GdiDc::SetPixel(QPoint point, COLORREF color)
     return true;
 }
 
-QFont GdiDc::DeviceFont() const
+QFont FontFromLogFont(const LOGFONT& f, int pixelSize)
 {
-    const LOGFONT& f = m_state.font;
     QFont font(f.lfFaceName.isEmpty() ? QStringLiteral("Liberation Sans") : f.lfFaceName);
-    const int logicalHeight = f.lfHeight == 0 ? 12 : std::abs(f.lfHeight);
-    const Mapping& mapping = m_state.mapping;
-    font.setPixelSize(std::max(1, std::abs(MulDiv(logicalHeight, mapping.GetViewportExt().height(),
-                                                  mapping.GetWindowExt().height()))));
+    font.setPixelSize(std::max(1, pixelSize));
     font.setWeight(QFont::Weight(std::clamp(f.lfWeight == 0 ? 400 : f.lfWeight, 1, 1000)));
     font.setItalic(f.lfItalic);
     font.setUnderline(f.lfUnderline);
     font.setStrikeOut(f.lfStrikeOut);
+    return font;
+}
+
+QFont GdiDc::DeviceFont() const
+{
+    const LOGFONT& f = m_state.font;
+    const int logicalHeight = LogFontPixelHeight(f);
+    const Mapping& mapping = m_state.mapping;
+    const int pixelSize = std::max(
+        1, std::abs(MulDiv(logicalHeight, mapping.GetViewportExt().height(), mapping.GetWindowExt().height())));
+    if (m_fontCache && m_fontCache->pixelSize == pixelSize && m_fontCache->font == f)
+        return m_fontCache->device;
+    QFont font = FontFromLogFont(f, pixelSize);
+    m_fontCache = FontCache { f, pixelSize, font };
     return font;
 }
 
