@@ -1,0 +1,59 @@
+#pragma once
+
+#include "capture/printing/CDMeasure.h"
+
+#include <QSize>
+
+namespace Common {
+class IBounds2D;
+}
+
+// The mapping of the view a ruler belongs to; the view implements it.
+class IRulerView
+{
+public:
+    virtual ~IRulerView() = default;
+    [[nodiscard]] virtual int GetMapMode() const = 0;
+    [[nodiscard]] virtual QSize GetWindowExt() const = 0;
+    [[nodiscard]] virtual QSize GetViewportExt() const = 0;
+    virtual void SetMapMode(int mode) = 0;
+    virtual void SetWindowExt(QSize extent) = 0;
+    virtual void SetViewportExt(QSize extent) = 0;
+};
+
+// The drawing scale of a view: a page measure stands for a measured length. Converts
+// between the view's logical units and measured lengths. UI thread only.
+class CDRuler
+{
+public:
+    explicit CDRuler(IRulerView* view = nullptr)
+        : m_view(view)
+    {
+    }
+    virtual ~CDRuler() = default;
+
+    void SetDisplayUnit(CDMeasureUnit unit) { m_displayUnit = unit; }
+    [[nodiscard]] CDMeasureUnit GetDisplayUnit() const { return m_displayUnit; }
+    // The scale becomes the measured length per page length, in one unit.
+    void SetScale(const CDMeasure& page, const CDMeasure& measured);
+    [[nodiscard]] float GetScaleFactor() const { return m_scale; }
+    void GetScale(CDMeasure& page, CDMeasure& measured) const;
+
+    // The page length of `measure` in logical units along one axis.
+    void MeasureToLogical(const CDMeasure& measure, float& value, bool vertical) const;
+    // The measured length of `logical` units; `measure` keeps its own unit.
+    void LogicalToMeasure(int logical, CDMeasure& measure, bool vertical) const;
+    void GetSizeInMeasure(const Common::IBounds2D& part, CDMeasure& width, CDMeasure& height) const;
+
+    // The size of one logical unit of the view along x and y.
+    void GetLogicalUnitMeasures(CDMeasure& x, CDMeasure& y) const;
+    // Maps the view so that one logical unit has the given measured size.
+    void SetViewMapping(const CDMeasure& x, const CDMeasure& y);
+
+private:
+    IRulerView* m_view;
+    CDMeasureUnit m_displayUnit = CDMeasureUnit::Inches;
+    CDMeasure m_page { CDMeasureUnit::Inches, 1.0f };
+    CDMeasure m_measured { CDMeasureUnit::Inches, 1.0f };
+    float m_scale = 1.0f;
+};
