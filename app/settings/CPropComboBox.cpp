@@ -67,26 +67,7 @@ QSize CPropComboBox::itemSize(const QStyleOptionViewItem&, int) const
 
 void CPropComboBox::keyPressEvent(QKeyEvent* event)
 {
-    if (m_inToolBar) {
-        const bool plain = !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
-        switch (event->key()) {
-        case Qt::Key_Tab:
-            if (QWidget* next = nextInFocusChain())
-                next->setFocus(Qt::TabFocusReason);
-            return;
-        case Qt::Key_Escape:
-            window()->setFocus();
-            return;
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            if (plain && !view()->isVisible()) {
-                showPopup();
-                return;
-            }
-            break;
-        default:
-            break;
-        }
-    }
+    if (m_inToolBar && handleToolBarKey(event))
+        return;
     platform::kit::ComboBox::keyPressEvent(event);
 }
