@@ -3,7 +3,17 @@
 #include "app/StaticGlobals.h"
 #include "mainwnd/CTaskItemsArray.h"
 
+#include <QFile>
+
 namespace {
+
+bool keepAside(const QString& path)
+{
+    const QString kept = path + QStringLiteral(".corrupt");
+    QFile::remove(kept);
+    return QFile::copy(path, kept);
+}
+
 QString captureTitle(const QString& what)
 {
     return QStringLiteral("%1 %2").arg(AppStrings::Capture, what);
@@ -30,8 +40,11 @@ bool ApplyStoredTasks(const QString& folder)
     const QString path = folder.isEmpty() ? QString() : folder + QStringLiteral("/Tasks.xml");
     if (!tasks.ReadXml(path)) {
         BuildDefaultTasks(tasks);
-        // Not written, the file is made again at the next exit; the tasks still apply.
-        (void)tasks.WriteXml(path);
+        // A hand-edited file that gives no task is kept aside, never lost to the defaults;
+        // if it cannot be kept it stays as it is. Not written, the file is made again at
+        // the next exit; the tasks still apply.
+        if (!QFile::exists(path) || keepAside(path))
+            (void)tasks.WriteXml(path);
     }
     return tasks.Apply();
 }

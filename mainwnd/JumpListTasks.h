@@ -11,5 +11,6 @@ class CTaskItemsArray;
 void BuildDefaultTasks(CTaskItemsArray& tasks);
 
 // At exit: reads "Tasks.xml" from `folder`, or builds the default tasks and writes them
-// there when it gives none, and applies them. False when they could not be applied.
+// there when it gives none (an existing file is first kept as "Tasks.xml.corrupt"), and
+// applies them. False when they could not be applied.
 bool ApplyStoredTasks(const QString& folder);

@@ -244,6 +244,10 @@ TEST_F(CTaskItemsArrayTest, ExitWithoutUsableTasksFileWritesAndAppliesTheDefault
         const QString entry = QString::fromUtf8(readFile(JumpListDesktopEntryPath()));
         EXPECT_EQ(entry.count(QStringLiteral("[Desktop Action ")), 6);
         EXPECT_TRUE(entry.contains(QStringLiteral("\nName=Capture Full Screen\n")));
+        // The user's own file is never lost to the defaults.
+        EXPECT_EQ(QFile::exists(tasksPath() + QStringLiteral(".corrupt")), !content.isEmpty());
+        if (!content.isEmpty())
+            EXPECT_EQ(readFile(tasksPath() + QStringLiteral(".corrupt")), content);
     }
 }
 
