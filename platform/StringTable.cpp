@@ -15,6 +15,36 @@ struct StringEntry
 
 // Sorted by id.
 constexpr StringEntry kStrings[] = {
+    // Names of the diagram's property values.
+    { 10009, u"Yes" },
+    { 10010, u"No" },
+    { 10011, u"TRUE" },
+    { 10012, u"1" },
+    { 10013, u"None" },
+    { 10014, u"Solid" },
+    { 10015, u"Dashed" },
+    { 10016, u"Dotted" },
+    { 10017, u"Dash-Dot" },
+    { 10018, u"Dash-Dot-Dot" },
+    { 10019, u"Left" },
+    { 10020, u"Center" },
+    { 10021, u"Right" },
+    { 10022, u"Top" },
+    { 10023, u"Center" },
+    { 10024, u"Bottom" },
+    { 10025, u"TopLeft" },
+    { 10026, u"TopCenter" },
+    { 10027, u"TopRight" },
+    { 10028, u"CenterRight" },
+    { 10029, u"BottomRight" },
+    { 10030, u"BottomCenter" },
+    { 10031, u"BottomLeft" },
+    { 10032, u"CenterLeft" },
+    { 10033, u"Center" },
+    { 10034, u"Solid" },
+    { 10035, u"Scale With Group" },
+    { 10036, u"Shift Only" },
+    { 10037, u"Fixed Position" },
     // Undo and redo captions of the diagram commands.
     { 11200, u"Update Objects" },
     { 11201, u"Ungroup" },
@@ -54,6 +84,14 @@ constexpr StringEntry kStrings[] = {
     { 11235, u"Change Theme Colors" },
     { 11236, u"Change Image" },
     { 11237, u"Change Canvas" },
+    // Where a connection attaches on a perimeter.
+    { 11348, u"Whole" },
+    { 11349, u"Horz." },
+    { 11350, u"Vert." },
+    { 11351, u"Left" },
+    { 11352, u"Top" },
+    { 11353, u"Right" },
+    { 11354, u"Bottom" },
 };
 
 static_assert(std::is_sorted(

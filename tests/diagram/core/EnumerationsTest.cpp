@@ -2,22 +2,21 @@
 
 #include "diagram/core/CEnumeration.h"
 #include "diagram/core/SmartPtr.h"
-#include "platform/StringTable.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 using namespace Common;
 
 namespace {
 
-// An item's expected name comes from the string table by id, or is its number when the id is 0.
 struct Item
 {
     int value;
-    int stringId;
+    std::string name;
 };
 
 struct EnumerationCase
@@ -37,30 +36,30 @@ template <class T> std::function<CEnumeration*()> Maker()
 // "None" then the values 1 to `last`, each named by its number.
 std::vector<Item> NumberedItems(int last)
 {
-    std::vector<Item> items { { 0, 10013 } };
+    std::vector<Item> items { { 0, "None" } };
     for (int value = 1; value <= last; ++value)
-        items.push_back({ value, 0 });
+        items.push_back({ value, std::to_string(value) });
     return items;
 }
 
 std::vector<EnumerationCase> Cases()
 {
     return {
-        { "CBoolEnumeration", Maker<CBoolEnumeration>(), { { 1, 10009 }, { 0, 10010 } } },
-        { "CHAlignEnumeration", Maker<CHAlignEnumeration>(), { { 0, 10019 }, { 1, 10020 }, { 2, 10021 } } },
-        { "CVAlignEnumeration", Maker<CVAlignEnumeration>(), { { 0, 10022 }, { 4, 10023 }, { 8, 10024 } } },
+        { "CBoolEnumeration", Maker<CBoolEnumeration>(), { { 1, "Yes" }, { 0, "No" } } },
+        { "CHAlignEnumeration", Maker<CHAlignEnumeration>(), { { 0, "Left" }, { 1, "Center" }, { 2, "Right" } } },
+        { "CVAlignEnumeration", Maker<CVAlignEnumeration>(), { { 0, "Top" }, { 4, "Center" }, { 8, "Bottom" } } },
         { "CResizeBehaviorEnumeration", Maker<CResizeBehaviorEnumeration>(),
-            { { 0, 10035 }, { 1, 10036 }, { 2, 10037 } } },
+            { { 0, "Scale With Group" }, { 1, "Shift Only" }, { 2, "Fixed Position" } } },
         { "CAttachAtPerimeterEnumeration", Maker<CAttachAtPerimeterEnumeration>(),
-            { { 0, 11348 }, { 1, 11349 }, { 2, 11350 }, { 3, 11351 }, { 4, 11352 }, { 5, 11353 }, { 6, 11354 } } },
+            { { 0, "Whole" }, { 1, "Horz." }, { 2, "Vert." }, { 3, "Left" }, { 4, "Top" }, { 5, "Right" }, { 6, "Bottom" } } },
         { "CEndpointEnumeration", Maker<CEndpointEnumeration>(), NumberedItems(39) },
         { "CLineStyleEnumeration", Maker<CLineStyleEnumeration>(),
-            { { 0, 10013 }, { 1, 10014 }, { 2, 10015 }, { 3, 10016 }, { 4, 10017 }, { 5, 10018 } } },
+            { { 0, "None" }, { 1, "Solid" }, { 2, "Dashed" }, { 3, "Dotted" }, { 4, "Dash-Dot" }, { 5, "Dash-Dot-Dot" } } },
         { "CFillStyleEnumeration", Maker<CFillStyleEnumeration>(), NumberedItems(16) },
-        { "CShadowStyleEnumeration", Maker<CShadowStyleEnumeration>(), { { 0, 10013 }, { 1, 10034 } } },
+        { "CShadowStyleEnumeration", Maker<CShadowStyleEnumeration>(), { { 0, "None" }, { 1, "Solid" } } },
         { "CCtrlPointEnumeration", Maker<CCtrlPointEnumeration>(),
-            { { 0, 10025 }, { 1, 10026 }, { 2, 10027 }, { 3, 10028 }, { 4, 10029 }, { 5, 10030 }, { 6, 10031 },
-                { 7, 10032 }, { 8, 10033 } } },
+            { { 0, "TopLeft" }, { 1, "TopCenter" }, { 2, "TopRight" }, { 3, "CenterRight" }, { 4, "BottomRight" }, { 5, "BottomCenter" }, { 6, "BottomLeft" },
+                { 7, "CenterLeft" }, { 8, "Center" } } },
     };
 }
 
@@ -81,10 +80,7 @@ TEST_P(EnumerationItemsTest, HoldsItsItemsInOrderAsI4Values)
         EXPECT_EQ(value, Variant::FromI4(item.value));
         QString name;
         enumeration->GetItemName(index, &name);
-        if (item.stringId != 0)
-            EXPECT_EQ(name, platform::loadString(item.stringId));
-        else
-            EXPECT_EQ(name, QString::number(item.value));
+        EXPECT_EQ(name, QString::fromStdString(item.name));
     }
 }
 
@@ -177,8 +173,8 @@ TEST(CEnumerationTest, IndexesOutsideTheItemsChangeNothing)
     }
     EXPECT_EQ(enumeration->GetCount(), 2);
     EXPECT_FALSE(HasValue(*enumeration, 7));
-    EXPECT_EQ(NameOf(*enumeration, 0), platform::loadString(10009));
-    EXPECT_EQ(NameOf(*enumeration, 1), platform::loadString(10010));
+    EXPECT_EQ(NameOf(*enumeration, 0), "Yes");
+    EXPECT_EQ(NameOf(*enumeration, 1), "No");
 }
 
 TEST(CEnumerationTest, AddingATextAndIntegerStoresAnI4)
