@@ -5,11 +5,17 @@
 #include "mainwnd/CHotKeyProp.h"
 #include "mainwnd/CaptureWidget.h"
 #include "mainwnd/CommandIds.h"
+#include "mainwnd/WidgetPainting.h"
+#include "platform/kit/VisualManager.h"
 #include "platform/CommandUpdate.h"
 #include "tests/mainwnd/AppBarFixtures.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QSet>
+
+#include <algorithm>
+#include <optional>
 
 #include <vector>
 
@@ -20,10 +26,28 @@ namespace widgettest {
 class TestWidgetOwner : public CaptureWidgetOwner
 {
 public:
+    // Paints round the tiles and in the caption as the main window does.
     class Bar : public TestAppBar
     {
     public:
         [[nodiscard]] QString GetTitle() const override { return QStringLiteral("Snapwright 1.0"); }
+
+        std::optional<WidgetPaintMetrics> paintMetrics;
+
+    protected:
+        void paintEvent(QPaintEvent* event) override
+        {
+            TestAppBar::paintEvent(event);
+            if (HiddenSide() != Floating)
+                return;
+            QPainter painter(this);
+            DrawWidget(painter, appbar::ClientRect(size(), Metrics()), paintMetrics.value_or(WidgetPaintMetricsOf(this)));
+            QRect text = GetCaptionRect().adjusted(2, 0, 0, 0);
+            for (const CAppCaptionBtn& button : CaptionButtons())
+                text.setRight(std::min(text.right(), button.m_rect.left() - 1));
+            DrawWidgetCaptionText(painter, text, GetTitle(), platform::kit::visualManager().colors().caption,
+                                  font(), layoutDirection() == Qt::RightToLeft);
+        }
     };
 
     explicit TestWidgetOwner(const QString& folder)
@@ -47,12 +71,9 @@ public:
     CPropsProvider& CaptureSettings() override { return capture; }
     CWorkspaceProps& WorkspaceSettings() override { return workspace; }
     [[nodiscard]] bool HasTray() const override { return tray; }
-    [[nodiscard]] QRect FloatingRect() const override { return floating; }
-    void SetFloatingRect(const QRect& rect) override
-    {
-        floating = rect;
-        bar.setGeometry(rect);
-    }
+    [[nodiscard]] QRect FloatingRect() const override { return bar.FloatingRect(); }
+    // Creating the bar again is the only way in from outside to its floating place.
+    void SetFloatingRect(const QRect& rect) override { bar.CreateAppBar(QString(), rect, nullptr); }
     void SaveWorkspaceSettings() override
     {
         ++workspaceSaves;
@@ -74,7 +95,6 @@ public:
     bool tray = true;
     bool saveRunning = false;
     QSet<int> disabled;
-    QRect floating;
     std::vector<int> commands;
     std::vector<int> sysCommands;
     int workspaceSaves = 0;

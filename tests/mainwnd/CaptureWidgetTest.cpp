@@ -105,17 +105,16 @@ TEST_F(CaptureWidgetTest, CompactSizeIsNineFontHeightsPlusTheFrame)
     EXPECT_EQ(widget.GetWidgetSize(), compact);
     EXPECT_EQ(widget.Tiles()->size(), QSize(side, side)) << "the tiles take the square";
 
-    owner.floating = QRect(100, 100, 50, 50);
+    owner.SetFloatingRect(QRect(100, 100, 50, 50));
     widget.ApplyWidgetSize();
     EXPECT_EQ(widget.CompactSize(), compact);
     EXPECT_EQ(owner.bar.size(), compact);
-    EXPECT_EQ(owner.floating, QRect(QPoint(100, 100), compact)) << "inside the work area it stays where it is";
+    EXPECT_EQ(owner.FloatingRect(), QRect(QPoint(100, 100), compact)) << "inside the work area it stays where it is";
 
     // A place off every screen moves to the middle of the primary work area.
-    owner.floating = QRect(-5000, -5000, compact.width(), compact.height());
-    owner.bar.setGeometry(owner.floating);
+    owner.SetFloatingRect(QRect(-5000, -5000, compact.width(), compact.height()));
     widget.ApplyWidgetSize();
-    EXPECT_EQ(owner.floating.center(), MonitorWorkAreaAt(QPoint(0, 0)).center());
+    EXPECT_EQ(owner.FloatingRect().center(), MonitorWorkAreaAt(QPoint(0, 0)).center());
 
     // A bigger font makes a bigger widget.
     QFont larger = QApplication::font();
@@ -475,9 +474,9 @@ TEST_F(CaptureWidgetTest, FirstStartIsCompactAndVerticallyCentred)
     EXPECT_TRUE(owner.bar.IsAutoHideOn()) << "auto-hide is on without the option";
     EXPECT_FALSE(owner.bar.IsRemovedFromTaskbar());
     EXPECT_TRUE(widget.ShowAtStart());
-    EXPECT_EQ(owner.floating.size(), widget.CompactSize());
+    EXPECT_EQ(owner.FloatingRect().size(), widget.CompactSize());
     const QRect area = MonitorWorkAreaAt(QPoint(-1, -1));
-    EXPECT_EQ(owner.floating.top(), area.top() + (area.height() - owner.floating.height()) / 2);
+    EXPECT_EQ(owner.FloatingRect().top(), area.top() + (area.height() - owner.FloatingRect().height()) / 2);
 }
 
 TEST_F(CaptureWidgetTest, PlacementAndChoicesSurviveARestart)
@@ -493,7 +492,7 @@ TEST_F(CaptureWidgetTest, PlacementAndChoicesSurviveARestart)
     ASSERT_TRUE(next.bar.CreateAppBar(QString(), QRect(0, 0, 50, 50), nullptr));
     CCaptureWidget again(next);
     again.RestorePlacement();
-    EXPECT_EQ(next.floating, owner.floating);
+    EXPECT_EQ(next.FloatingRect(), owner.FloatingRect());
     EXPECT_FALSE(next.bar.IsAutoHideOn());
     EXPECT_TRUE(next.bar.IsRemovedFromTaskbar());
     EXPECT_FALSE(again.ShowAtStart()) << "it was closed";
