@@ -30,10 +30,6 @@ bool CCaptureWidget::CreateWidgetControls()
     auto* tiles = new CButtonsMenuCtrl(&m_owner.AppBar());
     tiles->SetLayoutKind(CButtonsMenuCtrl::LayoutKind::Radial);
     CButtonsMenuObject* object = tiles->GetVisualObject();
-    if (!object) {
-        delete tiles;
-        return false;
-    }
     object->SetStartAngle(kStartAngle);
     object->SetCentreButton(true);
     object->SetColorTheme(kColorStyle);

@@ -24,8 +24,7 @@ public:
 
     explicit CCaptureWidget(CaptureWidgetOwner& owner);
 
-    // Makes the tiles as a visible child of the main window's client area; false when
-    // that fails.
+    // Makes the tiles as a visible child of the main window's client area.
     bool CreateWidgetControls();
     [[nodiscard]] CButtonsMenuCtrl* Tiles() const { return m_tiles; }
     void InvalidateWidgetControls();
