@@ -9,6 +9,7 @@
 #include "platform/Folders.h"
 #include "tests/mainwnd/CaptureWidgetFixtures.h"
 #include "tests/uikit/ButtonsMenuFixtures.h"
+#include "tests/mainwnd/XdoTool.h"
 #include "tests/support/TestEnvironment.h"
 #include "uikit/CButtonsMenuObject.h"
 
@@ -27,33 +28,9 @@ namespace {
 using testsupport::processEventsUntil;
 using widgettest::TestWidgetOwner;
 
-QString xdotool(const QStringList& args)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), args);
-    EXPECT_TRUE(process.waitForFinished(10000)) << args.join(' ').toStdString();
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-void moveMouse(const QPoint& at)
-{
-    xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
-}
-
-// The window's position as the X server has it.
-QPoint serverPosition(const QWidget& window)
-{
-    const QString shell =
-        xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(window.winId())});
-    QPoint at;
-    for (const QString& line : shell.split('\n')) {
-        if (line.startsWith(QLatin1String("X=")))
-            at.setX(line.mid(2).toInt());
-        if (line.startsWith(QLatin1String("Y=")))
-            at.setY(line.mid(2).toInt());
-    }
-    return at;
-}
+using xdotest::moveMouse;
+using xdotest::serverPosition;
+using xdotest::xdotool;
 
 class CaptureWidgetX11Test : public testsupport::X11Test
 {
