@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPointF>
 #include <QString>
 
@@ -18,6 +19,8 @@ struct CButtonsMenuItem
     bool disabled = false;
     int checked = 0;
     bool isCentre = false;
+    QPixmap icon;            // the command's icon, for an item without image index
+    bool iconTaken = false;  // the icon is looked up once
     QPointF iconCentre{-1.0, -1.0};
     QPainterPath shape;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/CommandUpdate.h"
 #include "platform/kit/VisualManager.h"
+#include "uikit/CommandImages.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -31,6 +32,9 @@ private:
 // Faces of the fixed styles 1 to 5; each runs to white, the border takes the same colour.
 constexpr std::array<QRgb, 5> kStyleFaces = {
     qRgb(176, 196, 222), qRgb(143, 188, 143), qRgb(192, 192, 192), qRgb(47, 79, 79), qRgb(192, 192, 192)};
+
+// Opacity 0.1 of the shadow's colours.
+constexpr int kShadowAlpha = 26;
 
 bool IsSkippedCommand(int id)
 {
@@ -125,6 +129,8 @@ void CButtonsMenuObject::SetCentreButton(bool on)
 
 void CButtonsMenuObject::SetShadowSize(int size)
 {
+    if (size == m_shadowSize)
+        return;
     m_shadowSize = size;
     m_layoutDirty = true;
 }
@@ -143,6 +149,23 @@ QBrush CButtonsMenuObject::FaceBrush(const QRectF& area) const
     gradient.setColorAt(0.0, m_colors.face);
     gradient.setColorAt(1.0, m_colors.faceGradientEnd);
     return QBrush(gradient);
+}
+
+QBrush CButtonsMenuObject::ShadowBrush(const QRectF& area)
+{
+    // A diagonal fade from near black to white, both faint.
+    QLinearGradient gradient(area.topLeft(), area.bottomRight());
+    gradient.setColorAt(0.0, QColor(25, 25, 25, kShadowAlpha));
+    gradient.setColorAt(1.0, QColor(255, 255, 255, kShadowAlpha));
+    return QBrush(gradient);
+}
+
+std::optional<CommandStrings> CButtonsMenuObject::ToolTipAt(const QPointF& point) const
+{
+    const int index = HitTestItem(point);
+    if (index < 0 || index >= ItemCount())
+        return std::nullopt;
+    return CommandStrings{m_items[index]->label, m_items[index]->description};
 }
 
 void CButtonsMenuObject::OnMouseDown(const QPointF& point)
@@ -218,16 +241,21 @@ bool CButtonsMenuObject::OnKeyDown(int qtKey, bool keypad)
     return true;
 }
 
-bool CButtonsMenuObject::UpdateCommandUI(const std::function<void(platform::CommandUpdate&)>& handler)
+bool CButtonsMenuObject::UpdateCommandUI(const std::function<void(platform::CommandUpdate&)>& handler,
+                                         bool disableIfNoHandler)
 {
     bool changed = false;
     for (auto& item : m_items) {
         if (IsSkippedCommand(item->commandId))
             continue;
         platform::CommandUpdate update(item->commandId);
-        handler(update);
-        if (!update.isHandled())
-            continue;
+        if (handler)
+            handler(update);
+        if (!update.isHandled()) {
+            if (!disableIfNoHandler)
+                continue;
+            update.enable(false);
+        }
         const bool disabled = !update.isEnabled();
         const QString text = update.text().value_or(item->text);
         if (disabled != item->disabled || update.check() != item->checked || text != item->text) {
@@ -253,7 +281,7 @@ void CButtonsMenuObject::Draw(QPainter& painter, bool windowEnabled)
     DrawBackground(painter);
     const QPen border(m_colors.border, 1.0);
     for (int i = 0; i < ItemCount(); ++i) {
-        const CButtonsMenuItem& item = *m_items[i];
+        CButtonsMenuItem& item = *m_items[i];
         if (i == m_hotItem) {
             const QColor fill = i == m_pressedItem ? m_colors.pressed : m_colors.hover;
             painter.fillPath(item.shape, fill.isValid() ? QBrush(fill) : FaceBrush(m_rect));
@@ -265,18 +293,32 @@ void CButtonsMenuObject::Draw(QPainter& painter, bool windowEnabled)
     painter.restore();
 }
 
-void CButtonsMenuObject::DrawIcon(QPainter& painter, const CButtonsMenuItem& item, bool windowEnabled) const
+void CButtonsMenuObject::DrawIcon(QPainter& painter, CButtonsMenuItem& item, bool windowEnabled) const
 {
     if (item.iconCentre.x() < 0 && item.iconCentre.y() < 0)
         return;
-    if (item.imageIndex < 0 || m_imageStrip.isNull())
-        return;
-    const QPixmap cell = m_imageStrip.copy(item.imageIndex * m_iconSize, 0, m_iconSize, m_iconSize);
-    const QPoint topLeft(static_cast<int>(std::round(item.iconCentre.x() - m_iconSize / 2.0)),
-                         static_cast<int>(std::round(item.iconCentre.y() - m_iconSize / 2.0)));
+    QPixmap picture;
+    int side = m_iconSize;
+    if (item.imageIndex >= 0) {
+        if (m_imageStrip.isNull())
+            return;
+        picture = m_imageStrip.copy(item.imageIndex * m_iconSize, 0, m_iconSize, m_iconSize);
+    } else {
+        if (!item.iconTaken) {
+            item.icon = CommandImage(item.commandId);
+            item.iconTaken = true;
+        }
+        if (item.icon.isNull())
+            return;
+        side = kCommandIconSide;
+        picture = item.icon.width() == side ? item.icon
+                                            : item.icon.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    const QPoint topLeft(static_cast<int>(std::round(item.iconCentre.x() - side / 2.0)),
+                         static_cast<int>(std::round(item.iconCentre.y() - side / 2.0)));
     painter.save();
     painter.setOpacity(!windowEnabled || item.disabled ? 0.4 : 1.0);
-    painter.drawPixmap(topLeft, cell);
+    painter.drawPixmap(topLeft, picture);
     painter.restore();
 }
 

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -92,8 +93,13 @@ public:
     bool OnKeyDown(int qtKey, bool keypad);
 
     // Runs the update handler once per item command, skipping id 0 and the system and
-    // reserved ranges; true when any item changed.
-    bool UpdateCommandUI(const std::function<void(platform::CommandUpdate&)>& handler);
+    // reserved ranges; true when any item changed. A command the handler leaves alone
+    // keeps its state, or is disabled with `disableIfNoHandler`.
+    bool UpdateCommandUI(const std::function<void(platform::CommandUpdate&)>& handler,
+                         bool disableIfNoHandler = false);
+
+    // Label and description of the item at the point; nothing off the items.
+    [[nodiscard]] std::optional<CommandStrings> ToolTipAt(const QPointF& point) const;
 
     void Draw(QPainter& painter, bool windowEnabled);
 
@@ -103,6 +109,8 @@ protected:
     [[nodiscard]] int ShadowSize() const { return m_shadowSize; }
     // The style's brush for the face over `area`.
     [[nodiscard]] QBrush FaceBrush(const QRectF& area) const;
+    // The shadow under the face, for any style.
+    [[nodiscard]] static QBrush ShadowBrush(const QRectF& area);
 
     virtual void LayoutItems() = 0;
     // Shadow, face and outline under the items.
@@ -111,7 +119,7 @@ protected:
     virtual void DrawForeground(QPainter& painter) { (void)painter; }
 
 private:
-    void DrawIcon(QPainter& painter, const CButtonsMenuItem& item, bool windowEnabled) const;
+    void DrawIcon(QPainter& painter, CButtonsMenuItem& item, bool windowEnabled) const;
     void StopRepeat();
     void PostCommand(int index);
     void Redraw();

@@ -42,6 +42,9 @@ QRegion CHorzBtnsMenuObject::WindowRegion(const QSize& client) const
 
 void CHorzBtnsMenuObject::DrawBackground(QPainter& painter)
 {
+    const double s = ShadowSize();
+    if (s > 0.0)
+        painter.fillRect(m_frame.translated(s, s), ShadowBrush(m_frame.translated(s, s)));
     painter.fillRect(m_frame, FaceBrush(m_frame));
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(CurrentColors().border, 1.0));

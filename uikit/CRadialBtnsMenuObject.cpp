@@ -112,9 +112,20 @@ QRegion CRadialBtnsMenuObject::WindowRegion(const QSize& client) const
 void CRadialBtnsMenuObject::DrawBackground(QPainter& painter)
 {
     const QRectF outer = CircleRect(m_centre, m_outerRadius);
+    const double s = ShadowSize();
+    QPainterPath face;
+    face.addEllipse(outer);
+    // A shadow is only cast on a translucent window, where no region cuts the centre
+    // out: without a centre button the ring is drawn alone.
+    if (s > 0.0 && !HasCentreButton()) {
+        QPainterPath hole;
+        hole.addEllipse(CircleRect(m_centre, m_innerRadius));
+        face = face.subtracted(hole);
+    }
+    if (s > 0.0)
+        painter.fillPath(face.translated(s, s), ShadowBrush(outer.translated(s, s)));
+    painter.fillPath(face, FaceBrush(outer));
     painter.setPen(Qt::NoPen);
-    painter.setBrush(FaceBrush(outer));
-    painter.drawEllipse(outer);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(CurrentColors().border, 1.0));
     painter.drawEllipse(outer);

@@ -3,6 +3,7 @@
 #include "mainwnd/AreaSelectionQuery.h"
 #include "platform/x11/DockWindow.h"
 #include "platform/x11/WindowHints.h"
+#include "tests/mainwnd/XdoTool.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QGuiApplication>
@@ -25,34 +26,9 @@ bool overlayOpen()
     return s_overlayOpen;
 }
 
-// Runs xdotool with `args`; its output.
-QString xdotool(const QStringList& args)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), args);
-    EXPECT_TRUE(process.waitForFinished(10000)) << args.join(' ').toStdString();
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-void moveMouse(const QPoint& at)
-{
-    xdotool({ QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()) });
-}
-
-// The window's position as the X server has it, frame included.
-QPoint serverPosition(const QWidget& window)
-{
-    const QString shell
-        = xdotool({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(window.winId()) });
-    QPoint at;
-    for (const QString& line : shell.split('\n')) {
-        if (line.startsWith(QLatin1String("X=")))
-            at.setX(line.mid(2).toInt());
-        if (line.startsWith(QLatin1String("Y=")))
-            at.setY(line.mid(2).toInt());
-    }
-    return at;
-}
+using xdotest::moveMouse;
+using xdotest::serverPosition;
+using xdotest::xdotool;
 
 // Whether `upper` stands above `lower` in the window manager's stacking order.
 bool stacksAbove(const QWidget& upper, const QWidget& lower)

@@ -7,8 +7,17 @@
 #include "uikit/CModernVisualManager.h"
 #include "uikit/CRadialBtnsMenuObject.h"
 
+#include "app/WindowHelpers.h"
+#include "platform/CommandUpdate.h"
+#include "platform/kit/Shadow.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +126,116 @@ TEST(CButtonsMenuCtrlTest, ThemeColoursFollowAThemeChange)
     EXPECT_TRUE(QTest::qWaitFor([&] { return themed.GetVisualObject()->CurrentColors().face == darkFace; }, kWait));
     EXPECT_EQ(fixed.GetVisualObject()->CurrentColors().face, QColor(143, 188, 143));
     ApplyTheme(platform::kit::ColorScheme::Light, 0);
+}
+
+TEST(CButtonsMenuCtrlTest, ToolTipsShowTheItemUnderTheCursorOnceTurnedOn)
+{
+    RadialCtrl f;
+    CButtonsMenuObject* object = f.ctrl.GetVisualObject();
+    object->Item(2).label = QStringLiteral("Show Info");
+    object->Item(2).description = QStringLiteral("About the program");
+    const auto ask = [&](QPoint point) {
+        QHelpEvent help(QEvent::ToolTip, point, f.ctrl.mapToGlobal(point));
+        QApplication::sendEvent(&f.ctrl, &help);
+    };
+    ask(RadialCtrl::On(2));
+    EXPECT_EQ(f.ctrl.ToolTip(), nullptr) << "off until the host turns them on";
+
+    f.ctrl.EnableToolTips(true);
+    ask(RadialCtrl::On(2));
+    ASSERT_NE(f.ctrl.ToolTip(), nullptr);
+    EXPECT_TRUE(f.ctrl.ToolTip()->isVisible());
+    EXPECT_EQ(f.ctrl.ToolTip()->label(), QStringLiteral("Show Info"));
+    EXPECT_EQ(f.ctrl.ToolTip()->description(), QStringLiteral("About the program"));
+
+    ask(QPoint(2, 2));
+    EXPECT_FALSE(f.ctrl.ToolTip()->isVisible()) << "the corner holds no item";
+}
+
+TEST(CButtonsMenuCtrlTest, AccessibilityToolsSeeAPopupMenu)
+{
+    CButtonsMenuCtrl ctrl;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&ctrl);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::PopupMenu);
+}
+
+TEST(CButtonsMenuCtrlTest, IdleUpdateRunsTheHandlerOverTheItems)
+{
+    RadialCtrl f;
+    std::vector<int> asked;
+    f.ctrl.SetUpdateHandler([&](platform::CommandUpdate& update) {
+        asked.push_back(update.commandId());
+        update.enable(update.commandId() != 103);
+    });
+    IdleUpdateEvent idle;
+    QApplication::sendEvent(&f.ctrl, &idle);
+    EXPECT_EQ(asked, (std::vector<int>{101, 102, 103, 104, 105, 106}));
+    CButtonsMenuObject* object = f.ctrl.GetVisualObject();
+    EXPECT_TRUE(object->Item(2).disabled);
+    EXPECT_FALSE(object->Item(3).disabled);
+
+    QTest::mouseMove(&f.ctrl, RadialCtrl::On(2));
+    QTest::mouseClick(&f.ctrl, Qt::LeftButton, {}, RadialCtrl::On(2));
+    QTest::mouseMove(&f.ctrl, RadialCtrl::On(3));
+    QTest::mouseClick(&f.ctrl, Qt::LeftButton, {}, RadialCtrl::On(3));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.commands.count() >= 1; }, kWait));
+    EXPECT_EQ(f.commands.at(0).at(0).toInt(), 104) << "the disabled tile posts nothing";
+
+    CButtonsMenuCtrl bare;
+    bare.GetVisualObject()->AddItem(101, 0);
+    QApplication::sendEvent(&bare, &idle);
+    EXPECT_TRUE(bare.GetVisualObject()->Item(0).disabled) << "a command nobody answers for is disabled";
+}
+
+TEST(CButtonsMenuCtrlTest, ClickingAButtonLeavesTheFocusWhereItWas)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* edit = new QLineEdit;
+    auto* ctrl = new CButtonsMenuCtrl;
+    ctrl->SetLayoutKind(CButtonsMenuCtrl::LayoutKind::Radial);
+    buttonsmenutest::AddItems(*ctrl->GetVisualObject(), 6);
+    ctrl->GetVisualObject()->SetCentreButton(true);
+    ctrl->setFixedSize(100, 100);
+    layout->addWidget(edit);
+    layout->addWidget(ctrl);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, kWait));
+    QSignalSpy commands(ctrl, &CButtonsMenuCtrl::commandPosted);
+    QTest::mouseMove(ctrl, QPoint(50, 50));
+    QTest::mouseClick(ctrl, Qt::LeftButton, {}, QPoint(50, 50));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return commands.count() == 1; }, kWait));
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_FALSE(ctrl->hasFocus());
+}
+
+TEST(CButtonsMenuCtrlTest, OnlyATranslucentWindowWithCompositingCastsAShadow)
+{
+    const bool compositing = platform::kit::compositingActive();
+    platform::kit::setCompositingActive(true);
+    const auto shadowed = [](CButtonsMenuCtrl& ctrl) {
+        buttonsmenutest::AddItems(*ctrl.GetVisualObject(), 2);
+        ctrl.resize(100, 40);
+        (void)ctrl.grab(); // paints, which settles the shadow
+        return ctrl.GetVisualObject()->HitTestItem({97, 20}) < 0;
+    };
+    QWidget parent;
+    auto* child = new CButtonsMenuCtrl(&parent);
+    EXPECT_FALSE(shadowed(*child)) << "a child control is never translucent";
+
+    CButtonsMenuCtrl translucent;
+    translucent.setAttribute(Qt::WA_TranslucentBackground);
+    EXPECT_TRUE(shadowed(translucent));
+
+    platform::kit::setCompositingActive(false);
+    CButtonsMenuCtrl noCompositor;
+    noCompositor.setAttribute(Qt::WA_TranslucentBackground);
+    EXPECT_FALSE(shadowed(noCompositor));
+    platform::kit::setCompositingActive(compositing);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "uikit/CHorzBtnsMenuObject.h"
 #include "uikit/CModernVisualManager.h"
 #include "uikit/CRadialBtnsMenuObject.h"
+#include "uikit/CommandImages.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,6 +16,16 @@
 namespace {
 
 using buttonsmenutest::AtAngle;
+
+// Renders `object` over a transparent image of its rectangle.
+QImage Render(CButtonsMenuObject& object, bool windowEnabled = true)
+{
+    QImage image(object.Rect().size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    object.Draw(painter, windowEnabled);
+    return image;
+}
 
 TEST(CButtonsMenuObjectTest, CommandStringSplitsIntoDescriptionAndLabel)
 {
@@ -208,6 +219,93 @@ TEST(CButtonsMenuObjectTest, UpdateHandlerEnablesChecksAndRenamesItems)
     EXPECT_FALSE(object.Item(0).disabled);
 }
 
+TEST(CButtonsMenuObjectTest, IdleUpdateDisablesUnhandledCommandsWhenAsked)
+{
+    CHorzBtnsMenuObject object;
+    object.AddItem(101, 0);
+    object.AddItem(102, 0);
+    object.AddItem(0xF060, 0);
+    const auto handler = [](platform::CommandUpdate& update) {
+        if (update.commandId() == 101)
+            update.enable(true);
+    };
+    EXPECT_TRUE(object.UpdateCommandUI(handler, true));
+    EXPECT_FALSE(object.Item(0).disabled);
+    EXPECT_TRUE(object.Item(1).disabled) << "no handler for 102";
+    EXPECT_FALSE(object.Item(2).disabled) << "system commands are never asked";
+
+    EXPECT_TRUE(object.UpdateCommandUI(nullptr, true));
+    EXPECT_TRUE(object.Item(0).disabled) << "without any handler every command goes grey";
+}
+
+TEST(CButtonsMenuObjectTest, ToolTipIsTheLabelAndDescriptionOfTheItemUnderThePoint)
+{
+    CHorzBtnsMenuObject object;
+    buttonsmenutest::AddItems(object, 2);
+    object.Item(0).label = QStringLiteral("Capture Window");
+    object.Item(0).description = QStringLiteral("Hot-key: Shift+Prt scr");
+    object.SetRect({0, 0, 100, 30});
+    const std::optional<CommandStrings> tip = object.ToolTipAt({20, 15});
+    ASSERT_TRUE(tip.has_value());
+    EXPECT_EQ(tip->label, QStringLiteral("Capture Window"));
+    EXPECT_EQ(tip->description, QStringLiteral("Hot-key: Shift+Prt scr"));
+    EXPECT_FALSE(object.ToolTipAt({120, 15}).has_value()) << "off the items";
+}
+
+TEST(CButtonsMenuObjectTest, ItemWithoutImageIndexDrawsTheCommandsPictureOnce)
+{
+    ResetCommandImages();
+    // Two 16-pixel cells: green for 201, yellow for 202.
+    QImage strip(32, 16, QImage::Format_ARGB32);
+    strip.fill(Qt::green);
+    {
+        QPainter painter(&strip);
+        painter.fillRect(16, 0, 16, 16, Qt::yellow);
+    }
+    const int commands[] = {201, 202};
+    RegisterCommandImages(strip, commands);
+    EXPECT_TRUE(CommandImage(203).isNull());
+
+    CHorzBtnsMenuObject object;
+    object.AddItem(202, -1);
+    object.SetRect({0, 0, 100, 30});
+    // One cell of 98 from x 1: centre (50, 15); the picture is drawn 16 pixels wide,
+    // from (42, 7) to (57, 22).
+    QImage image = Render(object);
+    EXPECT_EQ(image.pixelColor(42, 7), QColor(Qt::yellow));
+    EXPECT_EQ(image.pixelColor(57, 22), QColor(Qt::yellow));
+    EXPECT_NE(image.pixelColor(41, 7), QColor(Qt::yellow));
+    EXPECT_NE(image.pixelColor(58, 22), QColor(Qt::yellow));
+
+    // The picture is taken once: a later registration does not reach a drawn item.
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    const int again[] = {202};
+    RegisterCommandImages(red, again);
+    image = Render(object);
+    EXPECT_EQ(image.pixelColor(50, 15), QColor(Qt::yellow));
+    ResetCommandImages();
+}
+
+TEST(CButtonsMenuObjectTest, ShadowShrinksTheFaceAndFallsBelowAndRightOfIt)
+{
+    CHorzBtnsMenuObject object;
+    buttonsmenutest::AddItems(object, 2);
+    object.SetRect({0, 0, 100, 40});
+    object.SetColorTheme(4);
+    EXPECT_EQ(object.HitTestItem({97, 20}), 1);
+    EXPECT_EQ(Render(object).pixelColor(97, 38).alpha(), 255) << "no shadow: the face reaches the corner";
+
+    object.SetShadowSize(5);
+    EXPECT_EQ(object.HitTestItem({97, 20}), -1) << "the shadow strip is not a button";
+    const QImage image = Render(object);
+    // The face ends at 100 - 1 - 5; the shadow is the face moved 5 down and right, faint.
+    const QColor shadow = image.pixelColor(97, 38);
+    EXPECT_GT(shadow.alpha(), 0);
+    EXPECT_LT(shadow.alpha(), 60);
+    EXPECT_EQ(image.pixelColor(3, 38).alpha(), 0) << "nothing left of the moved face";
+}
+
 TEST(CButtonsMenuObjectTest, RepeatTimerRunsOnlyWhileAButtonIsHeld)
 {
     buttonsmenutest::RepeatLog log;
@@ -270,16 +368,6 @@ TEST(CButtonsMenuObjectTest, ColourStylesTakeFixedOrThemeColours)
     EXPECT_TRUE(fresh.HasThemeColors());
     EXPECT_EQ(fresh.CurrentColors().face, theme.face);
     EXPECT_EQ(fresh.CurrentColors().border, theme.activeBorder);
-}
-
-// Renders `object` over a transparent image of its rectangle.
-QImage Render(CButtonsMenuObject& object, bool windowEnabled = true)
-{
-    QImage image(object.Rect().size().toSize(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    object.Draw(painter, windowEnabled);
-    return image;
 }
 
 TEST(CButtonsMenuObjectTest, RadialPaintFillsTheHotSectorWithHoverOrPressed)
