@@ -1,14 +1,11 @@
 #pragma once
 
-#include "app/config/CCapSettingsProps.h"
-#include "mainwnd/CHotKeyProp.h"
 #include "mainwnd/TrayIcon.h"
 #include "mainwnd/TrayOwner.h"
 #include "tests/mainwnd/CommandFixtures.h"
 #include "uikit/MainWindowLink.h"
 
 #include <QSet>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <memory>
@@ -57,18 +54,15 @@ public:
     int m_tilesShown = 0;
 };
 
-// Capture settings with the default hot keys (Prt scr, Shift+Prt scr, Ctrl+Prt scr), a
-// fake main window registered as the dialog layer's link, and its tray icon; stand-ins
-// for the overlay, the countdown and the modal alert.
-class TrayFixture : public testsupport::CommandStateTest
+// A fake main window registered as the dialog layer's link, with its tray icon, over
+// capture settings with the default hot keys.
+class TrayFixture : public testsupport::HotKeySettingsTest
 {
 protected:
     void SetUp() override
     {
-        CommandStateTest::SetUp();
-        ASSERT_TRUE(m_settings.Init(
-            m_dir.filePath(QStringLiteral("Config.xml")), QStringLiteral("Veltor Snapwright"), QStringLiteral("1.0")));
-        m_owner = std::make_unique<FakeOwner>(m_settings);
+        HotKeySettingsTest::SetUp();
+        m_owner = std::make_unique<FakeOwner>(settings);
         SetMainWindowLink(m_owner.get());
         m_tray = std::make_unique<TrayIcon>(*m_owner);
     }
@@ -77,22 +71,11 @@ protected:
         m_tray.reset();
         SetMainWindowLink(nullptr);
         m_owner.reset();
-        CommandStateTest::TearDown();
-    }
-
-    void clearHotKey(quint32 id)
-    {
-        PropRef option(m_settings.FindProp(id));
-        auto* hotKey = dynamic_cast<CHotKeyProp*>(option.get());
-        ASSERT_NE(hotKey, nullptr);
-        hotKey->InitHotKey(CAppHotKey());
+        HotKeySettingsTest::TearDown();
     }
 
     [[nodiscard]] QString tip() { return m_tray->systemTrayIcon().toolTip(); }
 
-    QTemporaryDir m_dir;
-    CCapSettingsProps m_settings { QStringLiteral("Veltor Snapwright"),
-        CapSettingsFactories { {}, {}, &CreateHotKeyProp } };
     std::unique_ptr<FakeOwner> m_owner;
     std::unique_ptr<TrayIcon> m_tray;
 };

@@ -71,12 +71,8 @@ TEST_F(TrayIconTest, TipShowsTheReadyTitleAndTheKeysOfEnabledCaptures)
         SCOPED_TRACE(c.name);
         for (quint32 id : c.clearedKeys)
             clearHotKey(id);
-        s_overlay = c.overlay;
-        s_countdown = c.countdown;
         QWidget dialog;
-        std::unique_ptr<OpenDialogScope> open;
-        if (c.dialog)
-            open = std::make_unique<OpenDialogScope>(&dialog);
+        const auto open = putUp(c.overlay, c.countdown, c.dialog ? &dialog : nullptr);
 
         m_tray->UpdateStateIndicators(true);
         EXPECT_EQ(tip(), c.tip);
@@ -108,9 +104,7 @@ TEST_F(TrayIconTest, TipIsCutAfterItsLengthLimit)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QWidget dialog;
-        std::unique_ptr<OpenDialogScope> open;
-        if (c.dialog)
-            open = std::make_unique<OpenDialogScope>(&dialog);
+        const auto open = putUp(false, false, c.dialog ? &dialog : nullptr);
         const QString title(c.titleLength, QLatin1Char('t'));
         m_owner->m_title = title;
         m_tray->UpdateStateIndicators(true);
@@ -143,17 +137,17 @@ TEST_F(TrayIconTest, CaptureKeyLinesIncludeRefusedCommandsInCommandOrder)
     QWidget dialog;
     const OpenDialogScope open(&dialog);
     QString countdownText = QStringLiteral("5");
-    AppendCaptureKeyLines(m_settings, countdownText, QStringLiteral(": "));
+    AppendCaptureKeyLines(settings, countdownText, QStringLiteral(": "));
     EXPECT_EQ(countdownText,
         QStringLiteral("5\nFull Screen: (Prt scr)\nWindow: (Shift+Prt scr)\nRectangular Area: (Ctrl+Prt scr)"));
 
     QString tipText = QStringLiteral("Title");
-    GetTrayTipText(m_settings, tipText);
+    GetTrayTipText(settings, tipText);
     EXPECT_EQ(tipText, QStringLiteral("Title")) << "the tip leaves refused captures out";
 
     clearHotKey(OPT_HOTKEY_RECT_AREA);
     QString lines;
-    AppendCaptureKeyLines(m_settings, lines, QStringLiteral(" - "));
+    AppendCaptureKeyLines(settings, lines, QStringLiteral(" - "));
     EXPECT_EQ(lines, QStringLiteral("\nFull Screen - (Prt scr)\nWindow - (Shift+Prt scr)"));
 }
 
@@ -228,12 +222,8 @@ TEST_F(TrayIconTest, MenuItemsAreRefusedWhileTheOverlayTheCountdownOrADialogIsUp
         = { { "overlay", true, false, false }, { "countdown", false, true, false }, { "dialog", false, false, true } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        s_overlay = c.overlay;
-        s_countdown = c.countdown;
         QWidget dialog;
-        std::unique_ptr<OpenDialogScope> open;
-        if (c.dialog)
-            open = std::make_unique<OpenDialogScope>(&dialog);
+        const auto open = putUp(c.overlay, c.countdown, c.dialog ? &dialog : nullptr);
         QMenu menu;
         BuildTrayMenu(menu, *m_owner);
         ASSERT_EQ(menu.actions().size(), 11);
@@ -303,12 +293,8 @@ TEST_F(TrayIconTest, ClicksShowTheWidgetCaptureOrOpenTheMenuUnlessSomethingIsUp)
         m_owner->m_commands.clear();
         m_owner->m_menusOpened = 0;
         alert = {};
-        s_overlay = c.up == Up::Overlay;
-        s_countdown = c.up == Up::Countdown;
         QWidget dialog;
-        std::unique_ptr<OpenDialogScope> open;
-        if (c.up == Up::Dialog)
-            open = std::make_unique<OpenDialogScope>(&dialog);
+        const auto open = putUp(c.up == Up::Overlay, c.up == Up::Countdown, c.up == Up::Dialog ? &dialog : nullptr);
 
         EXPECT_EQ(m_tray->OnTrayNotify(c.message), c.result);
         EXPECT_EQ(m_owner->m_widgetShown, c.widgetShown);
