@@ -24,7 +24,8 @@ QIcon trayIconImage()
     return QIcon(QStringLiteral(":/icon/306.svg"));
 }
 
-// The window Qt embeds into the tray host for the icon, or 0 while there is none.
+// The window Qt embeds into the tray host for the icon (found by the name Qt gives it),
+// or 0 while there is none.
 quintptr iconWindow()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
