@@ -1,9 +1,7 @@
 #pragma once
 
+#include "mainwnd/TrayMessages.h"
 #include "platform/MessageTarget.h"
-
-// The tray icon's mouse message that a double click on the popup stands in for.
-inline constexpr platform::LParam WM_LBUTTONDOWN = 0x0201;
 
 class CPropsProvider;
 class CWorkspaceProps;

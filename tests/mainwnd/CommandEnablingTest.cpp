@@ -33,12 +33,8 @@ TEST_F(CommandEnablingTest, EveryCommandIsRefusedWhileTheOverlayTheCountdownOrAD
         { true, true, true, false },
     };
     for (const Case& c : cases) {
-        s_overlay = c.overlay;
-        s_countdown = c.countdown;
         QWidget dialog;
-        std::unique_ptr<OpenDialogScope> open;
-        if (c.dialog)
-            open = std::make_unique<OpenDialogScope>(&dialog);
+        const auto open = putUp(c.overlay, c.countdown, c.dialog ? &dialog : nullptr);
         for (int command : kCommands) {
             platform::CommandUpdate update(command);
             update.setCheck(1);

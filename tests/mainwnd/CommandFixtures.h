@@ -1,13 +1,17 @@
 #pragma once
 
+#include "app/config/CCapSettingsProps.h"
 #include "mainwnd/AreaSelectionQuery.h"
+#include "mainwnd/CHotKeyProp.h"
 #include "mainwnd/CommandEnabling.h"
 #include "uikit/ModalDialogs.h"
 
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace testsupport {
@@ -52,9 +56,42 @@ protected:
         SetModalDialogAlert(nullptr);
     }
 
+    // Puts up the overlay, the countdown and an open dialog as asked; the dialog stays
+    // open while the returned scope lives.
+    std::unique_ptr<OpenDialogScope> putUp(bool overlay, bool countdown, QWidget* dialog)
+    {
+        s_overlay = overlay;
+        s_countdown = countdown;
+        return dialog ? std::make_unique<OpenDialogScope>(dialog) : nullptr;
+    }
+
     static inline bool s_overlay = false;
     static inline bool s_countdown = false;
     RecordingAlert alert;
+};
+
+// Capture settings with the default hot keys: Prt scr, Ctrl+Prt scr, Shift+Prt scr.
+class HotKeySettingsTest : public CommandStateTest
+{
+protected:
+    void SetUp() override
+    {
+        CommandStateTest::SetUp();
+        ASSERT_TRUE(settings.Init(
+            dir.filePath(QStringLiteral("Config.xml")), QStringLiteral("Veltor Snapwright"), QStringLiteral("1.0")));
+    }
+
+    void clearHotKey(quint32 id)
+    {
+        PropRef option(settings.FindProp(id));
+        auto* hotKey = dynamic_cast<CHotKeyProp*>(option.get());
+        ASSERT_NE(hotKey, nullptr);
+        hotKey->InitHotKey(CAppHotKey());
+    }
+
+    QTemporaryDir dir;
+    CCapSettingsProps settings { QStringLiteral("Veltor Snapwright"),
+        CapSettingsFactories { {}, {}, &CreateHotKeyProp } };
 };
 
 } // namespace testsupport

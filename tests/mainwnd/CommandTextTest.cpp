@@ -1,39 +1,14 @@
 #include "mainwnd/CommandText.h"
 
-#include "app/config/CCapSettingsProps.h"
 #include "app/config/CaptureOptionIds.h"
-#include "mainwnd/CHotKeyProp.h"
 #include "mainwnd/CommandIds.h"
 #include "tests/mainwnd/CommandFixtures.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Capture settings with the default hot keys: Prt scr, Ctrl+Prt scr, Shift+Prt scr.
-class CommandTextTest : public testsupport::CommandStateTest
-{
-protected:
-    void SetUp() override
-    {
-        CommandStateTest::SetUp();
-        ASSERT_TRUE(settings.Init(
-            dir.filePath(QStringLiteral("Config.xml")), QStringLiteral("Veltor Snapwright"), QStringLiteral("1.0")));
-    }
-
-    void clearHotKey(quint32 id)
-    {
-        PropRef option(settings.FindProp(id));
-        auto* hotKey = dynamic_cast<CHotKeyProp*>(option.get());
-        ASSERT_NE(hotKey, nullptr);
-        hotKey->InitHotKey(CAppHotKey());
-    }
-
-    QTemporaryDir dir;
-    CCapSettingsProps settings { QStringLiteral("Veltor Snapwright"), CapSettingsFactories { {}, {}, &CreateHotKeyProp } };
-};
+using CommandTextTest = testsupport::HotKeySettingsTest;
 
 TEST_F(CommandTextTest, PlainTextOfEveryCommand)
 {
@@ -98,8 +73,8 @@ TEST_F(CommandTextTest, HotKeyFollowsTheSeparatorAndShortTextsGetADoubleTab)
     };
     for (const Case& c : cases) {
         bool hasHotKey = !c.hasHotKey;
-        const QString text = GetCommandText(settings, c.command, true, QString::fromLatin1(c.prefix),
-            QString::fromLatin1(c.separator), &hasHotKey);
+        const QString text = GetCommandText(
+            settings, c.command, true, QString::fromLatin1(c.prefix), QString::fromLatin1(c.separator), &hasHotKey);
         EXPECT_EQ(text, QString::fromLatin1(c.expected)) << c.command << " prefix " << c.prefix;
         EXPECT_EQ(hasHotKey, c.hasHotKey) << c.command;
     }
