@@ -40,7 +40,8 @@ QString BuildAboutText(const QString& productName, const QString& version, const
     QString text = QStringLiteral("\r\n%1\r\nVersion: %2\r\n%3\r\n").arg(productName, version, legal);
     text += QStringLiteral("\r\n\r\n");
     for (qsizetype i = 0; i < kLegalParagraphs.size(); ++i)
-        text += kLegalParagraphs.at(i) + (i + 1 < kLegalParagraphs.size() ? QStringLiteral("\r\n\r\n") : QStringLiteral("\r\n"));
+        text += kLegalParagraphs.at(i)
+            + (i + 1 < kLegalParagraphs.size() ? QStringLiteral("\r\n\r\n") : QStringLiteral("\r\n"));
     return text;
 }
 

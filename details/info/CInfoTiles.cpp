@@ -12,8 +12,7 @@ constexpr int kTextPadding = 8;
 
 CInfoTiles::CInfoTiles(const QFont& captionFont)
     : m_captionFont(captionFont)
-{
-}
+{ }
 
 void CInfoTiles::RemoveAll()
 {
@@ -74,13 +73,15 @@ void CInfoTiles::Draw(QPainter& painter, const QRect& area) const
 
     int captionLeft = m_captionRect.left();
     if (!m_captionImage.isNull()) {
-        painter.drawImage(QPoint(captionLeft, m_captionRect.top() + (m_captionRect.height() - m_captionImage.height()) / 2),
+        painter.drawImage(
+            QPoint(captionLeft, m_captionRect.top() + (m_captionRect.height() - m_captionImage.height()) / 2),
             m_captionImage);
         captionLeft += m_captionImage.width() + m_margin / 2;
     }
     painter.setFont(m_captionFont);
     painter.setPen(m_captionColor);
-    painter.drawText(QRect(captionLeft, m_captionRect.top(), m_captionRect.right() - captionLeft + 1, m_captionRect.height()),
+    painter.drawText(
+        QRect(captionLeft, m_captionRect.top(), m_captionRect.right() - captionLeft + 1, m_captionRect.height()),
         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_caption);
 
     const QFont textFont = QApplication::font();
@@ -98,7 +99,8 @@ void CInfoTiles::Draw(QPainter& painter, const QRect& area) const
         painter.setFont(boldFont);
         const int textHeight = QFontMetrics(boldFont).height();
         const int top = inner.top() + tile.image.height() + kTextPadding;
-        painter.drawText(QRect(inner.left(), top, inner.width(), textHeight), Qt::AlignLeft | Qt::TextSingleLine, tile.text);
+        painter.drawText(
+            QRect(inner.left(), top, inner.width(), textHeight), Qt::AlignLeft | Qt::TextSingleLine, tile.text);
         painter.setFont(textFont);
         painter.drawText(QRect(inner.left(), top + textHeight + kTextPadding / 2, inner.width(),
                              inner.bottom() - top - textHeight - kTextPadding / 2),

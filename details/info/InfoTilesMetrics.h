@@ -19,8 +19,8 @@ struct InfoTileSpec
 struct InfoTilesMetrics
 {
     int sizeClass = 0; // 0 below 20 pixels, 1 from 20 to 23, 2 from 24
-    int margin = 16;   // m: the container's margin and the spacing between tiles
-    QSize square;      // a normal tile
+    int margin = 16; // m: the container's margin and the spacing between tiles
+    QSize square; // a normal tile
 };
 
 // `fontHeight` is the height of the regular UI font (its sign is ignored).

@@ -15,8 +15,7 @@ namespace {
 constexpr qsizetype kMaxReplacedText = 1024;
 const QString kPlaceholder = QStringLiteral("PRODUCT_NAME");
 
-template <typename Widget>
-void ReplaceIn(QWidget* page, const QString& productName)
+template <typename Widget> void ReplaceIn(QWidget* page, const QString& productName)
 {
     for (Widget* child : page->findChildren<Widget*>()) {
         QString text = child->text();
@@ -24,14 +23,6 @@ void ReplaceIn(QWidget* page, const QString& productName)
             continue;
         child->setText(text.replace(kPlaceholder, productName));
     }
-}
-
-CURLcode SetManifestWriteOptions(CURL* curl, VersionInfoBuffer* buffer)
-{
-    CURLcode code = curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &VersionInfoWriteCallback);
-    if (code == CURLE_OK)
-        code = curl_easy_setopt(curl, CURLOPT_WRITEDATA, static_cast<void*>(buffer));
-    return code;
 }
 
 } // namespace
@@ -89,12 +80,11 @@ bool CUpdateWizardPage::FetchVersionInfo(const QString& productName, UpdateVersi
         return false;
     CURL* curl = sheet->Curl();
     std::unique_ptr<VersionInfoBuffer> buffer(new (std::nothrow) VersionInfoBuffer);
-    CURLcode code = buffer ? SetManifestWriteOptions(curl, buffer.get()) : CURLE_OUT_OF_MEMORY;
+    CURLcode code = buffer ? SetWriteSink(curl, &VersionInfoWriteCallback, buffer.get()) : CURLE_OUT_OF_MEMORY;
     if (code == CURLE_OK)
-        code = TransferUrlWithProgress(sheet->Settings().ManifestAddress(), QStringLiteral("Check for updates..."),
-            nullptr, nullptr, sheet, curl);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, static_cast<curl_write_callback>(nullptr));
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, static_cast<void*>(nullptr));
+        code = TransferUrlWithProgress(
+            sheet->Settings().ManifestAddress(), QStringLiteral("Check for updates..."), nullptr, nullptr, sheet, curl);
+    SetWriteSink(curl, nullptr, nullptr);
     if (code != CURLE_OK) {
         text = TransferErrorText(code);
         return false;

@@ -15,8 +15,7 @@ constexpr int kHeaderCell = 48;
 CUpdateWizardSheet::CUpdateWizardSheet(QWidget* parent, const UpdateSettings& settings)
     : CAppWizardSheet(QStringLiteral("Check for Updates Wizard"), parent)
     , m_settings(settings)
-{
-}
+{ }
 
 // The handle goes before the global initialisation it needs.
 CUpdateWizardSheet::~CUpdateWizardSheet()

@@ -2,8 +2,7 @@
 
 CurlGlobal::CurlGlobal()
     : m_initialised(curl_global_init(CURL_GLOBAL_ALL) == CURLE_OK)
-{
-}
+{ }
 
 CurlGlobal::~CurlGlobal()
 {

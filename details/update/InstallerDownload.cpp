@@ -21,14 +21,6 @@ int CreateExclusive(const QString& path)
     return ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
 }
 
-CURLcode SetWriteOptions(CURL* curl, InstallerSink* sink)
-{
-    CURLcode code = curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &InstallerWriteCallback);
-    if (code == CURLE_OK)
-        code = curl_easy_setopt(curl, CURLOPT_WRITEDATA, static_cast<void*>(sink));
-    return code;
-}
-
 } // namespace
 
 QString InstallerExtension(const QString& address)
@@ -59,7 +51,7 @@ QString InstallerFolder()
     const QByteArray native = QFile::encodeName(folder);
     ::mkdir(native.constData(), 0700);
     // Only a real folder of this user, and nobody else's to read or change.
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
         return {};
     if ((info.st_mode & 0777) != 0700 && ::chmod(native.constData(), 0700) != 0)
@@ -90,12 +82,12 @@ InstallerResult DownloadInstallerFile(const InstallerRequest& request, int& file
 
     InstallerDigests digests;
     InstallerSink sink { &file, &digests };
-    CURLcode code = digests.IsValid() ? SetWriteOptions(request.curl, &sink) : CURLE_OUT_OF_MEMORY;
+    CURLcode code
+        = digests.IsValid() ? SetWriteSink(request.curl, &InstallerWriteCallback, &sink) : CURLE_OUT_OF_MEMORY;
     if (code == CURLE_OK)
-        code = TransferUrlWithProgress(
-            request.address, QStringLiteral("Downloading..."), &CloseInstallerFile, &file, request.parent, request.curl);
-    curl_easy_setopt(request.curl, CURLOPT_WRITEFUNCTION, static_cast<curl_write_callback>(nullptr));
-    curl_easy_setopt(request.curl, CURLOPT_WRITEDATA, static_cast<void*>(nullptr));
+        code = TransferUrlWithProgress(request.address, QStringLiteral("Downloading..."), &CloseInstallerFile, &file,
+            request.parent, request.curl);
+    SetWriteSink(request.curl, nullptr, nullptr);
     CloseInstallerFile(&file);
 
     if (code == CURLE_OK)

@@ -36,10 +36,10 @@ struct InstallerRequest
 struct InstallerResult
 {
     bool stored = false;
-    QString path;   // empty unless stored
-    QString md5;    // upper-case hexadecimal digits
+    QString path; // empty unless stored
+    QString md5; // upper-case hexadecimal digits
     QString sha256;
-    QString error;  // empty when the address was simply not an installer's
+    QString error; // empty when the address was simply not an installer's
 };
 
 // Downloads into a new file (created exclusively, mode 0600) and computes its digests

@@ -14,7 +14,8 @@ UpdateTestTrust& TestTrust()
 
 QByteArray DecodeKey(const QString& text)
 {
-    const auto decoded = QByteArray::fromBase64Encoding(text.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto decoded
+        = QByteArray::fromBase64Encoding(text.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() != kEd25519KeySize)
         return {};
     return decoded.decoded;

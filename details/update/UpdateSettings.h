@@ -25,8 +25,8 @@ struct UpdateSettings
 // TLS and a test signing key, so the checks can run against a local server.
 struct UpdateTestTrust
 {
-    QString caFile;        // PEM file of the authorities to trust instead of the system's
-    QString publicKey;     // base64 Ed25519 key replacing the setting's key
+    QString caFile; // PEM file of the authorities to trust instead of the system's
+    QString publicKey; // base64 Ed25519 key replacing the setting's key
 };
 void SetUpdateTestTrust(const UpdateTestTrust& trust);
 #endif

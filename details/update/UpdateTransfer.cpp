@@ -109,8 +109,8 @@ int TransferPercentage(double downloadTotal, double downloaded, double uploadTot
     return uploadTotal == 0 ? 0 : int(std::trunc(uploaded * 100 / uploadTotal));
 }
 
-int TransferProgressCallback(void* data, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal,
-    curl_off_t uploaded)
+int TransferProgressCallback(
+    void* data, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal, curl_off_t uploaded)
 {
     auto* progress = static_cast<ProgressState*>(data);
     if (!progress || !progress->dialog || !progress->dialog->isVisible())
@@ -165,6 +165,14 @@ void CloseInstallerFile(void* data)
         ::close(*file);
         *file = -1;
     }
+}
+
+CURLcode SetWriteSink(CURL* curl, curl_write_callback function, void* data)
+{
+    CURLcode code = curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, function);
+    if (code == CURLE_OK)
+        code = curl_easy_setopt(curl, CURLOPT_WRITEDATA, data);
+    return code;
 }
 
 QString TransferErrorText(CURLcode code)

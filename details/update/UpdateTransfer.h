@@ -25,8 +25,8 @@ using TransferCompletion = void (*)(void* argument);
 // upload; 0 for a total of 0.
 [[nodiscard]] int TransferPercentage(double downloadTotal, double downloaded, double uploadTotal, double uploaded);
 // libcurl's progress callback; `data` is the transfer's progress state.
-int TransferProgressCallback(void* data, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal,
-    curl_off_t uploaded);
+int TransferProgressCallback(
+    void* data, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal, curl_off_t uploaded);
 
 // The manifest buffer: 16384 bytes that always hold a zero-terminated text.
 struct VersionInfoBuffer
@@ -48,6 +48,9 @@ struct InstallerSink
 size_t InstallerWriteCallback(char* bytes, size_t size, size_t count, void* sink);
 // Completion callback; `file` points at a file descriptor, closed and set to -1.
 void CloseInstallerFile(void* file);
+
+// Sets where the transfer's bytes go; null for both takes the sink off the handle.
+CURLcode SetWriteSink(CURL* curl, curl_write_callback function, void* data);
 
 // "Check for Updates: %s!" with libcurl's message for the code.
 [[nodiscard]] QString TransferErrorText(CURLcode code);

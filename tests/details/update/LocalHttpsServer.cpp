@@ -27,10 +27,14 @@ bool WriteAll(SSL* ssl, const QByteArray& bytes)
 QByteArray ReasonOf(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 302: return "Found";
-    case 404: return "Not Found";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 302:
+        return "Found";
+    case 404:
+        return "Not Found";
+    default:
+        return "Status";
     }
 }
 

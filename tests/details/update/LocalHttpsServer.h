@@ -20,7 +20,7 @@ struct Reply
 {
     int status = 200;
     QByteArray body;
-    QByteArray location;      // sent as Location for a redirect
+    QByteArray location; // sent as Location for a redirect
     qsizetype stallAfter = -1; // send this many body bytes, then wait for Release()
 };
 

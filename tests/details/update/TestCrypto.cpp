@@ -84,8 +84,7 @@ TestPki MakeTestPki()
 
 TestSigningKey::TestSigningKey()
     : m_key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519"))
-{
-}
+{ }
 
 QString TestSigningKey::PublicKeyBase64() const
 {
@@ -101,8 +100,8 @@ QString TestSigningKey::Sign(const QByteArray& bytes) const
     unsigned char signature[64];
     size_t length = sizeof signature;
     EVP_DigestSignInit(context, nullptr, nullptr, nullptr, m_key.get());
-    EVP_DigestSign(context, signature, &length, reinterpret_cast<const unsigned char*>(bytes.constData()),
-        size_t(bytes.size()));
+    EVP_DigestSign(
+        context, signature, &length, reinterpret_cast<const unsigned char*>(bytes.constData()), size_t(bytes.size()));
     EVP_MD_CTX_free(context);
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(signature), int(length)).toBase64());
 }

@@ -1,6 +1,6 @@
+#include "details/update/UpdateTransfer.h"
 #include "details/update/CurlHandles.h"
 #include "details/update/InstallerDownload.h"
-#include "details/update/UpdateTransfer.h"
 #include "tests/details/update/UpdateTestFixture.h"
 #include "tests/support/TestEnvironment.h"
 #include "uikit/CAppProgressDlg.h"
@@ -27,10 +27,9 @@ protected:
     CURLcode Fetch(const QString& url, QByteArray& text)
     {
         auto buffer = std::make_unique<VersionInfoBuffer>();
-        curl_easy_setopt(m_curl.get(), CURLOPT_WRITEFUNCTION, &VersionInfoWriteCallback);
-        curl_easy_setopt(m_curl.get(), CURLOPT_WRITEDATA, static_cast<void*>(buffer.get()));
-        const CURLcode code = TransferUrlWithProgress(url, QStringLiteral("Check for updates..."), nullptr, nullptr,
-            nullptr, m_curl.get());
+        SetWriteSink(m_curl.get(), &VersionInfoWriteCallback, buffer.get());
+        const CURLcode code = TransferUrlWithProgress(
+            url, QStringLiteral("Check for updates..."), nullptr, nullptr, nullptr, m_curl.get());
         text = QByteArray(buffer->text);
         return code;
     }
@@ -162,7 +161,7 @@ TEST_F(UpdateTransferTest, InstallerIsStoredPrivatelyWithItsDigests)
     QFile file(result.path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), body);
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(::stat(QFile::encodeName(result.path).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
@@ -261,7 +260,7 @@ TEST(InstallerFolderTest, IsPrivateToTheUserUnderTheCacheFolder)
     EXPECT_EQ(folder, qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/Veltor/Snapwright/updates"));
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
     EXPECT_EQ(InstallerFolder(), folder);
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(::stat(QFile::encodeName(folder).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 }

@@ -18,8 +18,8 @@
 
 #include <gtest/gtest.h>
 
-using updatetest::Reply;
 using uikittest::onNextModal;
+using updatetest::Reply;
 
 namespace {
 
@@ -218,11 +218,14 @@ TEST_F(UpdateWizardTest, FailuresEndInAnErrorBoxAndNeverOnTheUpToDatePage)
         int page;
         QString message;
     };
-    const QByteArray notRunnable("\x7f" "ELF but not really", 19);
-    const QString goodManifest = QStringLiteral(
-        "<Version_info><Product name=\"Veltor Snapwright\" version=\"2.0.0\" url_x86=\"%1\" sha256_x86=\"%2\" "
-        "sig_x86=\"%3\"/></Version_info>")
-                                     .arg(Url(kInstallerPath), updatetest::Sha256Hex(notRunnable), m_key.Sign(notRunnable));
+    const QByteArray notRunnable("\x7f"
+                                 "ELF but not really",
+        19);
+    const QString goodManifest
+        = QStringLiteral(
+            "<Version_info><Product name=\"Veltor Snapwright\" version=\"2.0.0\" url_x86=\"%1\" sha256_x86=\"%2\" "
+            "sig_x86=\"%3\"/></Version_info>")
+              .arg(Url(kInstallerPath), updatetest::Sha256Hex(notRunnable), m_key.Sign(notRunnable));
     const Case cases[] = {
         { "malformed manifest", { 200, "<Version_info><Product" }, {}, 316,
             QStringLiteral("Check for Updates: The version information could not be read!") },
@@ -247,7 +250,8 @@ TEST_F(UpdateWizardTest, FailuresEndInAnErrorBoxAndNeverOnTheUpToDatePage)
         if (!c.message.isEmpty())
             EXPECT_TRUE(m_boxes.first().contains(c.message)) << m_boxes.first().toStdString();
         else
-            EXPECT_TRUE(m_boxes.first().contains(QStringLiteral("Check for Updates: "))) << m_boxes.first().toStdString();
+            EXPECT_TRUE(m_boxes.first().contains(QStringLiteral("Check for Updates: ")))
+                << m_boxes.first().toStdString();
     }
     EXPECT_TRUE(m_commands.empty());
 }
@@ -260,9 +264,15 @@ TEST_F(UpdateWizardTest, NothingNewerOrNoAddressEndsUpToDate)
         QString manifest;
     };
     const Case cases[] = {
-        { "same version", QStringLiteral("<Version_info><Product name=\"veltor snapwright\" version=\"1.0.0\" url_x86=\"https://h/a.appimage\"/></Version_info>") },
-        { "newer without address", QStringLiteral("<Version_info><Product name=\"Veltor Snapwright\" version=\"9.0.0\" url_x86=\"\" url=\"\"/></Version_info>") },
-        { "other product", QStringLiteral("<Version_info><Product name=\"Other\" version=\"9.0.0\" url=\"https://h/a.appimage\"/></Version_info>") },
+        { "same version",
+            QStringLiteral("<Version_info><Product name=\"veltor snapwright\" version=\"1.0.0\" "
+                           "url_x86=\"https://h/a.appimage\"/></Version_info>") },
+        { "newer without address",
+            QStringLiteral("<Version_info><Product name=\"Veltor Snapwright\" version=\"9.0.0\" url_x86=\"\" "
+                           "url=\"\"/></Version_info>") },
+        { "other product",
+            QStringLiteral("<Version_info><Product name=\"Other\" version=\"9.0.0\" "
+                           "url=\"https://h/a.appimage\"/></Version_info>") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -290,7 +300,8 @@ TEST_F(UpdateWizardTest, BackReturnsToTheStartAndNextReadsTheManifestAgain)
         ASSERT_EQ(ActivePageId(sheet), CUpdateWizardDownloadPage::kPageId);
         sheet->PressButton(PSBTN_BACK);
         EXPECT_EQ(ActivePageId(sheet), 316);
-        EXPECT_EQ(ButtonsOf(sheet), (ButtonState { false, true, true, QStringLiteral("Next >"), QStringLiteral("Cancel") }));
+        EXPECT_EQ(
+            ButtonsOf(sheet), (ButtonState { false, true, true, QStringLiteral("Next >"), QStringLiteral("Cancel") }));
         sheet->PressButton(PSBTN_NEXT);
         EXPECT_EQ(ActivePageId(sheet), CUpdateWizardDownloadPage::kPageId);
         sheet->PressButton(PSBTN_FINISH);

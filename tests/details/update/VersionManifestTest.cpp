@@ -1,5 +1,5 @@
-#include "details/update/InstallerDownload.h"
 #include "details/update/VersionManifest.h"
+#include "details/update/InstallerDownload.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,8 @@ TEST(VersionManifestTest, VersionsCompareNumberByNumberFromTheLeft)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ParseUpdateVersion(QString::fromLatin1(c.installed)) < ParseUpdateVersion(QString::fromLatin1(c.available)),
+        EXPECT_EQ(
+            ParseUpdateVersion(QString::fromLatin1(c.installed)) < ParseUpdateVersion(QString::fromLatin1(c.available)),
             c.offered);
     }
 }
@@ -65,26 +66,36 @@ struct ManifestCase
 TEST(VersionManifestTest, ManifestGivesTheFirstMatchingProduct)
 {
     const ManifestCase cases[] = {
-        { "exact spelling", R"(<Version_info><Product name="Veltor Snapwright" version="2.10.0" url_x86="https://h/a.appimage" md5_x86="ab" sha256_x86="cd" sig_x86="ef"/></Version_info>)",
+        { "exact spelling",
+            R"(<Version_info><Product name="Veltor Snapwright" version="2.10.0" url_x86="https://h/a.appimage" md5_x86="ab" sha256_x86="cd" sig_x86="ef"/></Version_info>)",
             true, { 2, 10, 0 }, "https://h/a.appimage", "ab", "cd" },
-        { "element and name in other case", R"(<Version_info><product name="VELTOR snapwright" version="3.0" url_x86="https://h/b.appimage"/></Version_info>)",
+        { "element and name in other case",
+            R"(<Version_info><product name="VELTOR snapwright" version="3.0" url_x86="https://h/b.appimage"/></Version_info>)",
             true, { 3, 0, 0 }, "https://h/b.appimage", "", "" },
-        { "url when url_x86 is empty", R"(<Version_info><Product name="Veltor Snapwright" version="3.0.0" url_x86="" url="https://h/c.appimage"/></Version_info>)",
+        { "url when url_x86 is empty",
+            R"(<Version_info><Product name="Veltor Snapwright" version="3.0.0" url_x86="" url="https://h/c.appimage"/></Version_info>)",
             true, { 3, 0, 0 }, "https://h/c.appimage", "", "" },
-        { "url when url_x86 is missing", R"(<Version_info><Product name="Veltor Snapwright" url="https://h/d.appimage"/></Version_info>)",
-            true, { 0, 0, 0 }, "https://h/d.appimage", "", "" },
-        { "url_x86 wins over url", R"(<Version_info><Product name="Veltor Snapwright" url_x86="https://h/x.appimage" url="https://h/y.appimage"/></Version_info>)",
+        { "url when url_x86 is missing",
+            R"(<Version_info><Product name="Veltor Snapwright" url="https://h/d.appimage"/></Version_info>)", true,
+            { 0, 0, 0 }, "https://h/d.appimage", "", "" },
+        { "url_x86 wins over url",
+            R"(<Version_info><Product name="Veltor Snapwright" url_x86="https://h/x.appimage" url="https://h/y.appimage"/></Version_info>)",
             true, { 0, 0, 0 }, "https://h/x.appimage", "", "" },
         { "both addresses empty", R"(<Version_info><Product name="Veltor Snapwright" version="9.0.0"/></Version_info>)",
             true, { 9, 0, 0 }, "", "", "" },
-        { "digests trimmed", "<Version_info><Product name=\"Veltor Snapwright\" md5_x86=\"  0a1B \" sha256_x86=\"\t99 \"/></Version_info>",
+        { "digests trimmed",
+            "<Version_info><Product name=\"Veltor Snapwright\" md5_x86=\"  0a1B \" sha256_x86=\"\t99 "
+            "\"/></Version_info>",
             true, { 0, 0, 0 }, "", "0a1B", "99" },
-        { "first match only", R"(<Version_info><Product name="Other" version="8.0.0"/><Product name="Veltor Snapwright" version="2.0.0" url="https://h/1.appimage"/><Product name="Veltor Snapwright" version="5.0.0" url="https://h/2.appimage"/></Version_info>)",
+        { "first match only",
+            R"(<Version_info><Product name="Other" version="8.0.0"/><Product name="Veltor Snapwright" version="2.0.0" url="https://h/1.appimage"/><Product name="Veltor Snapwright" version="5.0.0" url="https://h/2.appimage"/></Version_info>)",
             true, { 2, 0, 0 }, "https://h/1.appimage", "", "" },
-        { "other products only", R"(<Version_info><Product name="Other" version="8.0.0" url="https://h/o.appimage"/></Version_info>)",
-            false, { 0, 0, 0 }, "", "", "" },
-        { "root spelled otherwise", R"(<version_info><Product name="Veltor Snapwright" version="8.0.0"/></version_info>)",
-            false, { 0, 0, 0 }, "", "", "" },
+        { "other products only",
+            R"(<Version_info><Product name="Other" version="8.0.0" url="https://h/o.appimage"/></Version_info>)", false,
+            { 0, 0, 0 }, "", "", "" },
+        { "root spelled otherwise",
+            R"(<version_info><Product name="Veltor Snapwright" version="8.0.0"/></version_info>)", false, { 0, 0, 0 },
+            "", "", "" },
     };
     for (const ManifestCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -132,11 +143,11 @@ TEST(VersionManifestTest, ExtensionIsTheTrimmedLowerCaseTextAfterTheLastDot)
 
 TEST(VersionManifestTest, InstallerFileNameJoinsProductVersionSuffixAndExtension)
 {
-    EXPECT_EQ(InstallerFileName(QStringLiteral("/c/updates"), QStringLiteral("Veltor Snapwright"), { 6, 6, 0 }, QString(),
-                  QStringLiteral("appimage")),
+    EXPECT_EQ(InstallerFileName(QStringLiteral("/c/updates"), QStringLiteral("Veltor Snapwright"), { 6, 6, 0 },
+                  QString(), QStringLiteral("appimage")),
         QStringLiteral("/c/updates/Veltor_Snapwright_6.6.0_Installer.appimage"));
-    EXPECT_EQ(InstallerFileName(QStringLiteral("/c/updates"), QStringLiteral("A B C"), { 2, 1, 10 }, QStringLiteral("1"),
-                  QStringLiteral("appimage")),
+    EXPECT_EQ(InstallerFileName(QStringLiteral("/c/updates"), QStringLiteral("A B C"), { 2, 1, 10 },
+                  QStringLiteral("1"), QStringLiteral("appimage")),
         QStringLiteral("/c/updates/A_B_C_2.1.10_Installer1.appimage"));
 }
 
