@@ -91,7 +91,8 @@ TEST_F(InfoWindowTest, ClickOnATilePostsItsCommandToTheFrame)
     for (const CInfoTile& tile : list)
         QTest::mouseClick(&tiles, Qt::LeftButton, {}, tile.rect.center());
     // Between two tiles, and in the caption: nothing.
-    QTest::mouseClick(&tiles, Qt::LeftButton, {}, QPoint(list[0].rect.right() + tiles.Metrics().margin / 2, list[0].rect.center().y()));
+    QTest::mouseClick(&tiles, Qt::LeftButton, {},
+        QPoint(list[0].rect.right() + tiles.Metrics().margin / 2, list[0].rect.center().y()));
     QTest::mouseClick(&tiles, Qt::LeftButton, {}, tiles.Tiles()->CaptionRect().center());
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return frame.commands.size() >= 4; }));
     QCoreApplication::processEvents();
@@ -145,8 +146,8 @@ TEST_F(InfoWindowTest, InfoCommandsOpenTheirWindowsOverTheFrame)
 
 TEST_F(InfoWindowTest, AboutTextHoldsNameVersionLegalTextAndParagraphs)
 {
-    const QString text = BuildAboutText(QStringLiteral("Veltor Snapwright"), QStringLiteral("1.0.0"),
-        QStringLiteral("Copyright (C) Veltor"));
+    const QString text = BuildAboutText(
+        QStringLiteral("Veltor Snapwright"), QStringLiteral("1.0.0"), QStringLiteral("Copyright (C) Veltor"));
     const QString head = QStringLiteral("\r\nVeltor Snapwright\r\nVersion: 1.0.0\r\nCopyright (C) Veltor\r\n\r\n\r\n");
     ASSERT_TRUE(text.startsWith(head));
     const QString paragraphs = text.mid(head.size());
@@ -155,8 +156,9 @@ TEST_F(InfoWindowTest, AboutTextHoldsNameVersionLegalTextAndParagraphs)
     EXPECT_EQ(paragraphs.count(QStringLiteral("\r\n\r\n")), 2);
 
     CAppAbout about;
-    EXPECT_EQ(about.Text(), BuildAboutText(QStringLiteral("Veltor Snapwright"), QStringLiteral("1.0.0"),
-        QStringLiteral("Copyright (C) Veltor")));
+    EXPECT_EQ(about.Text(),
+        BuildAboutText(
+            QStringLiteral("Veltor Snapwright"), QStringLiteral("1.0.0"), QStringLiteral("Copyright (C) Veltor")));
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Veltor Snapwright"));
 }
 
