@@ -29,6 +29,11 @@ QString localApplicationData()
     return productFolder(QStandardPaths::GenericDataLocation);
 }
 
+QString applicationCache()
+{
+    return productFolder(QStandardPaths::GenericCacheLocation);
+}
+
 QString pictures()
 {
     return location(QStandardPaths::PicturesLocation);

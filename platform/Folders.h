@@ -11,6 +11,8 @@ namespace platform::folders {
 [[nodiscard]] QString applicationData();
 // $XDG_DATA_HOME/<company>/<product>.
 [[nodiscard]] QString localApplicationData();
+// $XDG_CACHE_HOME/<company>/<product>.
+[[nodiscard]] QString applicationCache();
 // The user's pictures, documents and desktop folders from the user-dirs file.
 [[nodiscard]] QString pictures();
 [[nodiscard]] QString documents();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/Message.h"
+
+class QWidget;
+
+// What the info frame does with WM_INFO_COMMAND (wParam = command id): About and the
+// update wizard over the frame, help and contact through the main window. Returns 0.
+// The frame calls it from its handler of the message. UI thread only.
+platform::LResult OnInfoCommand(int commandId, QWidget* frame);

@@ -1,0 +1,64 @@
+#include "details/update/UpdateSettings.h"
+
+namespace {
+
+constexpr qsizetype kEd25519KeySize = 32;
+
+#ifdef SNAPWRIGHT_UPDATE_TEST_HOOK
+UpdateTestTrust& TestTrust()
+{
+    static UpdateTestTrust trust;
+    return trust;
+}
+#endif
+
+QByteArray DecodeKey(const QString& text)
+{
+    const auto decoded
+        = QByteArray::fromBase64Encoding(text.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.size() != kEd25519KeySize)
+        return {};
+    return decoded.decoded;
+}
+
+} // namespace
+
+QString UpdateSettings::ManifestAddress() const
+{
+    return serverAddress + QStringLiteral("/download/version_info.xml");
+}
+
+QString UpdateSettings::DownloadPageAddress() const
+{
+    return webAddress + QStringLiteral("/download/index.htm");
+}
+
+QByteArray UpdateSettings::PublicKeyBytes() const
+{
+    return DecodeKey(publicKey);
+}
+
+#ifdef SNAPWRIGHT_UPDATE_TEST_HOOK
+void SetUpdateTestTrust(const UpdateTestTrust& trust)
+{
+    TestTrust() = trust;
+}
+#endif
+
+QString UpdateCaFile()
+{
+#ifdef SNAPWRIGHT_UPDATE_TEST_HOOK
+    return TestTrust().caFile;
+#else
+    return {};
+#endif
+}
+
+QByteArray UpdatePublicKey(const UpdateSettings& settings)
+{
+#ifdef SNAPWRIGHT_UPDATE_TEST_HOOK
+    if (!TestTrust().publicKey.isEmpty())
+        return DecodeKey(TestTrust().publicKey);
+#endif
+    return settings.PublicKeyBytes();
+}
