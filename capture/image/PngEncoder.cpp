@@ -259,20 +259,6 @@ void appendImageData(QByteArray& out, QByteArrayView prefix, QByteArrayView data
     } while (!data.isEmpty());
 }
 
-// A screen grab has no transparent pixel; without the alpha channel its file is smaller.
-bool isOpaque(const QImage& argb)
-{
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        quint32 all = 0xFF000000;
-        for (int x = 0; x < argb.width(); ++x)
-            all &= row[x];
-        if ((all & 0xFF000000) != 0xFF000000)
-            return false;
-    }
-    return true;
-}
-
 int bandCount(int height, const PngSettings& settings)
 {
     if (settings.bands > 0)
@@ -282,6 +268,20 @@ int bandCount(int height, const PngSettings& settings)
 }
 
 } // namespace
+
+bool isOpaque(const QImage& argb)
+{
+    const int width = argb.width();
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        quint32 all = 0xFF000000;
+        for (int x = 0; x < width; ++x)
+            all &= row[x];
+        if ((all & 0xFF000000) != 0xFF000000)
+            return false;
+    }
+    return true;
+}
 
 QByteArray encodePng(const QImage& image, const PngSettings& settings)
 {
@@ -303,6 +303,7 @@ QByteArray encodePngChecked(
     rows.bytesPerLine = argb.bytesPerLine();
     rows.width = argb.width();
     rows.height = argb.height();
+    // A screen grab has no transparent pixel; without the alpha channel its file is smaller.
     rows.channels = rgb32 || isOpaque(argb) ? 3 : 4;
     rows.rowBytes = qsizetype(rows.width) * rows.channels;
     const int level = std::clamp(settings.compressionLevel, 0, 9);

@@ -22,6 +22,9 @@ struct PngSettings
 // be encoded.
 [[nodiscard]] QByteArray encodePng(const QImage& image, const PngSettings& settings = {});
 
+// True when no pixel of an ARGB32 image is transparent at all.
+[[nodiscard]] bool isOpaque(const QImage& argb);
+
 namespace detail {
 // encodePng with a check run by each band before it starts; a band whose check says
 // false fails the whole encoding, as a band that runs out of memory does.
