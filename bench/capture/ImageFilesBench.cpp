@@ -92,20 +92,33 @@ void BM_PngOurs(benchmark::State& state)
 {
     runEncoder(state, [](const QImage& image) { return capture::encodePng(image); });
 }
-BENCHMARK(BM_PngOurs)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngOurs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// libpng's own defaults: zlib level 6 and its adaptive filter choice.
-void BM_PngLibpngDefaults(benchmark::State& state)
+// The same encoding on the calling thread alone.
+void BM_PngOneBand(benchmark::State& state)
 {
-    runEncoder(state, [](const QImage& image) { return capture::encodePng(image, { 6, true }); });
+    runEncoder(state, [](const QImage& image) { return capture::encodePng(image, { .bands = 1 }); });
 }
-BENCHMARK(BM_PngLibpngDefaults)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngOneBand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_PngLevel1AdaptiveFilters(benchmark::State& state)
+void BM_PngLevel1(benchmark::State& state)
 {
-    runEncoder(state, [](const QImage& image) { return capture::encodePng(image, { 1, true }); });
+    runEncoder(state, [](const QImage& image) { return capture::encodePng(image, { .compressionLevel = 1 }); });
 }
-BENCHMARK(BM_PngLevel1AdaptiveFilters)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngLevel1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Qt's PNG writer: libpng with zlib's default level and libpng's filter choice.
+void BM_PngQt(benchmark::State& state)
+{
+    runEncoder(state, [](const QImage& image) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter(&buffer, "png").write(image);
+        return bytes;
+    });
+}
+BENCHMARK(BM_PngQt)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Every format but PNG first draws the capture over white.
 void BM_FlattenOverWhite(benchmark::State& state)
@@ -160,7 +173,7 @@ void BM_WritePngFile(benchmark::State& state)
             state.SkipWithError("write failed");
     }
 }
-BENCHMARK(BM_WritePngFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritePngFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // scrot and our PNG of the same screen: the picture is shown full screen first.
 void BM_PngAgainstScrot(benchmark::State& state)
@@ -190,7 +203,7 @@ void BM_PngAgainstScrot(benchmark::State& state)
     state.counters["scrot_bytes"] = double(theirs);
     state.counters["size_ratio"] = theirs > 0 ? double(ours) / double(theirs) : 0.0;
 }
-BENCHMARK(BM_PngAgainstScrot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngAgainstScrot)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -39,6 +39,9 @@ void OverlayFirstFrame(benchmark::State& state)
     QCursor::setPos(0, 0);
     const QPoint probe(screen.right() - 4, screen.center().y());
     Owner owner;
+    // The first opening of the run: in the program's first run it also makes the window,
+    // which later openings reuse.
+    double firstMs = -1;
     for (auto _ : state) {
         const std::optional<QRgb> before = ScreenPixel(probe);
         if (!before) {
@@ -56,6 +59,8 @@ void OverlayFirstFrame(benchmark::State& state)
         while (ScreenPixel(probe) == before && timer.elapsed() < 5000)
             QCoreApplication::processEvents();
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        if (firstMs < 0)
+            firstMs = double(timer.nsecsElapsed()) / 1e6;
         if (timer.elapsed() >= 5000) {
             state.SkipWithError("the overlay never showed");
             return;
@@ -65,6 +70,7 @@ void OverlayFirstFrame(benchmark::State& state)
         while (ScreenPixel(probe) != before)
             QCoreApplication::processEvents();
     }
+    state.counters["first_opening_ms"] = firstMs;
     state.SetLabel(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
 }
 BENCHMARK(OverlayFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

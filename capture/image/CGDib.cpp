@@ -1,5 +1,7 @@
 #include "capture/image/CGDib.h"
 
+#include "capture/image/PngEncoder.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -10,11 +12,14 @@
 namespace Common {
 namespace {
 
+// A grab that is opaque already is shared, not copied.
 QImage opaque(QImage image)
 {
     if (!image.hasAlphaChannel())
         return image;
     image = image.convertToFormat(QImage::Format_ARGB32);
+    if (capture::isOpaque(image))
+        return image;
     for (int y = 0; y < image.height(); ++y) {
         auto* row = reinterpret_cast<quint32*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
@@ -99,7 +104,7 @@ bool CGDib::FromHBITMAP(const QImage& bitmap, const QRect& rect, QImage::Format 
 {
     if (bitmap.isNull() || rect.isEmpty() || !bitmap.rect().contains(rect))
         return false;
-    QImage copy = opaque(bitmap.copy(rect));
+    QImage copy = opaque(rect == bitmap.rect() ? bitmap : bitmap.copy(rect));
     const QImage::Format wanted = format == QImage::Format_Invalid ? bitmap.format() : format;
     if (copy.format() != wanted)
         copy = copy.convertToFormat(wanted);

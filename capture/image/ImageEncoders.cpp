@@ -8,11 +8,9 @@
 #include <QPainter>
 
 #include <gif_lib.h>
-#include <png.h>
 #include <tiffio.h>
 
 #include <algorithm>
-#include <csetjmp>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -25,58 +23,6 @@ constexpr quint32 kV5HeaderSize = 124;
 constexpr quint32 kBiRgb = 0;
 constexpr quint32 kBiBitfields = 3;
 constexpr quint32 kWindowsColourSpace = 0x57696E20; // 'Win '
-
-void appendPngData(png_structp png, png_bytep data, size_t length)
-{
-    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(length));
-}
-
-void flushPngData(png_structp) { }
-
-[[noreturn]] void failPng(png_structp png, png_const_charp)
-{
-    png_longjmp(png, 1);
-}
-
-void ignorePngWarning(png_structp, png_const_charp) { }
-
-// libpng reports errors by longjmp, so this frame holds nothing with a destructor.
-bool writePng(png_structp png, png_infop info, const QImage& image, bool opaque, const PngSettings& settings)
-{
-    if (setjmp(png_jmpbuf(png)))
-        return false;
-    png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), 8,
-        opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-        PNG_FILTER_TYPE_DEFAULT);
-    if (image.dotsPerMeterX() > 0 && image.dotsPerMeterY() > 0)
-        png_set_pHYs(
-            png, info, png_uint_32(image.dotsPerMeterX()), png_uint_32(image.dotsPerMeterY()), PNG_RESOLUTION_METER);
-    png_set_compression_level(png, settings.compressionLevel);
-    png_set_filter(
-        png, PNG_FILTER_TYPE_BASE, settings.adaptiveFilters ? PNG_ALL_FILTERS : PNG_FILTER_SUB | PNG_FILTER_UP);
-    png_write_info(png, info);
-    png_set_bgr(png); // ARGB32 lies in memory as blue, green, red, alpha
-    if (opaque)
-        png_set_filler(png, 0, PNG_FILLER_AFTER); // drops the alpha byte of every pixel
-    for (int y = 0; y < image.height(); ++y)
-        png_write_row(png, image.constScanLine(y));
-    png_write_end(png, info);
-    return true;
-}
-
-// A screen grab has no transparent pixel; without the alpha channel its file is smaller.
-bool isOpaque(const QImage& argb)
-{
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        quint32 all = 0xFF000000;
-        for (int x = 0; x < argb.width(); ++x)
-            all &= row[x];
-        if ((all & 0xFF000000) != 0xFF000000)
-            return false;
-    }
-    return true;
-}
 
 int appendGifData(GifFileType* gif, const GifByteType* data, int length)
 {
@@ -191,28 +137,6 @@ QImage flattenOver(const QImage& image, QRgb background)
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.drawImage(0, 0, image);
     return flat;
-}
-
-QByteArray encodePng(const QImage& image, const PngSettings& settings)
-{
-    // RGB32 has the bytes of an opaque ARGB32 image, so it needs no copy.
-    const bool rgb32 = image.format() == QImage::Format_RGB32;
-    const QImage argb = rgb32 ? image : image.convertToFormat(QImage::Format_ARGB32);
-    if (argb.isNull())
-        return {};
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failPng, ignorePngWarning);
-    if (!png)
-        return {};
-    png_infop info = png_create_info_struct(png);
-    QByteArray bytes;
-    bytes.reserve(qsizetype(argb.sizeInBytes() / 4));
-    bool written = false;
-    if (info) {
-        png_set_write_fn(png, &bytes, appendPngData, flushPngData);
-        written = writePng(png, info, argb, rgb32 || isOpaque(argb), settings);
-    }
-    png_destroy_write_struct(&png, &info);
-    return written ? bytes : QByteArray();
 }
 
 QByteArray encodeBmp(const QImage& image, BmpKind kind)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "capture/image/PngEncoder.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QRgb>
@@ -10,16 +12,6 @@ namespace capture {
 // standard file that other readers open. Any thread. A null result means the image
 // could not be encoded.
 
-struct PngSettings
-{
-    // Level 1 with libpng choosing between the Sub and Up filters per row is about as
-    // small as zlib's default and twice as fast, which is what a capture wants.
-    int compressionLevel = 1;
-    bool adaptiveFilters = false; // true: libpng's own choice of all five filters per row
-};
-
-// 8-bit RGBA with straight alpha, or 8-bit RGB when no pixel is transparent.
-[[nodiscard]] QByteArray encodePng(const QImage& image, const PngSettings& settings = {});
 // BMP files, rows bottom-up: 24-bit (40-byte header, BI_RGB) of an opaque image, or
 // 32-bit with straight alpha and a 40-byte header (BI_RGB) or a 124-byte one
 // (BI_BITFIELDS with an alpha mask).

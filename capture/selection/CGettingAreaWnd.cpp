@@ -30,13 +30,24 @@
 #include <QWindow>
 
 #include <cmath>
+#include <utility>
 
 using capture::TrackRect;
 
 namespace {
 
-CGettingAreaWnd* s_overlay = nullptr;
+CGettingAreaWnd* s_overlay = nullptr; // the open one
+// The window is kept, hidden, between selections: a new one would first have to fill a
+// new screen-sized backing store, which made opening slow.
+CGettingAreaWnd* s_idleOverlay = nullptr;
 TrackRect s_selectionRect;
+
+// Run first thing in the application object's destruction, while widgets may still go.
+void deleteOverlays()
+{
+    delete s_overlay;
+    delete s_idleOverlay;
+}
 
 // The system's cursor and small-icon sizes at 96 dots per inch.
 constexpr int kCursorSize = 32;
@@ -58,7 +69,6 @@ CGettingAreaWnd::CGettingAreaWnd()
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    s_overlay = this;
 }
 
 CGettingAreaWnd::~CGettingAreaWnd()
@@ -67,6 +77,8 @@ CGettingAreaWnd::~CGettingAreaWnd()
         capture::UnregisterHookObserver(handle());
     if (s_overlay == this)
         s_overlay = nullptr;
+    if (s_idleOverlay == this)
+        s_idleOverlay = nullptr;
 }
 
 CGettingAreaWnd* CGettingAreaWnd::Instance()
@@ -121,6 +133,7 @@ bool CGettingAreaWnd::CreateOverlay(platform::MessageTarget* owner)
     create();
     if (!windowHandle())
         return false;
+    s_overlay = this;
     m_ratio = windowHandle()->devicePixelRatio();
     windowHandle()->installEventFilter(this);
 
@@ -134,7 +147,7 @@ bool CGettingAreaWnd::CreateOverlay(platform::MessageTarget* owner)
     m_frozen = Common::CaptureScreenBitmap(virtualScreen, drawCursor, cursorFile ? &*cursorFile : nullptr);
     if (m_frozen.isNull()) {
         m_active = false;
-        destroy();
+        s_overlay = nullptr;
         return false;
     }
     // The grab is opaque; as RGB32 it is copied to the window without converting pixels.
@@ -175,6 +188,9 @@ void CGettingAreaWnd::Begin(
     show();
     raise();
     ForceForegroundWindow(this);
+    // Shown again soon after the last selection, the window may still count as active
+    // to Qt, which then asks nothing of the X server; so the focus is asked for anyway.
+    windowHandle()->requestActivate();
     setFocus();
     OnTimer();
 }
@@ -460,21 +476,31 @@ void CGettingAreaWnd::EndAreaSelection()
         capture::UnregisterHookObserver(handle());
         m_hookRegistered = false;
     }
+    if (m_toolTip)
+        m_toolTip->hide();
+    m_tipText.clear();
+    m_tipDescription.clear();
+    m_selection.reset();
     if (s_overlay == this)
         s_overlay = nullptr;
     hide();
-    deleteLater();
+    s_idleOverlay = this;
 }
 
 bool StartAreaSelection(platform::MessageTarget* owner, int mode, const std::optional<QRect>& initial)
 {
     if (CGettingAreaWnd* open = CGettingAreaWnd::Instance(); open && open->IsActive())
         return true;
-    auto overlay = std::make_unique<CGettingAreaWnd>();
-    if (!overlay->CreateOverlay(owner))
+    CGettingAreaWnd* overlay = std::exchange(s_idleOverlay, nullptr);
+    if (!overlay) {
+        overlay = new CGettingAreaWnd();
+        qAddPostRoutine(deleteOverlays);
+    }
+    if (!overlay->CreateOverlay(owner)) {
+        s_idleOverlay = overlay;
         return false;
+    }
     overlay->Begin(owner, mode == 1 ? capture::SelectionMode::Window : capture::SelectionMode::Rectangle, initial);
-    overlay.release(); // deletes itself when the selection ends
     return true;
 }
 

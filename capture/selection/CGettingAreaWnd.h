@@ -26,8 +26,9 @@ class ToolTip;
 // The selection overlay: a borderless window over the whole virtual screen showing
 // the screen as it was when it opened, dimmed, on which the user picks a rectangle or a
 // window; Apply cuts that part of the frozen copy into the owner's pending image. One
-// at a time, made by StartAreaSelection and deleted when its selection ends. Works in
-// root-window device pixels whatever Qt's scale; UI thread only.
+// at a time, made by the first StartAreaSelection and kept hidden, without the frozen
+// copy, between selections. Works in root-window device pixels whatever Qt's scale; UI
+// thread only.
 class CGettingAreaWnd : public QWidget, public platform::MessageTarget, public capture::TrackerHost
 {
     Q_OBJECT
@@ -38,14 +39,14 @@ public:
     CGettingAreaWnd();
     ~CGettingAreaWnd() override;
 
-    // The open overlay, or null.
+    // The open overlay, or null; a hidden one between selections is not open.
     [[nodiscard]] static CGettingAreaWnd* Instance();
     // The last applied rectangle, normalised, in screen coordinates; the result
     // messages carry its address. Empty from the next opening until an Apply.
     [[nodiscard]] static const capture::TrackRect& SelectionRect();
 
     // Takes the frozen copy and lays the window over the virtual screen; false when
-    // either fails (the window is then gone again).
+    // either fails (the window then stays hidden).
     bool CreateOverlay(platform::MessageTarget* owner);
     // Takes the rest of the opening: owner, mode, the first tracker; shows the window.
     void Begin(platform::MessageTarget* owner, capture::SelectionMode mode, const std::optional<QRect>& initial);

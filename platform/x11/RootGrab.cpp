@@ -1,5 +1,6 @@
 #include "platform/x11/RootGrab.h"
 
+#include "platform/FrameImage.h"
 #include "platform/x11/XDisplay.h"
 
 #include <QtEndian>
@@ -143,7 +144,7 @@ int channel(unsigned long pixel, unsigned long mask, int shift)
 
 QImage toArgb32(XImage* source)
 {
-    QImage result(source->width, source->height, QImage::Format_ARGB32);
+    QImage result = makeFrameImage(QSize(source->width, source->height), QImage::Format_ARGB32);
     if (result.isNull())
         return result;
     const bool plain = source->bits_per_pixel == 32 && source->red_mask == 0xFF0000 && source->green_mask == 0xFF00

@@ -99,7 +99,12 @@ protected:
     void TearDown() override
     {
         EndAreaSelection();
-        testsupport::processEventsUntil([] { return !CGettingAreaWnd::Instance(); });
+        // The hidden overlay is kept for the next test, and Qt drops the focus of a hidden
+        // window only a moment later: until then the next Open would take it as focused.
+        testsupport::processEventsUntil([] {
+            const QWindow* focus = QGuiApplication::focusWindow();
+            return !CGettingAreaWnd::Instance() && (!focus || focus->isVisible());
+        });
     }
 
     // Opens the overlay and waits until it is on the screen with the keyboard focus.
