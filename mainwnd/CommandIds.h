@@ -20,3 +20,6 @@ inline constexpr int ID_SYSTEM_INFO = 25029;
 inline constexpr int ID_EXIT_APP = 25030;
 // Last id of the shared update range; no command of its own.
 inline constexpr int ID_MAIN_LAST = 25035;
+
+// The message that carries a command id (low word of wParam) to the main window.
+inline constexpr unsigned WM_COMMAND = 0x0111;

@@ -92,6 +92,8 @@ constexpr StringEntry kStrings[] = {
     { 11352, u"Top" },
     { 11353, u"Right" },
     { 11354, u"Bottom" },
+    // Texts of the class library's own.
+    { 61703, u"Failed to launch help." },
 };
 
 static_assert(std::is_sorted(

@@ -8,6 +8,7 @@
 #include "platform/VirtualKeys.h"
 #include "platform/x11/X11KeySource.h"
 #include "tests/support/FakeKeySource.h"
+#include "tests/support/NoHookKeySource.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/XKeyInput.h"
 
@@ -19,6 +20,7 @@ namespace {
 
 using testsupport::FocusedClient;
 using testsupport::MessageRecorder;
+using testsupport::NoHookKeySource;
 using testsupport::xdotool;
 
 constexpr quint32 kPrint = platform::VK_SNAPSHOT;
@@ -32,30 +34,6 @@ QStringList keys(std::initializer_list<const char*> words)
         list << QString::fromLatin1(word);
     return list;
 }
-
-// The session's own source where no raw key events are to be had: hooks refused,
-// system hot keys granted by the X server.
-class NoHookKeySource : public platform::KeySource
-{
-public:
-    NoHookKeySource() { platform::setKeySource(this); }
-    ~NoHookKeySource() override { platform::setKeySource(nullptr); }
-    NoHookKeySource(const NoHookKeySource&) = delete;
-    NoHookKeySource& operator=(const NoHookKeySource&) = delete;
-
-    platform::KeyHookId setHook(platform::KeyHookProc) override { return 0; }
-    void removeHook(platform::KeyHookId) override { }
-    bool isKeyDown(quint32) const override { return false; }
-    int registerHotKey(platform::WindowHandle window, int id, quint32 modifiers, quint32 virtualKey,
-        platform::MessageId message) override
-    {
-        return platform::x11::sessionKeySource().registerHotKey(window, id, modifiers, virtualKey, message);
-    }
-    bool unregisterHotKey(platform::WindowHandle window, int id) override
-    {
-        return platform::x11::sessionKeySource().unregisterHotKey(window, id);
-    }
-};
 
 // The three default hot keys registered for a window, and an observer of every key.
 class HotKeysX11Test : public testsupport::X11Test

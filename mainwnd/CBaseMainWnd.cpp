@@ -1,0 +1,228 @@
+#include "mainwnd/CBaseMainWnd.h"
+
+#include "app/RegisteredMessages.h"
+#include "app/config/CSettingsProps.h"
+#include "app/config/CWorkspaceProps.h"
+#include "capture/CCapEngine.h"
+#include "capture/image/CGDib.h"
+#include "capture/selection/CCountdownWnd.h"
+#include "capture/selection/CGettingAreaWnd.h"
+#include "mainwnd/CWin7TaskbarSupport.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/DetailManagerLink.h"
+#include "mainwnd/JumpListTasks.h"
+#include "mainwnd/Notifications.h"
+#include "platform/Folders.h"
+#include "platform/SessionEnd.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+// What the watcher of the application-data folder reports: names, attributes, size,
+// times and security, for the folder itself only.
+constexpr quint32 kAppDataWatchFilter = CFileWatcher::kChangeFileName | CFileWatcher::kChangeDirName
+    | CFileWatcher::kChangeAttributes | CFileWatcher::kChangeSize | CFileWatcher::kChangeLastWrite
+    | CFileWatcher::kChangeLastAccess | CFileWatcher::kChangeCreation | CFileWatcher::kChangeSecurity;
+static_assert(kAppDataWatchFilter == 0x17F);
+
+} // namespace
+
+CBaseMainWnd::CBaseMainWnd(std::uint32_t features, CSettingsProps& captureSettings,
+    CWorkspaceProps& workspaceSettings, std::unique_ptr<DetailManagerLink> details)
+    : CAppBarWnd(features)
+    , m_captureSettings(captureSettings)
+    , m_workspaceSettings(workspaceSettings)
+    , m_details(details ? std::move(details) : std::make_unique<NoDetailWindows>())
+{
+}
+
+CBaseMainWnd::~CBaseMainWnd()
+{
+    // A window destroyed without being closed still lets go of everything it registered.
+    OnDestroy();
+    m_pendingImage.reset();
+    m_engine.reset();
+}
+
+bool CBaseMainWnd::CreateAppBar(const QString& title, const QRect& rect, QWidget* parent)
+{
+    if (!CAppBarWnd::CreateAppBar(title, rect, parent))
+        return false;
+    if (OnCreate() != 0) {
+        OnDestroy();
+        return false;
+    }
+    return true;
+}
+
+int CBaseMainWnd::OnCreate()
+{
+    m_engine = CreateEngine();
+    if (!m_engine)
+        return -1;
+    // Files dropped on the widget are accepted and left alone.
+    setAcceptDrops(true);
+
+    SetMainWindowLink(this);
+    SetNotificationHost(this);
+    SetNotificationSettings(&m_captureSettings, &m_workspaceSettings);
+    capture::SetCountdownHintSource(this);
+    m_captureSettings.SetNotifyWindow(handle());
+    m_created = true;
+
+    if (!CreateWidgetControls() || !m_details->Create(this))
+        return -1;
+    AddTrayIcon();
+    InitTaskbarSupport();
+
+    const QString appData = platform::folders::applicationData();
+    if (!appData.isEmpty() && m_watcher.AddDirectory(appData, 0, kAppDataWatchFilter))
+        m_watcher.SetNotifyWindow(appData, handle());
+
+    m_sessionEnd = std::make_unique<platform::SessionEnd>();
+    connect(m_sessionEnd.get(), &platform::SessionEnd::endRequested, this, [this] { (void)OnQueryEndSession(); });
+    hide();
+    return 0;
+}
+
+void CBaseMainWnd::OnDestroy()
+{
+    if (!m_created || m_destroyed)
+        return;
+    m_destroyed = true;
+    (void)StopCountdown(true);
+    EndAreaSelection();
+    // The tasks stay on offer to launchers after the program has ended.
+    (void)ApplyStoredTasks(platform::folders::applicationData());
+    m_taskbarSupport.reset();
+    StopAppBarTimer(TIMER_APPBAR_HOVER_POLL);
+    StopAppBarTimer(TIMER_APPBAR_SLIDE_DELAY);
+    StopAppBarTimer(TIMER_APPBAR_KEEP_TOPMOST);
+    m_idleTimer.stop();
+    m_sessionEnd.reset();
+    m_watcher.RemoveAll();
+    m_captureSettings.SetNotifyWindow(platform::WindowHandle::Null);
+    capture::SetCountdownHintSource(nullptr);
+    SetNotificationSettings(nullptr, nullptr);
+    if (GetNotificationHost() == this)
+        SetNotificationHost(nullptr);
+    if (GetMainWindowLink() == this)
+        SetMainWindowLink(nullptr);
+}
+
+void CBaseMainWnd::OnClose()
+{
+    CloseNotification();
+    SavePlacement();
+    OnDestroy();
+    EndMessageLoop();
+}
+
+void CBaseMainWnd::closeEvent(QCloseEvent* event)
+{
+    OnClose();
+    event->accept();
+}
+
+void CBaseMainWnd::EndMessageLoop()
+{
+    QCoreApplication::quit();
+}
+
+bool CBaseMainWnd::ExitApplication()
+{
+    if (!CloseAllPreviews(m_sessionEnding))
+        return false;
+    UnregisterHotKeys();
+    return close();
+}
+
+bool CBaseMainWnd::OnQueryEndSession()
+{
+    if (m_destroyed)
+        return true;
+    m_sessionEnding = true;
+    SavePlacement();
+    (void)m_captureSettings.SaveIfPath(0);
+    (void)m_workspaceSettings.SaveIfPath(0);
+    (void)ExitApplication();
+    return true;
+}
+
+void CBaseMainWnd::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CBaseMainWnd::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    event->acceptProposedAction();
+    OnDropFiles(paths);
+}
+
+void CBaseMainWnd::OnDropFiles(const QStringList&)
+{
+    // Dropping files on the widget does nothing visible.
+}
+
+platform::LResult CBaseMainWnd::handleMessage(platform::MessageId id, platform::WParam wParam, platform::LParam lParam)
+{
+    if (id == WM_COMMAND) {
+        OnCommand(int(wParam & 0xFFFF));
+        return 0;
+    }
+    if (id == WM_HOTKEY) {
+        OnHotKey(quint32(wParam));
+        return 0;
+    }
+    if (id == BCGM_PROPERTYCHANGED)
+        return OnPropertyChanged(reinterpret_cast<CAppProp*>(lParam));
+    if (id == WM_CONFIG_FILE_CHANGED)
+        return OnReloadProfile();
+    if (id == WM_PROFILE_LOADED)
+        return OnProfileLoadedMessage();
+    if (id == WM_PROFILE_NAME_CHANGED)
+        return OnProfileNameChanged();
+    if (id == WM_FILE_WATCH_NOTIFY) {
+        OnFileWatchNotify(int(wParam));
+        return 0;
+    }
+    if (id == WM_PROCESS_COMMAND_LINE) {
+        OnProcessCommandLine(wParam);
+        return 0;
+    }
+    if (id == WM_TRAY_NOTIFY)
+        return OnTrayNotify(lParam);
+    return CAppBarWnd::handleMessage(id, wParam, lParam);
+}
+
+void CBaseMainWnd::SetPendingImage(std::unique_ptr<Common::CGDib> image)
+{
+    m_pendingImage = std::move(image);
+}
+
+CPropsProvider* CBaseMainWnd::GetCaptureSettings()
+{
+    return &m_captureSettings;
+}
+
+capture::CaptureOptions CBaseMainWnd::captureOptions() const
+{
+    return capture::ReadCaptureOptions(m_captureSettings);
+}
+
+std::unique_ptr<Common::CGDib> CBaseMainWnd::takePendingImage()
+{
+    return std::move(m_pendingImage);
+}

@@ -1,0 +1,181 @@
+#pragma once
+
+#include "app/watch/CFileWatcher.h"
+#include "capture/CaptureOwner.h"
+#include "capture/selection/CountdownHintSource.h"
+#include "capture/selection/SelectionOwner.h"
+#include "mainwnd/CAppBarWnd.h"
+#include "mainwnd/DetailManagerLink.h"
+#include "mainwnd/HotKeyDispatch.h"
+#include "mainwnd/NotificationHost.h"
+#include "uikit/MainWindowLink.h"
+
+#include <QBasicTimer>
+#include <QString>
+
+#include <memory>
+
+class CAppProp;
+class CCapEngine;
+class CSettingsProps;
+class CWin7TaskbarSupport;
+class CWorkspaceProps;
+
+namespace platform {
+class SessionEnd;
+}
+
+// The program's one main window: it is the capture widget, owns the tray icon, the
+// capture engine, the detail windows and the directory watcher of the application-data
+// folder, receives hot keys, commands, command lines and capture-state messages, and
+// saves the settings it changes at the next idle moment. Everything that does not
+// depend on the product; CSwMainWnd is the concrete class. Created hidden; UI thread only.
+class CBaseMainWnd : public CAppBarWnd,
+                     public MainWindowLink,
+                     public NotificationHost,
+                     public capture::SelectionOwner,
+                     public capture::CaptureOwner,
+                     public capture::CountdownHintSource
+{
+    Q_OBJECT
+public:
+    // The settings providers stay owned by the application. Without a detail manager the
+    // detail windows are all missing.
+    CBaseMainWnd(std::uint32_t features, CSettingsProps& captureSettings, CWorkspaceProps& workspaceSettings,
+        std::unique_ptr<DetailManagerLink> details = {});
+    ~CBaseMainWnd() override;
+
+    [[nodiscard]] QString ClassName() const override { return kMainWindowClass; }
+
+    // Creates the window hidden (OnCreate); false when the engine, the widget controls or
+    // the detail windows cannot be made.
+    bool CreateAppBar(const QString& title, const QRect& rect, QWidget* parent) override;
+
+    // The exit command: closes the preview windows (without asking while the session
+    // ends), unregisters the hot keys and closes the window. False when a preview refused.
+    bool ExitApplication();
+    // The desktop session ends: saves the settings and exits without asking.
+    bool OnQueryEndSession();
+
+    void ScheduleSettingsSave();
+    void SaveSettingsNow();
+    void OnIdleUpdateCmdUI();
+    [[nodiscard]] bool IsSaveScheduled() const { return m_pendingSave; }
+
+    platform::LResult OnPropertyChanged(CAppProp* option);
+    platform::LResult OnReloadProfile();
+    platform::LResult OnProfileLoadedMessage();
+    platform::LResult OnProfileNameChanged();
+    virtual void OnProfileLoaded();
+    void ReportHotKeyConflicts();
+    // Registers the hot-key option for this window; a key another program holds is
+    // reported as one line of `conflicts` and taken off the option.
+    void RegisterHotKeyChecked(quint32 optionId, QString& conflicts);
+
+    // Queues a command to this window, as a menu would.
+    void PostCommand(int command);
+    // One command, refused while its update handler disables it.
+    void OnCommand(int command);
+    void OnHotKey(quint32 hotKeyId);
+
+    virtual void ShowWidget(bool withoutActivation);
+    virtual void HideWidget(bool turnOptionOff);
+    virtual bool ShowDetailWindow(int index);
+    virtual void RestorePlacement();
+    virtual void SavePlacement();
+    virtual void SetProfileText(const QString& profileName);
+    virtual void RegisterHotKeys(QString& conflicts) = 0;
+    virtual void UnregisterHotKeys() = 0;
+    virtual void UpdateWidgetCaptions();
+    virtual void UpdateStateIndicators(bool forced);
+    virtual void RefreshTaskbar();
+    [[nodiscard]] virtual QString GetStatusTitle() const;
+    virtual void SetTrayTip(const QString& title);
+    virtual bool CloseAllPreviews(bool force);
+    [[nodiscard]] virtual std::unique_ptr<CCapEngine> CreateEngine() = 0;
+
+    [[nodiscard]] CCapEngine* GetEngine() const { return m_engine.get(); }
+    [[nodiscard]] bool IsSessionEnding() const { return m_sessionEnding; }
+    [[nodiscard]] bool AreTaskbarCommandsOn() const { return m_taskbarCommandsOn; }
+    [[nodiscard]] CSettingsProps& CaptureSettings() const { return m_captureSettings; }
+    [[nodiscard]] CWorkspaceProps& WorkspaceSettings() const { return m_workspaceSettings; }
+
+    platform::LResult handleMessage(platform::MessageId id, platform::WParam wParam, platform::LParam lParam) override;
+
+    // MainWindowLink
+    [[nodiscard]] QWidget* mainWindow() const override { return const_cast<CBaseMainWnd*>(this); }
+    void OnModalStateChanged(bool opened) override;
+    void runIdleUpdate() override { OnIdleUpdateCmdUI(); }
+    void trayMenuClosed() override { }
+
+    // NotificationHost
+    [[nodiscard]] QWidget* hostWindow() const override { return const_cast<CBaseMainWnd*>(this); }
+    [[nodiscard]] platform::WindowHandle hostHandle() const override { return handle(); }
+    [[nodiscard]] bool isAlwaysOnTop() const override { return IsAlwaysOnTop(); }
+    [[nodiscard]] bool hasSlideHide() const override { return (Features() & SlideHide) != 0; }
+    [[nodiscard]] bool IsCommandEnabled(int commandId) override;
+    void RunCommand(int commandId) override { OnCommand(commandId); }
+    void ShowWidget() override { ShowWidget(false); }
+
+    // SelectionOwner
+    void SetPendingImage(std::unique_ptr<Common::CGDib> image) override;
+    [[nodiscard]] CPropsProvider* GetCaptureSettings() override;
+
+    // CaptureOwner
+    [[nodiscard]] platform::WindowHandle window() const override { return handle(); }
+    [[nodiscard]] capture::CaptureOptions captureOptions() const override;
+    [[nodiscard]] std::unique_ptr<Common::CGDib> takePendingImage() override;
+    bool GetOutputFileName(QString& path, bool automatic, const QString& title) override;
+    [[nodiscard]] capture::PrintPrompts* printPrompts() override { return nullptr; }
+    void destroyPreviewWindow(platform::WindowHandle) override { }
+
+protected:
+    virtual int OnCreate();
+    virtual void OnDestroy();
+    virtual void OnClose();
+    // The widget's tiles control; the window is not created without it.
+    virtual bool CreateWidgetControls();
+    virtual void InitTaskbarSupport();
+    virtual void AddTrayIcon();
+    // A record of the application-data folder's watcher (the command-line flag file).
+    virtual void OnFileWatchNotify(int notificationId);
+    // A command line handed to this window.
+    virtual void OnProcessCommandLine(platform::WParam atom);
+    virtual platform::LResult OnTrayNotify(platform::LParam mouseMessage);
+    // The program's theme from the two theme options.
+    virtual void ApplyTheme();
+    // The capture commands.
+    virtual void OnCaptureCommand(int command);
+    // Ends the application's event loop once the window is closed.
+    virtual void EndMessageLoop();
+
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+    std::unique_ptr<CWin7TaskbarSupport> m_taskbarSupport;
+
+private:
+    void OnDropFiles(const QStringList& paths);
+    void OnCommandMessage(int command);
+
+    CSettingsProps& m_captureSettings;
+    CWorkspaceProps& m_workspaceSettings;
+    bool m_sessionEnding = false;
+    bool m_pendingSave = false;
+    bool m_saving = false;
+    bool m_lastShownState = true;
+    bool m_created = false;
+    bool m_destroyed = false;
+    std::unique_ptr<DetailManagerLink> m_details;
+    bool m_taskbarCommandsOn = true;
+    std::unique_ptr<Common::CGDib> m_pendingImage;
+    std::unique_ptr<CCapEngine> m_engine;
+    CFileWatcher m_watcher;
+    HotKeyDispatch m_hotKeyDispatch;
+    bool m_minimizedAtModal = false;
+    bool m_savedTaskbarCommands = true;
+    QBasicTimer m_idleTimer;
+    std::unique_ptr<platform::SessionEnd> m_sessionEnd;
+};

@@ -1,0 +1,102 @@
+#include "mainwnd/CBaseMainWnd.h"
+
+#include "app/config/CSettingsProps.h"
+#include "mainwnd/CWin7TaskbarSupport.h"
+#include "mainwnd/CommandEnabling.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/ShellCommands.h"
+#include "uikit/ModalDialogs.h"
+
+// Commands of the shared update range are refused while their update handler disables
+// them, as a menu would refuse them; the two widget toggles have handlers of their own.
+void CBaseMainWnd::OnCommand(int command)
+{
+    if (command >= ID_MAIN_FIRST && command <= ID_MAIN_LAST && !::IsCommandEnabled(command))
+        return;
+    OnCommandMessage(command);
+}
+
+void CBaseMainWnd::OnCommandMessage(int command)
+{
+    switch (command) {
+    case ID_WIDGET_AUTOHIDE:
+        SetAutoHide(!IsAutoHideOn());
+        ScheduleSettingsSave();
+        break;
+    case ID_WIDGET_NO_TASKBAR:
+        SetRemoveFromTaskbar(!IsRemovedFromTaskbar());
+        ScheduleSettingsSave();
+        break;
+    case ID_CAPTURE_FULLSCREEN:
+    case ID_CAPTURE_RECT:
+    case ID_CAPTURE_WINDOW:
+        OnCaptureCommand(command);
+        break;
+    case ID_SHOW_OPTIONS:
+        (void)ShowDetailWindow(0);
+        break;
+    case ID_SHOW_WIDGET:
+        ShowWidget(false);
+        ScheduleSettingsSave();
+        break;
+    case ID_SHOW_HISTORY:
+        (void)ShowDetailWindow(1);
+        break;
+    case ID_SHOW_INFO:
+        (void)ShowDetailWindow(2);
+        break;
+    case ID_HELP_CONTENTS:
+        (void)OpenHelpContents(this);
+        break;
+    case ID_CONTACT_US:
+        (void)ContactUs(m_captureSettings.GetProductName());
+        break;
+    case ID_LICENSE_TEXT:
+        (void)OpenLicenseText();
+        break;
+    case ID_EXIT_APP:
+        (void)ExitApplication();
+        break;
+    default:
+        // ID_SYSTEM_INFO included: the desktop has no system-information program to run.
+        break;
+    }
+}
+
+void CBaseMainWnd::PostCommand(int command)
+{
+    (void)platform::postMessage(handle(), WM_COMMAND, platform::WParam(command));
+}
+
+bool CBaseMainWnd::IsCommandEnabled(int commandId)
+{
+    return ::IsCommandEnabled(commandId);
+}
+
+void CBaseMainWnd::OnHotKey(quint32 hotKeyId)
+{
+    if (const int command = m_hotKeyDispatch.OnHotKey(hotKeyId))
+        PostCommand(command);
+}
+
+void CBaseMainWnd::OnModalStateChanged(bool opened)
+{
+    if (opened && g_openDialogs.size() == 1) {
+        m_minimizedAtModal = isMinimized();
+        ShowWidget(false);
+        // The thumbnail buttons disappear while a dialog is open.
+        m_savedTaskbarCommands = m_taskbarCommandsOn;
+        if (m_taskbarSupport && m_taskbarCommandsOn) {
+            m_taskbarCommandsOn = false;
+            RefreshTaskbar();
+        }
+    } else if (!opened && g_openDialogs.isEmpty()) {
+        if (m_minimizedAtModal)
+            HideWidget(false);
+        if (m_taskbarSupport && m_savedTaskbarCommands != m_taskbarCommandsOn) {
+            m_taskbarCommandsOn = m_savedTaskbarCommands;
+            RefreshTaskbar();
+        }
+    }
+    SetTrayTip(GetStatusTitle());
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The main window's commands that hand over to other programs: the help page, a
+// feedback e-mail, the licence text. Programs are started without a shell, each
+// argument whole. UI thread only.
+
+// Starts a program detached; true when it started. Tests put a recorder in place.
+using ProgramStarter = bool (*)(const QString& program, const QStringList& arguments);
+// Null restores the default, which starts the program with QProcess.
+void SetProgramStarter(ProgramStarter starter);
+
+// The maker's feedback address and support page.
+inline const QString kFeedbackAddress = QStringLiteral("feedback@veltor.example");
+inline const QString kSupportPage = QStringLiteral("https://www.veltor.example/snapwright/support");
+
+// The HTML help page installed with the program.
+[[nodiscard]] QString HelpFilePath();
+// The licence agreement in the program's own folder.
+[[nodiscard]] QString LicenseFilePath();
+
+// Opens the help page; when it cannot be opened, says "Failed to launch help." over
+// `owner` (not under "quiet"). Whether it opened.
+bool OpenHelpContents(QWidget* owner);
+// A new e-mail to the feedback address with the product name as its subject, or the
+// support page when no mail program takes it.
+bool ContactUs(const QString& productName);
+// Opens the licence agreement; a failure is not reported.
+bool OpenLicenseText();

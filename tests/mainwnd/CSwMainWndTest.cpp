@@ -1,0 +1,363 @@
+#include "mainwnd/CSwMainWnd.h"
+
+#include "app/config/CaptureOptionIds.h"
+#include "app/options/OptionClassIds.h"
+#include "mainwnd/CHotKeyProp.h"
+#include "mainwnd/CTaskItemsArray.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/NotificationHost.h"
+#include "mainwnd/ShellCommands.h"
+#include "platform/VirtualKeys.h"
+#include "tests/mainwnd/MainWndFixtures.h"
+#include "tests/support/FakeKeySource.h"
+#include "tests/uikit/UiKitFixtures.h"
+#include "uikit/CAppMessageBox.h"
+#include "uikit/MainWindowLink.h"
+#include "uikit/MessageBoxes.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+
+namespace {
+
+using mainwndtest::MainWndTest;
+using mainwndtest::TestMainWnd;
+using mainwndtest::answerNextBox;
+using mainwndtest::drainPostedMessages;
+using mainwndtest::hotKeyOption;
+using mainwndtest::showsABox;
+using testsupport::processEventsUntil;
+
+class CSwMainWndTest : public MainWndTest
+{
+protected:
+    testsupport::FakeKeySource m_keys;
+};
+
+TEST_F(CSwMainWndTest, CreatedHiddenAndRegisteredWithEveryServiceUntilDestroyed)
+{
+    TestMainWnd& window = createWindow();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.ClassName(), QStringLiteral("624E7838-66B2-4D53-8C2E-FD8E82ABE106"));
+    EXPECT_EQ(window.Features(), 0x234u);
+    EXPECT_NE(window.GetEngine(), nullptr);
+    EXPECT_EQ(GetMainWindowLink(), &window);
+    EXPECT_EQ(GetNotificationHost(), &window);
+    EXPECT_EQ(m_capture.GetNotifyWindow(), window.handle());
+    EXPECT_TRUE(QFileInfo(window.CaptureCacheFolder()).isDir());
+    EXPECT_EQ(window.CaptureCacheFolder(), m_appData + QStringLiteral("/CaptureCache"));
+    EXPECT_EQ(m_capture.saves, 0) << "creating the window changes no setting";
+
+    m_window.reset();
+    EXPECT_EQ(GetMainWindowLink(), nullptr);
+    EXPECT_EQ(GetNotificationHost(), nullptr);
+    EXPECT_EQ(m_capture.GetNotifyWindow(), platform::WindowHandle::Null);
+}
+
+TEST_F(CSwMainWndTest, CreationFailsWithoutEngineOrDetailWindows)
+{
+    for (const bool noEngine : { true, false }) {
+        SCOPED_TRACE(noEngine ? "no engine" : "no detail windows");
+        m_details.createResult = noEngine;
+        TestMainWnd window(m_capture, m_workspace, m_details);
+        window.failEngine = noEngine;
+        EXPECT_FALSE(window.CreateAppBar({}, QRect(0, 0, 250, 250), nullptr));
+        EXPECT_EQ(GetMainWindowLink(), nullptr);
+        EXPECT_EQ(m_capture.GetNotifyWindow(), platform::WindowHandle::Null);
+    }
+}
+
+TEST_F(CSwMainWndTest, TwoPropertyChangesSaveOnceAtTheNextIdle)
+{
+    createWindow();
+    changeOption(OPT_SHOW_NOTIFICATIONS);
+    changeOption(OPT_SHOW_NOTIFICATIONS);
+    EXPECT_EQ(m_capture.saves, 0) << "saved at once, not at the next idle moment";
+    EXPECT_TRUE(m_window->IsSaveScheduled());
+    EXPECT_TRUE(m_capture.IsDirty());
+
+    ASSERT_TRUE(processEventsUntil([&] { return m_capture.saves > 0; }));
+    drainPostedMessages();
+    EXPECT_EQ(m_capture.saves, 1);
+    EXPECT_EQ(m_workspace.saves, 1);
+    EXPECT_FALSE(m_window->IsSaveScheduled());
+    EXPECT_TRUE(QFile::exists(m_appData + QStringLiteral("/Config.xml")));
+
+    // A change handled while a save runs schedules nothing more.
+    changeOption(OPT_AUTOHIDE_WIDGET);
+    ASSERT_TRUE(processEventsUntil([&] { return m_capture.saves == 2; }));
+    drainPostedMessages();
+    EXPECT_EQ(m_workspace.saves, 2);
+}
+
+TEST_F(CSwMainWndTest, PropertyReactionsFollowTheOptionTable)
+{
+    TestMainWnd& window = createWindow();
+    window.RestorePlacement();
+
+    for (const bool on : { true, false, true }) {
+        ASSERT_TRUE(m_capture.SetBool(OPT_AUTOHIDE_WIDGET, on));
+        changeOption(OPT_AUTOHIDE_WIDGET);
+        EXPECT_EQ(window.IsAutoHideOn(), on);
+        ASSERT_TRUE(m_capture.SetBool(OPT_REMOVE_FROM_TASKBAR, on));
+        changeOption(OPT_REMOVE_FROM_TASKBAR);
+        EXPECT_EQ(window.IsRemovedFromTaskbar(), on);
+    }
+
+    // Show Widget acts only on a value that differs from the one last acted on.
+    window.show();
+    changeOption(OPT_SHOW_WIDGET); // still on: nothing
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_TRUE(m_capture.SetBool(OPT_SHOW_WIDGET, false));
+    changeOption(OPT_SHOW_WIDGET);
+    EXPECT_FALSE(window.isVisible());
+    window.show();
+    changeOption(OPT_SHOW_WIDGET); // still off: nothing
+    EXPECT_TRUE(window.isVisible());
+    window.hide();
+    ASSERT_TRUE(m_capture.SetBool(OPT_SHOW_WIDGET, true));
+    changeOption(OPT_SHOW_WIDGET);
+    EXPECT_TRUE(window.isVisible());
+
+    EXPECT_EQ(window.themes, 0);
+    changeOption(OPT_UI_COLOR_SCHEME);
+    changeOption(OPT_UI_ACCENT_COLOR);
+    EXPECT_EQ(window.themes, 2);
+
+    m_keys.m_canHook = false;
+    window.indicatorUpdates.clear();
+    changeOption(OPT_HOTKEY_WINDOW);
+    EXPECT_EQ(window.indicatorUpdates, std::vector<bool>{ true });
+    EXPECT_EQ(m_keys.m_hotKeys.size(), 3u) << "a hot-key change registers the three keys again";
+}
+
+TEST_F(CSwMainWndTest, HotKeyTakenElsewhereIsReportedAndClearedFromItsOption)
+{
+    TestMainWnd& window = createWindow();
+    m_keys.m_canHook = false;
+    m_keys.m_refuseHotKeys = platform::ERROR_HOTKEY_ALREADY_REGISTERED;
+
+    QString text;
+    answerNextBox(text);
+    window.ReportHotKeyConflicts();
+    const QString lines = QStringLiteral("    \"Capture Fullscreen\"   - (Prt scr)\n"
+                                         "    \"Capture Window\"   - (Shift+Prt scr)\n"
+                                         "    \"Capture Rect Area\"   - (Ctrl+Prt scr)\n");
+    EXPECT_TRUE(text.contains(QStringLiteral("The keystrokes specified for the hot key(s):\n\n") + lines
+        + QStringLiteral("\nhave already been registered by another application.\nPlease choose another one.\n")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Don't show this message again")));
+    for (const quint32 id : { OPT_HOTKEY_FULLSCREEN, OPT_HOTKEY_WINDOW, OPT_HOTKEY_RECT_AREA }) {
+        CHotKeyProp* option = hotKeyOption(m_capture, id);
+        ASSERT_NE(option, nullptr);
+        EXPECT_TRUE(option->GetHotKey().IsEmpty()) << id;
+        EXPECT_EQ(m_capture.GetValueText(id), QString());
+    }
+
+    // Left without keys, the options are not reported again.
+    EXPECT_FALSE(showsABox([&] { window.ReportHotKeyConflicts(); }));
+}
+
+TEST_F(CSwMainWndTest, CaptureHotKeysBecomeTheirCaptureCommands)
+{
+    TestMainWnd& window = createWindow();
+    window.ReportHotKeyConflicts();
+    ASSERT_EQ(m_keys.hookCount(), 1);
+
+    m_keys.press(platform::VK_LSHIFT);
+    m_keys.press(platform::VK_SNAPSHOT);
+    m_keys.release(platform::VK_SNAPSHOT);
+    m_keys.release(platform::VK_LSHIFT);
+    ASSERT_TRUE(processEventsUntil([&] { return !window.captures.empty(); }));
+    EXPECT_EQ(window.captures, std::vector<int>{ ID_CAPTURE_WINDOW });
+
+    // A hot key that is no capture key posts nothing.
+    window.captures.clear();
+    (void)platform::postMessage(window.handle(), WM_HOTKEY, platform::WParam(1005));
+    drainPostedMessages();
+    EXPECT_TRUE(window.captures.empty());
+}
+
+TEST_F(CSwMainWndTest, CommandsAreRefusedWhileAModalDialogIsOpen)
+{
+    TestMainWnd& window = createWindow();
+    QWidget dialog;
+    {
+        OpenDialogScope open(&dialog);
+        EXPECT_TRUE(window.isVisible()) << "the first dialog shows the widget";
+        EXPECT_EQ(window.trayTips.size(), 1);
+        for (const int command : { ID_CAPTURE_FULLSCREEN, ID_CAPTURE_RECT, ID_SHOW_OPTIONS, ID_SHOW_HISTORY,
+                 ID_SHOW_INFO, ID_EXIT_APP })
+            window.PostCommand(command);
+        (void)platform::postMessage(window.handle(), WM_HOTKEY, platform::WParam(OPT_HOTKEY_RECT_AREA));
+        drainPostedMessages();
+        EXPECT_TRUE(window.captures.empty());
+        EXPECT_TRUE(m_details.shown.empty());
+        EXPECT_TRUE(window.previewCloses.empty()) << "the exit went ahead";
+        // The refused hot key draws the eye to the dialog.
+        EXPECT_EQ(alert.beeps, 1);
+        ASSERT_EQ(alert.flashes.size(), 1u);
+        EXPECT_EQ(alert.flashes[0].dialog, &dialog);
+        EXPECT_EQ(alert.flashes[0].count, 5);
+        EXPECT_EQ(alert.flashes[0].intervalMs, 100);
+        EXPECT_FALSE(window.IsCommandEnabled(ID_SHOW_OPTIONS));
+    }
+    EXPECT_EQ(window.trayTips, QStringList(2, window.GetStatusTitle()));
+
+    window.PostCommand(ID_SHOW_OPTIONS);
+    window.PostCommand(ID_SHOW_HISTORY);
+    window.PostCommand(ID_SHOW_INFO);
+    window.PostCommand(ID_CAPTURE_RECT);
+    drainPostedMessages();
+    EXPECT_EQ(m_details.shown, (std::vector<int>{ 0, 1, 2 }));
+    EXPECT_EQ(window.captures, std::vector<int>{ ID_CAPTURE_RECT });
+
+    // While the overlay is up, the same.
+    s_overlay = true;
+    window.PostCommand(ID_SHOW_INFO);
+    drainPostedMessages();
+    EXPECT_EQ(m_details.shown.size(), 3u);
+}
+
+TEST_F(CSwMainWndTest, ClosingTheLastDialogHidesAWidgetThatWasMinimised)
+{
+    TestMainWnd& window = createWindow();
+    window.show();
+    window.showMinimized();
+    QWidget dialog;
+    {
+        OpenDialogScope open(&dialog);
+        EXPECT_TRUE(window.isVisible());
+    }
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(CSwMainWndTest, ExitWritesTheDefaultTasksWhenTasksXmlIsMissingAndUnregistersTheHotKeys)
+{
+    TestMainWnd& window = createWindow();
+    m_keys.m_canHook = false;
+    window.ReportHotKeyConflicts();
+    ASSERT_EQ(m_keys.m_hotKeys.size(), 3u);
+    const QString tasksPath = m_appData + QStringLiteral("/Tasks.xml");
+    ASSERT_FALSE(QFile::exists(tasksPath));
+
+    EXPECT_TRUE(window.ExitApplication());
+    EXPECT_EQ(window.previewCloses, std::vector<bool>{ false }) << "the user may still refuse";
+    EXPECT_TRUE(m_keys.m_hotKeys.empty());
+    EXPECT_EQ(window.loopEnds, 1);
+    EXPECT_EQ(GetMainWindowLink(), nullptr);
+
+    CTaskItemsArray tasks;
+    ASSERT_TRUE(tasks.ReadXml(tasksPath));
+    const auto& items = tasks.GetItems();
+    ASSERT_EQ(items.size(), 8u);
+    EXPECT_TRUE(items[0].m_title.isEmpty());
+    EXPECT_TRUE(items[0].m_arguments.isEmpty());
+    EXPECT_EQ(items[1].m_title, QStringLiteral("Capture Full Screen"));
+    EXPECT_EQ(items[1].m_arguments, QStringLiteral("-screen"));
+    EXPECT_EQ(items[7].m_title, QStringLiteral("Show Info"));
+}
+
+TEST_F(CSwMainWndTest, SessionEndSavesTheSettingsAndClosesPreviewsWithoutAsking)
+{
+    TestMainWnd& window = createWindow();
+    ASSERT_EQ(std::raise(SIGTERM), 0);
+    ASSERT_TRUE(processEventsUntil([&] { return window.loopEnds > 0; }));
+    EXPECT_TRUE(window.IsSessionEnding());
+    EXPECT_EQ(window.previewCloses, std::vector<bool>{ true });
+    EXPECT_GE(m_capture.saves, 1);
+    EXPECT_GE(m_workspace.saves, 1);
+    EXPECT_EQ(window.loopEnds, 1);
+    // A second request after the end finds nothing to do.
+    EXPECT_TRUE(window.OnQueryEndSession());
+    EXPECT_EQ(window.loopEnds, 1);
+}
+
+TEST_F(CSwMainWndTest, ProfileMessagesRefreshTheDetailWindowsAndApplyTheThemeOnce)
+{
+    TestMainWnd& window = createWindow();
+    m_keys.m_canHook = false;
+    ASSERT_TRUE(m_capture.SwitchProfile(m_capture.GetCurrentProfileName(), false, true));
+    EXPECT_EQ(m_details.profileTexts, QStringList{ m_capture.GetCurrentProfileName() });
+    EXPECT_EQ(m_details.refreshes, 1);
+    EXPECT_EQ(window.themes, 1) << "the theme options are not applied one by one";
+    EXPECT_EQ(m_keys.m_hotKeys.size(), 3u) << "the hot keys are registered once, not per option";
+    EXPECT_EQ(window.indicatorUpdates, std::vector<bool>{ true });
+}
+
+TEST_F(CSwMainWndTest, CountdownHintListsTheCaptureKeysInTheirOrder)
+{
+    createWindow();
+    QString text;
+    m_window->AppendCaptureKeyLines(text, QStringLiteral(" - "));
+    EXPECT_EQ(text, QStringLiteral("\nFull Screen - (Prt scr)\nWindow - (Shift+Prt scr)\nRectangular Area - (Ctrl+Prt scr)"));
+}
+
+struct Launch
+{
+    QString program;
+    QStringList arguments;
+};
+std::vector<Launch> s_launches;
+bool s_launchSucceeds = true;
+
+bool recordLaunch(const QString& program, const QStringList& arguments)
+{
+    s_launches.push_back({ program, arguments });
+    return s_launchSucceeds && !arguments.value(0).startsWith(QStringLiteral("mailto:"));
+}
+
+class ShellCommandsTest : public MainWndTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWndTest::SetUp();
+        s_launches.clear();
+        s_launchSucceeds = true;
+        SetProgramStarter(recordLaunch);
+    }
+    void TearDown() override
+    {
+        SetProgramStarter(nullptr);
+        g_quietMode = false;
+        MainWndTest::TearDown();
+    }
+};
+
+TEST_F(ShellCommandsTest, ContactFallsBackToTheSupportPageAndLicenceOpensTheDocument)
+{
+    TestMainWnd& window = createWindow();
+    window.PostCommand(ID_CONTACT_US);
+    window.PostCommand(ID_LICENSE_TEXT);
+    drainPostedMessages();
+    ASSERT_EQ(s_launches.size(), 3u);
+    EXPECT_EQ(s_launches[0].program, QStringLiteral("xdg-open"));
+    EXPECT_EQ(s_launches[0].arguments,
+        QStringList{ QStringLiteral("mailto:feedback@veltor.example?subject=Veltor%20Snapwright") });
+    EXPECT_EQ(s_launches[1].arguments, QStringList{ kSupportPage });
+    EXPECT_EQ(s_launches[2].arguments, QStringList{ QCoreApplication::applicationDirPath() + "/License.rtf" });
+}
+
+TEST_F(ShellCommandsTest, HelpThatCannotOpenSaysSoUnlessQuiet)
+{
+    TestMainWnd& window = createWindow();
+    ASSERT_FALSE(QFile::exists(HelpFilePath()));
+    QString text;
+    answerNextBox(text);
+    window.OnCommand(ID_HELP_CONTENTS);
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nFailed to launch help.\r\n"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Don't show")));
+
+    g_quietMode = true;
+    EXPECT_FALSE(showsABox([&] { window.OnCommand(ID_HELP_CONTENTS); }));
+}
+
+} // namespace

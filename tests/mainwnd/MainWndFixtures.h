@@ -1,0 +1,208 @@
+#pragma once
+
+#include "app/RegisteredMessages.h"
+#include "app/config/CWorkspaceProps.h"
+#include "capture/CCapEngine.h"
+#include "mainwnd/CHotKeyProp.h"
+#include "mainwnd/CSwMainWnd.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/DetailManagerLink.h"
+#include "platform/Folders.h"
+#include "tests/app/CapSettingsTestSupport.h"
+#include "tests/mainwnd/CommandFixtures.h"
+#include "tests/support/FakeKeySource.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/uikit/UiKitFixtures.h"
+#include "uikit/CAppMessageBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace mainwndtest {
+
+// Counts the saves the main window asks for.
+class CountingCapSettings : public capsettingstest::TestCapSettings
+{
+public:
+    bool Save(const QString& path, int final) override
+    {
+        ++saves;
+        return TestCapSettings::Save(path, final);
+    }
+    int saves = 0;
+};
+
+class CountingWorkspace : public CWorkspaceProps
+{
+public:
+    bool Save(const QString& path, int flag) override
+    {
+        ++saves;
+        return CWorkspaceProps::Save(path, flag);
+    }
+    int saves = 0;
+};
+
+// Detail windows that record what the main window asks of them.
+struct DetailRecord
+{
+    bool createResult = true;
+    std::vector<int> shown;
+    int refreshes = 0;
+    QStringList profileTexts;
+};
+
+class RecordingDetails : public DetailManagerLink
+{
+public:
+    explicit RecordingDetails(DetailRecord& record)
+        : m_record(record)
+    { }
+    bool Create(QWidget*) override { return m_record.createResult; }
+    bool Show(int index) override
+    {
+        m_record.shown.push_back(index);
+        return true;
+    }
+    void RefreshOptions() override { ++m_record.refreshes; }
+    void SetProfileText(const QString& name) override { m_record.profileTexts << name; }
+
+private:
+    DetailRecord& m_record;
+};
+
+// The main window with the roads that belong to other parts of it recorded: captures,
+// previews, the theme, the state indicators; it never ends the test's event loop.
+class TestMainWnd : public CSwMainWnd
+{
+public:
+    TestMainWnd(CSettingsProps& capture, CWorkspaceProps& workspace, DetailRecord& details)
+        : CSwMainWnd(capture, workspace, std::make_unique<RecordingDetails>(details))
+    { }
+
+    std::unique_ptr<CCapEngine> CreateEngine() override
+    {
+        return failEngine ? nullptr : CSwMainWnd::CreateEngine();
+    }
+    bool CloseAllPreviews(bool force) override
+    {
+        previewCloses.push_back(force);
+        return true;
+    }
+    void UpdateStateIndicators(bool forced) override { indicatorUpdates.push_back(forced); }
+    void SetTrayTip(const QString& title) override { trayTips << title; }
+
+    bool failEngine = false;
+    std::vector<int> captures;
+    std::vector<bool> previewCloses;
+    std::vector<bool> indicatorUpdates;
+    QStringList trayTips;
+    int themes = 0;
+    int loopEnds = 0;
+
+protected:
+    void OnCaptureCommand(int command) override { captures.push_back(command); }
+    void ApplyTheme() override { ++themes; }
+    void EndMessageLoop() override { ++loopEnds; }
+};
+
+// The capture and workspace settings in a fresh application-data folder, and the
+// stand-ins of the command-state tests.
+class MainWndTest : public testsupport::CommandStateTest
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::CommandStateTest::SetUp();
+        capsettingstest::useFixedPrinters();
+        m_appData = platform::folders::applicationData();
+        QDir(m_appData).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(m_appData));
+        ASSERT_TRUE(m_capture.Init(m_appData + QStringLiteral("/Config.xml"), QStringLiteral("Veltor Snapwright"),
+            QStringLiteral("1.0")));
+        ASSERT_TRUE(m_workspace.Init(m_appData + QStringLiteral("/Workspace.xml"), QStringLiteral("Veltor Snapwright"),
+            QStringLiteral("1.0")));
+        m_capture.saves = 0;
+        m_workspace.saves = 0;
+    }
+    void TearDown() override
+    {
+        if (m_window)
+            m_window->UnregisterHotKeys();
+        m_window.reset();
+        capture::overridePrinterCatalog(std::nullopt);
+        testsupport::CommandStateTest::TearDown();
+    }
+
+    TestMainWnd& createWindow()
+    {
+        m_window = std::make_unique<TestMainWnd>(m_capture, m_workspace, m_details);
+        EXPECT_TRUE(m_window->CreateAppBar({}, QRect(0, 0, 250, 250), nullptr));
+        return *m_window;
+    }
+
+    // Sends the window the change of an option, as the options list does.
+    void changeOption(quint32 id)
+    {
+        const PropRef option(m_capture.FindProp(id));
+        ASSERT_TRUE(option);
+        (void)platform::sendMessage(m_window->handle(), BCGM_PROPERTYCHANGED, platform::WParam(id),
+            platform::LParam(reinterpret_cast<quintptr>(option.get())));
+    }
+
+    QString m_appData;
+    CountingCapSettings m_capture;
+    CountingWorkspace m_workspace;
+    DetailRecord m_details;
+    std::unique_ptr<TestMainWnd> m_window;
+};
+
+// Every event that is due now has been handled once a message posted behind them arrives.
+inline void drainPostedMessages()
+{
+    testsupport::MessageRecorder marker;
+    ASSERT_TRUE(platform::postMessage(marker.handle(), WM_COMMAND));
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return !marker.m_received.empty(); }));
+    QCoreApplication::processEvents();
+}
+
+// The text of the next message box, which is then closed with its first button.
+inline void answerNextBox(QString& text)
+{
+    uikittest::onNextModal([&text](QWidget* modal) {
+        auto* box = qobject_cast<CAppMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        text = box->ClipboardText();
+        box->buttons().first()->click();
+    });
+}
+
+// Runs `call`; true when it showed a message box, which is then closed at once.
+inline bool showsABox(const std::function<void()>& call)
+{
+    bool shown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&shown] {
+        if (auto* box = qobject_cast<CAppMessageBox*>(QApplication::activeModalWidget())) {
+            shown = true;
+            box->reject();
+        }
+    });
+    watch.start(5);
+    call();
+    return shown;
+}
+
+inline CHotKeyProp* hotKeyOption(CPropsProvider& settings, quint32 id)
+{
+    const PropRef option(settings.FindProp(id));
+    return dynamic_cast<CHotKeyProp*>(option.get());
+}
+
+} // namespace mainwndtest
