@@ -84,6 +84,9 @@ constexpr StringEntry kStrings[] = {
     { 11235, u"Change Theme Colors" },
     { 11236, u"Change Image" },
     { 11237, u"Change Canvas" },
+    // Names of the first layer and style of a new drawing.
+    { 11297, u"Basic Layer" },
+    { 11298, u"Basic Style" },
     // Diagram property errors and the names and descriptions of the property ids.
     { 11299, u"Invalid data type supplied for property assignment" },
     { 11300, u"Edit" },
