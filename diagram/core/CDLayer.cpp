@@ -15,12 +15,7 @@ CDLayer::CDLayer()
 
 bool CDLayer::QueryGuid(const Common::Guid& id, void** facet)
 {
-    if (id == Common::IID_IQueryGuid)
-        return Common::AnswerFacet<IODObject>(this, facet);
-    if (id == Common::IID_IRefCount)
-        return Common::AnswerFacet<Common::IRefCount>(this, facet);
-    *facet = nullptr;
-    return false;
+    return AnswerObjectFacets(this, id, facet);
 }
 
 void CDLayer::Serialize(platform::Archive& archive)

@@ -70,12 +70,7 @@ qint64 LeadingDecimal(const QString& text)
 
 bool CDProperty::QueryGuid(const Guid& id, void** facet)
 {
-    if (id == IID_IQueryGuid)
-        return AnswerFacet<IODObject>(this, facet);
-    if (id == IID_IRefCount)
-        return AnswerFacet<IRefCount>(this, facet);
-    *facet = nullptr;
-    return false;
+    return AnswerObjectFacets(this, id, facet);
 }
 
 void CDProperty::Serialize(platform::Archive& archive)

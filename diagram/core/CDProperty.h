@@ -17,6 +17,18 @@ class IODObject : public virtual Common::IQueryGuid, public virtual Common::IRef
 {
 };
 
+// The answer of an object whose primary facet is IODObject: the root query by that facet,
+// the count facet, and nothing else (null).
+template <class T> bool AnswerObjectFacets(T* self, const Common::Guid& id, void** facet)
+{
+    if (id == Common::IID_IQueryGuid)
+        return Common::AnswerFacet<IODObject>(self, facet);
+    if (id == Common::IID_IRefCount)
+        return Common::AnswerFacet<Common::IRefCount>(self, facet);
+    *facet = nullptr;
+    return false;
+}
+
 // The base of the diagram's property values: one property id and, in the derived
 // classes, its value. Values are shared through CDPropertyCache and then never changed:
 // a holder that needs another value clones, changes the clone and interns it. Typed
