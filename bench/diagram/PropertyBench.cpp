@@ -1,9 +1,14 @@
 #include "diagram/core/CDEditProperties.h"
+#include "diagram/core/CDFillProperties.h"
+#include "diagram/core/CDLineProperties.h"
 #include "diagram/core/CDProperty.h"
 #include "diagram/core/CDPropertyCache.h"
+#include "diagram/core/CDPropertySetContainer.h"
 #include "diagram/core/PropertyIds.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -87,5 +92,53 @@ void BM_ChangeSharedValue(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ChangeSharedValue);
+
+// Every draw of a component asks its shared fill for the brush of its rectangle.
+void BM_FillGradientBrushCacheHit(benchmark::State& state)
+{
+    CDFillProperties fill;
+    fill.SetFillStyle(5);
+    for (auto _ : state) {
+        QRect rect(0, 0, 200, 100);
+        benchmark::DoNotOptimize(fill.GetGdiPlusBrush(nullptr, rect));
+    }
+}
+BENCHMARK(BM_FillGradientBrushCacheHit);
+
+void BM_LinePenCacheHit(benchmark::State& state)
+{
+    const CDLineProperties line;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(line.GetGdiPlusPen(nullptr));
+        benchmark::DoNotOptimize(line.GetPen(nullptr));
+    }
+}
+BENCHMARK(BM_LinePenCacheHit);
+
+// Reading by id from a set that holds 10,000 values after the basic style; the values
+// near the end are the slowest to find.
+void BM_SetGetIntValueAt10000(benchmark::State& state)
+{
+    const SmartPtr<CDPropertySetContainer> set(new CDPropertySetContainer);
+    for (int i = 0; i < kValues; ++i)
+        set->AddValue(std::make_unique<CDIntProperty>(10000 + i, i), false);
+    int i = 0;
+    for (auto _ : state) {
+        int value = 0;
+        set->GetIntValue(10000 + (kValues - 1 - i % 16), &value);
+        benchmark::DoNotOptimize(value);
+        ++i;
+    }
+}
+BENCHMARK(BM_SetGetIntValueAt10000);
+
+void BM_SetSetIntValueInComposite(benchmark::State& state)
+{
+    const SmartPtr<CDPropertySetContainer> set(new CDPropertySetContainer);
+    int i = 0;
+    for (auto _ : state)
+        set->SetIntValue(Common::PROP_FILL_STYLE, i++ & 7);
+}
+BENCHMARK(BM_SetSetIntValueInComposite);
 
 } // namespace
