@@ -156,9 +156,11 @@ const ThemeColorArray* GetThemeColors(int theme)
     return &s_themes[size_t(theme)];
 }
 
-COLORREF MapThemeColor(const IThemeIndexSource* model, COLORREF color)
+COLORREF MapThemeColor(const IThemeIndexSource* model, COLORREF color) { return MapThemeColor(themeOf(model), color); }
+
+COLORREF MapThemeColor(int theme, COLORREF color)
 {
-    const auto* colors = GetThemeColors(themeOf(model));
+    const auto* colors = GetThemeColors(theme);
     if (!IsThemeColorRef(color) || !colors)
         return color;
     return (*colors)[color - 1];

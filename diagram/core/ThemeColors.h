@@ -33,6 +33,9 @@ public:
 // model) is 0 to 21; otherwise the colour unchanged.
 [[nodiscard]] COLORREF MapThemeColor(const IThemeIndexSource* model, COLORREF color);
 
+// The same for a theme index that is already known (property values cache by it).
+[[nodiscard]] COLORREF MapThemeColor(int theme, COLORREF color);
+
 // The colour moved towards white (positive percent) or black (negative) by `percent`
 // of the way in lightness. A reference comes back as the first theme entry equal to
 // the result, else as the plain colour.

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "diagram/core/CDProperty.h"
+#include "diagram/core/SmartPtr.h"
+
+#include "platform/Archive.h"
+
+#include <QByteArray>
+
+#include <random>
+
+namespace diagramtest {
+
+// The bytes of a class's first appearance in an archive: the new-class tag, the schema,
+// the name's length and the name.
+inline QByteArray ClassTag(const QByteArray& name, quint16 schema)
+{
+    QByteArray bytes = QByteArray::fromHex("FFFF");
+    bytes.append(char(schema & 0xFF)).append(char(schema >> 8));
+    bytes.append(char(name.size() & 0xFF)).append(char(name.size() >> 8));
+    return bytes + name;
+}
+
+inline QByteArray Store(const platform::Serializable& object)
+{
+    QByteArray bytes;
+    platform::Archive archive(&bytes, platform::Archive::Mode::Store);
+    archive.WriteObject(&object);
+    return bytes;
+}
+
+// Reads one property value; raises the archive error for bad input.
+inline SmartPtr<CDProperty> Load(const QByteArray& bytes)
+{
+    platform::Archive archive(bytes);
+    return dynamic_cast<CDProperty*>(archive.ReadObject(&CDProperty::s_runtimeClass));
+}
+
+// Every truncation of a good record and a few thousand random byte changes must end in
+// a value or the archive error, never a crash or a huge allocation (run under the
+// sanitizers). Returns how many inputs failed with the archive error.
+inline int FuzzRecord(const QByteArray& good)
+{
+    int failures = 0;
+    const auto attempt = [&failures](const QByteArray& input) {
+        try {
+            (void)Load(input);
+        } catch (const platform::ArchiveException&) {
+            ++failures;
+        }
+    };
+    for (qsizetype length = 0; length < good.size(); ++length)
+        attempt(good.left(length));
+    std::mt19937 random(1234);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray input = good;
+        const int changes = 1 + int(random() % 4);
+        for (int i = 0; i < changes; ++i)
+            input[qsizetype(random() % quint32(input.size()))] = char(random() & 0xFF);
+        attempt(input);
+    }
+    return failures;
+}
+
+} // namespace diagramtest
