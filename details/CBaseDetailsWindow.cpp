@@ -108,10 +108,9 @@ void CBaseDetailsWindow::SetClient(QWidget* client)
 
 QMargins CBaseDetailsWindow::FrameMargins() const
 {
-    const QRect outer = frameGeometry();
-    const QRect inner = geometry();
-    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-        outer.bottom() - inner.bottom());
+    // The frame as the platform reads it from the window manager's windows; the two
+    // widget geometries may be from different moments while a change is on its way.
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
 QRect CBaseDetailsWindow::GetWindowRect() const
@@ -123,17 +122,34 @@ void CBaseDetailsWindow::SetWindowRect(const QRect& outer)
 {
     m_pendingRect = outer;
     ApplyWindowRect();
-    if (isVisible() && windowHandle() && windowHandle()->isExposed())
-        m_pendingRect = QRect();
+    SettlePlacement();
 }
 
 void CBaseDetailsWindow::ApplyWindowRect()
 {
-    const QMargins margins = FrameMargins();
-    // A top-level move places the frame; a resize sizes the client.
-    move(m_pendingRect.topLeft());
-    resize(m_pendingRect.size().shrunkBy(margins));
+    // The client's minimum follows the frame first, or it would hold the old size.
     ApplyMinTrackSize();
+    resize(m_pendingRect.size().shrunkBy(FrameMargins()));
+    move(m_pendingRect.topLeft());
+    // Marks the corner as the frame's also for the window manager (north-west
+    // gravity), which otherwise may put the client's corner there on the first map.
+    if (QWindow* window = windowHandle())
+        window->setFramePosition(m_pendingRect.topLeft());
+}
+
+void CBaseDetailsWindow::SettlePlacement()
+{
+    // Until the window manager has framed the window on screen its frame is unknown:
+    // the rectangle is set once more when it is.
+    if (!m_pendingRect.isValid() || !windowHandle() || !windowHandle()->isExposed())
+        return;
+    // After the events of the mapping, so that the frame is known.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_pendingRect.isValid() || !windowHandle())
+            return;
+        ApplyWindowRect();
+        m_pendingRect = QRect();
+    });
 }
 
 void CBaseDetailsWindow::SetMinTrackSize(QSize size)
@@ -159,6 +175,14 @@ void CBaseDetailsWindow::FlashCaption()
     });
 }
 
+void CBaseDetailsWindow::ForceForeground()
+{
+    if (windowHandle() && windowHandle()->isExposed())
+        ForceForegroundWindow(this);
+    else
+        m_activateWhenExposed = true;
+}
+
 CBaseDetailsWindow* CBaseDetailsWindow::GetActiveDetailFrame()
 {
     return s_activeFrame;
@@ -172,10 +196,12 @@ QRect CBaseDetailsWindow::WorkAreaUnderCursor()
 bool CBaseDetailsWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Framed and on screen now: the outer size can be set exactly.
-    if (event->type() == QEvent::Expose && watched == windowHandle() && m_pendingRect.isValid()
-        && windowHandle()->isExposed()) {
-        ApplyWindowRect();
-        m_pendingRect = QRect();
+    if (event->type() != QEvent::Expose || watched != windowHandle() || !windowHandle()->isExposed())
+        return false;
+    SettlePlacement();
+    if (m_activateWhenExposed) {
+        m_activateWhenExposed = false;
+        ForceForegroundWindow(this);
     }
     return false;
 }

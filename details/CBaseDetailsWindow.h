@@ -47,6 +47,9 @@ public:
     void SetMinTrackSize(QSize size);
     // Asks for the user's attention while the frame already has the focus.
     void FlashCaption();
+    // Makes the frame the active window; a frame that is still being mapped is
+    // activated once it is on screen, as window managers ignore requests before.
+    void ForceForeground();
 
     // The detail frame that has the focus, or null.
     [[nodiscard]] static CBaseDetailsWindow* GetActiveDetailFrame();
@@ -74,11 +77,13 @@ protected:
 
 private:
     void ApplyWindowRect();
+    void SettlePlacement();
     void ApplyMinTrackSize();
 
     DetailHost& m_host;
     QWidget* m_client = nullptr;
     QSize m_minTrackSize;
     QRect m_pendingRect; // waits for the window manager's frame
+    bool m_activateWhenExposed = false;
     static CBaseDetailsWindow* s_activeFrame;
 };

@@ -1,6 +1,5 @@
 #include "details/CDetailManager.h"
 
-#include "app/WindowHelpers.h"
 #include "details/CHistoryFrameWnd.h"
 #include "details/COptionsFrameWnd.h"
 #include "details/CResourcesFrameWnd.h"
@@ -120,5 +119,5 @@ void ActivateDetailWindow(CBaseDetailsWindow* frame)
         frame->FlashCaption();
         return;
     }
-    ForceForegroundWindow(frame);
+    frame->ForceForeground();
 }

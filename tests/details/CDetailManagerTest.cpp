@@ -3,11 +3,16 @@
 #include "app/config/WorkspaceOptionIds.h"
 #include "details/CBaseHistoryWnd.h"
 #include "details/CHistoryFrameWnd.h"
+#include "details/DetailPlacement.h"
 #include "details/HistoryFile.h"
 #include "tests/details/FakeDetailHost.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +92,52 @@ TEST_F(CDetailManagerTest, ShowsOnlyTheFrameOfAKnownIndexAndCloseOnlyHides)
     manager.Show(CDetailManager::History);
     EXPECT_EQ(manager.GetFrame(CDetailManager::History), history);
     EXPECT_EQ(visible(), QStringLiteral("111"));
+}
+
+TEST_F(CDetailManagerTest, PlacementRules)
+{
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize size(300, 200);
+    const QRect centred(
+        work.left() + (work.width() - size.width()) / 2, work.top() + (work.height() - size.height()) / 2, 300, 200);
+    // The last column of the work area is its left + width - 1.
+    const QRect overlapping(QPoint(work.left() + work.width() - 1, work.top() + 10), size);
+    const QRect touching(QPoint(work.left() + 10, work.top() - size.height()), size);
+    struct Case
+    {
+        const char* name;
+        RectValue stored;
+        QRect expected;
+    };
+    const Case cases[] = {
+        { "off every monitor", ToRectValue(QRect(QPoint(work.right() + 5000, work.top()), size)), centred },
+        { "one pixel over the right edge", ToRectValue(overlapping), overlapping },
+        { "touching the top edge", ToRectValue(touching), touching },
+        { "sides swapped", { work.left() + 310, work.top() + 220, work.left() + 10, work.top() + 20 },
+            QRect(work.topLeft() + QPoint(10, 20), size) },
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        m_host.m_workspace.SetRect(WKS_HISTORY_RECT, row.stored);
+        CDetailManager manager(m_host);
+        ASSERT_TRUE(manager.Create());
+        ASSERT_TRUE(manager.LoadPlacement());
+        EXPECT_EQ(manager.GetFrame(CDetailManager::History)->GetWindowRect(), row.expected);
+    }
+
+    // Never placed: 60 average characters by 35 lines under the cursor, moved by (20, 20);
+    // options at (0, 0) count as never placed and are centred.
+    m_host.m_workspace.SetRect(WKS_HISTORY_RECT, {});
+    m_host.m_workspace.SetRect(WKS_OPTIONS_RECT, { 0, 0, 640, 480 });
+    CDetailManager manager(m_host);
+    ASSERT_TRUE(manager.Create());
+    ASSERT_TRUE(manager.LoadPlacement());
+    const QFontMetrics metrics(QApplication::font());
+    EXPECT_EQ(manager.GetFrame(CDetailManager::History)->GetWindowRect(),
+        DefaultHistoryRect(metrics.averageCharWidth(), metrics.height(), work));
+    const CBaseDetailsWindow* options = manager.GetFrame(CDetailManager::Options);
+    EXPECT_EQ(options->GetWindowRect(), CentredIn(options->GetWindowRect().size(), work));
+    EXPECT_EQ(options->GetMinTrackSize(), options->GetWindowRect().size());
 }
 
 TEST_F(CDetailManagerTest, ManagerWithoutFramesDoesNothing)
