@@ -96,12 +96,13 @@ const CHistoryItemRow* HistoryList::AddItem(const QString& path, bool redraw)
         [&](const CHistoryGroupRow& row) { return row.caption.compare(group.caption, Qt::CaseInsensitive) == 0; });
     if (found == m_groups.end())
         found = InsertGroup(group.caption, group.key);
-    if (FindItem(status->GetFullPath())) {
+    if (m_listed.contains(status->GetFullPath())) {
         if (found->children.empty())
             m_groups.erase(found);
         return nullptr;
     }
-    found->children.push_back(CHistoryItemRow { *status, status->GetBaseName() });
+    found->children.push_back(CHistoryItemRow { *status, status->GetBaseName(), status->GetFullPath() });
+    m_listed.insert(status->GetFullPath());
     m_services.WatchFolder(status->GetPath());
     m_dirty = true;
     if (redraw)
@@ -114,13 +115,14 @@ bool HistoryList::RemoveItem(const QString& path, bool postLayout)
     const QString wanted = cleaned(path);
     for (auto group = m_groups.begin(); group != m_groups.end(); ++group) {
         auto item = std::find_if(group->children.begin(), group->children.end(),
-            [&](const CHistoryItemRow& row) { return row.path.GetFullPath() == wanted; });
+            [&](const CHistoryItemRow& row) { return row.fullPath == wanted; });
         if (item == group->children.end())
             continue;
         m_dirty = true;
         if (m_current == wanted)
             SetCurrentPath(QString());
         group->children.erase(item);
+        m_listed.remove(wanted);
         if (group->children.empty())
             m_groups.erase(group);
         if (postLayout)
@@ -133,9 +135,11 @@ bool HistoryList::RemoveItem(const QString& path, bool postLayout)
 const CHistoryItemRow* HistoryList::FindItem(const QString& path) const
 {
     const QString wanted = cleaned(path);
+    if (!m_listed.contains(wanted))
+        return nullptr;
     for (const CHistoryGroupRow& group : m_groups) {
         for (const CHistoryItemRow& item : group.children) {
-            if (item.path.GetFullPath() == wanted)
+            if (item.fullPath == wanted)
                 return &item;
         }
     }
@@ -156,7 +160,7 @@ QStringList HistoryList::Paths() const
     QStringList paths;
     for (const CHistoryGroupRow& group : m_groups) {
         for (const CHistoryItemRow& item : group.children)
-            paths.append(item.path.GetFullPath());
+            paths.append(item.fullPath);
     }
     return paths;
 }
@@ -211,6 +215,7 @@ bool HistoryList::SaveHistory()
 void HistoryList::ClearRows()
 {
     m_groups.clear();
+    m_listed.clear();
     SetCurrentPath(QString());
 }
 
@@ -275,7 +280,7 @@ void HistoryList::OnPendingAdd()
         QString newest;
         while (!m_pending.isEmpty()) {
             if (const CHistoryItemRow* row = AddItem(m_pending.takeFirst(), false))
-                newest = row->path.GetFullPath();
+                newest = row->fullPath;
         }
         AdjustLayout();
         SetCurrentPath(!newest.isEmpty() ? newest : (FindItem(before) ? before : QString()));

@@ -18,6 +18,7 @@ struct CHistoryItemRow
 {
     CPathSpec path;
     QString name; // the file name without its last extension
+    QString fullPath; // the path's text, kept for the comparisons
 };
 
 // One date group: its caption, its sort key and its files in the order they came.
@@ -106,6 +107,7 @@ private:
     QString m_productName;
     QString m_productVersion;
     std::vector<CHistoryGroupRow> m_groups;
+    QSet<QString> m_listed; // every row's full path, so that adding stays fast with many files
     QStringList m_pending;
     bool m_pendingArmed = false;
     bool m_dirty = false;
