@@ -145,7 +145,12 @@ void ShowInTaskbar(QWidget* window, bool remove)
 {
     if (!window)
         return;
-    auto* keeper = window->findChild<TaskbarStateKeeper*>(QString(), Qt::FindDirectChildrenOnly);
+    // The keeper has no meta-object of its own, so findChild would take any child for it.
+    TaskbarStateKeeper* keeper = nullptr;
+    for (QObject* child : window->children()) {
+        if ((keeper = dynamic_cast<TaskbarStateKeeper*>(child)))
+            break;
+    }
     if (!keeper)
         keeper = new TaskbarStateKeeper(window);
     else if (keeper->m_skip == remove)

@@ -1,11 +1,11 @@
 #include "app/settings/CPropsProvider.h"
 
 #include "app/RegisteredMessages.h"
-#include "app/SafeFileWrite.h"
 #include "app/settings/CAppProp.h"
 #include "app/settings/CBoolProp.h"
 #include "app/settings/CRectProp.h"
 #include "app/settings/IPropListView.h"
+#include "app/settings/XmlDocumentFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,16 +16,6 @@
 #include <mutex>
 
 namespace {
-
-class ByteArrayWriter : public pugi::xml_writer
-{
-public:
-    void write(const void* data, size_t size) override
-    {
-        bytes.append(static_cast<const char*>(data), qsizetype(size));
-    }
-    QByteArray bytes;
-};
 
 QString underscored(const QString& text)
 {
@@ -179,34 +169,19 @@ bool CPropsProvider::Load(const QString& path)
 
 pugi::xml_node CPropsProvider::BuildDocument(pugi::xml_document& document) const
 {
-    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
-    declaration.append_attribute("version").set_value("1.0");
-    declaration.append_attribute("encoding").set_value("UTF-8");
-    declaration.append_attribute("standalone").set_value("yes");
-    pugi::xml_node root = document.append_child(m_rootName.toUtf8().constData());
-    root.append_attribute("version").set_value(m_versionText.toUtf8().constData());
-    const QString comment = GetComment();
-    if (!comment.isEmpty())
-        document.insert_child_before(pugi::node_comment, root).set_value(comment.toUtf8().constData());
-    return root;
+    return BuildXmlDocument(document, m_rootName, m_versionText, GetComment());
 }
 
 bool CPropsProvider::WriteDocument(const pugi::xml_document& document, const QString& path)
 {
     if (!m_unreadablePath.isEmpty() && m_unreadablePath == path && QFile::exists(path)) {
         // The user's file may hold settings we could not read: keep it before it goes.
-        const QString kept = path + QStringLiteral(".corrupt");
-        QFile::remove(kept);
-        if (!QFile::copy(path, kept)) {
-            m_lastError = QStringLiteral("Cannot keep the unreadable settings file \"%1\" as \"%2\"").arg(path, kept);
+        if (!KeepCorruptCopy(path, &m_lastError))
             return false;
-        }
         m_unreadablePath.clear();
     }
-    ByteArrayWriter writer;
-    document.save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
     QString error;
-    if (!writeFileAtomically(path, writer.bytes, &error)) {
+    if (!WriteXmlDocument(document, path, &error)) {
         m_lastError = error;
         return false;
     }

@@ -9,11 +9,13 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 constexpr long kXNone = None;
 constexpr int kXSuccess = Success;
 constexpr int kXIsUnmapped = IsUnmapped;
+constexpr long kXUrgencyHint = XUrgencyHint;
 } // namespace
 #undef None
 #undef Bool
@@ -164,6 +166,36 @@ bool requestActivation(QWindow* window)
         return false;
     sendToRoot(display, native, atom(display, "_NET_ACTIVE_WINDOW"), { kSourcePager, CurrentTime, 0, 0, 0 });
     return true;
+}
+
+bool setUrgencyHint(QWindow* window, bool urgent)
+{
+    Display* display = qtDisplay();
+    const Window native = nativeWindow(window);
+    if (!display || native == Window(kXNone))
+        return false;
+    XWMHints* current = XGetWMHints(display, native);
+    XWMHints hints = current ? *current : XWMHints {};
+    if (current)
+        XFree(current);
+    hints.flags = urgent ? (hints.flags | kXUrgencyHint) : (hints.flags & ~kXUrgencyHint);
+    XSetWMHints(display, native, &hints);
+    XFlush(display);
+    return true;
+}
+
+std::optional<bool> hasUrgencyHint(QWindow* window)
+{
+    Display* display = qtDisplay();
+    const Window native = nativeWindow(window);
+    if (!display || native == Window(kXNone))
+        return std::nullopt;
+    XWMHints* hints = XGetWMHints(display, native);
+    if (!hints)
+        return false;
+    const bool urgent = (hints->flags & kXUrgencyHint) != 0;
+    XFree(hints);
+    return urgent;
 }
 
 } // namespace platform::x11

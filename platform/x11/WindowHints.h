@@ -29,4 +29,9 @@ bool requestRaise(QWindow* window);
 // prevention lets through; the answer comes later, if at all.
 bool requestActivation(QWindow* window);
 
+// Sets or clears the urgency hint of WM_HINTS, which the window keeps whether or not it
+// has the focus (the window manager's attention state drops a focused window).
+bool setUrgencyHint(QWindow* window, bool urgent);
+[[nodiscard]] std::optional<bool> hasUrgencyHint(QWindow* window);
+
 } // namespace platform::x11

@@ -3,6 +3,7 @@
 #include "app/settings/CPropsProvider.h"
 
 #include "tests/app/SettingsTestProvider.h"
+#include "tests/support/ScratchMount.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -14,12 +15,12 @@
 
 #include <csignal>
 
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace settingstest;
+using testsupport::ScratchMount;
 
 namespace {
 
@@ -132,35 +133,6 @@ TEST(SettingsSafetyTest, TemporariesOfKilledSavesGoAtTheNextSave)
     ASSERT_TRUE(provider.Flush());
     EXPECT_EQ(entries(), QStringList { QStringLiteral("Config.xml") });
 }
-
-// A small file system of its own, so the test can make it read-only or fill it.
-class ScratchMount
-{
-public:
-    explicit ScratchMount(const QString& folder, const char* options)
-        : m_folder(QFile::encodeName(folder))
-    {
-        m_mounted = ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, options) == 0;
-    }
-    ~ScratchMount()
-    {
-        if (m_mounted)
-            ::umount2(m_folder.constData(), MNT_DETACH);
-    }
-    ScratchMount(const ScratchMount&) = delete;
-    ScratchMount& operator=(const ScratchMount&) = delete;
-
-    [[nodiscard]] bool mounted() const { return m_mounted; }
-    bool setReadOnly(bool readOnly)
-    {
-        const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0);
-        return ::mount("tmpfs", m_folder.constData(), "tmpfs", flags, nullptr) == 0;
-    }
-
-private:
-    QByteArray m_folder;
-    bool m_mounted = false;
-};
 
 TEST(SettingsSafetyTest, ReadOnlyFolderFailsTheSaveAndKeepsTheFile)
 {

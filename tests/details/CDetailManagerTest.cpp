@@ -1,0 +1,211 @@
+#include "details/CDetailManager.h"
+
+#include "app/config/WorkspaceOptionIds.h"
+#include "details/CBaseHistoryWnd.h"
+#include "details/CHistoryFrameWnd.h"
+#include "details/DetailPlacement.h"
+#include "details/HistoryFile.h"
+#include "tests/details/FakeDetailHost.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::processEventsUntil;
+
+class CDetailManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(m_host.m_workspaceReady); }
+
+    QString WriteCapture(const QString& name)
+    {
+        const QString path = m_host.m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("png");
+        return path;
+    }
+
+    FakeDetailHost m_host;
+};
+
+TEST_F(CDetailManagerTest, CreateMakesThreeHiddenFrames)
+{
+    CDetailManager manager(m_host);
+    ASSERT_TRUE(manager.Create());
+    struct Expected
+    {
+        const char* className;
+        const char* title;
+    };
+    const Expected expected[] = {
+        { "7A4F0E17-FD38-43EE-98A0-3BBDC46E5532", "Options - Veltor Snapwright" },
+        { "155A5F33-AD1C-417F-9ACC-A2E8B276086F", "Capture History - Veltor Snapwright" },
+        { "F1ECC9FD-4B3C-4AAA-BC86-5A5897BE2A8D", "Info - Veltor Snapwright" },
+    };
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        const CBaseDetailsWindow* frame = manager.GetFrame(index);
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->objectName().toStdString(), expected[index].className);
+        EXPECT_EQ(frame->windowTitle().toStdString(), expected[index].title);
+        EXPECT_TRUE(frame->isHidden());
+        EXPECT_TRUE(frame->isWindow());
+        EXPECT_FALSE(frame->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(frame->windowFlags() & Qt::WindowCloseButtonHint);
+        ASSERT_TRUE(frame->GetClient());
+        EXPECT_TRUE(frame->GetClient()->isVisibleTo(frame));
+    }
+    EXPECT_EQ(manager.GetFrame(3), nullptr);
+}
+
+TEST_F(CDetailManagerTest, ShowsOnlyTheFrameOfAKnownIndexAndCloseOnlyHides)
+{
+    CDetailManager manager(m_host);
+    ASSERT_TRUE(manager.Create());
+    const auto visible = [&] {
+        QString shown;
+        for (int index = 0; index < 3; ++index)
+            shown += manager.GetFrame(index)->isVisible() ? u'1' : u'0';
+        return shown;
+    };
+    EXPECT_TRUE(manager.Show(5));
+    EXPECT_TRUE(manager.Show(-1));
+    EXPECT_EQ(visible(), QStringLiteral("000"));
+    EXPECT_TRUE(manager.Show(CDetailManager::History));
+    EXPECT_EQ(visible(), QStringLiteral("010"));
+    EXPECT_TRUE(manager.Show(CDetailManager::Options));
+    EXPECT_TRUE(manager.Show(CDetailManager::Info));
+    EXPECT_EQ(visible(), QStringLiteral("111"));
+
+    CBaseDetailsWindow* history = manager.GetFrame(CDetailManager::History);
+    EXPECT_FALSE(history->close()) << "the close is refused";
+    EXPECT_EQ(visible(), QStringLiteral("101"));
+    manager.Show(CDetailManager::History);
+    EXPECT_EQ(manager.GetFrame(CDetailManager::History), history);
+    EXPECT_EQ(visible(), QStringLiteral("111"));
+}
+
+TEST_F(CDetailManagerTest, PlacementRules)
+{
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize size(300, 200);
+    const QRect centred(
+        work.left() + (work.width() - size.width()) / 2, work.top() + (work.height() - size.height()) / 2, 300, 200);
+    // The last column of the work area is its left + width - 1.
+    const QRect overlapping(QPoint(work.left() + work.width() - 1, work.top() + 10), size);
+    const QRect touching(QPoint(work.left() + 10, work.top() - size.height()), size);
+    struct Case
+    {
+        const char* name;
+        RectValue stored;
+        QRect expected;
+    };
+    const Case cases[] = {
+        { "off every monitor", ToRectValue(QRect(QPoint(work.right() + 5000, work.top()), size)), centred },
+        { "one pixel over the right edge", ToRectValue(overlapping), overlapping },
+        { "touching the top edge", ToRectValue(touching), touching },
+        { "sides swapped", { work.left() + 310, work.top() + 220, work.left() + 10, work.top() + 20 },
+            QRect(work.topLeft() + QPoint(10, 20), size) },
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        m_host.m_workspace.SetRect(WKS_HISTORY_RECT, row.stored);
+        CDetailManager manager(m_host);
+        ASSERT_TRUE(manager.Create());
+        ASSERT_TRUE(manager.LoadPlacement());
+        EXPECT_EQ(manager.GetFrame(CDetailManager::History)->GetWindowRect(), row.expected);
+    }
+
+    // Never placed: 60 average characters by 35 lines under the cursor, moved by (20, 20);
+    // options at (0, 0) count as never placed and are centred.
+    m_host.m_workspace.SetRect(WKS_HISTORY_RECT, {});
+    m_host.m_workspace.SetRect(WKS_OPTIONS_RECT, { 0, 0, 640, 480 });
+    CDetailManager manager(m_host);
+    ASSERT_TRUE(manager.Create());
+    ASSERT_TRUE(manager.LoadPlacement());
+    const QFontMetrics metrics(QApplication::font());
+    EXPECT_EQ(manager.GetFrame(CDetailManager::History)->GetWindowRect(),
+        DefaultHistoryRect(metrics.averageCharWidth(), metrics.height(), work));
+    const CBaseDetailsWindow* options = manager.GetFrame(CDetailManager::Options);
+    EXPECT_EQ(options->GetWindowRect(), CentredIn(options->GetWindowRect().size(), work));
+    EXPECT_EQ(options->GetMinTrackSize(), options->GetWindowRect().size());
+}
+
+TEST_F(CDetailManagerTest, ManagerWithoutFramesDoesNothing)
+{
+    CDetailManager manager(m_host);
+    EXPECT_TRUE(manager.Show(CDetailManager::History));
+    manager.AddToHistory(QStringLiteral("/tmp/a.png"));
+    manager.SetProfileText(QStringLiteral("Default"));
+    manager.RefreshOptions();
+    manager.ManageProfiles();
+    manager.OnThemeChanged();
+    EXPECT_TRUE(manager.LoadPlacement());
+    EXPECT_TRUE(manager.SavePlacement());
+    EXPECT_TRUE(manager.AllowTaskbarChange(true));
+    EXPECT_EQ(m_host.m_workspace.GetRect(WKS_HISTORY_RECT, { 1, 2, 3, 4 }), (RectValue {}));
+}
+
+TEST_F(CDetailManagerTest, CapturesReachTheHistoryAndItsFileWithThePlacement)
+{
+    const QString first = WriteCapture(QStringLiteral("first.png"));
+    const QString second = WriteCapture(QStringLiteral("second.png"));
+    {
+        CDetailManager manager(m_host);
+        ASSERT_TRUE(manager.Create());
+        ASSERT_TRUE(manager.LoadPlacement());
+        manager.AddToHistory(first);
+        manager.AddToHistory(second);
+        HistoryList& list = manager.GetHistoryFrame()->GetHistoryWnd()->List();
+        ASSERT_TRUE(processEventsUntil([&] { return list.Paths().size() == 2; }));
+        EXPECT_EQ(list.CurrentPath(), second);
+        EXPECT_EQ(manager.GetHistoryFrame()->GetHistoryWnd()->currentItem()->text(0), QStringLiteral("second"));
+        ASSERT_TRUE(manager.SavePlacement());
+        EXPECT_FALSE(list.IsDirty());
+    }
+    EXPECT_EQ(ReadHistoryFile(GetHistoryFilePath(m_host.m_dir.path()), QStringLiteral("Veltor_Snapwright")).paths,
+        QStringList({ first, second }));
+
+    CDetailManager again(m_host);
+    ASSERT_TRUE(again.Create());
+    ASSERT_TRUE(again.LoadPlacement());
+    EXPECT_EQ(again.GetHistoryFrame()->GetHistoryWnd()->List().Paths(), QStringList({ first, second }));
+    EXPECT_EQ(again.GetHistoryFrame()->GetHistoryWnd()->topLevelItemCount(), 1);
+}
+
+TEST_F(CDetailManagerTest, DeletedCaptureLeavesTheHistory)
+{
+    const QString path = WriteCapture(QStringLiteral("shot.png"));
+    CDetailManager manager(m_host);
+    ASSERT_TRUE(manager.Create());
+    manager.AddToHistory(path);
+    HistoryList& list = manager.GetHistoryFrame()->GetHistoryWnd()->List();
+    ASSERT_TRUE(processEventsUntil([&] { return list.Paths().size() == 1; }));
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_TRUE(processEventsUntil([&] { return list.Paths().isEmpty(); }));
+    EXPECT_EQ(manager.GetHistoryFrame()->GetHistoryWnd()->topLevelItemCount(), 0);
+}
+
+TEST_F(CDetailManagerTest, UnreadableHistoryIsReportedOnce)
+{
+    QFile file(GetHistoryFilePath(m_host.m_dir.path()));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<Veltor_Snapwright><History><File file_path=");
+    file.close();
+    CDetailManager manager(m_host);
+    ASSERT_TRUE(manager.Create());
+    ASSERT_TRUE(manager.LoadPlacement());
+    ASSERT_TRUE(manager.LoadPlacement());
+    EXPECT_EQ(m_host.m_problems.size(), 1);
+}
+
+} // namespace
