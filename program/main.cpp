@@ -2,8 +2,10 @@
 // it captures the whole virtual screen into the capture folder under the default
 // naming template and prints the file's path.
 #include "app/CVersionInfo.h"
+#include "app/CZelApp.h"
 #include "app/FileNameTemplate.h"
 #include "app/StaticGlobals.h"
+#include "app/cmdline/AppSwitches.h"
 #include "capture/CMonitors.h"
 #include "capture/image/CGDib.h"
 #include "capture/image/CGImageWriter.h"
@@ -25,6 +27,14 @@ int main(int argc, char* argv[])
     }
     QApplication::setApplicationName(version.m_internalName);
     QApplication::setApplicationVersion(version.m_productVersion);
+
+    // A command line the program would refuse is refused here too, before anything is captured.
+    AppSwitches switches;
+    if (const AppSwitches::ParseResult parsed = switches.Parse(AppSwitches::JoinArguments(app.arguments().mid(1)));
+        !parsed.ok) {
+        err << parsed.error.section(u'\n', 0, 0).trimmed() << '\n';
+        return CZelApp::kExitBadCommandLine;
+    }
 
     Common::CGDib image;
     if (!image.GrabScreen(GetVirtualScreenRect())) {

@@ -1,0 +1,259 @@
+#include "app/CZelApp.h"
+
+#include "app/AppFrontEnd.h"
+#include "app/AppMainWindow.h"
+#include "app/RegisteredMessages.h"
+#include "app/SingleInstance.h"
+#include "app/config/CCapSettingsProps.h"
+#include "app/config/CPreviewProps.h"
+#include "app/config/CWorkspaceProps.h"
+#include "app/config/CaptureOptionIds.h"
+#include "app/config/WorkspaceOptionIds.h"
+#include "platform/AtomTable.h"
+#include "platform/Folders.h"
+#include "platform/UserRuntime.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+CZelApp* s_instance = nullptr;
+
+// The first rectangle of the widget window, before its placement is restored.
+const QRect kAppBarRect(0, 0, 250, 250);
+
+bool makeFolder(const QString& path)
+{
+    return !path.isEmpty() && QDir().mkpath(path);
+}
+
+} // namespace
+
+CZelApp::CZelApp(AppFrontEnd& frontEnd)
+    : m_frontEnd(frontEnd)
+{
+    Q_ASSERT(!s_instance);
+    s_instance = this;
+    m_valid = m_version.Read();
+}
+
+CZelApp::~CZelApp()
+{
+    m_mainWindow.reset();
+    s_instance = nullptr;
+}
+
+CZelApp* CZelApp::Instance()
+{
+    return s_instance;
+}
+
+void CZelApp::Fail(int code)
+{
+    m_exitCode = code;
+}
+
+bool CZelApp::InitInstance(const QStringList& arguments)
+{
+    m_exitCode = 0;
+    m_modulePath = QCoreApplication::applicationFilePath();
+    if (!SetUpFolders()) {
+        Fail(kExitFailure);
+        return false;
+    }
+    const QString commandLine = AppSwitches::JoinArguments(arguments);
+    if (!ApplySingleInstance(commandLine))
+        return false;
+
+    if (!InitSettings()) {
+        m_frontEnd.ShowOutOfMemory();
+        Fail(kExitFailure);
+        return false;
+    }
+    // A command line with a syntax error is not acted on at all, and the program does
+    // not stay behind half-configured by it.
+    if (!commandLine.isEmpty() && !ParseCommandLine(commandLine)) {
+        Fail(kExitBadCommandLine);
+        return false;
+    }
+    if (!HasOption(QStringLiteral("nosplash")))
+        m_frontEnd.ShowSplash();
+
+    m_firstRun = m_workspaceSettings->GetBool(WKS_FIRST_RUN, false);
+    m_workspaceSettings->SetBool(WKS_FIRST_RUN, 0);
+
+    m_mainWindow = m_frontEnd.CreateMainWindow(*this);
+    if (!m_mainWindow) {
+        m_frontEnd.CloseSplash();
+        m_frontEnd.ShowOutOfMemory();
+        Fail(kExitFailure);
+        return false;
+    }
+    m_mainWindow->CreateAppBar(kAppBarRect);
+    m_mainWindow->RestorePlacement();
+    ApplyTheme();
+    m_mainWindow->HideWindow();
+    m_frontEnd.CloseSplash();
+
+    const bool hideWidget = !m_captureSettings->GetBool(OPT_SHOW_WIDGET, true);
+    m_mainWindow->UpdateWindow();
+    m_mainWindow->ApplyAlwaysOnTop();
+    m_mainWindow->ReportHotKeyConflicts();
+    if (hideWidget || m_firstRun)
+        m_mainWindow->ShowNotification(QStringLiteral("The %1 has been started").arg(m_version.m_productName));
+    ShowStartWidget(hideWidget);
+
+    if (!commandLine.isEmpty())
+        (void)platform::postMessage(m_mainWindow->handle(), WM_PROCESS_COMMAND_LINE, 0, 0);
+    const QStringList pending = std::exchange(m_pendingHandOvers, {});
+    for (const QString& text : pending)
+        PostCommandLine(text);
+    return true;
+}
+
+bool CZelApp::SetUpFolders()
+{
+    m_appDataFolder = platform::folders::applicationData();
+    m_localAppDataFolder = platform::folders::localApplicationData();
+    // Without the application-data folder nothing can be kept: say so rather than run.
+    for (const QString& folder : { m_appDataFolder, m_localAppDataFolder }) {
+        if (!makeFolder(folder)) {
+            m_frontEnd.ShowError(
+                QStringLiteral("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder)));
+            return false;
+        }
+    }
+    QString pictures = platform::folders::pictures();
+    if (pictures.isEmpty())
+        pictures = platform::folders::documents();
+    m_captureFolder.clear();
+    m_favoritesFolder.clear();
+    if (!pictures.isEmpty()) {
+        m_captureFolder = pictures + QStringLiteral("/My Screen Shots");
+        makeFolder(m_captureFolder);
+        m_favoritesFolder = m_captureFolder + QStringLiteral("/Favorites");
+        makeFolder(m_favoritesFolder);
+    }
+    m_desktopFolder = platform::folders::desktop();
+    return true;
+}
+
+bool CZelApp::ApplySingleInstance(const QString& commandLine)
+{
+    m_instance = std::make_unique<SingleInstance>(platform::runtime::privateFolder());
+    switch (m_instance->Acquire()) {
+    case SingleInstance::Role::Resident:
+        // Listening at once leaves no moment in which a later start finds no one.
+        m_instance->Listen([this](const QString& text) { ReceiveHandOver(text); });
+        return true;
+    case SingleInstance::Role::Alone:
+        return true;
+    case SingleInstance::Role::Second:
+        break;
+    }
+    // A bad command line is refused here, so that the running instance never gets it.
+    AppSwitches probe;
+    if (const AppSwitches::ParseResult parsed = probe.Parse(commandLine); !parsed.ok) {
+        m_frontEnd.ShowWarning(parsed.error);
+        Fail(kExitBadCommandLine);
+        return false;
+    }
+    const QString text = commandLine.isEmpty() ? QStringLiteral("-%1").arg(QStringLiteral("panel")) : commandLine;
+    if (!m_instance->HandOver(text))
+        WriteCommandLineFile(text);
+    m_instance.reset();
+    return false;
+}
+
+void CZelApp::ReceiveHandOver(const QString& text)
+{
+    if (m_mainWindow)
+        PostCommandLine(text);
+    else
+        m_pendingHandOvers.append(text);
+}
+
+void CZelApp::PostCommandLine(const QString& text)
+{
+    const platform::Atom atom = platform::atoms::add(text);
+    if (atom == 0)
+        return;
+    if (!platform::postMessage(m_mainWindow->handle(), WM_PROCESS_COMMAND_LINE, atom, 0))
+        platform::atoms::remove(atom);
+}
+
+bool CZelApp::InitSettings()
+{
+    const QString& product = m_version.m_productName;
+    const QString& version = m_version.m_productVersion;
+    const auto report = [this](const QString& text) { m_frontEnd.ShowWarning(text); };
+    m_workspaceSettings = std::make_unique<CWorkspaceProps>();
+    m_workspaceSettings->SetProblemReporter(report);
+    if (!m_workspaceSettings->Init(GetWorkspaceFilePath(), product, version))
+        return false;
+    m_captureSettings = std::make_unique<CCapSettingsProps>(product, m_frontEnd.CaptureSettingsFactories());
+    m_captureSettings->SetProblemReporter(report);
+    if (!m_captureSettings->Init(GetConfigFilePath(), product, version))
+        return false;
+    m_previewSettings = std::make_unique<CPreviewProps>();
+    m_previewSettings->SetProblemReporter(report);
+    return m_previewSettings->Init(GetPreviewFilePath(), product, version);
+}
+
+void CZelApp::ShowStartWidget(bool hideWidget)
+{
+    if (m_firstRun) {
+        m_mainWindow->ShowWidget(false);
+        // The widget's first state must reach "Config.xml" even if nothing else changes.
+        if (!m_mainWindow->IsSavingState()) {
+            m_captureSettings->OnPropChanged(nullptr, false);
+            m_mainWindow->SetPendingSave();
+        }
+    } else if (hideWidget) {
+        m_mainWindow->HideWindow();
+    } else {
+        m_mainWindow->ShowWidget(true);
+    }
+}
+
+int CZelApp::ExitInstance()
+{
+    // The main window keeps its last state in the settings as it goes.
+    m_mainWindow.reset();
+    m_frontEnd.ReleaseSharedHooks();
+    if (m_captureSettings)
+        m_captureSettings->Flush();
+    if (m_workspaceSettings)
+        m_workspaceSettings->Flush();
+    if (m_previewSettings)
+        m_previewSettings->Flush();
+    m_instance.reset();
+    return m_exitCode;
+}
+
+QString CZelApp::GetWorkspaceFilePath() const
+{
+    return m_appDataFolder + QStringLiteral("/Workspace.xml");
+}
+
+QString CZelApp::GetConfigFilePath() const
+{
+    return m_appDataFolder + QStringLiteral("/Config.xml");
+}
+
+QString CZelApp::GetPreviewFilePath() const
+{
+    return m_appDataFolder + QStringLiteral("/VodurirEditor.xml");
+}
+
+QString GetCommandLineOption(const QString& name)
+{
+    const CZelApp* app = CZelApp::Instance();
+    return app ? app->Switches().GetOption(name) : QString();
+}
+
+bool GetCommandLineBool(const QString& name)
+{
+    return AppSwitches::IsTrueText(GetCommandLineOption(name));
+}

@@ -1,0 +1,327 @@
+#include "app/CZelApp.h"
+#include "app/RegisteredMessages.h"
+#include "app/SingleInstance.h"
+#include "app/StaticGlobals.h"
+#include "app/config/CCapSettingsProps.h"
+#include "app/config/CaptureOptionIds.h"
+#include "app/settings/CAppProp.h"
+#include "platform/AtomTable.h"
+#include "platform/UserRuntime.h"
+#include "tests/app/AppFakes.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using appfakes::FakeFrontEnd;
+
+QString configHome()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Veltor/Snapwright");
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class CZelAppTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { appfakes::removeProgramFolders(); }
+
+    // One whole run: start-up, then shut-down at once.
+    QStringList run(const QStringList& arguments, const std::function<void(CZelApp&)>& during = {})
+    {
+        FakeFrontEnd frontEnd;
+        CZelApp app(frontEnd);
+        EXPECT_TRUE(app.valid());
+        EXPECT_TRUE(app.InitInstance(arguments));
+        if (during)
+            during(app);
+        app.ExitInstance();
+        return frontEnd.journal.calls;
+    }
+
+    QString started()
+    {
+        FakeFrontEnd frontEnd;
+        const CZelApp app(frontEnd);
+        return QStringLiteral("ShowNotification The %1 has been started").arg(app.GetVersionInfo().m_productName);
+    }
+};
+
+TEST_F(CZelAppTest, FirstStartMakesTheFoldersAndShowsTheWidgetInOrder)
+{
+    FakeFrontEnd frontEnd;
+    CZelApp app(frontEnd);
+    ASSERT_TRUE(app.InitInstance({ QStringLiteral("-nosplash") }));
+
+    const QString home = testsupport::homeFolder();
+    EXPECT_EQ(app.GetAppDataFolder(), home + QStringLiteral("/.config/Veltor/Snapwright"));
+    EXPECT_EQ(app.GetLocalAppDataFolder(), home + QStringLiteral("/.local/share/Veltor/Snapwright"));
+    EXPECT_EQ(app.GetCaptureFolder(), home + QStringLiteral("/Pictures/My Screen Shots"));
+    EXPECT_EQ(app.GetFavoritesFolder(), home + QStringLiteral("/Pictures/My Screen Shots/Favorites"));
+    for (const QString& folder : { app.GetAppDataFolder(), app.GetLocalAppDataFolder(), app.GetFavoritesFolder() })
+        EXPECT_TRUE(QFileInfo(folder).isDir()) << folder.toStdString();
+    EXPECT_EQ(app.GetConfigFilePath(), app.GetAppDataFolder() + QStringLiteral("/Config.xml"));
+    EXPECT_TRUE(app.IsFirstRun());
+
+    const QStringList expected = { QStringLiteral("CreateMainWindow"), QStringLiteral("CreateAppBar 0,0,250,250"),
+        QStringLiteral("RestorePlacement"), QStringLiteral("InstallTheme 0 0"), QStringLiteral("RefreshAppearance"),
+        QStringLiteral("HideWindow"), QStringLiteral("CloseSplash"), QStringLiteral("UpdateWindow"),
+        QStringLiteral("ApplyAlwaysOnTop"), QStringLiteral("ReportHotKeyConflicts"), started(),
+        QStringLiteral("ShowWidget to front"), QStringLiteral("SetPendingSave") };
+    EXPECT_EQ(frontEnd.journal.calls, expected);
+    // The widget's first state is saved at exit even though nothing else changed.
+    EXPECT_TRUE(app.GetCaptureSettings()->IsDirty());
+
+    // Its own command line reaches the main window as an already parsed table.
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return !frontEnd.mainWindow->messages.empty(); }));
+    EXPECT_EQ(frontEnd.mainWindow->messages.front().id, WM_PROCESS_COMMAND_LINE);
+    EXPECT_EQ(frontEnd.mainWindow->messages.front().wParam, 0u);
+    EXPECT_TRUE(app.HasOption(QStringLiteral("nosplash")));
+    EXPECT_EQ(app.ExitInstance(), 0);
+    EXPECT_EQ(frontEnd.journal.calls.last(), QStringLiteral("ReleaseSharedHooks"));
+}
+
+TEST_F(CZelAppTest, ShowsTheSplashUnlessNosplashAndPostsNothingWithoutACommandLine)
+{
+    FakeFrontEnd frontEnd;
+    CZelApp app(frontEnd);
+    ASSERT_TRUE(app.InitInstance({}));
+    const QStringList& calls = frontEnd.journal.calls;
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_EQ(calls.first(), QStringLiteral("ShowSplash"));
+    EXPECT_LT(calls.indexOf(QStringLiteral("HideWindow")), calls.indexOf(QStringLiteral("CloseSplash")));
+    // A message posted now would be first in the queue; a marker shows nothing came before it.
+    ASSERT_TRUE(platform::postMessage(frontEnd.mainWindow->handle(), WM_CAPTURE_NOW));
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return !frontEnd.mainWindow->messages.empty(); }));
+    EXPECT_EQ(frontEnd.mainWindow->messages.front().id, WM_CAPTURE_NOW);
+    app.ExitInstance();
+}
+
+TEST_F(CZelAppTest, LaterStartsFollowTheShowWidgetOption)
+{
+    run({ QStringLiteral("-nosplash") });
+    // Shown widget, not a first start: no notification, no foreground, no forced save.
+    QStringList calls = run({ QStringLiteral("-nosplash") },
+        [](CZelApp& app) { app.GetCaptureSettings()->SetBool(OPT_SHOW_WIDGET, false); });
+    EXPECT_TRUE(calls.contains(QStringLiteral("ShowWidget")));
+    EXPECT_FALSE(calls.contains(started()));
+    EXPECT_FALSE(calls.contains(QStringLiteral("SetPendingSave")));
+
+    // "Show Widget" off: the notification, and the main window hidden again.
+    calls = run({ QStringLiteral("-nosplash") });
+    EXPECT_TRUE(calls.contains(started()));
+    EXPECT_EQ(calls.count(QStringLiteral("HideWindow")), 2);
+    EXPECT_FALSE(calls.contains(QStringLiteral("ShowWidget")));
+    EXPECT_FALSE(calls.contains(QStringLiteral("ShowWidget to front")));
+}
+
+TEST_F(CZelAppTest, FirstStartOfANewVersionShowsTheWidgetEvenWhenItIsOff)
+{
+    run({ QStringLiteral("-nosplash") },
+        [](CZelApp& app) { app.GetCaptureSettings()->SetBool(OPT_SHOW_WIDGET, false); });
+    // A new version reads a first-run element of its own, which the file does not hold yet.
+    const QString workspace = configHome() + QStringLiteral("/Workspace.xml");
+    QByteArray text = readFile(workspace);
+    ASSERT_TRUE(text.contains("name=\"Fr"));
+    text = QString::fromUtf8(text).remove(QRegularExpression(QStringLiteral("[^\\n]*name=\"Fr[^\\n]*\\n"))).toUtf8();
+    QFile file(workspace);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+
+    const QStringList calls = run({ QStringLiteral("-nosplash") });
+    EXPECT_TRUE(calls.contains(started()));
+    EXPECT_TRUE(calls.contains(QStringLiteral("ShowWidget to front")));
+    EXPECT_TRUE(calls.contains(QStringLiteral("SetPendingSave")));
+    EXPECT_TRUE(readFile(workspace).contains("value=\"No\""));
+}
+
+TEST_F(CZelAppTest, ABadCommandLineIsShownAndEndsTheStartWithoutActing)
+{
+    run({ QStringLiteral("-nosplash") });
+    const QByteArray config = readFile(configHome() + QStringLiteral("/Config.xml"));
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        const char* error;
+    } cases[] = {
+        // "quiet" is not in force while its own line is parsed, so the box is still shown.
+        { "unknown switch beside quiet", { "-quiet", "yes", "-gscale", "yes", "-bogus" },
+            "BOGUS is not a valid switch\r" },
+        { "missing value", { "-screen", "-file" }, "FILE requires an argument\r" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeFrontEnd frontEnd;
+        CZelApp app(frontEnd);
+        EXPECT_FALSE(app.InitInstance(c.arguments));
+        EXPECT_EQ(app.GetExitCode(), CZelApp::kExitBadCommandLine);
+        ASSERT_EQ(frontEnd.journal.warnings.size(), 1);
+        EXPECT_EQ(frontEnd.journal.warnings.first().section(u'\n', 0, 0), QString::fromLatin1(c.error));
+        EXPECT_FALSE(frontEnd.journal.calls.contains(QStringLiteral("CreateMainWindow")));
+        EXPECT_FALSE(app.HasOption(QStringLiteral("screen")));
+        EXPECT_FALSE(app.HasOption(QStringLiteral("gscale")));
+    }
+    EXPECT_EQ(readFile(configHome() + QStringLiteral("/Config.xml")), config);
+}
+
+TEST_F(CZelAppTest, TheConfigSwitchLoadsAnExistingFileOnly)
+{
+    FakeFrontEnd frontEnd;
+    CZelApp app(frontEnd);
+    ASSERT_TRUE(app.InitInstance({ QStringLiteral("-nosplash") }));
+    CCapSettingsProps* settings = app.GetCaptureSettings();
+    settings->SetBool(OPT_GRAYSCALE, true);
+    const QString other = testsupport::homeFolder() + QStringLiteral("/other.xml");
+    ASSERT_TRUE(settings->Save(other, 0));
+    settings->SetBool(OPT_GRAYSCALE, false);
+
+    EXPECT_EQ(app.ParseCommandLine(QStringLiteral("-config /nowhere/missing.xml")), 1);
+    EXPECT_FALSE(app.HasOption(QStringLiteral("config")));
+    EXPECT_FALSE(settings->GetBool(OPT_GRAYSCALE, true));
+
+    EXPECT_EQ(app.ParseCommandLine(QStringLiteral("-config ") + other), 1);
+    EXPECT_FALSE(app.HasOption(QStringLiteral("config")));
+    EXPECT_TRUE(settings->GetBool(OPT_GRAYSCALE, false));
+    app.ExitInstance();
+}
+
+TEST_F(CZelAppTest, AppliesTheThemeOnlyWhenSchemeOrAccentChanged)
+{
+    FakeFrontEnd frontEnd;
+    CZelApp app(frontEnd);
+    ASSERT_TRUE(app.InitInstance({ QStringLiteral("-nosplash") }));
+    CCapSettingsProps* settings = app.GetCaptureSettings();
+    const auto setText = [&](quint32 id, const QString& text) {
+        const PropRef option(settings->FindProp(id));
+        ASSERT_TRUE(option);
+        option->SetText(text);
+    };
+    const auto themeCalls = [&] { return frontEnd.journal.calls.filter(QStringLiteral("InstallTheme")); };
+    ASSERT_EQ(themeCalls(), QStringList { QStringLiteral("InstallTheme 0 0") });
+    EXPECT_EQ(DiagramColors().colors[2], QColor(31, 73, 125));
+    EXPECT_EQ(DiagramColors().colors[0], QColor(1, 2, 3));
+    EXPECT_EQ(DiagramColors().colors[4], QColor(7, 8, 9));
+
+    app.ApplyTheme();
+    EXPECT_EQ(themeCalls().size(), 1);
+    setText(OPT_UI_COLOR_SCHEME, QStringLiteral("Dark"));
+    setText(10003, QStringLiteral("Lime")); // fourth of the ten accents
+    app.ApplyTheme();
+    EXPECT_EQ(themeCalls().last(), QStringLiteral("InstallTheme 1 3"));
+    // A scheme that matches no choice exactly is dark; the accent is unchanged.
+    setText(OPT_UI_COLOR_SCHEME, QStringLiteral("light"));
+    app.ApplyTheme();
+    EXPECT_EQ(themeCalls().size(), 3);
+    EXPECT_EQ(themeCalls().last(), QStringLiteral("InstallTheme 1 3"));
+    app.ExitInstance();
+}
+
+class HandOverTest : public CZelAppTest
+{
+protected:
+    QStringList m_received;
+    std::unique_ptr<SingleInstance> m_resident;
+
+    void SetUp() override
+    {
+        CZelAppTest::SetUp();
+        m_resident = std::make_unique<SingleInstance>(platform::runtime::privateFolder());
+        ASSERT_EQ(m_resident->Acquire(), SingleInstance::Role::Resident);
+    }
+    void listen()
+    {
+        ASSERT_TRUE(m_resident->Listen([this](const QString& text) { m_received << text; }));
+    }
+    // A start while the resident one runs: it ends at once, reading and writing no settings.
+    int secondStart(const QStringList& arguments, FakeFrontEnd& frontEnd)
+    {
+        CZelApp app(frontEnd);
+        EXPECT_FALSE(app.InitInstance(arguments));
+        EXPECT_FALSE(frontEnd.journal.calls.contains(QStringLiteral("CreateMainWindow")));
+        EXPECT_FALSE(QFileInfo::exists(configHome() + QStringLiteral("/Config.xml")));
+        EXPECT_FALSE(QFileInfo::exists(configHome() + QStringLiteral("/Workspace.xml")));
+        return app.GetExitCode();
+    }
+};
+
+TEST_F(HandOverTest, ASecondStartHandsItsCommandLineToTheRunningOne)
+{
+    listen();
+    FakeFrontEnd frontEnd;
+    const QString folder = QStringLiteral("/home/u/") + QString(300, u'x') + QStringLiteral("/my shots");
+    EXPECT_EQ(secondStart({ QStringLiteral("-screen"), QStringLiteral("-dir"), folder }, frontEnd), 0);
+    EXPECT_EQ(secondStart({}, frontEnd), 0);
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return m_received.size() == 2; }));
+    EXPECT_EQ(m_received[0], QStringLiteral("-screen -dir \"") + folder + u'"');
+    EXPECT_EQ(m_received[1], QStringLiteral("-panel"));
+    EXPECT_TRUE(frontEnd.journal.calls.isEmpty());
+}
+
+TEST_F(HandOverTest, WithoutTheSocketTheCommandLineGoesThroughTheFiles)
+{
+    FakeFrontEnd frontEnd;
+    const QString folder = QString(400, u'y');
+    EXPECT_EQ(secondStart({ QStringLiteral("-window"), QStringLiteral("-dir"), folder }, frontEnd), 0);
+    EXPECT_FALSE(QFileInfo::exists(configHome() + QStringLiteral("/cmdlineflag.txt")));
+    const QByteArray bytes = readFile(configHome() + QStringLiteral("/cmdlineparams.txt"));
+    const QString expected = QStringLiteral("-window -dir ") + folder;
+    // UTF-16 little-endian, no signature, no terminator.
+    ASSERT_EQ(bytes.size(), expected.size() * 2);
+    EXPECT_EQ(bytes.left(4), QByteArray("-\0w\0", 4));
+    EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2), expected);
+}
+
+TEST_F(HandOverTest, ASecondStartWithABadCommandLineHandsNothingOver)
+{
+    listen();
+    FakeFrontEnd frontEnd;
+    EXPECT_EQ(
+        secondStart({ QStringLiteral("-screen"), QStringLiteral("-scr") }, frontEnd), CZelApp::kExitBadCommandLine);
+    ASSERT_EQ(frontEnd.journal.warnings.size(), 1);
+    EXPECT_TRUE(frontEnd.journal.warnings.first().startsWith(QStringLiteral("SCR is not a valid switch\r\n")));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(m_received.isEmpty());
+}
+
+class CommandLineFileTest : public CZelAppTest
+{
+};
+
+TEST_F(CommandLineFileTest, ReadsTheParameterFileOnceAndDeletesIt)
+{
+    FakeFrontEnd frontEnd;
+    CZelApp app(frontEnd);
+    ASSERT_TRUE(app.InitInstance({ QStringLiteral("-nosplash") }));
+    const QString params = app.GetAppDataFolder() + QStringLiteral("/cmdlineparams.txt");
+    const QString text = QStringLiteral("-file 'caf\u00e9 \U0001F4F7.png' ") + QString(300, u'z');
+    EXPECT_TRUE(app.WriteCommandLineFile(text));
+    QString read;
+    EXPECT_TRUE(app.ReadCommandLineFile(read));
+    EXPECT_EQ(read, text);
+    EXPECT_FALSE(QFileInfo::exists(params));
+    EXPECT_FALSE(app.ReadCommandLineFile(read));
+
+    // An odd byte is ignored and the text ends at the first zero unit.
+    QFile file(params);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("a\0b\0\0\0c\0x", 9));
+    file.close();
+    EXPECT_TRUE(app.ReadCommandLineFile(read));
+    EXPECT_EQ(read, QStringLiteral("ab"));
+    app.ExitInstance();
+}
+
+} // namespace
