@@ -14,6 +14,7 @@
 
 using namespace Common;
 using diagramtest::ClassTag;
+using diagramtest::DescriptorIds;
 using diagramtest::FuzzRecord;
 using diagramtest::Load;
 using diagramtest::Store;
@@ -34,14 +35,6 @@ Permissions PermissionsOf(const CDEditProperties& edit)
 {
     return { edit.CanEditProperties(), edit.IsMoveAllowed(), edit.IsRotateAllowed(), edit.IsScaleAllowed(),
         edit.IsVertexEditAllowed() };
-}
-
-std::vector<int> DescriptorIds(const IPropertyContainer& container)
-{
-    std::vector<int> ids;
-    for (const auto& [id, descriptor] : container.GetDescriptorMap())
-        ids.push_back(id);
-    return ids;
 }
 
 } // namespace

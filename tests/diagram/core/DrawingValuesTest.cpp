@@ -7,6 +7,7 @@
 #include "diagram/core/ThemeColors.h"
 
 #include "tests/diagram/core/PropertyArchiveSupport.h"
+#include "tests/diagram/core/ThemedContext.h"
 
 #include <gtest/gtest.h>
 
@@ -15,28 +16,11 @@
 
 using namespace Common;
 using diagramtest::ClassTag;
+using diagramtest::DescriptorIds;
 using diagramtest::FuzzRecord;
 using diagramtest::Load;
 using diagramtest::Store;
-
-namespace {
-
-// A memory context of the screen (96 dpi in the tests) with a theme index.
-class ThemedContext : public CMemoryGraphicsContext
-{
-public:
-    explicit ThemedContext(int theme) { SetThemeIndex(theme); }
-};
-
-std::vector<int> DescriptorIds(const IPropertyContainer& container)
-{
-    std::vector<int> ids;
-    for (const auto& [id, descriptor] : container.GetDescriptorMap())
-        ids.push_back(id);
-    return ids;
-}
-
-} // namespace
+using diagramtest::ThemedContext;
 
 TEST(LayerTest, DefaultsCloneAndRecord)
 {

@@ -4,6 +4,7 @@
 #include "diagram/core/ThemeColors.h"
 
 #include "tests/diagram/core/PropertyArchiveSupport.h"
+#include "tests/diagram/core/ThemedContext.h"
 
 #include <QImage>
 #include <QPainterPath>
@@ -17,14 +18,9 @@ using diagramtest::ClassTag;
 using diagramtest::FuzzRecord;
 using diagramtest::Load;
 using diagramtest::Store;
+using diagramtest::ThemedContext;
 
 namespace {
-
-class ThemedContext : public CMemoryGraphicsContext
-{
-public:
-    explicit ThemedContext(int theme) { SetThemeIndex(theme); }
-};
 
 const platform::gdi::BrushData* BrushOf(platform::gdi::HGDIOBJ handle)
 {

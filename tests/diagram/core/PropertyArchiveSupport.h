@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diagram/core/CDProperty.h"
+#include "diagram/core/IPropertyContainer.h"
 #include "diagram/core/SmartPtr.h"
 
 #include "platform/Archive.h"
@@ -8,8 +9,18 @@
 #include <QByteArray>
 
 #include <random>
+#include <vector>
 
 namespace diagramtest {
+
+// The ids of a container's descriptors, in the map's order.
+inline std::vector<int> DescriptorIds(const Common::IPropertyContainer& container)
+{
+    std::vector<int> ids;
+    for (const auto& [id, descriptor] : container.GetDescriptorMap())
+        ids.push_back(id);
+    return ids;
+}
 
 // The bytes of a class's first appearance in an archive: the new-class tag, the schema,
 // the name's length and the name.
