@@ -9,7 +9,7 @@
 #include "capture/selection/CGettingAreaWnd.h"
 #include "mainwnd/CWin7TaskbarSupport.h"
 #include "mainwnd/CommandIds.h"
-#include "mainwnd/DetailManagerLink.h"
+#include "mainwnd/DetailWindows.h"
 #include "mainwnd/JumpListTasks.h"
 #include "mainwnd/Notifications.h"
 #include "platform/Folders.h"
@@ -38,7 +38,7 @@ CBaseMainWnd::CBaseMainWnd(std::uint32_t features, CSettingsProps& captureSettin
     : CAppBarWnd(features)
     , m_captureSettings(captureSettings)
     , m_workspaceSettings(workspaceSettings)
-    , m_details(details ? std::move(details) : std::make_unique<NoDetailWindows>())
+    , m_details(details ? std::move(details) : std::make_unique<DetailWindows>(*this))
 {
 }
 
@@ -46,6 +46,8 @@ CBaseMainWnd::~CBaseMainWnd()
 {
     // A window destroyed without being closed still lets go of everything it registered.
     OnDestroy();
+    // The detail windows go while their host is still whole.
+    m_details.reset();
     m_pendingImage.reset();
     m_engine.reset();
 }
@@ -76,7 +78,7 @@ int CBaseMainWnd::OnCreate()
     m_captureSettings.SetNotifyWindow(handle());
     m_created = true;
 
-    if (!CreateWidgetControls() || !m_details->Create(this))
+    if (!CreateWidgetControls() || !m_details->Create())
         return -1;
     AddTrayIcon();
     InitTaskbarSupport();

@@ -4,6 +4,7 @@
 #include "capture/CaptureOwner.h"
 #include "capture/selection/CountdownHintSource.h"
 #include "capture/selection/SelectionOwner.h"
+#include "details/DetailHost.h"
 #include "mainwnd/CAppBarWnd.h"
 #include "mainwnd/DetailManagerLink.h"
 #include "mainwnd/HotKeyDispatch.h"
@@ -35,12 +36,13 @@ class CBaseMainWnd : public CAppBarWnd,
                      public NotificationHost,
                      public capture::SelectionOwner,
                      public capture::CaptureOwner,
-                     public capture::CountdownHintSource
+                     public capture::CountdownHintSource,
+                     public DetailHost
 {
     Q_OBJECT
 public:
-    // The settings providers stay owned by the application. Without a detail manager the
-    // detail windows are all missing.
+    // The settings providers stay owned by the application. Without a detail manager link
+    // the window makes its own detail manager.
     CBaseMainWnd(std::uint32_t features, CSettingsProps& captureSettings, CWorkspaceProps& workspaceSettings,
         std::unique_ptr<DetailManagerLink> details = {});
     ~CBaseMainWnd() override;
@@ -84,6 +86,8 @@ public:
     virtual void RestorePlacement();
     virtual void SavePlacement();
     virtual void SetProfileText(const QString& profileName);
+    // A saved capture's full path for the capture history.
+    void AddToHistory(const QString& path);
     virtual void RegisterHotKeys(QString& conflicts) = 0;
     virtual void UnregisterHotKeys() = 0;
     virtual void UpdateWidgetCaptions();
@@ -128,6 +132,12 @@ public:
     bool GetOutputFileName(QString& path, bool automatic, const QString& title) override;
     [[nodiscard]] capture::PrintPrompts* printPrompts() override { return nullptr; }
     void destroyPreviewWindow(platform::WindowHandle) override { }
+
+    // DetailHost
+    [[nodiscard]] const CPropsProvider* GetCaptureSettings() const override;
+    [[nodiscard]] CPropsProvider* GetWorkspaceSettings() override;
+    [[nodiscard]] QString GetApplicationDataFolder() const override;
+    void ReportProblem(const QString& text) override;
 
 protected:
     virtual int OnCreate();

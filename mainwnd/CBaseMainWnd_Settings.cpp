@@ -104,7 +104,8 @@ platform::LResult CBaseMainWnd::OnPropertyChanged(CAppProp* option)
     } else if (id == OPT_AUTOHIDE_WIDGET) {
         SetAutoHide(option->GetBool());
     } else if (id == OPT_REMOVE_FROM_TASKBAR) {
-        SetRemoveFromTaskbar(option->GetBool());
+        if (m_details->AllowTaskbarChange(option->GetBool()))
+            SetRemoveFromTaskbar(option->GetBool());
     } else if (id == OPT_SHOW_NOTIFICATIONS) {
         CloseNotification();
     }

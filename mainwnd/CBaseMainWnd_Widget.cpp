@@ -25,9 +25,13 @@ bool CBaseMainWnd::ShowDetailWindow(int index)
 void CBaseMainWnd::RestorePlacement()
 {
     m_lastShownState = m_captureSettings.GetBool(OPT_SHOW_WIDGET, true);
+    m_details->LoadPlacement();
 }
 
-void CBaseMainWnd::SavePlacement() { }
+void CBaseMainWnd::SavePlacement()
+{
+    m_details->SavePlacement();
+}
 
 bool CBaseMainWnd::CreateWidgetControls()
 {
@@ -36,4 +40,7 @@ bool CBaseMainWnd::CreateWidgetControls()
 
 void CBaseMainWnd::UpdateWidgetCaptions() { }
 
-void CBaseMainWnd::ApplyTheme() { }
+void CBaseMainWnd::ApplyTheme()
+{
+    m_details->OnThemeChanged();
+}

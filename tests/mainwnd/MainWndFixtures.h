@@ -53,6 +53,7 @@ public:
 struct DetailRecord
 {
     bool createResult = true;
+    bool allowTaskbarChange = true;
     std::vector<int> shown;
     int refreshes = 0;
     QStringList profileTexts;
@@ -64,7 +65,7 @@ public:
     explicit RecordingDetails(DetailRecord& record)
         : m_record(record)
     { }
-    bool Create(QWidget*) override { return m_record.createResult; }
+    bool Create() override { return m_record.createResult; }
     bool Show(int index) override
     {
         m_record.shown.push_back(index);
@@ -72,6 +73,11 @@ public:
     }
     void RefreshOptions() override { ++m_record.refreshes; }
     void SetProfileText(const QString& name) override { m_record.profileTexts << name; }
+    void OnThemeChanged() override { }
+    bool AllowTaskbarChange(bool) override { return m_record.allowTaskbarChange; }
+    void AddToHistory(const QString&) override { }
+    void LoadPlacement() override { }
+    void SavePlacement() override { }
 
 private:
     DetailRecord& m_record;
@@ -84,6 +90,10 @@ class TestMainWnd : public CSwMainWnd
 public:
     TestMainWnd(CSettingsProps& capture, CWorkspaceProps& workspace, DetailRecord& details)
         : CSwMainWnd(capture, workspace, std::make_unique<RecordingDetails>(details))
+    { }
+    // With the real detail windows.
+    TestMainWnd(CSettingsProps& capture, CWorkspaceProps& workspace)
+        : CSwMainWnd(capture, workspace)
     { }
 
     std::unique_ptr<CCapEngine> CreateEngine() override

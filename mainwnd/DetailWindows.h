@@ -1,0 +1,29 @@
+#pragma once
+
+#include "details/CDetailManager.h"
+#include "mainwnd/DetailManagerLink.h"
+
+class DetailHost;
+
+// The main window's detail windows: the detail manager behind the main window's link.
+class DetailWindows : public DetailManagerLink
+{
+public:
+    // The host outlives this object.
+    explicit DetailWindows(DetailHost& host)
+        : m_manager(host)
+    { }
+
+    bool Create() override { return m_manager.Create(); }
+    bool Show(int index) override { return m_manager.Show(index); }
+    void RefreshOptions() override { m_manager.RefreshOptions(); }
+    void SetProfileText(const QString& profileName) override { m_manager.SetProfileText(profileName); }
+    void OnThemeChanged() override { m_manager.OnThemeChanged(); }
+    bool AllowTaskbarChange(bool remove) override { return m_manager.AllowTaskbarChange(remove); }
+    void AddToHistory(const QString& path) override { m_manager.AddToHistory(path); }
+    void LoadPlacement() override { (void)m_manager.LoadPlacement(); }
+    void SavePlacement() override { (void)m_manager.SavePlacement(); }
+
+private:
+    CDetailManager m_manager;
+};
