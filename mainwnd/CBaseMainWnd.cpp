@@ -12,6 +12,8 @@
 #include "mainwnd/DetailManagerLink.h"
 #include "mainwnd/JumpListTasks.h"
 #include "mainwnd/Notifications.h"
+#include "mainwnd/SysCommands.h"
+#include "mainwnd/TrayIcon.h"
 #include "platform/Folders.h"
 #include "platform/SessionEnd.h"
 
@@ -46,6 +48,7 @@ CBaseMainWnd::~CBaseMainWnd()
 {
     // A window destroyed without being closed still lets go of everything it registered.
     OnDestroy();
+    m_tray.reset();
     m_pendingImage.reset();
     m_engine.reset();
 }
@@ -78,7 +81,8 @@ int CBaseMainWnd::OnCreate()
 
     if (!CreateWidgetControls() || !m_details->Create(this))
         return -1;
-    AddTrayIcon();
+    m_tray = std::make_unique<TrayIcon>(*this);
+    m_tray->Add();
     InitTaskbarSupport();
 
     const QString appData = platform::folders::applicationData();
@@ -203,7 +207,14 @@ platform::LResult CBaseMainWnd::handleMessage(platform::MessageId id, platform::
         return 0;
     }
     if (id == WM_TRAY_NOTIFY)
-        return OnTrayNotify(lParam);
+        return m_tray ? m_tray->OnTrayNotify(lParam) : 0;
+    if (id == WM_SYSCOMMAND) {
+        OnSysCommand(int(wParam & 0xFFF0));
+        return 0;
+    }
+    if (id == WM_CAPTURE_STARTED || id == WM_CAPTURE_GRABBED || id == WM_CAPTURE_FINISHED || id == WM_CAPTURE_FAILED
+        || id == WM_CAPTURE_CANCELLED || id == WM_CAPTURE_SESSION_DONE)
+        UpdateStateIndicators(false);
     return CAppBarWnd::handleMessage(id, wParam, lParam);
 }
 
