@@ -76,6 +76,8 @@ public:
     [[nodiscard]] AppBarEdge HiddenSide() const override { return m_hiddenSide; }
     [[nodiscard]] AppBarEdge Edge() const { return m_edge; }
     [[nodiscard]] QRect FloatingRect() const { return m_floatingRect; }
+    // Where the next FloatAppBar puts the window.
+    void SetFloatingRect(const QRect& rect) { m_floatingRect = rect; }
     [[nodiscard]] bool Hover() const { return m_slideHide.Hover(); }
     [[nodiscard]] bool IsAutoHideOn() const override { return m_autoHide; }
     [[nodiscard]] bool IsAlwaysOnTop() const { return m_alwaysOnTop; }
@@ -105,6 +107,9 @@ protected:
     // SlideOwner
     void MoveDuringSlide(const QPoint& topLeft) override;
     void EndSlide(AppBarEdge side, const QPoint& topLeft) override;
+
+    // The caption's text in `rect`: the window title in the caption colours.
+    virtual void DrawCaptionText(QPainter& painter, const QRect& rect, bool active);
 
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -196,8 +196,12 @@ void CAppBarWnd::OnPaint(QPainter& painter)
         }
         textRight = std::min(textRight, button.m_rect.left());
     }
-    manager.drawCaptionText(painter,
-        QRect(textLeft, caption.top(), std::max(0, textRight - textLeft), caption.height()), windowTitle(), active);
+    DrawCaptionText(painter, QRect(textLeft, caption.top(), std::max(0, textRight - textLeft), caption.height()), active);
+}
+
+void CAppBarWnd::DrawCaptionText(QPainter& painter, const QRect& rect, bool active)
+{
+    platform::kit::visualManager().drawCaptionText(painter, rect, windowTitle(), active);
 }
 
 void CAppBarWnd::PaintHiddenFrame(QPainter& painter)

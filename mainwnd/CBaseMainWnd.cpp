@@ -12,6 +12,8 @@
 #include "mainwnd/DetailWindows.h"
 #include "mainwnd/JumpListTasks.h"
 #include "mainwnd/Notifications.h"
+#include "mainwnd/SysCommands.h"
+#include "mainwnd/TrayIcon.h"
 #include "platform/Folders.h"
 #include "platform/SessionEnd.h"
 
@@ -48,6 +50,7 @@ CBaseMainWnd::~CBaseMainWnd()
     OnDestroy();
     // The detail windows go while their host is still whole.
     m_details.reset();
+    m_tray.reset();
     m_pendingImage.reset();
     m_engine.reset();
 }
@@ -80,7 +83,8 @@ int CBaseMainWnd::OnCreate()
 
     if (!CreateWidgetControls() || !m_details->Create())
         return -1;
-    AddTrayIcon();
+    m_tray = std::make_unique<TrayIcon>(*this);
+    m_tray->Add();
     InitTaskbarSupport();
 
     const QString appData = platform::folders::applicationData();
@@ -205,7 +209,14 @@ platform::LResult CBaseMainWnd::handleMessage(platform::MessageId id, platform::
         return 0;
     }
     if (id == WM_TRAY_NOTIFY)
-        return OnTrayNotify(lParam);
+        return m_tray ? m_tray->OnTrayNotify(lParam) : 0;
+    if (id == WM_SYSCOMMAND) {
+        OnSysCommand(int(wParam & 0xFFF0));
+        return 0;
+    }
+    if (id == WM_CAPTURE_STARTED || id == WM_CAPTURE_GRABBED || id == WM_CAPTURE_FINISHED || id == WM_CAPTURE_FAILED
+        || id == WM_CAPTURE_CANCELLED || id == WM_CAPTURE_SESSION_DONE)
+        UpdateStateIndicators(false);
     return CAppBarWnd::handleMessage(id, wParam, lParam);
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "app/config/CSettingsProps.h"
 #include "app/watch/CFileWatcher.h"
 #include "capture/CaptureOwner.h"
 #include "capture/selection/CountdownHintSource.h"
 #include "capture/selection/SelectionOwner.h"
 #include "details/DetailHost.h"
 #include "mainwnd/CAppBarWnd.h"
+#include "mainwnd/CaptureWidget.h"
+#include "mainwnd/CaptureWidgetOwner.h"
 #include "mainwnd/DetailManagerLink.h"
 #include "mainwnd/HotKeyDispatch.h"
 #include "mainwnd/NotificationHost.h"
+#include "mainwnd/TrayOwner.h"
 #include "uikit/MainWindowLink.h"
 
 #include <QBasicTimer>
@@ -18,8 +22,8 @@
 
 class CAppProp;
 class CCapEngine;
-class CSettingsProps;
 class CWin7TaskbarSupport;
+class TrayIcon;
 class CWorkspaceProps;
 
 namespace platform {
@@ -37,7 +41,9 @@ class CBaseMainWnd : public CAppBarWnd,
                      public capture::SelectionOwner,
                      public capture::CaptureOwner,
                      public capture::CountdownHintSource,
-                     public DetailHost
+                     public DetailHost,
+                     public TrayOwner,
+                     public CaptureWidgetOwner
 {
     Q_OBJECT
 public:
@@ -59,8 +65,8 @@ public:
     // The desktop session ends: saves the settings and exits without asking.
     bool OnQueryEndSession();
 
-    void ScheduleSettingsSave();
-    void SaveSettingsNow();
+    void ScheduleSettingsSave() override;
+    void SaveSettingsNow() override;
     void OnIdleUpdateCmdUI();
     [[nodiscard]] bool IsSaveScheduled() const { return m_pendingSave; }
 
@@ -75,7 +81,7 @@ public:
     void RegisterHotKeyChecked(quint32 optionId, QString& conflicts);
 
     // Queues a command to this window, as a menu would.
-    void PostCommand(int command);
+    void PostCommand(int command) override;
     // One command, refused while its update handler disables it.
     void OnCommand(int command);
     void OnHotKey(quint32 hotKeyId);
@@ -93,7 +99,6 @@ public:
     virtual void UpdateWidgetCaptions();
     virtual void UpdateStateIndicators(bool forced);
     virtual void RefreshTaskbar();
-    [[nodiscard]] virtual QString GetStatusTitle() const;
     virtual void SetTrayTip(const QString& title);
     virtual bool CloseAllPreviews(bool force);
     [[nodiscard]] virtual std::unique_ptr<CCapEngine> CreateEngine() = 0;
@@ -103,6 +108,18 @@ public:
     [[nodiscard]] bool AreTaskbarCommandsOn() const { return m_taskbarCommandsOn; }
     [[nodiscard]] CSettingsProps& CaptureSettings() const { return m_captureSettings; }
     [[nodiscard]] CWorkspaceProps& WorkspaceSettings() const { return m_workspaceSettings; }
+    [[nodiscard]] TrayIcon* Tray() const { return m_tray.get(); }
+    [[nodiscard]] const CCaptureWidget& Widget() const { return m_widget; }
+
+    // CAppBarWnd, for the capture widget
+    void RefreshCaptionButtons(bool redraw) override;
+    bool OnCaptionButton(int hit) override;
+    void ShowWidgetMenu(int x, int y) override;
+    [[nodiscard]] bool CanAutoHide() const override;
+    bool SetAutoHide(bool on) override;
+    void SetRemoveFromTaskbar(bool remove) override;
+    void RefreshMetrics() override;
+    [[nodiscard]] QString GetTitle() const override { return CAppBarWnd::GetTitle(); }
 
     platform::LResult handleMessage(platform::MessageId id, platform::WParam wParam, platform::LParam lParam) override;
 
@@ -110,7 +127,7 @@ public:
     [[nodiscard]] QWidget* mainWindow() const override { return const_cast<CBaseMainWnd*>(this); }
     void OnModalStateChanged(bool opened) override;
     void runIdleUpdate() override { OnIdleUpdateCmdUI(); }
-    void trayMenuClosed() override { }
+    void trayMenuClosed() override { m_trayMenuOpen = false; }
 
     // NotificationHost
     [[nodiscard]] QWidget* hostWindow() const override { return const_cast<CBaseMainWnd*>(this); }
@@ -119,7 +136,27 @@ public:
     [[nodiscard]] bool hasSlideHide() const override { return (Features() & SlideHide) != 0; }
     [[nodiscard]] bool IsCommandEnabled(int commandId) override;
     void RunCommand(int commandId) override { OnCommand(commandId); }
+    // NotificationHost and TrayOwner: shows the widget with activation.
     void ShowWidget() override { ShowWidget(false); }
+
+    // TrayOwner
+    [[nodiscard]] QWidget* trayWindow() const override { return const_cast<CBaseMainWnd*>(this); }
+    [[nodiscard]] const CPropsProvider& trayCaptureSettings() const override;
+    [[nodiscard]] QIcon commandIcon(int commandId) const override;
+    void trayMenuOpened() override { m_trayMenuOpen = true; }
+    void ShowTilesControl() override;
+
+    // CaptureWidgetOwner
+    [[nodiscard]] CAppBarWnd& AppBar() override { return *this; }
+    void PostSysCommand(int sysCommand) override;
+    void OnUpdateCommand(platform::CommandUpdate& update) override;
+    [[nodiscard]] CSettingsProps& CaptureSettings() override { return m_captureSettings; }
+    [[nodiscard]] CWorkspaceProps& WorkspaceSettings() override { return m_workspaceSettings; }
+    [[nodiscard]] bool HasTray() const override;
+    [[nodiscard]] QRect FloatingRect() const override { return CAppBarWnd::FloatingRect(); }
+    void SetFloatingRect(const QRect& rect) override { CAppBarWnd::SetFloatingRect(rect); }
+    void SaveWorkspaceSettings() override;
+    [[nodiscard]] bool IsSaveRunning() const override { return m_saving; }
 
     // SelectionOwner
     void SetPendingImage(std::unique_ptr<Common::CGDib> image) override;
@@ -146,12 +183,10 @@ protected:
     // The widget's tiles control; the window is not created without it.
     virtual bool CreateWidgetControls();
     virtual void InitTaskbarSupport();
-    virtual void AddTrayIcon();
     // A record of the application-data folder's watcher (the command-line flag file).
     virtual void OnFileWatchNotify(int notificationId);
     // A command line handed to this window.
     virtual void OnProcessCommandLine(platform::WParam atom);
-    virtual platform::LResult OnTrayNotify(platform::LParam mouseMessage);
     // The program's theme from the two theme options.
     virtual void ApplyTheme();
     // The capture commands.
@@ -159,6 +194,13 @@ protected:
     // Ends the application's event loop once the window is closed.
     virtual void EndMessageLoop();
 
+    // A window command from the widget's menu and caption or the window manager.
+    void OnSysCommand(int sysCommand);
+    // The caption's text in the widget's colours.
+    void DrawCaptionText(QPainter& painter, const QRect& rect, bool active) override;
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -188,4 +230,7 @@ private:
     bool m_savedTaskbarCommands = true;
     QBasicTimer m_idleTimer;
     std::unique_ptr<platform::SessionEnd> m_sessionEnd;
+    CCaptureWidget m_widget{*this};
+    std::unique_ptr<TrayIcon> m_tray;
+    bool m_trayMenuOpen = false;
 };

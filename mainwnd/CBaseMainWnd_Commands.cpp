@@ -5,6 +5,7 @@
 #include "mainwnd/CommandEnabling.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/ShellCommands.h"
+#include "mainwnd/TrayTip.h"
 #include "uikit/ModalDialogs.h"
 
 // Commands of the shared update range are refused while their update handler disables
@@ -98,5 +99,5 @@ void CBaseMainWnd::OnModalStateChanged(bool opened)
             RefreshTaskbar();
         }
     }
-    SetTrayTip(GetStatusTitle());
+    SetTrayTip(GetStatusTitle(GetTitle()));
 }

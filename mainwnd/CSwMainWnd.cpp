@@ -4,8 +4,7 @@
 #include "app/config/CaptureOptionIds.h"
 #include "capture/CCapEngine.h"
 #include "mainwnd/CHotKeyProp.h"
-#include "mainwnd/CommandIds.h"
-#include "mainwnd/CommandText.h"
+#include "mainwnd/TrayTip.h"
 #include "platform/Folders.h"
 #include "uikit/MessageBoxes.h"
 
@@ -64,6 +63,5 @@ std::unique_ptr<CCapEngine> CSwMainWnd::CreateEngine()
 
 void CSwMainWnd::AppendCaptureKeyLines(QString& text, const QString& separator)
 {
-    for (const int command : { ID_CAPTURE_FULLSCREEN, ID_CAPTURE_WINDOW, ID_CAPTURE_RECT })
-        BuildListText(CaptureSettings(), command, text, true, separator);
+    ::AppendCaptureKeyLines(CaptureSettings(), text, separator);
 }

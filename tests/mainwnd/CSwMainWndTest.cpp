@@ -7,6 +7,13 @@
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/NotificationHost.h"
 #include "mainwnd/ShellCommands.h"
+#include "mainwnd/SysCommands.h"
+#include "mainwnd/TrayIcon.h"
+#include "mainwnd/TrayMessages.h"
+#include "platform/CommandUpdate.h"
+#include "uikit/CButtonsMenuCtrl.h"
+#include "uikit/CButtonsMenuObject.h"
+#include "mainwnd/TrayTip.h"
 #include "platform/VirtualKeys.h"
 #include "tests/mainwnd/MainWndFixtures.h"
 #include "tests/support/FakeKeySource.h"
@@ -18,6 +25,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -209,7 +217,7 @@ TEST_F(CSwMainWndTest, CommandsAreRefusedWhileAModalDialogIsOpen)
         EXPECT_EQ(alert.flashes[0].intervalMs, 100);
         EXPECT_FALSE(window.IsCommandEnabled(ID_SHOW_OPTIONS));
     }
-    EXPECT_EQ(window.trayTips, QStringList(2, window.GetStatusTitle()));
+    EXPECT_EQ(window.trayTips, QStringList(2, GetStatusTitle(window.GetTitle())));
 
     window.PostCommand(ID_SHOW_OPTIONS);
     window.PostCommand(ID_SHOW_HISTORY);
@@ -226,7 +234,7 @@ TEST_F(CSwMainWndTest, CommandsAreRefusedWhileAModalDialogIsOpen)
     EXPECT_EQ(m_details.shown.size(), 3u);
 }
 
-TEST_F(CSwMainWndTest, ClosingTheLastDialogHidesAWidgetThatWasMinimised)
+TEST_F(CSwMainWndTest, ClosingTheLastDialogKeepsAMinimisedWidgetAndSavesItsPlace)
 {
     TestMainWnd& window = createWindow();
     window.show();
@@ -235,8 +243,91 @@ TEST_F(CSwMainWndTest, ClosingTheLastDialogHidesAWidgetThatWasMinimised)
     {
         OpenDialogScope open(&dialog);
         EXPECT_TRUE(window.isVisible());
+        m_workspace.saves = 0;
     }
+    // Hiding without turning the option off leaves the widget where it is.
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(m_capture.GetBool(OPT_SHOW_WIDGET, false));
+    EXPECT_GE(m_workspace.saves, 1);
+}
+
+TEST_F(CSwMainWndTest, WidgetTilesAndCaptionAreTheMainWindows)
+{
+    TestMainWnd& window = createWindow();
+    CButtonsMenuCtrl* tiles = window.Widget().Tiles();
+    ASSERT_NE(tiles, nullptr);
+    EXPECT_EQ(tiles->parentWidget(), &window);
+    EXPECT_EQ(tiles->GetVisualObject()->ItemCount(), 6);
+
+    // Close, then the auto-hide toggle that names what a click does.
+    (void)window.SetAutoHide(false);
+    ASSERT_EQ(window.CaptionButtons().size(), 2u);
+    EXPECT_EQ(window.CaptionButtons()[0].GetHit(), HTCLOSE_BUTTON);
+    EXPECT_EQ(window.CaptionButtons()[1].GetToolTip(), QStringLiteral("Auto Hide On"));
+    (void)window.SetAutoHide(true);
+    EXPECT_EQ(window.CaptionButtons()[1].GetToolTip(), QStringLiteral("Auto Hide Off"));
+    EXPECT_TRUE(m_capture.GetBool(OPT_AUTOHIDE_WIDGET, false)) << "the choice is kept in the options";
+
+    // A tile's command reaches the main window's dispatch.
+    emit tiles->commandPosted(ID_SHOW_OPTIONS);
+    ASSERT_TRUE(processEventsUntil([&] { return !m_details.shown.empty(); }));
+    EXPECT_EQ(m_details.shown, std::vector<int>{ 0 });
+
+    // The toggles flip the app bar, keep the choice and ask for a save; the menu shows
+    // their state.
+    for (const bool on : { false, true }) {
+        window.PostCommand(ID_WIDGET_AUTOHIDE);
+        window.PostCommand(ID_WIDGET_NO_TASKBAR);
+        drainPostedMessages();
+        EXPECT_EQ(window.IsAutoHideOn(), on);
+        EXPECT_EQ(window.IsRemovedFromTaskbar(), !on);
+        EXPECT_EQ(m_capture.GetBool(OPT_AUTOHIDE_WIDGET, !on), on);
+        EXPECT_EQ(m_capture.GetBool(OPT_REMOVE_FROM_TASKBAR, on), !on);
+        for (const auto& [id, checked] : { std::pair{ ID_WIDGET_AUTOHIDE, on }, std::pair{ ID_WIDGET_NO_TASKBAR, !on } }) {
+            platform::CommandUpdate update(id);
+            window.OnUpdateCommand(update);
+            EXPECT_EQ(update.check(), checked ? 1 : 0) << id;
+        }
+    }
+    EXPECT_TRUE(window.IsSaveScheduled() || m_capture.saves > 0);
+}
+
+TEST_F(CSwMainWndTest, WithoutATrayHostCloseKeepsTheWidgetAndMinimiseDoesNotHideIt)
+{
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()) << "offscreen has no tray host";
+    TestMainWnd& window = createWindow();
+    EXPECT_FALSE(window.HasTray());
+    EXPECT_TRUE(window.Widget().ShowAtStart()) << "nothing else could bring it back";
+
+    window.ShowWidget(true);
+    ASSERT_TRUE(window.isVisible());
+    for (const int command : { SC_CLOSE, SC_MINIMIZE }) {
+        window.PostSysCommand(command);
+        drainPostedMessages();
+        EXPECT_TRUE(window.isVisible()) << command;
+        EXPECT_TRUE(m_capture.GetBool(OPT_SHOW_WIDGET, false)) << command;
+    }
+    // The caption's Close button goes the same way.
+    EXPECT_TRUE(window.OnCaptionButton(HTCLOSE_BUTTON));
+    drainPostedMessages();
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(CSwMainWndTest, TrayClicksAndCaptureStatesReachTheTrayIcon)
+{
+    TestMainWnd& window = createWindow();
+    ASSERT_NE(window.Tray(), nullptr);
     EXPECT_FALSE(window.isVisible());
+
+    // The notification popup's double click and the icon's clicks arrive as WM_TRAY_NOTIFY.
+    EXPECT_EQ(platform::sendMessage(window.handle(), WM_TRAY_NOTIFY, 0, WM_LBUTTONDOWN).result, 1);
+    EXPECT_TRUE(window.isVisible()) << "a left click shows the widget";
+    EXPECT_TRUE(m_capture.GetBool(OPT_SHOW_WIDGET, false));
+
+    window.indicatorUpdates.clear();
+    for (const platform::MessageId id : { WM_CAPTURE_STARTED, WM_CAPTURE_FINISHED, WM_CAPTURE_CANCELLED })
+        (void)platform::sendMessage(window.handle(), id, 0, 0);
+    EXPECT_EQ(window.indicatorUpdates, (std::vector<bool>{ false, false, false }));
 }
 
 TEST_F(CSwMainWndTest, ExitWritesTheDefaultTasksWhenTasksXmlIsMissingAndUnregistersTheHotKeys)
