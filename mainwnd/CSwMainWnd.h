@@ -22,9 +22,24 @@ public:
     void UnregisterHotKeys() override;
     [[nodiscard]] std::unique_ptr<CCapEngine> CreateEngine() override;
 
+    // The output file of a capture: an automatic name in the capture folder (or the
+    // cache folder while captures are not saved), or the one the user is asked for.
+    bool GetOutputFileName(QString& path, bool automatic, const QString& title) override;
+
     // CountdownHintSource
     void AppendCaptureKeyLines(QString& text, const QString& separator) override;
 
+protected:
+    void HideWidgetForCapture() override;
+    void RestoreWidgetAfterCapture() override;
+    void OnCaptureStarted() override;
+    void OnCaptureFinished(const QString& path) override;
+    void OnCaptureFailed() override;
+    void OnCaptureCancelled() override;
+    void OnAreaSelectionCancelled() override;
+
 private:
+    void RunCustomAction(const QString& path);
+
     QString m_captureCacheFolder;
 };

@@ -17,6 +17,8 @@ public:
     virtual bool Create(QWidget* mainWindow) = 0;
     // Shows window 0 (options), 1 (history) or 2 (info) and brings it to the front.
     virtual bool Show(int index) = 0;
+    // The history window lists a saved capture.
+    virtual void AddToHistory(const QString& path, bool flag) = 0;
     // The options window reloads its pages from the current settings.
     virtual void RefreshOptions() = 0;
     // The options window shows the current profile's name.
@@ -30,6 +32,7 @@ class NoDetailWindows : public DetailManagerLink
 public:
     bool Create(QWidget*) override { return true; }
     bool Show(int) override { return true; }
+    void AddToHistory(const QString&, bool) override { }
     void RefreshOptions() override { }
     void SetProfileText(const QString&) override { }
 };
