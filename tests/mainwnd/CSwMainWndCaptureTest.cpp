@@ -1,10 +1,13 @@
 #include "mainwnd/CSwMainWnd.h"
 
 #include "app/config/CaptureOptionIds.h"
+#include "app/options/OptionClassIds.h"
 #include "capture/CBaseEngine.h"
 #include "mainwnd/CommandIds.h"
 #include "platform/AtomTable.h"
 #include "tests/mainwnd/MainWndFixtures.h"
+#include "tests/uikit/UiKitFixtures.h"
+#include "uikit/CAppMessageBox.h"
 #include "uikit/MessageBoxes.h"
 
 #include <QFile>
@@ -29,6 +32,9 @@ protected:
         m_window->recordEngine = true;
         m_window->recordCaptures = false;
         EXPECT_TRUE(m_window->CreateAppBar({}, QRect(0, 0, 250, 250), nullptr));
+        // A folder that exists: a missing one is a question to the user.
+        EXPECT_TRUE(m_captureFolder.isValid());
+        PropRef(m_capture.FindProp(OPT_CAPTURE_FOLDER))->SetText(m_captureFolder.path());
         return *m_window;
     }
     void post(platform::MessageId id, platform::WParam wParam = 0)
@@ -36,6 +42,8 @@ protected:
         ASSERT_TRUE(platform::postMessage(m_window->handle(), id, wParam));
         drainPostedMessages();
     }
+
+    QTemporaryDir m_captureFolder;
 };
 
 TEST_F(CSwMainWndCaptureTest, StartCaptureGivesTheEngineAnEvenRectangleAndAFreshOutputPath)
@@ -47,6 +55,7 @@ TEST_F(CSwMainWndCaptureTest, StartCaptureGivesTheEngineAnEvenRectangleAndAFresh
     EXPECT_EQ(window.GetEngine()->GetCaptureMode(), 1);
     EXPECT_EQ(window.GetEngine()->GetMonitorRect(), QRect(0, 0, 800, 800));
     const QString path = window.GetEngine()->GetOutputPath();
+    EXPECT_TRUE(path.startsWith(m_captureFolder.path() + u'/')) << path.toStdString();
     EXPECT_TRUE(path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) << path.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path)) << "the session creates the file";
     drainPostedMessages();
@@ -56,6 +65,36 @@ TEST_F(CSwMainWndCaptureTest, StartCaptureGivesTheEngineAnEvenRectangleAndAFresh
     EXPECT_EQ(window.GetEngine()->GetCaptureRect(), QRect(698, 748, 102, 52));
     drainPostedMessages();
     EXPECT_EQ(window.Engine().starts, 2);
+}
+
+TEST_F(CSwMainWndCaptureTest, MissingCaptureFolderIsCreatedOnlyWhenTheUserSaysSo)
+{
+    TestMainWnd& window = createCaptureWindow();
+    const QString missing = m_captureFolder.filePath(QStringLiteral("Shots/New"));
+    PropRef(m_capture.FindProp(OPT_CAPTURE_FOLDER))->SetText(missing);
+
+    // Cancel: no folder, no session, and the capture counts as cancelled.
+    QString question;
+    uikittest::onNextModal([&question](QWidget* modal) {
+        auto* box = qobject_cast<CAppMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        question = box->ClipboardText();
+        box->reject();
+    });
+    EXPECT_FALSE(window.StartCapture(0, QRect(0, 0, 800, 800)));
+    drainPostedMessages();
+    EXPECT_TRUE(question.contains(missing)) << question.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_EQ(window.Engine().starts, 0);
+    EXPECT_EQ(window.results, QStringList{ QStringLiteral("cancelled") });
+
+    // Yes: the folder is made and the capture goes there.
+    uikittest::onNextModal([](QWidget* modal) { qobject_cast<CAppMessageBox*>(modal)->buttons().first()->click(); });
+    ASSERT_TRUE(window.StartCapture(0, QRect(0, 0, 800, 800)));
+    drainPostedMessages();
+    EXPECT_TRUE(QFileInfo(missing).isDir());
+    EXPECT_TRUE(window.GetEngine()->GetOutputPath().startsWith(missing + u'/'));
+    EXPECT_EQ(window.Engine().starts, 1);
 }
 
 TEST_F(CSwMainWndCaptureTest, EmptyRectangleOrEmptySelectionCancelsWithoutASession)
