@@ -119,12 +119,14 @@ public:
     bool CloseAllPreviews(bool force) override
     {
         previewCloses.push_back(force);
-        return true;
+        return CSwMainWnd::CloseAllPreviews(force);
     }
     void UpdateStateIndicators(bool forced) override { indicatorUpdates.push_back(forced); }
     void SetTrayTip(const QString& title) override { trayTips << title; }
 
     bool failEngine = false;
+    // Makes the preview frames; none when empty, as in the program.
+    std::function<std::unique_ptr<CBasePreviewWnd>(CCaptureSession&)> previewFactory;
     bool recordEngine = false;
     bool recordCaptures = true;
     QMap<QString, QString> commandLine; // switches of the application's command line
@@ -169,6 +171,10 @@ protected:
         return commandLine.contains(name) ? std::optional<QString>(commandLine.value(name)) : std::nullopt;
     }
     void RemoveCommandLineOption(const QString& name) override { commandLine.remove(name); }
+    std::unique_ptr<CBasePreviewWnd> NewPreviewWindow(CCaptureSession& session) override
+    {
+        return previewFactory ? previewFactory(session) : CSwMainWnd::NewPreviewWindow(session);
+    }
     void ApplyTheme() override { ++themes; }
     void EndMessageLoop() override { ++loopEnds; }
 };
