@@ -5,8 +5,8 @@
 #include "capture/CCaptureSession.h"
 #include "capture/OutputPath.h"
 #include "uikit/CBasePreviewWnd.h"
+#include "uikit/WaitCursor.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -14,20 +14,6 @@
 
 // The preview windows of the capture sessions, hosted on the UI thread: sessions ask for
 // them, and for their output names, from their worker threads.
-
-namespace {
-
-// The wait cursor for as long as the object lives.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-} // namespace
 
 platform::LResult CSwMainWnd::handleMessage(platform::MessageId id, platform::WParam wParam, platform::LParam lParam)
 {
