@@ -162,6 +162,9 @@ TEST_F(CSwMainWndCaptureX11Test, HotKeySavesTheScreenUnderTheTemplateAndRunsTheC
     EXPECT_EQ(QString::fromUtf8(lines.readAll()),
         expected + QStringLiteral("\n") + QFileInfo(expected).fileName() + QStringLiteral(";echo\n"))
         << "the path with its space is one argument, and the semicolon is no shell's";
+    EXPECT_FALSE(window.IsSaveScheduled()) << "a capture changes no setting";
+    EXPECT_EQ(m_capture.saves, 0);
+    EXPECT_EQ(m_workspace.saves, 0);
     window.UnregisterHotKeys();
 }
 
