@@ -214,8 +214,25 @@ platform::LResult CBaseMainWnd::handleMessage(platform::MessageId id, platform::
         OnSysCommand(int(wParam & 0xFFF0));
         return 0;
     }
+    if (id == WM_CAPTURE_NOW) {
+        OnCaptureNow();
+        return 0;
+    }
+    if (id == WM_AREA_SELECTED) {
+        // The overlay's rectangle lives in this process; messages never leave it.
+        OnAreaSelected(reinterpret_cast<const QRect*>(lParam));
+        return 0;
+    }
+    if (id == WM_AREA_CANCELLED) {
+        OnAreaCancelled();
+        return 0;
+    }
     if (id == WM_CAPTURE_STARTED || id == WM_CAPTURE_GRABBED || id == WM_CAPTURE_FINISHED || id == WM_CAPTURE_FAILED
-        || id == WM_CAPTURE_CANCELLED || id == WM_CAPTURE_SESSION_DONE)
+        || id == WM_CAPTURE_CANCELLED) {
+        OnCaptureStateMessage(id, wParam);
+        return 0;
+    }
+    if (id == WM_CAPTURE_SESSION_DONE)
         UpdateStateIndicators(false);
     return CAppBarWnd::handleMessage(id, wParam, lParam);
 }

@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class CAppProp;
 class CCapEngine;
@@ -79,6 +80,17 @@ public:
     // Registers the hot-key option for this window; a key another program holds is
     // reported as one line of `conflicts` and taken off the option.
     void RegisterHotKeyChecked(quint32 optionId, QString& conflicts);
+
+    // The capture road: the commands, the overlay's and the engine's answers.
+    void OnCaptureFullScreen();
+    void OnCaptureRect();
+    void OnCaptureWindow();
+    void StartAreaCommand(int windowMode, const std::optional<QRect>& initial);
+    bool StartCapture(int mode, const QRect& rect);
+    void OnCaptureNow();
+    void OnAreaSelected(const QRect* selection);
+    void OnAreaCancelled();
+    [[nodiscard]] bool IsHiddenForCapture() const { return m_hiddenForCapture; }
 
     // Queues a command to this window, as a menu would.
     void PostCommand(int command) override;
@@ -166,7 +178,6 @@ public:
     [[nodiscard]] platform::WindowHandle window() const override { return handle(); }
     [[nodiscard]] capture::CaptureOptions captureOptions() const override;
     [[nodiscard]] std::unique_ptr<Common::CGDib> takePendingImage() override;
-    bool GetOutputFileName(QString& path, bool automatic, const QString& title) override;
     [[nodiscard]] capture::PrintPrompts* printPrompts() override { return nullptr; }
     void destroyPreviewWindow(platform::WindowHandle) override { }
 
@@ -191,6 +202,16 @@ protected:
     virtual void ApplyTheme();
     // The capture commands.
     virtual void OnCaptureCommand(int command);
+    virtual void HideWidgetForCapture() = 0;
+    virtual void RestoreWidgetAfterCapture() = 0;
+    virtual void OnCaptureStarted() = 0;
+    virtual void OnCaptureFinished(const QString& path) = 0;
+    virtual void OnCaptureFailed() = 0;
+    virtual void OnCaptureCancelled() = 0;
+    virtual void OnAreaSelectionCancelled() = 0;
+    // A switch of the application's command line ("open", "justnow") and its value.
+    [[nodiscard]] virtual std::optional<QString> GetCommandLineOption(const QString& name) const;
+    virtual void RemoveCommandLineOption(const QString& name);
     // Ends the application's event loop once the window is closed.
     virtual void EndMessageLoop();
 
@@ -208,7 +229,14 @@ protected:
 
     std::unique_ptr<CWin7TaskbarSupport> m_taskbarSupport;
 
+    [[nodiscard]] DetailManagerLink& Details() const { return *m_details; }
+
+    bool m_hiddenForCapture = false;
+
 private:
+    void OnCaptureStateMessage(platform::MessageId id, platform::WParam wParam);
+    void RunOpenSwitch(const QString& path);
+    void ExitIfJustNow();
     void OnDropFiles(const QStringList& paths);
     void OnCommandMessage(int command);
 

@@ -1,15 +1,213 @@
 #include "mainwnd/CBaseMainWnd.h"
 
-// The capture road as the main window drives it, and the preview windows it hosts.
+#include "app/RegisteredMessages.h"
+#include "app/config/CSettingsProps.h"
+#include "app/config/CaptureOptionIds.h"
+#include "app/options/CZelRegionProp.h"
+#include "capture/CCapEngine.h"
+#include "capture/CMonitorProp.h"
+#include "capture/CMonitors.h"
+#include "capture/selection/CCountdownWnd.h"
+#include "capture/selection/CGettingAreaWnd.h"
+#include "mainwnd/CaptureRect.h"
+#include "mainwnd/CommandEnabling.h"
+#include "mainwnd/CommandIds.h"
+#include "mainwnd/Notifications.h"
+#include "platform/AtomTable.h"
+#include "uikit/MessageBoxes.h"
 
-void CBaseMainWnd::OnCaptureCommand(int) { }
+#include <QProcess>
+
+// The capture road as the main window drives it: from a capture command to the
+// engine's start, and from the session's messages back to the user.
+
+namespace {
+
+const QString kOpenSwitch = QStringLiteral("open");
+const QString kJustNowSwitch = QStringLiteral("justnow");
+
+} // namespace
+
+void CBaseMainWnd::OnCaptureCommand(int command)
+{
+    switch (command) {
+    case ID_CAPTURE_FULLSCREEN:
+        OnCaptureFullScreen();
+        break;
+    case ID_CAPTURE_RECT:
+        OnCaptureRect();
+        break;
+    case ID_CAPTURE_WINDOW:
+        OnCaptureWindow();
+        break;
+    default:
+        break;
+    }
+}
+
+void CBaseMainWnd::OnCaptureFullScreen()
+{
+    if (!::IsCommandEnabled(ID_CAPTURE_FULLSCREEN))
+        return;
+    HideWidgetForCapture();
+    const PropRef option(m_captureSettings.FindProp(OPT_CAPTURE_DISPLAY));
+    const auto* display = dynamic_cast<const CMonitorProp*>(option.get());
+    const CMonitor monitor = display ? display->GetCaptureMonitor() : GetPrimaryMonitor(CMonitors().GetMonitors());
+    (void)StartCapture(0, monitor.GetRect());
+}
+
+void CBaseMainWnd::OnCaptureRect()
+{
+    if (!::IsCommandEnabled(ID_CAPTURE_RECT))
+        return;
+    HideWidgetForCapture();
+    std::optional<QRect> initial;
+    const PropRef option(m_captureSettings.FindProp(OPT_CAPTURE_REGION));
+    QRect preset;
+    if (const auto* region = dynamic_cast<const CZelRegionProp*>(option.get()); region && region->GetPresetRect(preset))
+        initial = preset;
+    StartAreaCommand(0, initial);
+}
+
+void CBaseMainWnd::OnCaptureWindow()
+{
+    if (!::IsCommandEnabled(ID_CAPTURE_WINDOW))
+        return;
+    HideWidgetForCapture();
+    StartAreaCommand(1, std::nullopt);
+}
+
+void CBaseMainWnd::StartAreaCommand(int windowMode, const std::optional<QRect>& initial)
+{
+    CloseNotification();
+    // An overlay that cannot be opened counts as an empty selection.
+    if (!StartAreaSelection(this, windowMode, initial))
+        (void)platform::postMessage(handle(), WM_AREA_SELECTED);
+}
+
+bool CBaseMainWnd::StartCapture(int mode, const QRect& requested)
+{
+    if (requested.width() <= 0 || requested.height() <= 0) {
+        (void)platform::postMessage(handle(), WM_CAPTURE_CANCELLED);
+        return false;
+    }
+    const std::vector<CMonitor> monitors = CMonitors().GetMonitors();
+    std::vector<QRect> monitorRects;
+    for (const CMonitor& monitor : monitors)
+        monitorRects.push_back(monitor.GetRect());
+    const int index = MonitorIndexFromRect(monitorRects, requested);
+    const CMonitor monitor = index >= 0 ? monitors[std::size_t(index)] : CMonitor();
+    const QRect rect = EvenCaptureRect(requested, monitor.GetRect());
+    (void)m_engine->SetCaptureRect(rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height(), mode);
+    (void)m_engine->SetMonitor(monitor);
+
+    QString path;
+    if (!GetOutputFileName(path, true, {})) {
+        (void)platform::postMessage(handle(), WM_CAPTURE_CANCELLED);
+        return false;
+    }
+    m_engine->SetOutputPath(path);
+
+    const PropRef seconds(m_captureSettings.FindProp(OPT_COUNTDOWN_SECONDS));
+    if (m_captureSettings.GetBool(OPT_SHOW_COUNTDOWN, false) && seconds && seconds->GetInt() >= 1) {
+        if (!StartCountdown(seconds->GetInt(), handle(), monitor.GetRect()))
+            (void)platform::postMessage(handle(), WM_CAPTURE_NOW);
+        UpdateStateIndicators(false);
+        RefreshTaskbar();
+        return true;
+    }
+    (void)platform::postMessage(handle(), WM_CAPTURE_NOW);
+    return true;
+}
+
+void CBaseMainWnd::OnCaptureNow()
+{
+    if (m_engine->Start())
+        return;
+    if (m_engine->GetLastErrorCode() == CAPTURE_E_FILE) {
+        (void)ShowErrorBox(QStringLiteral(
+            "An error has occurred while trying to create the file. This could be due to insufficient disk space!"));
+    } else {
+        const QString text = m_engine->GetLastErrorText();
+        (void)ShowErrorBox(text.isEmpty() ? QStringLiteral("Unknown error: Unable to start recorder") : text);
+    }
+    // No session will report back, so the widget and "justnow" are settled here.
+    RestoreWidgetAfterCapture();
+    UpdateStateIndicators(false);
+    RefreshTaskbar();
+    ExitIfJustNow();
+}
+
+void CBaseMainWnd::OnAreaSelected(const QRect* selection)
+{
+    const QRect rect = selection ? selection->normalized() : QRect();
+    if (rect.width() <= 0 || rect.height() <= 0) {
+        OnAreaCancelled();
+        return;
+    }
+    (void)StartCapture(1, rect);
+}
+
+void CBaseMainWnd::OnAreaCancelled()
+{
+    RestoreWidgetAfterCapture();
+    OnAreaSelectionCancelled();
+}
+
+void CBaseMainWnd::OnCaptureStateMessage(platform::MessageId id, platform::WParam wParam)
+{
+    if (id != WM_CAPTURE_STARTED && id != WM_CAPTURE_GRABBED)
+        RestoreWidgetAfterCapture();
+    UpdateStateIndicators(false);
+    RefreshTaskbar();
+    if (id == WM_CAPTURE_STARTED) {
+        OnCaptureStarted();
+    } else if (id == WM_CAPTURE_FINISHED) {
+        QString path;
+        if (wParam != 0) {
+            const auto atom = platform::Atom(wParam);
+            path = platform::atoms::name(atom).value_or(QString());
+            (void)platform::atoms::remove(atom);
+        }
+        OnCaptureFinished(path);
+        RunOpenSwitch(path);
+    } else if (id == WM_CAPTURE_FAILED) {
+        OnCaptureFailed();
+    } else if (id == WM_CAPTURE_CANCELLED) {
+        OnCaptureCancelled();
+    }
+    update();
+    if (id == WM_CAPTURE_FINISHED || id == WM_CAPTURE_FAILED || id == WM_CAPTURE_CANCELLED)
+        ExitIfJustNow();
+}
+
+void CBaseMainWnd::RunOpenSwitch(const QString& path)
+{
+    const std::optional<QString> program = GetCommandLineOption(kOpenSwitch);
+    if (!program)
+        return;
+    if (!path.isEmpty() && !program->isEmpty() && !QProcess::startDetached(*program, { path }))
+        (void)ShowErrorBox(QStringLiteral("Unable to execute: %s\n\nParameter(s): %s"), *program,
+            QStringLiteral("\"%1\"").arg(path));
+    RemoveCommandLineOption(kOpenSwitch);
+}
+
+void CBaseMainWnd::ExitIfJustNow()
+{
+    if (!GetCommandLineOption(kJustNowSwitch))
+        return;
+    RemoveCommandLineOption(kJustNowSwitch);
+    (void)ExitApplication();
+}
+
+std::optional<QString> CBaseMainWnd::GetCommandLineOption(const QString&) const
+{
+    return std::nullopt;
+}
+
+void CBaseMainWnd::RemoveCommandLineOption(const QString&) { }
 
 bool CBaseMainWnd::CloseAllPreviews(bool)
 {
     return true;
-}
-
-bool CBaseMainWnd::GetOutputFileName(QString&, bool, const QString&)
-{
-    return false;
 }

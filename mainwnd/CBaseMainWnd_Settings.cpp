@@ -12,8 +12,8 @@
 #include "mainwnd/Notifications.h"
 #include "platform/KeySource.h"
 #include "uikit/MessageBoxes.h"
+#include "uikit/WaitCursor.h"
 
-#include <QGuiApplication>
 #include <QTimerEvent>
 
 #include <array>
@@ -26,16 +26,6 @@ constexpr quint32 kLastHotKeyOption = 1007;
 const QString kHotKeyConflictFormat = QStringLiteral(
     "The keystrokes specified for the hot key(s):\n\n%s\nhave already been registered by another "
     "application.\nPlease choose another one.\n");
-
-// The wait cursor for as long as the scope lives.
-class WaitCursor
-{
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 } // namespace
 

@@ -191,12 +191,14 @@ platform::LResult CCountdownWnd::handleMessage(platform::MessageId id, platform:
     // Esc, pressed or released, wherever the focus is.
     if (id != WM_KEYBOARD_HOOK_EVENT || wParam != platform::VK_ESCAPE)
         return 0;
+    // The release that follows the press may still reach a countdown already stopped:
+    // one Esc cancels once.
+    if (!m_running)
+        return 0;
     if (platform::isWindow(m_notify))
         (void)platform::postMessage(m_notify, WM_CAPTURE_CANCELLED);
-    if (m_running) {
-        Halt();
-        DestroyWindow();
-    }
+    Halt();
+    DestroyWindow();
     return 0;
 }
 

@@ -111,6 +111,7 @@ TEST_F(CCountdownWndTest, EscWhileAnotherProgramHasTheFocusCancels)
     ASSERT_TRUE(testsupport::processEventsUntil([] { return !CCountdownWnd::Instance(); }));
     ASSERT_TRUE(DeliverPosted(m_owner));
     EXPECT_EQ(m_owner.count(WM_CAPTURE_NOW), 0);
+    EXPECT_EQ(m_owner.count(WM_CAPTURE_CANCELLED), 1) << "the press and the release are one Esc";
 }
 
 TEST_F(CCountdownWndTest, OnlyEscFromTheHookCancels)

@@ -1,7 +1,11 @@
 #include "mainwnd/CSwMainWnd.h"
 
 #include "app/config/CaptureOptionIds.h"
+#include "app/options/OptionClassIds.h"
+#include "app/settings/CPropsProvider.h"
+#include "capture/selection/CCountdownWnd.h"
 #include "mainwnd/CHotKeyProp.h"
+#include "mainwnd/CNotificationPopup.h"
 #include "mainwnd/CommandIds.h"
 #include "mainwnd/TrayIcon.h"
 #include "uikit/CButtonsMenuCtrl.h"
@@ -14,11 +18,17 @@
 #include "tests/support/XKeyInput.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSystemTrayIcon>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -150,6 +160,103 @@ TEST_F(CSwMainWndX11Test, ExitLeavesNoThreadBehind)
     EXPECT_TRUE(window.ExitApplication());
     m_window.reset();
     EXPECT_TRUE(testsupport::processEventsUntil([&] { return threadCount() <= before; }));
+}
+
+// The whole road under a window manager: Pause stands in for Print (which the window
+// manager may hold) as the full-screen hot key.
+class CSwMainWndCaptureX11Test : public CSwMainWndX11Test
+{
+protected:
+    void SetUp() override
+    {
+        CSwMainWndX11Test::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(m_dir.isValid());
+        m_folder = m_dir.filePath(QStringLiteral("My Shots"));
+        ASSERT_TRUE(QDir().mkpath(m_folder));
+        PropRef(m_capture.FindProp(OPT_CAPTURE_FOLDER))->SetText(m_folder);
+        PropRef(m_capture.FindProp(OPT_FILE_NAME_TEMPLATE))->SetText(QStringLiteral("Shot %Y"));
+        ASSERT_TRUE(m_capture.SetBool(OPT_SHOW_NOTIFICATIONS, true));
+        hotKeyOption(m_capture, OPT_HOTKEY_FULLSCREEN)->InitHotKey(CAppHotKey(0x01, platform::VK_PAUSE));
+    }
+    mainwndtest::TestMainWnd& createCaptureWindow()
+    {
+        mainwndtest::TestMainWnd& window = createWindow();
+        window.recordCaptures = false;
+        window.ReportHotKeyConflicts();
+        return window;
+    }
+    static bool notified(const QString& text)
+    {
+        const CNotificationPopup* popup = CNotificationPopup::OnScreen();
+        return popup && popup->GetText().endsWith(QStringLiteral("\n\n") + text);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_folder;
+};
+
+TEST_F(CSwMainWndCaptureX11Test, HotKeySavesTheScreenUnderTheTemplateAndRunsTheCustomActionWithoutAShell)
+{
+    // The action's arguments, one to a line, as the program received them.
+    const QString script = m_dir.filePath(QStringLiteral("argv.sh"));
+    const QString argv = m_dir.filePath(QStringLiteral("argv.txt"));
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1'\n").arg(argv).toUtf8());
+        file.close();
+        ASSERT_TRUE(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
+    }
+    const PropRef action(m_capture.FindProp(OPT_CUSTOM_ACTION));
+    ASSERT_TRUE(action);
+    ASSERT_TRUE(action->ParseValue(script + QStringLiteral(" %OutPath %OutFileName;echo")));
+
+    mainwndtest::TestMainWnd& window = createCaptureWindow();
+    ASSERT_TRUE(testsupport::xdotool({ QStringLiteral("key"), QStringLiteral("Pause") }));
+
+    const QString expected = m_folder + QStringLiteral("/Shot %1.PNG").arg(QDate::currentDate().year());
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return !window.results.isEmpty(); }));
+    EXPECT_EQ(window.results, QStringList{ QStringLiteral("finished ") + expected });
+    QFile capture(expected);
+    ASSERT_TRUE(capture.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(capture.read(8).startsWith("\x89PNG")) << "a whole PNG file";
+    EXPECT_EQ(m_details.history, QStringList{ expected });
+    EXPECT_TRUE(testsupport::processEventsUntil([] { return notified(QStringLiteral("The capturing has been finished")); }));
+
+    ASSERT_TRUE(testsupport::processEventsUntil([&] {
+        QFile file(argv);
+        return file.open(QIODevice::ReadOnly) && file.readAll().endsWith(';echo\n');
+    }));
+    QFile lines(argv);
+    ASSERT_TRUE(lines.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(lines.readAll()),
+        expected + QStringLiteral("\n") + QFileInfo(expected).fileName() + QStringLiteral(";echo\n"))
+        << "the path with its space is one argument, and the semicolon is no shell's";
+    EXPECT_FALSE(window.IsSaveScheduled()) << "a capture changes no setting";
+    EXPECT_EQ(m_capture.saves, 0);
+    EXPECT_EQ(m_workspace.saves, 0);
+    window.UnregisterHotKeys();
+}
+
+TEST_F(CSwMainWndCaptureX11Test, EscDuringTheCountdownCancelsTheCapture)
+{
+    ASSERT_TRUE(m_capture.SetBool(OPT_SHOW_COUNTDOWN, true));
+    ASSERT_TRUE(m_capture.SetInt(OPT_COUNTDOWN_SECONDS, 30));
+    mainwndtest::TestMainWnd& window = createCaptureWindow();
+    ASSERT_TRUE(testsupport::xdotool({ QStringLiteral("key"), QStringLiteral("Pause") }));
+    ASSERT_TRUE(testsupport::processEventsUntil([] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(),
+            [](QWidget* w) { return dynamic_cast<CCountdownWnd*>(w) && w->isVisible(); });
+    })) << "the countdown runs";
+    ASSERT_TRUE(testsupport::xdotool({ QStringLiteral("key"), QStringLiteral("Escape") }));
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return !window.results.isEmpty(); }));
+    EXPECT_EQ(window.results, QStringList{ QStringLiteral("cancelled") });
+    EXPECT_TRUE(testsupport::processEventsUntil([] { return notified(QStringLiteral("The capturing has been canceled")); }));
+    EXPECT_TRUE(QDir(m_folder).isEmpty()) << "nothing is written";
+    window.UnregisterHotKeys();
 }
 
 } // namespace

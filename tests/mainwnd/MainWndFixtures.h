@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -57,6 +58,7 @@ struct DetailRecord
     std::vector<int> shown;
     int refreshes = 0;
     QStringList profileTexts;
+    QStringList history;
 };
 
 class RecordingDetails : public DetailManagerLink
@@ -75,12 +77,27 @@ public:
     void SetProfileText(const QString& name) override { m_record.profileTexts << name; }
     void OnThemeChanged() override { }
     bool AllowTaskbarChange(bool) override { return m_record.allowTaskbarChange; }
-    void AddToHistory(const QString&) override { }
+    void AddToHistory(const QString& path) override { m_record.history << path; }
     void LoadPlacement() override { }
     void SavePlacement() override { }
 
 private:
     DetailRecord& m_record;
+};
+
+// The engine without sessions: a start is counted, and fails as told.
+class RecordingEngine : public CCapEngine
+{
+public:
+    bool Start() override
+    {
+        ++starts;
+        if (failWith != 0)
+            SetLastError(failWith, {});
+        return failWith == 0;
+    }
+    int starts = 0;
+    quint32 failWith = 0;
 };
 
 // The main window with the roads that belong to other parts of it recorded: captures,
@@ -98,17 +115,31 @@ public:
 
     std::unique_ptr<CCapEngine> CreateEngine() override
     {
-        return failEngine ? nullptr : CSwMainWnd::CreateEngine();
+        if (failEngine)
+            return nullptr;
+        if (!recordEngine)
+            return CSwMainWnd::CreateEngine();
+        auto engine = std::make_unique<RecordingEngine>();
+        if (!engine->CreateEngineWindow(this))
+            return nullptr;
+        return engine;
     }
+    [[nodiscard]] RecordingEngine& Engine() const { return *static_cast<RecordingEngine*>(GetEngine()); }
     bool CloseAllPreviews(bool force) override
     {
         previewCloses.push_back(force);
-        return true;
+        return CSwMainWnd::CloseAllPreviews(force);
     }
     void UpdateStateIndicators(bool forced) override { indicatorUpdates.push_back(forced); }
     void SetTrayTip(const QString& title) override { trayTips << title; }
 
     bool failEngine = false;
+    // Makes the preview frames; none when empty, as in the program.
+    std::function<std::unique_ptr<CBasePreviewWnd>(CCaptureSession&)> previewFactory;
+    bool recordEngine = false;
+    bool recordCaptures = true;
+    QMap<QString, QString> commandLine; // switches of the application's command line
+    QStringList results; // the capture road's ends, in order
     std::vector<int> captures;
     std::vector<bool> previewCloses;
     std::vector<bool> indicatorUpdates;
@@ -117,7 +148,42 @@ public:
     int loopEnds = 0;
 
 protected:
-    void OnCaptureCommand(int command) override { captures.push_back(command); }
+    void OnCaptureCommand(int command) override
+    {
+        if (recordCaptures)
+            captures.push_back(command);
+        else
+            CSwMainWnd::OnCaptureCommand(command);
+    }
+    void OnCaptureFinished(const QString& path) override
+    {
+        results << QStringLiteral("finished ") + path;
+        CSwMainWnd::OnCaptureFinished(path);
+    }
+    void OnCaptureFailed() override
+    {
+        results << QStringLiteral("failed");
+        CSwMainWnd::OnCaptureFailed();
+    }
+    void OnCaptureCancelled() override
+    {
+        results << QStringLiteral("cancelled");
+        CSwMainWnd::OnCaptureCancelled();
+    }
+    void OnAreaSelectionCancelled() override
+    {
+        results << QStringLiteral("selection cancelled");
+        CSwMainWnd::OnAreaSelectionCancelled();
+    }
+    std::optional<QString> GetCommandLineOption(const QString& name) const override
+    {
+        return commandLine.contains(name) ? std::optional<QString>(commandLine.value(name)) : std::nullopt;
+    }
+    void RemoveCommandLineOption(const QString& name) override { commandLine.remove(name); }
+    std::unique_ptr<CBasePreviewWnd> NewPreviewWindow(CCaptureSession& session) override
+    {
+        return previewFactory ? previewFactory(session) : CSwMainWnd::NewPreviewWindow(session);
+    }
     void ApplyTheme() override { ++themes; }
     void EndMessageLoop() override { ++loopEnds; }
 };

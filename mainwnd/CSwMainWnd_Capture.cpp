@@ -1,0 +1,132 @@
+#include "mainwnd/CSwMainWnd.h"
+
+#include "app/StaticGlobals.h"
+#include "app/config/CSettingsProps.h"
+#include "app/config/CaptureOptionIds.h"
+#include "app/config/SettingsAccessors.h"
+#include "app/options/CCustomActionProp.h"
+#include "app/options/CZelFileNameProp.h"
+#include "app/options/CZelFolderProp.h"
+#include "app/options/OptionClassIds.h"
+#include "app/paths/CFileSpec.h"
+#include "capture/CCapEngine.h"
+#include "capture/OutputPath.h"
+#include "mainwnd/Notifications.h"
+#include "uikit/MessageBoxes.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QThread>
+
+namespace {
+
+// Long enough for the screen to be repainted without the widget before a grab.
+constexpr unsigned long kHideForCaptureDelay = 200; // ms
+
+} // namespace
+
+void CSwMainWnd::HideWidgetForCapture()
+{
+    if (!CaptureSettings().GetBool(OPT_HIDE_WHEN_CAPTURING, false) || !isVisible())
+        return;
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    hide();
+    m_hiddenForCapture = true;
+    // The unmap must reach the X server before the wait, not after it.
+    QGuiApplication::sync();
+    QThread::msleep(kHideForCaptureDelay);
+}
+
+void CSwMainWnd::RestoreWidgetAfterCapture()
+{
+    if (!m_hiddenForCapture)
+        return;
+    // Back on top without the keyboard: the window that had it keeps it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    show();
+    raise();
+    repaint();
+    m_hiddenForCapture = false;
+}
+
+void CSwMainWnd::OnCaptureStarted()
+{
+    RestoreWidgetAfterCapture();
+}
+
+void CSwMainWnd::OnCaptureFinished(const QString& path)
+{
+    (void)ShowNotification(QStringLiteral("The capturing has been finished"));
+    if (path.isEmpty())
+        return;
+    AddToHistory(path);
+    RunCustomAction(path);
+}
+
+void CSwMainWnd::RunCustomAction(const QString& path)
+{
+    const PropRef option(CaptureSettings().FindProp(OPT_CUSTOM_ACTION));
+    const auto* action = dynamic_cast<const CCustomActionProp*>(option.get());
+    const std::optional<CustomActionCommand> command = action ? action->ExpandOutputMacros(path) : std::nullopt;
+    if (!command || command->program.isEmpty())
+        return;
+    // Started without a shell: the output path is one whole argument.
+    if (!QProcess::startDetached(command->program, command->arguments))
+        (void)ShowErrorBox(QStringLiteral("Unable to execute the Custom Action!\n\nExecutable file: %s\n\nParameter(s): %s"),
+            command->program, command->arguments.join(u' '));
+}
+
+void CSwMainWnd::OnCaptureFailed()
+{
+    const QString text = GetEngine()->GetLastErrorText();
+    if (text.isEmpty())
+        (void)ShowErrorBox(QStringLiteral("An unexpected internal error was detected!"));
+    else
+        (void)ShowErrorBox(QStringLiteral("%s"), text);
+}
+
+void CSwMainWnd::OnCaptureCancelled()
+{
+    (void)ShowNotification(QStringLiteral("The capturing has been canceled"));
+}
+
+void CSwMainWnd::OnAreaSelectionCancelled()
+{
+    (void)ShowNotification(QStringLiteral("The area selection has been canceled"));
+}
+
+bool CSwMainWnd::GetOutputFileName(QString& path, bool automatic, const QString& title)
+{
+    CSettingsProps& settings = CaptureSettings();
+    const auto imageFormat = [&settings]() -> std::optional<QString> {
+        const PropRef option(settings.FindProp(OPT_IMAGE_FORMAT));
+        return option ? std::optional<QString>(option->FormatValue()) : std::nullopt;
+    };
+    bool ask = false;
+    QString folder;
+    QString baseName;
+    QString extension;
+    if (automatic && !settings.GetBool(OPT_SAVE_TO_FILE, true)) {
+        // Not saved for the user: the capture still needs a file, in the cache.
+        folder = m_captureCacheFolder;
+        const PropRef option(settings.FindProp(OPT_CACHE_NAME));
+        const auto* cacheName = dynamic_cast<const CZelFileNameProp*>(option.get());
+        CFileSpec name;
+        name.SetFileName(cacheName ? cacheName->GetExpandedTemplate() : AppStrings::DefaultFileNameTemplate);
+        baseName = name.GetBaseName();
+        extension = name.GetExtension();
+        if (extension.isEmpty())
+            extension = AppStrings::DefaultExtension;
+    } else {
+        extension = capture::GetImageFormatExtension(imageFormat());
+        GetFileOutputOptions(settings, ask, folder, baseName, extension);
+        if (automatic)
+            ask = false;
+    }
+    capture::DialogOutputPathPrompts prompts(this, [&settings](const QString& chosen) {
+        const PropRef option(settings.FindProp(OPT_CAPTURE_FOLDER));
+        if (auto* captureFolder = dynamic_cast<CZelFolderProp*>(option.get()))
+            (void)captureFolder->AddRecentFolder(chosen, false);
+    });
+    return capture::ResolveOutputPath(prompts, automatic, path, ask, folder, baseName, extension, title);
+}
