@@ -193,6 +193,7 @@ bool HistoryList::LoadHistory()
         AddItem(path, false); // files that are gone are skipped in silence
     // Skipped entries stay in the file until the next change is written.
     m_dirty = false;
+    m_loaded = true;
     return true;
 }
 
@@ -200,6 +201,11 @@ bool HistoryList::SaveHistory()
 {
     if (!m_dirty)
         return true;
+    if (!m_loaded) {
+        // Captures listed before the file was read join its rows instead of replacing them.
+        LoadHistory();
+        m_dirty = true;
+    }
     if (m_keepFileAside && QFile::exists(m_filePath)) {
         if (!KeepCorruptCopy(m_filePath, &m_lastError))
             return false;

@@ -115,6 +115,7 @@ private:
     int m_weekday = 0;
     QString m_current;
     QString m_lastError;
+    bool m_loaded = false; // the file has been read; until then saving must keep its rows
     bool m_keepFileAside = false; // the file on disk could not be read; keep it before replacing it
     QSet<QString> m_reportedFiles;
     std::function<void(const QString&)> m_reporter;
