@@ -189,10 +189,11 @@ bool HistoryList::LoadHistory()
                                   "file is kept as \"%1.corrupt\" before it is replaced.")
                        .arg(m_filePath, contents.problem));
     }
+    const bool unsaved = m_dirty; // rows listed before the file was read
     for (const QString& path : contents.paths)
         AddItem(path, false); // files that are gone are skipped in silence
     // Skipped entries stay in the file until the next change is written.
-    m_dirty = false;
+    m_dirty = unsaved;
     m_loaded = true;
     return true;
 }
@@ -201,11 +202,8 @@ bool HistoryList::SaveHistory()
 {
     if (!m_dirty)
         return true;
-    if (!m_loaded) {
-        // Captures listed before the file was read join its rows instead of replacing them.
+    if (!m_loaded) // captures listed before the file was read join its rows
         LoadHistory();
-        m_dirty = true;
-    }
     if (m_keepFileAside && QFile::exists(m_filePath)) {
         if (!KeepCorruptCopy(m_filePath, &m_lastError))
             return false;

@@ -319,6 +319,21 @@ TEST_F(HistoryListTest, CaptureListedBeforeTheFileIsReadKeepsTheFilesRows)
     m_services.AddFile(QStringLiteral("/shots/old.png"), at("2026-12-15T09:00:00"));
     m_services.AddFile(QStringLiteral("/shots/new.png"), at("2026-12-16T09:30:00"));
     ASSERT_NE(m_list.AddItem(QStringLiteral("/shots/new.png"), false), nullptr);
+    EXPECT_TRUE(m_list.LoadHistory());
+    EXPECT_TRUE(m_list.IsDirty()) << "the new row is not in the file yet";
+    EXPECT_TRUE(m_list.SaveHistory());
+    QStringList saved = ReadHistoryFile(m_file, HistoryRootName(QStringLiteral("Veltor Snapwright"))).paths;
+    saved.sort();
+    EXPECT_EQ(saved, (QStringList { QStringLiteral("/shots/new.png"), QStringLiteral("/shots/old.png") }));
+}
+
+TEST_F(HistoryListTest, SavingBeforeTheFileIsReadKeepsTheFilesRows)
+{
+    ASSERT_TRUE(WriteHistoryFile(m_file, QStringLiteral("Veltor Snapwright"), QStringLiteral("1.0.0"),
+        { QStringLiteral("/shots/old.png") }, nullptr));
+    m_services.AddFile(QStringLiteral("/shots/old.png"), at("2026-12-15T09:00:00"));
+    m_services.AddFile(QStringLiteral("/shots/new.png"), at("2026-12-16T09:30:00"));
+    ASSERT_NE(m_list.AddItem(QStringLiteral("/shots/new.png"), false), nullptr);
     EXPECT_TRUE(m_list.SaveHistory());
     QStringList saved = ReadHistoryFile(m_file, HistoryRootName(QStringLiteral("Veltor Snapwright"))).paths;
     saved.sort();
