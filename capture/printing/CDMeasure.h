@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/gdi/GdiTypes.h"
+
 #include <QSize>
 #include <QString>
 
@@ -56,15 +58,8 @@ private:
     CDMeasureUnit m_unit = CDMeasureUnit::Inches;
 };
 
-// Mapping modes of a graphics context: the size of one logical unit.
-inline constexpr int MM_TEXT = 1; // device pixel
-inline constexpr int MM_LOMETRIC = 2; // 0.1 mm
-inline constexpr int MM_HIMETRIC = 3; // 0.01 mm
-inline constexpr int MM_LOENGLISH = 4; // 0.01 inch
-inline constexpr int MM_HIENGLISH = 5; // 0.001 inch
-inline constexpr int MM_TWIPS = 6; // 1/1440 inch
-inline constexpr int MM_ISOTROPIC = 7;
-inline constexpr int MM_ANISOTROPIC = 8;
+// The graphics context's mapping modes (the size of one logical unit), by their own names.
+using enum platform::gdi::MapMode;
 
 // Page units of the page settings.
 inline constexpr int kUnitThousandthsOfInch = 4; // PSD_INTHOUSANDTHSOFINCHES

@@ -1,9 +1,9 @@
 #include "platform/x11/ButtonPressWatch.h"
+#include "platform/x11/XDisplay.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 #include <xcb/xcb.h>
 
@@ -25,8 +25,7 @@ namespace {
 // The major opcode of the X input extension on Qt's display, 0 without it.
 quint8 inputExtensionOpcode()
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display* display = x11 ? x11->display() : nullptr;
+    Display* display = qtDisplay();
     int opcode = 0;
     int event = 0;
     int error = 0;

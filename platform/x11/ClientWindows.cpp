@@ -1,6 +1,6 @@
 #include "platform/x11/ClientWindows.h"
+#include "platform/x11/XDisplay.h"
 
-#include <QGuiApplication>
 
 #include <cstdlib>
 #include <cstring>
@@ -27,13 +27,6 @@ Reply<T> answer(ReplyFunction replyFunction, xcb_connection_t* connection, Cooki
     Reply<T> reply(replyFunction(connection, cookie, &error));
     std::free(error);
     return reply;
-}
-
-xcb_connection_t* qtConnection()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    // The offscreen platform offers the interface without a connection.
-    return x11 ? x11->connection() : nullptr;
 }
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)

@@ -1,6 +1,6 @@
 #include "platform/x11/DockWindow.h"
+#include "platform/x11/XDisplay.h"
 
-#include <QGuiApplication>
 #include <QWindow>
 
 #include <X11/Xatom.h>
@@ -18,12 +18,6 @@ constexpr int kXSuccess = Success;
 namespace platform::x11 {
 
 namespace {
-
-Display* qtDisplay()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->display() : nullptr;
-}
 
 // A property of 32-bit items (which Xlib hands over as longs).
 std::optional<std::vector<unsigned long>> readList(Display* display, Window window, const char* name, Atom type)

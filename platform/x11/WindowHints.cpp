@@ -1,6 +1,6 @@
 #include "platform/x11/WindowHints.h"
+#include "platform/x11/XDisplay.h"
 
-#include <QGuiApplication>
 #include <QWindow>
 
 #include <algorithm>
@@ -29,13 +29,6 @@ namespace {
 constexpr long kNetWmStateRemove = 0;
 constexpr long kNetWmStateAdd = 1;
 constexpr long kSourcePager = 2;
-
-Display* qtDisplay()
-{
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    // The offscreen platform offers the interface without a display.
-    return x11 ? x11->display() : nullptr;
-}
 
 Window nativeWindow(QWindow* window)
 {

@@ -6,14 +6,33 @@
 
 namespace platform::x11 {
 
+namespace {
+
+QNativeInterface::QX11Application* qtX11()
+{
+    return qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+}
+
+} // namespace
+
+Display* qtDisplay()
+{
+    auto* x11 = qtX11();
+    return x11 ? x11->display() : nullptr;
+}
+
+xcb_connection_t* qtConnection()
+{
+    auto* x11 = qtX11();
+    return x11 ? x11->connection() : nullptr;
+}
+
 std::optional<QByteArray> displayName()
 {
-    if (!qGuiApp)
+    Display* display = qtDisplay();
+    if (!display)
         return std::nullopt;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->display())
-        return std::nullopt;
-    return QByteArray(XDisplayString(x11->display()));
+    return QByteArray(XDisplayString(display));
 }
 
 } // namespace platform::x11
