@@ -11,6 +11,7 @@
 #include "uikit/CButtonsMenuCtrl.h"
 #include "uikit/CSysTrayPopupMenu.h"
 #include "platform/VirtualKeys.h"
+#include "tests/mainwnd/CaptureRoadX11Fixtures.h"
 #include "tests/mainwnd/MainWndFixtures.h"
 #include "tests/support/NoHookKeySource.h"
 #include "tests/support/TestEnvironment.h"
@@ -162,40 +163,7 @@ TEST_F(CSwMainWndX11Test, ExitLeavesNoThreadBehind)
     EXPECT_TRUE(testsupport::processEventsUntil([&] { return threadCount() <= before; }));
 }
 
-// The whole road under a window manager: Pause stands in for Print (which the window
-// manager may hold) as the full-screen hot key.
-class CSwMainWndCaptureX11Test : public CSwMainWndX11Test
-{
-protected:
-    void SetUp() override
-    {
-        CSwMainWndX11Test::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(m_dir.isValid());
-        m_folder = m_dir.filePath(QStringLiteral("My Shots"));
-        ASSERT_TRUE(QDir().mkpath(m_folder));
-        PropRef(m_capture.FindProp(OPT_CAPTURE_FOLDER))->SetText(m_folder);
-        PropRef(m_capture.FindProp(OPT_FILE_NAME_TEMPLATE))->SetText(QStringLiteral("Shot %Y"));
-        ASSERT_TRUE(m_capture.SetBool(OPT_SHOW_NOTIFICATIONS, true));
-        hotKeyOption(m_capture, OPT_HOTKEY_FULLSCREEN)->InitHotKey(CAppHotKey(0x01, platform::VK_PAUSE));
-    }
-    mainwndtest::TestMainWnd& createCaptureWindow()
-    {
-        mainwndtest::TestMainWnd& window = createWindow();
-        window.recordCaptures = false;
-        window.ReportHotKeyConflicts();
-        return window;
-    }
-    static bool notified(const QString& text)
-    {
-        const CNotificationPopup* popup = CNotificationPopup::OnScreen();
-        return popup && popup->GetText().endsWith(QStringLiteral("\n\n") + text);
-    }
-
-    QTemporaryDir m_dir;
-    QString m_folder;
-};
+using mainwndtest::CSwMainWndCaptureX11Test;
 
 TEST_F(CSwMainWndCaptureX11Test, HotKeySavesTheScreenUnderTheTemplateAndRunsTheCustomActionWithoutAShell)
 {
@@ -227,7 +195,7 @@ TEST_F(CSwMainWndCaptureX11Test, HotKeySavesTheScreenUnderTheTemplateAndRunsTheC
 
     ASSERT_TRUE(testsupport::processEventsUntil([&] {
         QFile file(argv);
-        return file.open(QIODevice::ReadOnly) && file.readAll().endsWith(';echo\n');
+        return file.open(QIODevice::ReadOnly) && file.readAll().endsWith(";echo\n");
     }));
     QFile lines(argv);
     ASSERT_TRUE(lines.open(QIODevice::ReadOnly));
