@@ -5,25 +5,17 @@
 #include "app/options/CCursorFileProp.h"
 #include "app/options/CZelFolderProp.h"
 #include "app/options/OptionClassIds.h"
-#include "app/settings/CPropsProvider.h"
+#include "tests/app/FolderOptionFixture.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
 namespace {
-
-class TestProvider : public CPropsProvider
-{
-public:
-    using CPropsProvider::SetDirty;
-};
 
 // What a fake picker or dialog was asked, and what it answers.
 struct FakeEditor
@@ -34,7 +26,7 @@ struct FakeEditor
     const CAppProp* option = nullptr;
 };
 
-class FileOptionButtonsTest : public ::testing::Test
+class FileOptionButtonsTest : public ::testing::Test, public FolderOptionFixture
 {
 protected:
     void SetUp() override
@@ -66,7 +58,7 @@ protected:
         return editor.answer;
     }
 
-    // Adds the option to the provider, which keeps it, and starts with nothing changed.
+    // Adds the option to the settings, which keep it, and starts with nothing changed.
     template <typename T> T* add(T* option)
     {
         EXPECT_TRUE(m_settings.AddProp(option));
@@ -93,23 +85,6 @@ protected:
         return path;
     }
 
-    QString makeFolder(const QString& name)
-    {
-        const QString path = m_dir.filePath(name);
-        EXPECT_TRUE(QDir().mkpath(path));
-        return path;
-    }
-
-    static QStringList folders(const CZelFolderProp& option)
-    {
-        QStringList result;
-        for (const CZelFolderHistoryItem& item : option.GetHistory())
-            result.append(item.GetFolder());
-        return result;
-    }
-
-    QTemporaryDir m_dir;
-    TestProvider m_settings;
     FakeEditor m_filePicker;
     FakeEditor m_folderPicker;
     FakeEditor m_folderDialog;
@@ -194,34 +169,31 @@ TEST_F(FileOptionButtonsTest, CursorFileDescriptionNamesNoWindowsFolder)
 
 TEST_F(FileOptionButtonsTest, AFolderOptionTakesThePickedFolder)
 {
-    auto* folder = add(new CAppFolderProp(&m_settings, QStringLiteral("Folder")));
-    const QString picked = makeFolder(QStringLiteral("picked"));
-    folder->SetPath(m_dir.path());
-    m_settings.SetDirty(false);
+    // The capture folder of the fixture has the id already: these settings hold the plain one.
+    Settings settings;
+    auto* folder = new CAppFolderProp(&settings, QStringLiteral("Folder"));
+    ASSERT_TRUE(settings.AddProp(folder));
+    folder->SetPath(m_a);
+    settings.SetDirty(false);
 
-    m_folderPicker.answer = picked;
+    m_folderPicker.answer = m_b;
     folder->OnClickButton();
-    EXPECT_EQ(m_folderPicker.start, m_dir.path());
-    EXPECT_EQ(folder->GetPath(), picked);
-    EXPECT_TRUE(m_settings.IsDirty());
+    EXPECT_EQ(m_folderPicker.start, m_a);
+    EXPECT_EQ(m_folderPicker.option, folder);
+    EXPECT_EQ(folder->GetPath(), m_b);
+    EXPECT_TRUE(settings.IsDirty());
 
-    m_settings.SetDirty(false);
+    settings.SetDirty(false);
     m_folderPicker.answer.reset();
     folder->OnClickButton();
-    EXPECT_EQ(folder->GetPath(), picked);
-    EXPECT_TRUE(m_settings.IsDirty());
+    EXPECT_EQ(folder->GetPath(), m_b);
+    EXPECT_TRUE(settings.IsDirty());
     EXPECT_EQ(m_folderDialog.opened, 0);
 }
 
 TEST_F(FileOptionButtonsTest, TheCaptureFolderOpensTheSelectFolderDialogAndLeavesTheHistoryToIt)
 {
-    auto* folder = add(new CZelFolderProp(&m_settings, QStringLiteral("Capture Folder")));
-    const QString a = makeFolder(QStringLiteral("a"));
-    const QString b = makeFolder(QStringLiteral("b"));
-    folder->AddRecentFolder(a, false);
-    folder->AddRecentFolder(b, false);
-    const QStringList history = folders(*folder);
-    const QString before = folder->GetPath();
+    const QStringList before = history();
 
     struct Step
     {
@@ -230,20 +202,20 @@ TEST_F(FileOptionButtonsTest, TheCaptureFolderOpensTheSelectFolderDialogAndLeave
         QString value;
     };
     const Step steps[] = {
-        { "OK with a folder", a, a },
-        { "cancelled", std::nullopt, a },
-        { "OK without a folder changes nothing", QString(), a },
-        { "OK with another folder", b, b },
+        { "OK with a folder", m_a, m_a },
+        { "cancelled", std::nullopt, m_a },
+        { "OK without a folder changes nothing", QString(), m_a },
+        { "OK with another folder", m_b, m_b },
     };
-    EXPECT_NE(before, a);
+    EXPECT_NE(m_folder->GetPath(), m_a);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         m_settings.SetDirty(false);
         m_folderDialog.answer = step.answer;
-        folder->OnClickButton();
-        EXPECT_EQ(m_folderDialog.option, folder);
-        EXPECT_EQ(folder->GetPath(), step.value);
-        EXPECT_EQ(folders(*folder), history) << "only the dialog's Browse records folders";
+        m_folder->OnClickButton();
+        EXPECT_EQ(m_folderDialog.option, m_folder);
+        EXPECT_EQ(m_folder->GetPath(), step.value);
+        EXPECT_EQ(history(), before) << "only the dialog's Browse records folders";
         EXPECT_TRUE(m_settings.IsDirty());
     }
     EXPECT_EQ(m_folderDialog.opened, 4);

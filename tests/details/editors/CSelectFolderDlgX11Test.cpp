@@ -2,12 +2,13 @@
 // the select-folder dialog opens, a click on a recent folder sets it, Esc cancels.
 #include "details/editors/CSelectFolderDlg.h"
 #include "details/editors/FileOptionEditors.h"
-#include "tests/details/editors/FolderOptionFixture.h"
+#include "tests/app/FolderOptionFixture.h"
+#include "tests/details/editors/RecentFolderItem.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/XKeyInput.h"
 
 #include <QApplication>
 #include <QPointer>
-#include <QProcess>
 #include <QTimer>
 #include <QWindow>
 
@@ -19,13 +20,6 @@ namespace {
 
 using testsupport::processEventsUntil;
 
-bool runXdotool(const QStringList& args)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), args);
-    return process.waitForFinished(10000) && process.exitCode() == 0;
-}
-
 CSelectFolderDlg* openDialog()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -34,7 +28,7 @@ CSelectFolderDlg* openDialog()
     return nullptr;
 }
 
-class SelectFolderX11Test : public testsupport::X11Test, public FolderOptionFixture
+class CSelectFolderDlgX11Test : public testsupport::X11Test, public FolderOptionFixture
 {
 protected:
     void SetUp() override
@@ -42,7 +36,7 @@ protected:
         testsupport::X11Test::SetUp();
         if (IsSkipped())
             return;
-        if (!runXdotool({ QStringLiteral("version") }))
+        if (!testsupport::xdotool({ QStringLiteral("version") }))
             GTEST_SKIP() << "needs xdotool";
         InstallFileOptionEditors();
     }
@@ -80,7 +74,7 @@ protected:
     }
 };
 
-TEST_F(SelectFolderX11Test, AClickOnARecentFolderSetsItAndEscCancels)
+TEST_F(CSelectFolderDlgX11Test, AClickOnARecentFolderSetsItAndEscCancels)
 {
     const QStringList before = history();
     ASSERT_NE(m_folder->GetPath(), m_a);
@@ -88,16 +82,16 @@ TEST_F(SelectFolderX11Test, AClickOnARecentFolderSetsItAndEscCancels)
     pressButton([&](CSelectFolderDlg& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Capture Folder"));
         CRecentFoldersListBox* list = dialog.List();
-        QListWidgetItem* item = itemOf(*list, m_a);
+        QListWidgetItem* item = recentFolderItem(*list, m_a);
         ASSERT_TRUE(item);
         const QPoint at = list->viewport()->mapToGlobal(list->visualItemRect(item).center());
-        EXPECT_TRUE(runXdotool({ QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+        EXPECT_TRUE(testsupport::xdotool({ QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
             QStringLiteral("click"), QStringLiteral("1") }));
     });
     EXPECT_EQ(m_folder->GetPath(), m_a);
     EXPECT_EQ(history(), before) << "a click picks without reordering";
 
-    pressButton([&](CSelectFolderDlg&) { EXPECT_TRUE(runXdotool({ QStringLiteral("key"), QStringLiteral("Escape") })); });
+    pressButton([&](CSelectFolderDlg&) { EXPECT_TRUE(testsupport::xdotool({ QStringLiteral("key"), QStringLiteral("Escape") })); });
     EXPECT_EQ(m_folder->GetPath(), m_a);
     EXPECT_EQ(history(), before);
 }

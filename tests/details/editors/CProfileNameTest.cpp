@@ -1,9 +1,5 @@
-// The profile-name dialog and the base of the option dialogs.
-#include "app/settings/CAppProp.h"
-#include "app/settings/IPropListView.h"
-#include "details/editors/CPropEditDialog.h"
+// The profile-name dialog.
 #include "details/editors/CProfileName.h"
-#include "details/editors/PropListWindow.h"
 #include "tests/uikit/UiKitFixtures.h"
 #include "uikit/DialogIds.h"
 
@@ -16,7 +12,7 @@
 
 namespace {
 
-TEST(ProfileNameTest, OkOnlyWhileTheNameHoldsMoreThanBlanks)
+TEST(CProfileNameTest, OkOnlyWhileTheNameHoldsMoreThanBlanks)
 {
     CProfileName dialog;
     dialog.show();
@@ -39,7 +35,7 @@ TEST(ProfileNameTest, OkOnlyWhileTheNameHoldsMoreThanBlanks)
     EXPECT_FALSE(dialog.OkButton()->isEnabled()) << "the letter deleted";
 }
 
-TEST(ProfileNameTest, TheCallersNameEnablesOkAndComesBackAsTyped)
+TEST(CProfileNameTest, TheCallersNameEnablesOkAndComesBackAsTyped)
 {
     CProfileName dialog;
     dialog.SetName(QStringLiteral("Work"));
@@ -63,47 +59,6 @@ TEST(ProfileNameTest, TheCallersNameEnablesOkAndComesBackAsTyped)
         QTest::keyClick(blank.NameEdit(), Qt::Key_Escape);
     });
     EXPECT_EQ(blank.DoModal(), IDCANCEL);
-}
-
-// A list window that shows options, standing in for the options window's list.
-class ListWindow : public QWidget, public IPropListView
-{
-public:
-    void AddProperty(CAppProp* option) override { option->Release(); }
-    void RedrawProperty(CAppProp*) override { }
-    void AdjustLayout() override { }
-    [[nodiscard]] bool HasWindow() const override { return true; }
-    void RedrawWindow() override { }
-    void OnPropertyChanged(CAppProp*) override { }
-    [[nodiscard]] bool IsEditing(const CAppProp*) const override { return false; }
-    void EndEditItem() override { }
-    void EditItem(CAppProp*) override { }
-};
-
-TEST(PropEditDialogTest, TakesTheOptionsNameAsCaptionAndItsListsWindowAsOwner)
-{
-    auto* option = new CAppProp(nullptr, QStringLiteral("Shadow Format"), 4510, PropValue::fromText({}));
-    {
-        CPropEditDialog dialog(*option);
-        dialog.setWindowTitle(QStringLiteral("Shadow"));
-        EXPECT_EQ(dialog.parentWidget(), nullptr) << "no list shows the option";
-        dialog.show();
-        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Shadow Format"));
-        EXPECT_EQ(&dialog.GetOption(), option);
-    }
-
-    QWidget frame;
-    auto* list = new ListWindow;
-    list->setParent(&frame);
-    option->SetPropList(list);
-    EXPECT_EQ(PropListWindow(*option), &frame);
-    {
-        CPropEditDialog dialog(*option);
-        EXPECT_EQ(dialog.parentWidget(), &frame);
-        EXPECT_TRUE(dialog.isWindow());
-    }
-    option->SetPropList(nullptr);
-    option->Release();
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The select-folder dialog opened from the capture folder's button, with the folder
 // picker replaced by a fake.
 #include "details/editors/CSelectFolderDlg.h"
-#include "tests/details/editors/FolderOptionFixture.h"
+#include "tests/app/FolderOptionFixture.h"
+#include "tests/details/editors/RecentFolderItem.h"
 #include "tests/uikit/UiKitFixtures.h"
 #include "uikit/DialogIds.h"
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-class SelectFolderDlgTest : public ::testing::Test, public FolderOptionFixture
+class CSelectFolderDlgTest : public ::testing::Test, public FolderOptionFixture
 {
 protected:
     void SetUp() override
@@ -65,7 +66,7 @@ protected:
     static void clickFolder(CSelectFolderDlg& dialog, const QString& folder)
     {
         CRecentFoldersListBox* list = dialog.List();
-        QListWidgetItem* item = itemOf(*list, folder);
+        QListWidgetItem* item = recentFolderItem(*list, folder);
         ASSERT_TRUE(item) << folder.toStdString();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
     }
@@ -76,7 +77,7 @@ protected:
     QWidget* m_pickerParent = nullptr;
 };
 
-TEST_F(SelectFolderDlgTest, OpensOnTheCaptureFolderUnderTheOptionsNameAndCancelKeepsIt)
+TEST_F(CSelectFolderDlgTest, OpensOnTheCaptureFolderUnderTheOptionsNameAndCancelKeepsIt)
 {
     m_folder->SetPath(m_a);
     m_settings.SetDirty(false);
@@ -105,7 +106,7 @@ TEST_F(SelectFolderDlgTest, OpensOnTheCaptureFolderUnderTheOptionsNameAndCancelK
     EXPECT_TRUE(m_settings.IsDirty()) << "a cancelled editor still counts as a change";
 }
 
-TEST_F(SelectFolderDlgTest, AClickOnARecentFolderPicksItWithoutReordering)
+TEST_F(CSelectFolderDlgTest, AClickOnARecentFolderPicksItWithoutReordering)
 {
     const QStringList before = history();
     ASSERT_EQ(before, (namedFolders() + QStringList { m_b + "*", m_a }));
@@ -119,7 +120,7 @@ TEST_F(SelectFolderDlgTest, AClickOnARecentFolderPicksItWithoutReordering)
     EXPECT_EQ(m_pickerRuns, 0);
 }
 
-TEST_F(SelectFolderDlgTest, BrowseRecordsThePickedFolderAfterTheNamedEntries)
+TEST_F(CSelectFolderDlgTest, BrowseRecordsThePickedFolderAfterTheNamedEntries)
 {
     if (platform::folders::desktop().isEmpty())
         GTEST_SKIP() << "needs a desktop folder";
@@ -152,7 +153,7 @@ TEST_F(SelectFolderDlgTest, BrowseRecordsThePickedFolderAfterTheNamedEntries)
     }
 }
 
-TEST_F(SelectFolderDlgTest, ACancelledPickerKeepsTheDialogOpen)
+TEST_F(CSelectFolderDlgTest, ACancelledPickerKeepsTheDialogOpen)
 {
     const QString before = m_folder->GetPath();
     const QStringList beforeHistory = history();

@@ -3,10 +3,8 @@
 #include "app/options/CZelFolderProp.h"
 #include "app/settings/CPropsProvider.h"
 #include "platform/Folders.h"
-#include "uikit/CRecentFoldersListBox.h"
 
 #include <QDir>
-#include <QListWidgetItem>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -57,14 +55,6 @@ public:
         if (!platform::folders::desktop().isEmpty())
             named.append(platform::folders::desktop());
         return named;
-    }
-
-    static QListWidgetItem* itemOf(const CRecentFoldersListBox& list, const QString& folder)
-    {
-        for (int i = 0; i < list.count(); ++i)
-            if (list.item(i)->data(CRecentFoldersListBox::FolderRole).toString() == folder)
-                return list.item(i);
-        return nullptr;
     }
 
 protected:
