@@ -3,6 +3,7 @@
 #include "app/options/CAppFolderProp.h"
 #include "app/options/CZelFolderHistoryItem.h"
 
+#include <optional>
 #include <vector>
 
 // The default capture folder: "My Screen Shots" under the user's pictures folder, or
