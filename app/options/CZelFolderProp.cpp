@@ -23,6 +23,12 @@ bool isFolder(const QString& path)
 
 } // namespace
 
+CZelFolderProp::FolderDialog& CZelFolderProp::Editor()
+{
+    static FolderDialog dialog;
+    return dialog;
+}
+
 QString DefaultCaptureFolder()
 {
     QString base = platform::folders::pictures();
@@ -68,6 +74,17 @@ void CZelFolderProp::SetFolder(const QString& folder, bool pinned)
 {
     SetPath(folder);
     AddRecentFolder(folder, pinned);
+}
+
+bool CZelFolderProp::BrowseFolder(QString& folder)
+{
+    if (!Editor().IsInstalled())
+        return false;
+    const std::optional<QString> chosen = Editor().Open(*this);
+    if (!chosen || chosen->isEmpty())
+        return false;
+    folder = *chosen;
+    return true;
 }
 
 bool CZelFolderProp::WriteValueAttrs(pugi::xml_node& element)

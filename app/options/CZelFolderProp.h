@@ -3,6 +3,7 @@
 #include "app/options/CAppFolderProp.h"
 #include "app/options/CZelFolderHistoryItem.h"
 
+#include <optional>
 #include <vector>
 
 // The default capture folder: "My Screen Shots" under the user's pictures folder, or
@@ -17,6 +18,10 @@ class CZelFolderProp : public CAppFolderProp
 public:
     static constexpr int kMaxStoredFolders = 20;
 
+    // The select-folder dialog for this option: the chosen folder on OK, else nothing.
+    using FolderDialog = InstalledEditor<std::optional<QString>(CZelFolderProp& option)>;
+    [[nodiscard]] static FolderDialog& Editor();
+
     CZelFolderProp(CPropsProvider* provider, const QString& name);
 
     [[nodiscard]] std::vector<CZelFolderHistoryItem> GetHistory() const { return ReadOwnValue(m_history); }
@@ -25,6 +30,8 @@ public:
     bool AddRecentFolder(const QString& folder, bool pinned);
     // Makes the folder the value and records it, as the "dir" switch does.
     void SetFolder(const QString& folder, bool pinned);
+    // Chooses in the select-folder dialog; true with a non-empty folder in `folder`.
+    bool BrowseFolder(QString& folder) override;
 
     bool WriteValueAttrs(pugi::xml_node& element) override;
     // Keeps only recent folders that still exist; a stored folder that is gone falls
