@@ -29,6 +29,9 @@ public:
     // Registers the hot keys and tells the user of any that another program holds.
     virtual void ReportHotKeyConflicts() = 0;
     virtual void ShowNotification(const QString& text) = 0;
+    // The widget is to be shown at start: the settings say so, or nothing else could
+    // bring it back (no tray icon). Valid after RestorePlacement.
+    [[nodiscard]] virtual bool ShowsWidgetAtStart() const = 0;
     // Shows the widget; without `noActivate` it is also brought to the foreground.
     virtual void ShowWidget(bool noActivate) = 0;
     // True while the main window is writing its own state into the settings.

@@ -7,7 +7,6 @@
 #include "app/config/CCapSettingsProps.h"
 #include "app/config/CPreviewProps.h"
 #include "app/config/CWorkspaceProps.h"
-#include "app/config/CaptureOptionIds.h"
 #include "app/config/WorkspaceOptionIds.h"
 #include "platform/AtomTable.h"
 #include "platform/Folders.h"
@@ -96,7 +95,7 @@ bool CZelApp::InitInstance(const QStringList& arguments)
     m_mainWindow->HideWindow();
     m_frontEnd.CloseSplash();
 
-    const bool hideWidget = !m_captureSettings->GetBool(OPT_SHOW_WIDGET, true);
+    const bool hideWidget = !m_mainWindow->ShowsWidgetAtStart();
     m_mainWindow->UpdateWindow();
     m_mainWindow->ApplyAlwaysOnTop();
     m_mainWindow->ReportHotKeyConflicts();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppMainWindow.h"
 #include "app/config/CSettingsProps.h"
 #include "app/watch/CFileWatcher.h"
 #include "capture/CaptureOwner.h"
@@ -12,6 +13,7 @@
 #include "mainwnd/DetailManagerLink.h"
 #include "mainwnd/HotKeyDispatch.h"
 #include "mainwnd/NotificationHost.h"
+#include "mainwnd/ReceivedCommandLine.h"
 #include "mainwnd/TrayOwner.h"
 #include "uikit/MainWindowLink.h"
 
@@ -34,9 +36,13 @@ class SessionEnd;
 // The program's one main window: it is the capture widget, owns the tray icon, the
 // capture engine, the detail windows and the directory watcher of the application-data
 // folder, receives hot keys, commands, command lines and capture-state messages, and
-// saves the settings it changes at the next idle moment. Everything that does not
-// depend on the product; CSwMainWnd is the concrete class. Created hidden; UI thread only.
+// saves the settings it changes at the next idle moment. It is the application object's
+// main window and acts on the command lines the application hands it. Everything that
+// does not depend on the product; CSwMainWnd is the concrete class. Created hidden; UI
+// thread only.
 class CBaseMainWnd : public CAppBarWnd,
+                     public AppMainWindow,
+                     public ReceivedCommandLineOwner,
                      public MainWindowLink,
                      public NotificationHost,
                      public capture::SelectionOwner,
@@ -55,6 +61,7 @@ public:
     ~CBaseMainWnd() override;
 
     [[nodiscard]] QString ClassName() const override { return kMainWindowClass; }
+    [[nodiscard]] platform::WindowHandle handle() const override { return platform::MessageTarget::handle(); }
 
     // Creates the window hidden (OnCreate); false when the engine, the widget controls or
     // the detail windows cannot be made.
@@ -76,7 +83,7 @@ public:
     platform::LResult OnProfileLoadedMessage();
     platform::LResult OnProfileNameChanged();
     virtual void OnProfileLoaded();
-    void ReportHotKeyConflicts();
+    void ReportHotKeyConflicts() override;
     // Registers the hot-key option for this window; a key another program holds is
     // reported as one line of `conflicts` and taken off the option.
     void RegisterHotKeyChecked(quint32 optionId, QString& conflicts);
@@ -98,10 +105,10 @@ public:
     void OnCommand(int command);
     void OnHotKey(quint32 hotKeyId);
 
-    virtual void ShowWidget(bool withoutActivation);
+    void ShowWidget(bool withoutActivation) override;
     virtual void HideWidget(bool turnOptionOff);
     virtual bool ShowDetailWindow(int index);
-    virtual void RestorePlacement();
+    void RestorePlacement() override;
     virtual void SavePlacement();
     virtual void SetProfileText(const QString& profileName);
     // A saved capture's full path for the capture history.
@@ -181,6 +188,21 @@ public:
     [[nodiscard]] capture::PrintPrompts* printPrompts() override { return nullptr; }
     void destroyPreviewWindow(platform::WindowHandle) override { }
 
+    // AppMainWindow
+    bool CreateAppBar(const QRect& rect) override;
+    void HideWindow() override;
+    void UpdateWindow() override;
+    void ApplyAlwaysOnTop() override;
+    void ShowNotification(const QString& text) override;
+    [[nodiscard]] bool ShowsWidgetAtStart() const override { return m_widget.ShowAtStart(); }
+    [[nodiscard]] bool IsSavingState() const override { return m_saving; }
+    void SetPendingSave() override { ScheduleSettingsSave(); }
+    void RefreshAppearance() override;
+
+    // ReceivedCommandLineOwner
+    void ShowWidgetToFront() override { ShowWidget(false); }
+    void ReportCommandLineError(const QString& text) override;
+
     // DetailHost
     [[nodiscard]] const CPropsProvider* GetCaptureSettings() const override;
     [[nodiscard]] CPropsProvider* GetWorkspaceSettings() override;
@@ -236,7 +258,9 @@ protected:
 private:
     void OnCaptureStateMessage(platform::MessageId id, platform::WParam wParam);
     void RunOpenSwitch(const QString& path);
-    void ExitIfJustNow();
+    // After a capture's end, with the saved file's path, or nothing when the capture
+    // failed or was cancelled (the run then ends with a failure status).
+    void ExitIfJustNow(const std::optional<QString>& savedPath);
     void OnDropFiles(const QStringList& paths);
     void OnCommandMessage(int command);
 

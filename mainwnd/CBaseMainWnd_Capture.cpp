@@ -1,5 +1,6 @@
 #include "mainwnd/CBaseMainWnd.h"
 
+#include "app/CZelApp.h"
 #include "app/RegisteredMessages.h"
 #include "app/config/CSettingsProps.h"
 #include "app/config/CaptureOptionIds.h"
@@ -17,6 +18,7 @@
 #include "uikit/MessageBoxes.h"
 
 #include <QProcess>
+#include <QTextStream>
 
 // The capture road as the main window drives it: from a capture command to the
 // engine's start, and from the session's messages back to the user.
@@ -135,7 +137,7 @@ void CBaseMainWnd::OnCaptureNow()
     RestoreWidgetAfterCapture();
     UpdateStateIndicators(false);
     RefreshTaskbar();
-    ExitIfJustNow();
+    ExitIfJustNow(std::nullopt);
 }
 
 void CBaseMainWnd::OnAreaSelected(const QRect* selection)
@@ -160,6 +162,7 @@ void CBaseMainWnd::OnCaptureStateMessage(platform::MessageId id, platform::WPara
         RestoreWidgetAfterCapture();
     UpdateStateIndicators(false);
     RefreshTaskbar();
+    std::optional<QString> savedPath;
     if (id == WM_CAPTURE_STARTED) {
         OnCaptureStarted();
     } else if (id == WM_CAPTURE_FINISHED) {
@@ -171,6 +174,7 @@ void CBaseMainWnd::OnCaptureStateMessage(platform::MessageId id, platform::WPara
         }
         OnCaptureFinished(path);
         RunOpenSwitch(path);
+        savedPath = path;
     } else if (id == WM_CAPTURE_FAILED) {
         OnCaptureFailed();
     } else if (id == WM_CAPTURE_CANCELLED) {
@@ -178,7 +182,7 @@ void CBaseMainWnd::OnCaptureStateMessage(platform::MessageId id, platform::WPara
     }
     update();
     if (id == WM_CAPTURE_FINISHED || id == WM_CAPTURE_FAILED || id == WM_CAPTURE_CANCELLED)
-        ExitIfJustNow();
+        ExitIfJustNow(savedPath);
 }
 
 void CBaseMainWnd::RunOpenSwitch(const QString& path)
@@ -192,20 +196,32 @@ void CBaseMainWnd::RunOpenSwitch(const QString& path)
     RemoveCommandLineOption(kOpenSwitch);
 }
 
-void CBaseMainWnd::ExitIfJustNow()
+void CBaseMainWnd::ExitIfJustNow(const std::optional<QString>& savedPath)
 {
     if (!GetCommandLineOption(kJustNowSwitch))
         return;
     RemoveCommandLineOption(kJustNowSwitch);
+    // A script that asked for one capture learns whether it got a file, and where.
+    if (savedPath && !savedPath->isEmpty())
+        QTextStream(stdout) << *savedPath << Qt::endl;
+    if (CZelApp* app = CZelApp::Instance(); app && !savedPath)
+        app->SetExitCode(CZelApp::kExitFailure);
     (void)ExitApplication();
 }
 
-std::optional<QString> CBaseMainWnd::GetCommandLineOption(const QString&) const
+std::optional<QString> CBaseMainWnd::GetCommandLineOption(const QString& name) const
 {
-    return std::nullopt;
+    const CZelApp* app = CZelApp::Instance();
+    if (!app || !app->HasOption(name))
+        return std::nullopt;
+    return app->Switches().GetOption(name);
 }
 
-void CBaseMainWnd::RemoveCommandLineOption(const QString&) { }
+void CBaseMainWnd::RemoveCommandLineOption(const QString& name)
+{
+    if (CZelApp* app = CZelApp::Instance())
+        (void)app->RemoveOption(name);
+}
 
 bool CBaseMainWnd::CloseAllPreviews(bool)
 {

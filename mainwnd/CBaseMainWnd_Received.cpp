@@ -1,5 +1,7 @@
 #include "mainwnd/CBaseMainWnd.h"
 
+#include "app/CZelApp.h"
+#include "app/watch/CFileWatchNotifier.h"
 #include "platform/AtomTable.h"
 
 // What reaches the main window from outside: command lines handed over by another
@@ -7,6 +9,10 @@
 
 void CBaseMainWnd::OnProcessCommandLine(platform::WParam atom)
 {
+    if (CZelApp* app = CZelApp::Instance()) {
+        (void)ReceivedCommandLine(*app, *this).OnProcessCommandLine(atom);
+        return;
+    }
     // The atom belongs to the receiver.
     if (atom != 0)
         (void)platform::atoms::remove(platform::Atom(atom));
@@ -14,5 +20,7 @@ void CBaseMainWnd::OnProcessCommandLine(platform::WParam atom)
 
 void CBaseMainWnd::OnFileWatchNotify(int notificationId)
 {
-    (void)m_watcher.TakeNotification(notificationId);
+    const CFileWatchNotifier record = m_watcher.TakeNotification(notificationId);
+    if (CZelApp* app = CZelApp::Instance())
+        ReceivedCommandLine(*app, *this).OnFileWatchNotify(record);
 }

@@ -1,5 +1,6 @@
 #include "mainwnd/CBaseMainWnd.h"
 
+#include "app/CZelApp.h"
 #include "app/config/CSettingsProps.h"
 #include "app/config/CWorkspaceProps.h"
 #include "app/config/CaptureOptionIds.h"
@@ -181,5 +182,7 @@ void CBaseMainWnd::resizeEvent(QResizeEvent* event)
 
 void CBaseMainWnd::ApplyTheme()
 {
-    m_details->OnThemeChanged();
+    // The application installs the theme and has this window refresh its appearance.
+    if (CZelApp* app = CZelApp::Instance())
+        app->ApplyTheme();
 }

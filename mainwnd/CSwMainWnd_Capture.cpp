@@ -56,7 +56,7 @@ void CSwMainWnd::OnCaptureStarted()
 
 void CSwMainWnd::OnCaptureFinished(const QString& path)
 {
-    (void)ShowNotification(QStringLiteral("The capturing has been finished"));
+    (void)::ShowNotification(QStringLiteral("The capturing has been finished"));
     if (path.isEmpty())
         return;
     AddToHistory(path);
@@ -87,12 +87,12 @@ void CSwMainWnd::OnCaptureFailed()
 
 void CSwMainWnd::OnCaptureCancelled()
 {
-    (void)ShowNotification(QStringLiteral("The capturing has been canceled"));
+    (void)::ShowNotification(QStringLiteral("The capturing has been canceled"));
 }
 
 void CSwMainWnd::OnAreaSelectionCancelled()
 {
-    (void)ShowNotification(QStringLiteral("The area selection has been canceled"));
+    (void)::ShowNotification(QStringLiteral("The area selection has been canceled"));
 }
 
 bool CSwMainWnd::GetOutputFileName(QString& path, bool automatic, const QString& title)

@@ -1,59 +1,34 @@
-// Until the resident application object exists, the program does its main job once:
-// it captures the whole virtual screen into the capture folder under the default
-// naming template and prints the file's path.
-#include "app/CVersionInfo.h"
+// The resident program: one application object per user session. A start while the
+// program runs hands its command line to the running instance and ends.
 #include "app/CZelApp.h"
-#include "app/FileNameTemplate.h"
-#include "app/StaticGlobals.h"
-#include "app/cmdline/AppSwitches.h"
-#include "capture/CMonitors.h"
-#include "capture/image/CGDib.h"
-#include "capture/image/CGImageWriter.h"
-#include "platform/Folders.h"
+#include "program/ProgramFrontEnd.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    CVersionInfo version;
-    if (!version.Read()) {
-        err << "The program's version information cannot be read.\n";
-        return 1;
+    // Qt would abort without a word when it has no display to connect to.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        QTextStream(stderr) << "Snapwright needs an X11 display (DISPLAY is not set).\n";
+        return CZelApp::kExitFailure;
     }
-    QApplication::setApplicationName(version.m_internalName);
-    QApplication::setApplicationVersion(version.m_productVersion);
+    QApplication qtApp(argc, argv);
+    // The widget may be hidden and every other window closed: the program stays resident
+    // until it is told to exit.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    // A command line the program would refuse is refused here too, before anything is captured.
-    AppSwitches switches;
-    if (const AppSwitches::ParseResult parsed = switches.Parse(AppSwitches::JoinArguments(app.arguments().mid(1)));
-        !parsed.ok) {
-        err << parsed.error.section(u'\n', 0, 0).trimmed() << '\n';
-        return CZelApp::kExitBadCommandLine;
+    ProgramFrontEnd frontEnd;
+    CZelApp app(frontEnd);
+    if (!app.valid()) {
+        QTextStream(stderr) << "The program's version information cannot be read.\n";
+        return CZelApp::kExitFailure;
     }
+    QApplication::setApplicationName(app.GetVersionInfo().m_internalName);
+    QApplication::setApplicationVersion(app.GetVersionInfo().m_productVersion);
 
-    Common::CGDib image;
-    if (!image.GrabScreen(GetVirtualScreenRect())) {
-        err << version.m_productName << " needs an X11 display to capture the screen.\n";
-        return 1;
-    }
-
-    const QString folder = platform::folders::pictures() + QStringLiteral("/My Screen Shots");
-    QString name = AppStrings::DefaultFileNameTemplate;
-    if (!QDir().mkpath(folder) || !ExpandFileNameTemplate(name) || name.isEmpty()) {
-        err << "The capture folder " << folder << " cannot be used.\n";
-        return 1;
-    }
-    const QString path = folder + u'/' + name;
-    CGImageWriter writer(path, capture::ImageFormat::PNG);
-    if (!writer.Write(image.GetBitmap())) {
-        err << "Failed to save an image file: " << capture::statusName(int(writer.Status())) << "!\n";
-        return 1;
-    }
-    out << path << '\n';
-    return 0;
+    if (!app.InitInstance(QApplication::arguments().mid(1)))
+        return app.GetExitCode();
+    (void)QApplication::exec();
+    return app.ExitInstance();
 }

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds Snapwright and starts it with the given arguments.
-# Without a display it runs on a private Xvfb screen.
+# Sets up the machine, builds Snapwright and starts it with the given arguments: the
+# resident program (tray, widget, hot keys), or, while it runs, a hand-over to it.
+# Without a display it runs on a private Xvfb screen, where nobody could use a resident
+# program: with no arguments it then captures that screen into "My Screen Shots" in the
+# pictures folder, prints the file's path and ends.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
@@ -11,5 +14,8 @@ configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DSNAPWRIGHT_BUILD_TESTS
 if [ -z "${DISPLAY:-}" ]; then
   trap stop_display EXIT
   start_xvfb
+  if [ $# -eq 0 ]; then
+    set -- -screen -justnow -nosplash
+  fi
 fi
 "$build/program/snapwright" "$@"

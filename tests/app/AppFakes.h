@@ -3,6 +3,8 @@
 #include "app/AppFrontEnd.h"
 #include "app/AppMainWindow.h"
 #include "app/CZelApp.h"
+#include "app/config/CCapSettingsProps.h"
+#include "app/config/CaptureOptionIds.h"
 #include "platform/MessageTarget.h"
 
 #include <QDir>
@@ -31,8 +33,9 @@ struct PostedMessage
 class FakeMainWindow : public AppMainWindow, public platform::MessageTarget
 {
 public:
-    explicit FakeMainWindow(Journal& journal)
+    FakeMainWindow(Journal& journal, CZelApp& app)
         : m_journal(journal)
+        , m_app(app)
     { }
 
     platform::LResult handleMessage(platform::MessageId id, platform::WParam wParam, platform::LParam) override
@@ -63,14 +66,21 @@ public:
     {
         m_journal.calls << (noActivate ? QStringLiteral("ShowWidget") : QStringLiteral("ShowWidget to front"));
     }
+    // As the program's window: the option, unless no tray could bring the widget back.
+    [[nodiscard]] bool ShowsWidgetAtStart() const override
+    {
+        return m_app.GetCaptureSettings()->GetBool(OPT_SHOW_WIDGET, true) || !hasTray;
+    }
     [[nodiscard]] bool IsSavingState() const override { return false; }
     void SetPendingSave() override { m_journal.calls << QStringLiteral("SetPendingSave"); }
     void RefreshAppearance() override { m_journal.calls << QStringLiteral("RefreshAppearance"); }
 
     std::vector<PostedMessage> messages;
+    bool hasTray = true;
 
 private:
     Journal& m_journal;
+    CZelApp& m_app;
 };
 
 class FakeFrontEnd : public AppFrontEnd
@@ -95,16 +105,18 @@ public:
         return { QColor(1, 2, 3), QColor(4, 5, 6), QColor(7, 8, 9) };
     }
     CapSettingsFactories CaptureSettingsFactories() override { return {}; }
-    std::unique_ptr<AppMainWindow> CreateMainWindow(CZelApp&) override
+    std::unique_ptr<AppMainWindow> CreateMainWindow(CZelApp& app) override
     {
         journal.calls << QStringLiteral("CreateMainWindow");
-        auto window = std::make_unique<FakeMainWindow>(journal);
+        auto window = std::make_unique<FakeMainWindow>(journal, app);
+        window->hasTray = hasTray;
         mainWindow = window.get();
         return window;
     }
     void ReleaseSharedHooks() override { journal.calls << QStringLiteral("ReleaseSharedHooks"); }
 
     Journal journal;
+    bool hasTray = true;
     FakeMainWindow* mainWindow = nullptr;
 };
 

@@ -124,6 +124,16 @@ TEST_F(CZelAppTest, LaterStartsFollowTheShowWidgetOption)
     EXPECT_EQ(calls.count(QStringLiteral("HideWindow")), 2);
     EXPECT_FALSE(calls.contains(QStringLiteral("ShowWidget")));
     EXPECT_FALSE(calls.contains(QStringLiteral("ShowWidget to front")));
+
+    // Without a tray nothing else could bring the widget back: it shows all the same.
+    FakeFrontEnd noTray;
+    noTray.hasTray = false;
+    CZelApp app(noTray);
+    ASSERT_TRUE(app.InitInstance({ QStringLiteral("-nosplash") }));
+    app.ExitInstance();
+    EXPECT_TRUE(noTray.journal.calls.contains(QStringLiteral("ShowWidget")));
+    EXPECT_EQ(noTray.journal.calls.count(QStringLiteral("HideWindow")), 1);
+    EXPECT_FALSE(noTray.journal.calls.contains(started()));
 }
 
 TEST_F(CZelAppTest, FirstStartOfANewVersionShowsTheWidgetEvenWhenItIsOff)

@@ -5,6 +5,7 @@
 #include "capture/CBaseEngine.h"
 #include "mainwnd/CommandIds.h"
 #include "platform/AtomTable.h"
+#include "tests/app/AppFakes.h"
 #include "tests/mainwnd/MainWndFixtures.h"
 #include "tests/uikit/UiKitFixtures.h"
 #include "uikit/CAppMessageBox.h"
@@ -177,13 +178,27 @@ TEST_F(CSwMainWndCaptureTest, FinishedCaptureGoesToTheHistoryAndRunsTheCustomAct
 TEST_F(CSwMainWndCaptureTest, JustNowEndsTheProgramAfterAFailedOrCancelledCaptureButNotAfterACancelledSelection)
 {
     g_quietMode = true;
-    for (const platform::MessageId id : { WM_CAPTURE_FAILED, WM_CAPTURE_CANCELLED }) {
+    // The run's exit status: a script learns whether its capture was saved.
+    appfakes::FakeFrontEnd frontEnd;
+    CZelApp app(frontEnd);
+    const struct
+    {
+        platform::MessageId id;
+        int exitCode;
+    } cases[] = {
+        { WM_CAPTURE_FINISHED, 0 },
+        { WM_CAPTURE_FAILED, CZelApp::kExitFailure },
+        { WM_CAPTURE_CANCELLED, CZelApp::kExitFailure },
+    };
+    for (const auto& entry : cases) {
+        app.SetExitCode(0);
         TestMainWnd& window = createCaptureWindow();
         window.commandLine.insert(QStringLiteral("justnow"), {});
         post(WM_AREA_CANCELLED);
         EXPECT_EQ(window.loopEnds, 0);
-        post(id);
+        post(entry.id);
         EXPECT_EQ(window.loopEnds, 1);
+        EXPECT_EQ(app.GetExitCode(), entry.exitCode) << entry.id;
     }
     g_quietMode = false;
 }

@@ -1,0 +1,224 @@
+#include "app/SingleInstance.h"
+#include "tests/program/ProgramRun.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TrayHost.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+using programtest::ProgramHome;
+using programtest::waitFor;
+using programtest::waitForEnd;
+
+class ProgramE2ETest : public testsupport::X11Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::X11Test::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(m_home.valid());
+    }
+
+    void TearDown() override
+    {
+        if (m_resident && m_resident->state() != QProcess::NotRunning) {
+            (void)m_home.start({ QStringLiteral("-exit") })->waitForFinished(programtest::kDeadlineMs);
+            if (!m_resident->waitForFinished(programtest::kDeadlineMs))
+                m_resident->kill();
+        }
+    }
+
+    // Runs a start that is to end by itself; its exit status.
+    int runToEnd(const QStringList& arguments)
+    {
+        m_last = m_home.start(arguments);
+        EXPECT_TRUE(waitForEnd(*m_last)) << arguments.join(u' ').toStdString();
+        return m_last->exitStatus() == QProcess::NormalExit ? m_last->exitCode() : -1;
+    }
+
+    // Starts the resident instance and waits until it listens.
+    void startResident(const QStringList& arguments)
+    {
+        m_resident = m_home.start(arguments);
+        ASSERT_TRUE(waitFor([&] { return QFile::exists(m_home.socketPath()); }));
+    }
+
+    // Waits until the resident instance shows a window of its own: its main window exists.
+    void waitForMainWindow()
+    {
+        ASSERT_TRUE(waitFor([&] { return !programtest::visibleWindows(m_resident->processId()).isEmpty(); }));
+    }
+
+    ProgramHome m_home;
+    std::unique_ptr<QProcess> m_resident;
+    std::unique_ptr<QProcess> m_last;
+};
+
+TEST_F(ProgramE2ETest, JustNowCapturesTheScreenIntoTheDefaultFolderPrintsThePathAndEnds)
+{
+    // Without the default drop shadow the file holds the screen alone.
+    ASSERT_EQ(runToEnd({ QStringLiteral("-screen"), QStringLiteral("-justnow"), QStringLiteral("-nosplash"),
+                  QStringLiteral("-shadow"), QStringLiteral("no") }),
+        0);
+    const QStringList captures = m_home.captures();
+    ASSERT_EQ(captures.size(), 1);
+    const QString path = m_home.captureFolder() + u'/' + captures.first();
+    EXPECT_EQ(QString::fromLocal8Bit(m_last->readAllStandardOutput()).trimmed(), path);
+    // The whole screen, pixel for pixel.
+    const QImage image(path);
+    EXPECT_EQ(image.size(), QGuiApplication::primaryScreen()->virtualGeometry().size());
+}
+
+TEST_F(ProgramE2ETest, ABadCommandLineIsShownAndEndsWithStatus2WithoutActing)
+{
+    const struct
+    {
+        QString argument;
+        QString error;
+    } cases[] = {
+        { QStringLiteral("-bogus"), QStringLiteral("BOGUS is not a valid switch") },
+        { QStringLiteral("-file"), QStringLiteral("FILE requires an argument") },
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.argument.toStdString());
+        m_last = m_home.start({ QStringLiteral("-screen"), entry.argument });
+        // The warning box waits for its answer; the message is on standard error first.
+        QByteArray error;
+        ASSERT_TRUE(waitFor([&] {
+            error += m_last->readAllStandardError();
+            return error.contains(entry.error.toUtf8());
+        }));
+        QStringList boxes;
+        ASSERT_TRUE(waitFor([&] { return !(boxes = programtest::visibleWindows(m_last->processId())).isEmpty(); }));
+        programtest::typeKeyInto(boxes.first(), QStringLiteral("Return"));
+        ASSERT_TRUE(waitForEnd(*m_last));
+        EXPECT_EQ(m_last->exitCode(), 2);
+        EXPECT_TRUE(m_home.captures().isEmpty());
+        EXPECT_FALSE(QFile::exists(m_home.settingsFolder() + QStringLiteral("/Config.xml")));
+    }
+}
+
+TEST_F(ProgramE2ETest, AnUnknownProfileUnderQuietGoesToStandardErrorAndCapturesNothing)
+{
+    ASSERT_EQ(runToEnd({ QStringLiteral("-quiet"), QStringLiteral("yes"), QStringLiteral("-profile"),
+                  QStringLiteral("Nowhere"), QStringLiteral("-screen"), QStringLiteral("-justnow"),
+                  QStringLiteral("-nosplash") }),
+        2);
+    EXPECT_TRUE(m_last->readAllStandardError().contains("The profile \"Nowhere\" does not exist."));
+    EXPECT_TRUE(m_home.captures().isEmpty());
+}
+
+TEST_F(ProgramE2ETest, ASecondStartHandsItsCommandLineOverTheSocketAndEnds)
+{
+    startResident({ QStringLiteral("-nosplash") });
+    EXPECT_EQ(runToEnd({ QStringLiteral("-screen") }), 0);
+    ASSERT_TRUE(waitFor([&] { return m_home.captures().size() == 1; }));
+    EXPECT_EQ(m_resident->state(), QProcess::Running);
+}
+
+TEST_F(ProgramE2ETest, WithoutTheSocketTheCommandLineGoesThroughTheFiles)
+{
+    startResident({ QStringLiteral("-nosplash") });
+    waitForMainWindow();
+    // The resident still runs, but a later start cannot reach it by the socket.
+    ASSERT_TRUE(QFile::remove(m_home.socketPath()));
+    EXPECT_EQ(runToEnd({ QStringLiteral("-screen") }), 0);
+    ASSERT_TRUE(waitFor([&] { return m_home.captures().size() == 1; }));
+    EXPECT_TRUE(
+        waitFor([&] { return !QFile::exists(m_home.settingsFolder() + QStringLiteral("/cmdlineparams.txt")); }));
+    EXPECT_FALSE(QFile::exists(m_home.settingsFolder() + QStringLiteral("/cmdlineflag.txt")));
+}
+
+TEST_F(ProgramE2ETest, ASecondStartWithoutArgumentsShowsTheHiddenWidget)
+{
+    testsupport::TrayHost tray;
+    ASSERT_TRUE(tray.start());
+    // A first run settles the first start; then the widget is off and nothing pops up.
+    ASSERT_EQ(runToEnd({ QStringLiteral("-nosplash"), QStringLiteral("-showmsg"), QStringLiteral("no"),
+                  QStringLiteral("-exit") }),
+        0);
+    QFile config(m_home.settingsFolder() + QStringLiteral("/Config.xml"));
+    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+    QByteArray text = config.readAll();
+    config.close();
+    const QByteArray shown = "name=\"Show Widget\" value=\"Yes\"";
+    ASSERT_TRUE(text.contains(shown));
+    text.replace(shown, "name=\"Show Widget\" value=\"No\"");
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    config.write(text);
+    config.close();
+
+    startResident({ QStringLiteral("-nosplash") });
+    // The tray icon is the one window it shows.
+    waitForMainWindow();
+    EXPECT_TRUE(programtest::visibleDocks(m_resident->processId()).isEmpty());
+    EXPECT_EQ(runToEnd({}), 0);
+    EXPECT_TRUE(waitFor([&] { return !programtest::visibleDocks(m_resident->processId()).isEmpty(); }));
+}
+
+// What another user's process does: connects to the socket and writes the bytes of a
+// hand-over. The child's exit status: 0 once connected (the server may close the
+// connection before or after the bytes are written).
+int handOverAs(uid_t uid, const QString& socketPath, const QByteArray& bytes)
+{
+    const QByteArray path = QFile::encodeName(socketPath);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setresgid(uid, uid, uid) != 0 || setresuid(uid, uid, uid) != 0)
+            _exit(10);
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), std::min<size_t>(path.size(), sizeof address.sun_path - 1));
+        if (fd < 0 || connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            _exit(11);
+        (void)send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
+        _exit(0);
+    }
+    int status = 0;
+    (void)waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(ProgramE2ETest, AHandOverFromAnotherUserIsRefused)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+    startResident({ QStringLiteral("-nosplash") });
+    waitForMainWindow();
+    // Let the other user reach the socket at all, so that only the peer check stands.
+    const QStringList folders = { m_home.path(), m_home.runtimeFolder() };
+    for (const QString& folder : folders)
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::permissions(folder) | QFile::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(
+        m_home.socketPath(), QFile::permissions(m_home.socketPath()) | QFile::ReadOther | QFile::WriteOther));
+    constexpr uid_t kNobody = 65534;
+    const int handedOver
+        = handOverAs(kNobody, m_home.socketPath(), SingleInstance::EncodeText(QStringLiteral("-exit")));
+    // A later start trusts only a private runtime folder.
+    for (const QString& folder : folders)
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::permissions(folder) & ~QFile::ExeOther));
+    ASSERT_EQ(handedOver, 0);
+
+    // Had "-exit" been taken, this capture would never come.
+    EXPECT_EQ(runToEnd({ QStringLiteral("-screen") }), 0);
+    ASSERT_TRUE(waitFor([&] { return m_home.captures().size() == 1; }));
+    EXPECT_EQ(m_resident->state(), QProcess::Running);
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include <memory>
+
+// The program binary in a home of its own on the test display: its folders, starts of
+// it, and what can be seen of it from outside.
+namespace programtest {
+
+// Generous: the sanitised program starts slowly on a busy machine.
+constexpr int kDeadlineMs = 60000;
+
+class ProgramHome
+{
+public:
+    ProgramHome();
+
+    [[nodiscard]] bool valid() const { return m_root.isValid(); }
+    [[nodiscard]] QString path() const { return m_root.path(); }
+    [[nodiscard]] QString captureFolder() const;
+    [[nodiscard]] QString settingsFolder() const;
+    [[nodiscard]] QString runtimeFolder() const;
+    // The resident instance's socket.
+    [[nodiscard]] QString socketPath() const;
+    // The capture files in the capture folder, by name.
+    [[nodiscard]] QStringList captures() const;
+
+    // Starts the program with `arguments`; the process ends with the object.
+    [[nodiscard]] std::unique_ptr<QProcess> start(const QStringList& arguments) const;
+
+private:
+    QTemporaryDir m_root;
+};
+
+// Waits for the process to end; false when it is still running at the deadline.
+[[nodiscard]] bool waitForEnd(QProcess& process);
+
+// Polls `done` until it holds or the deadline passes; returns `done()`.
+[[nodiscard]] bool waitFor(const std::function<bool()>& done);
+
+// The process's mapped top-level windows, as the X server knows them.
+[[nodiscard]] QStringList visibleWindows(qint64 pid);
+// Those of them that are docks: the capture widget.
+[[nodiscard]] QStringList visibleDocks(qint64 pid);
+
+// Activates the window and types a key into it.
+void typeKeyInto(const QString& window, const QString& key);
+
+} // namespace programtest
