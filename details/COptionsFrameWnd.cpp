@@ -26,6 +26,8 @@ bool COptionsFrameWnd::CreateClient()
         return false;
     }
     SetClient(m_view);
+    // The frame can grow but not shrink below the size at which the form fits.
+    SetMinTrackSize(m_view->GetIdealSize());
     return true;
 }
 
@@ -50,7 +52,7 @@ void COptionsFrameWnd::RefreshOptions()
 bool COptionsFrameWnd::LoadPlacement()
 {
     const QRect stored = ReadStoredRect(WKS_OPTIONS_RECT);
-    const QSize size = m_view ? m_view->GetIdealSize().grownBy(FrameMargins()) : DefaultComputedSize();
+    const QSize size = m_view ? m_view->GetIdealSize() : DefaultComputedSize();
     // A frame at (0, 0) counts as never placed.
     QRect rect
         = stored.topLeft() == QPoint(0, 0) ? CentredIn(size, WorkAreaUnderCursor()) : QRect(stored.topLeft(), size);

@@ -23,7 +23,7 @@ public:
     void SetProfileText(const QString& text);
     // Refills the lists of the pages that were shown; the others fill when first shown.
     void RefreshPages();
-    // The client size at which the whole form fits, with room for a scroll bar.
+    // The frame size at which the whole form fits, with room for a scroll bar.
     [[nodiscard]] QSize GetIdealSize() const;
     // Lists draw in the new theme's colours.
     void OnThemeChanged();
