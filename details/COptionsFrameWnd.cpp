@@ -2,7 +2,9 @@
 
 #include "app/WindowHelpers.h"
 #include "app/config/WorkspaceOptionIds.h"
+#include "details/DetailHost.h"
 #include "details/DetailPlacement.h"
+#include "details/options/COptionsView.h"
 
 bool COptionsFrameWnd::GetClassAndTitle(QString& className, QString& title)
 {
@@ -13,14 +15,44 @@ bool COptionsFrameWnd::GetClassAndTitle(QString& className, QString& title)
 
 bool COptionsFrameWnd::CreateClient()
 {
-    SetClient(new QWidget(this));
+    OptionsSources sources;
+    // The host keeps the settings; the options window edits them in place.
+    sources.capture = const_cast<CPropsProvider*>(Host().GetCaptureSettings());
+    sources.workspace = Host().GetWorkspaceSettings();
+    m_view = new COptionsView(sources, this);
+    if (!m_view->CreateView(this)) {
+        delete m_view;
+        m_view = nullptr;
+        return false;
+    }
+    SetClient(m_view);
+    // The frame can grow but not shrink below the size at which the form fits.
+    SetMinTrackSize(m_view->GetIdealSize());
     return true;
+}
+
+void COptionsFrameWnd::OnThemeChanged()
+{
+    if (m_view)
+        m_view->OnThemeChanged();
+}
+
+void COptionsFrameWnd::SetProfileText(const QString& text)
+{
+    if (m_view)
+        m_view->SetProfileText(text);
+}
+
+void COptionsFrameWnd::RefreshOptions()
+{
+    if (m_view)
+        m_view->RefreshPages();
 }
 
 bool COptionsFrameWnd::LoadPlacement()
 {
     const QRect stored = ReadStoredRect(WKS_OPTIONS_RECT);
-    const QSize size = DefaultComputedSize();
+    const QSize size = m_view ? m_view->GetIdealSize() : DefaultComputedSize();
     // A frame at (0, 0) counts as never placed.
     QRect rect
         = stored.topLeft() == QPoint(0, 0) ? CentredIn(size, WorkAreaUnderCursor()) : QRect(stored.topLeft(), size);

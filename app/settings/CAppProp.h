@@ -2,6 +2,9 @@
 
 #include "app/settings/PropValue.h"
 #include "platform/kit/KitValues.h"
+#include "platform/kit/PropertyItem.h"
+
+#include <QPointer>
 
 #include <QString>
 #include <QStringList>
@@ -25,9 +28,13 @@ class Serializable;
 // first reference. Values are read from any thread and changed on the UI thread;
 // they are guarded by the provider's value lock, and getters return copies. Tree,
 // flags and list attachment belong to the UI thread.
-class CAppProp
+class CAppProp : public platform::kit::PropertyItem
 {
 public:
+    using ValueButton = platform::kit::ValueButton;
+    using ItemAction = platform::kit::ItemAction;
+    using PropertyPaint = platform::kit::PropertyPaint;
+
     CAppProp(CPropsProvider* provider, const QString& name, quint32 id, const PropValue& value,
         const QString& description = {}, const QString& editMask = {}, const QString& editTemplate = {},
         const QString& validChars = {});
@@ -38,8 +45,8 @@ public:
     void Release();
 
     [[nodiscard]] quint32 GetID() const { return m_id; }
-    [[nodiscard]] const QString& GetName() const { return m_name; }
-    [[nodiscard]] const QString& GetDescription() const { return m_description; }
+    [[nodiscard]] const QString& GetName() const override { return m_name; }
+    [[nodiscard]] const QString& GetDescription() const override { return m_description; }
     [[nodiscard]] CPropsProvider* GetProvider() const { return m_provider; }
 
     // Whether the option is read from and written to the file.
@@ -51,16 +58,16 @@ public:
     // Whether the property list lays the item out and draws it.
     [[nodiscard]] bool IsVisible() const { return m_visible; }
     void Show(bool visible, bool adjustLayout = true);
-    [[nodiscard]] bool IsEnabled() const { return m_enabled; }
+    [[nodiscard]] bool IsEnabled() const override { return m_enabled; }
     void Enable(bool enabled) { m_enabled = enabled; }
-    [[nodiscard]] bool IsGroup() const { return m_group; }
-    [[nodiscard]] bool IsExpanded() const { return m_expanded; }
-    void Expand(bool expanded = true);
+    [[nodiscard]] bool IsGroup() const override { return m_group; }
+    [[nodiscard]] bool IsExpanded() const override { return m_expanded; }
+    void Expand(bool expanded = true) override;
     // A group whose value is the list of its sub-options' values.
-    [[nodiscard]] bool IsValueList() const { return m_valueList; }
+    [[nodiscard]] bool IsValueList() const override { return m_valueList; }
 
     [[nodiscard]] CAppProp* GetParent() const { return m_parent; }
-    [[nodiscard]] int GetSubItemsCount() const { return int(m_subItems.size()); }
+    [[nodiscard]] int GetSubItemsCount() const override { return int(m_subItems.size()); }
     [[nodiscard]] CAppProp* GetSubItem(int index) const { return m_subItems.at(size_t(index)); }
     // Appends a sub-option, which keeps a reference of its own.
     void AddSubItem(CAppProp* option);
@@ -92,14 +99,14 @@ public:
     virtual void SetValue(const PropValue& value);
     virtual void ResetOriginalValue();
     virtual void CommitModifiedValue();
-    [[nodiscard]] virtual bool IsModified() const;
-    [[nodiscard]] virtual QString FormatValue() const;
+    [[nodiscard]] bool IsModified() const override;
+    [[nodiscard]] QString FormatValue() const override;
     // Parses straight into the current value, without the change protocol.
     virtual bool ParseValue(const QString& text);
     // Takes the in-place editor's text when editing ends.
-    virtual bool ClampValue(const QString& editorText);
+    bool ClampValue(const QString& editorText) override;
     // The value button, a click on a check box, the space bar.
-    virtual void OnClickButton() { }
+    void OnClickButton() override { }
 
     [[nodiscard]] virtual bool IsIndexed() const { return true; }
     virtual bool WriteXml(CPropsProvider* provider, pugi::xml_node& parent);
@@ -128,6 +135,44 @@ public:
     [[nodiscard]] virtual platform::kit::Brush GetBrush() const { return {}; }
     [[nodiscard]] virtual platform::kit::Color GetColor() const { return { 0.0, 0.0, 0.0, 0.0 }; }
     [[nodiscard]] virtual quint32 GetColorRef() const { return 0; }
+
+    // The row in the options window's list (CAppProp_Drawing.cpp).
+    [[nodiscard]] bool IsListed() const override { return m_shown && m_visible; }
+    [[nodiscard]] PropertyItem* GetListedSubItem(int index) const override { return GetSubItem(index); }
+    // The button of the value cell. An option that can be neither typed nor chosen from
+    // choices is edited by its button; the kinds say which button they draw.
+    [[nodiscard]] ValueButton GetValueButton() const override;
+    [[nodiscard]] bool IsButtonPressed() const override { return m_buttonPressed; }
+    void SetButtonPressed(bool pressed) override { m_buttonPressed = pressed; }
+    [[nodiscard]] bool HasOpenEditor() const override { return !m_popupEditor.isNull(); }
+    // The popup editor open for this option, kept while it is open.
+    [[nodiscard]] QWidget* GetPopupEditor() const { return m_popupEditor; }
+    void SetPopupEditor(QWidget* editor) { m_popupEditor = editor; }
+    [[nodiscard]] bool HasInPlaceEditor() const override;
+    [[nodiscard]] QStringList GetChoices() const override;
+    [[nodiscard]] bool IsTextTyped() const override;
+    [[nodiscard]] bool IsWholeNumber() const override;
+    // A CPropComboBox holding the choices, child of the list, 400 pixels deep.
+    [[nodiscard]] QComboBox* CreateCombo(QWidget* parent, const QRect& rect) override;
+    void DrawName(PropertyPaint& paint, const QRect& rect) override;
+    void DrawValue(PropertyPaint& paint, const QRect& rect) override;
+    // The check box, drop-down or "..." button, as GetValueButton says.
+    void DrawButton(PropertyPaint& paint, const QRect& rect) override;
+    virtual void DrawEditButton(PropertyPaint& paint, const QRect& rect);
+    virtual void DrawEllipsisButton(PropertyPaint& paint, const QRect& rect);
+    // State 2 is the indeterminate box.
+    virtual void DrawCheckBox(PropertyPaint& paint, const QRect& rect, int state);
+    // The button is pressed, a value with choices steps to the next one.
+    ItemAction OnDblClkValue() override;
+    ItemAction OnKeyPress(int key) override;
+    [[nodiscard]] Qt::CursorShape GetValueCursor() const override;
+    // Presses the button and gives, in screen coordinates, the edges under which a
+    // popup editor opens, as CPopupDlg::CreateAt takes them (left(), top(), right(),
+    // bottom(); left beyond right for right alignment); (-1, -1) is a point given by
+    // the keyboard.
+    QRect GetPopupAnchor(QPoint point);
+    // The popup editor closed: the button comes up and the list takes the focus.
+    virtual void EndPopupEdit(QWidget* editor);
 
 protected:
     virtual ~CAppProp();
@@ -202,6 +247,8 @@ private:
     CAppProp* m_parent = nullptr;
     std::vector<CAppProp*> m_subItems; // one reference each
     IPropListView* m_list = nullptr;
+    bool m_buttonPressed = false;
+    QPointer<QWidget> m_popupEditor;
 };
 
 // Holds one reference of an option, such as the one FindProp adds, and releases it.

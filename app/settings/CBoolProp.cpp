@@ -19,6 +19,13 @@ void CBoolProp::OnClickButton()
     OnValueChanged();
 }
 
+void CBoolProp::DrawValue(PropertyPaint&, const QRect&) { }
+
+CBoolProp::ItemAction CBoolProp::OnKeyPress(int key)
+{
+    return key == 0x20 ? OnDblClkValue() : ItemAction::None;
+}
+
 CBoolGroupProp::CBoolGroupProp(
     CPropsProvider* provider, const QString& name, quint32 id, bool value, const QString& description)
     : CBoolProp(provider, name, id, value, description)

@@ -11,6 +11,15 @@ public:
 
     // The check box, a double-click on the value or the space bar.
     void OnClickButton() override;
+
+    // A check box and no text; no editor opens in the row.
+    [[nodiscard]] ValueButton GetValueButton() const override { return ValueButton::CheckBox; }
+    [[nodiscard]] bool HasInPlaceEditor() const override { return false; }
+    void DrawValue(PropertyPaint& paint, const QRect& rect) override;
+    ItemAction OnDblClkValue() override { return ItemAction::ClickButton; }
+    // The space bar toggles as a double click does.
+    ItemAction OnKeyPress(int key) override;
+    [[nodiscard]] Qt::CursorShape GetValueCursor() const override { return Qt::ArrowCursor; }
 };
 
 // A boolean whose sub-options apply only while it is on: they are hidden in the list

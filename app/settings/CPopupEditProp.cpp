@@ -9,3 +9,8 @@ bool CPopupEditProp::ClampValue(const QString&)
     OnValueChanged();
     return true;
 }
+
+CPopupEditProp::ItemAction CPopupEditProp::OnKeyPress(int key)
+{
+    return key == 0x20 ? OnDblClkValue() : ItemAction::None;
+}

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QRect>
+
 class CAppProp;
+class QWidget;
 
 // What an option asks of the property list that shows it. The options window's list
 // implements it; the settings store never depends on a widget, so options run headless
@@ -27,4 +30,13 @@ public:
     [[nodiscard]] virtual bool IsEditing(const CAppProp* option) const = 0;
     virtual void EndEditItem() = 0;
     virtual void EditItem(CAppProp* option) = 0;
+
+    // Where a popup editor of the option opens: its value button and the left edge of
+    // the value column, in screen coordinates; empty without a window.
+    [[nodiscard]] virtual QRect GetButtonScreenRect(const CAppProp* /*option*/) const { return {}; }
+    [[nodiscard]] virtual int GetValueColumnScreenLeft() const { return 0; }
+    // The list's window, parent of the option's popup editors; null without one.
+    [[nodiscard]] virtual QWidget* GetListWindow() const { return nullptr; }
+    // Takes the keyboard focus back when an option's editor closed.
+    virtual void TakeFocus() { }
 };
