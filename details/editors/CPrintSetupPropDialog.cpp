@@ -2,6 +2,7 @@
 
 #include "capture/printing/CDMeasure.h"
 #include "capture/printing/PrinterDevice.h"
+#include "details/editors/EditorControls.h"
 #include "details/editors/PrinterChoice.h"
 #include "details/editors/SamplePageCtrl.h"
 #include "uikit/CThemedFontComboBox.h"
@@ -48,11 +49,6 @@ constexpr QSize kSamplePageSize(220, 220);
 const QPageSize::PageSizeId kPapers[] = { QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::B5,
     QPageSize::Letter, QPageSize::Legal, QPageSize::Executive, QPageSize::Tabloid };
 
-QString controlName(int id)
-{
-    return QStringLiteral("control%1").arg(id);
-}
-
 // The portrait size of a paper in the page setup's unit.
 QSize paperInUnits(QPageSize::PageSizeId id, bool thousandthsOfInch)
 {
@@ -89,7 +85,7 @@ CPrintSetupPropDialog::CPrintSetupPropDialog(PrintSetupChoice& choice, QWidget* 
     , m_percent(new QLineEdit(this))
 {
     setWindowTitle(QStringLiteral("Print Setup"));
-    const auto named = [](QWidget* widget, int id) { widget->setObjectName(controlName(id)); };
+    const auto named = [](QWidget* widget, int id) { widget->setObjectName(EditorControlName(id)); };
     named(m_paper, kPaperId);
     named(m_portrait, kPortraitId);
     named(m_landscape, kLandscapeId);

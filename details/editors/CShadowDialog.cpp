@@ -3,12 +3,11 @@
 #include "app/options/CShadowProp.h"
 #include "app/settings/ColorRef.h"
 #include "details/editors/CShadowPreviewCtrl.h"
+#include "details/editors/EditorControls.h"
 #include "platform/kit/ColorButton.h"
-#include "uikit/DialogIds.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,11 +41,6 @@ constexpr SliderSpec kSliderSpecs[] = {
     { "&Angle:", 0, 360, "%d °" },
     { "&Distance:", 0, 100, "%d px" },
 };
-
-QString controlName(int id)
-{
-    return QStringLiteral("control%1").arg(id);
-}
 
 int paramOf(const ShadowParams& params, int slider)
 {
@@ -85,25 +79,25 @@ CShadowDialog::CShadowDialog(ShadowParams& params, const CShadowProp& option, QW
     auto* controls = new QGridLayout;
     const auto addLabel = [this, controls](const char* text, int id, int row, QWidget* buddy) {
         auto* label = new QLabel(QString::fromUtf8(text), this);
-        label->setObjectName(controlName(id));
+        label->setObjectName(EditorControlName(id));
         label->setBuddy(buddy);
         controls->addWidget(label, row, 0);
         return label;
     };
-    m_presets->setObjectName(controlName(kPresetsId));
+    m_presets->setObjectName(EditorControlName(kPresetsId));
     addLabel("&Presets:", kPresetsLabelId, 0, m_presets);
     controls->addWidget(m_presets, 0, 1, 1, 2);
-    m_color->setObjectName(controlName(kColorId));
+    m_color->setObjectName(EditorControlName(kColorId));
     addLabel("&Color:", kColorLabelId, 1, m_color);
     controls->addWidget(m_color, 1, 1, 1, 2);
     for (int i = 0; i < SliderCount; ++i) {
         SliderRow& row = m_sliders[i];
         const int id = kFirstSliderId + 3 * i;
         row.slider = new QSlider(Qt::Horizontal, this);
-        row.slider->setObjectName(controlName(id + 1));
+        row.slider->setObjectName(EditorControlName(id + 1));
         row.label = addLabel(kSliderSpecs[i].label, id, 2 + i, row.slider);
         row.value = new QLabel(this);
-        row.value->setObjectName(controlName(id + 2));
+        row.value->setObjectName(EditorControlName(id + 2));
         row.value->setMinimumWidth(row.value->fontMetrics().horizontalAdvance(QStringLiteral("-100 px")));
         row.format = kSliderSpecs[i].format;
         controls->addWidget(row.slider, 2 + i, 1);
@@ -113,41 +107,25 @@ CShadowDialog::CShadowDialog(ShadowParams& params, const CShadowProp& option, QW
                 RefreshAndRepaint();
         });
     }
-    m_grid->setObjectName(controlName(kGridId));
+    m_grid->setObjectName(EditorControlName(kGridId));
     controls->addWidget(m_grid, 2 + SliderCount, 0, 1, 3);
     controls->setRowStretch(3 + SliderCount, 1);
 
-    m_preview->setObjectName(controlName(kPreviewId));
-    m_preview->setFrameShape(QFrame::StyledPanel);
+    m_preview->setObjectName(EditorControlName(kPreviewId));
     m_preview->setMinimumSize(kPreviewSize);
 
     auto* top = new QHBoxLayout;
     top->addLayout(controls, 1);
     top->addWidget(m_preview);
 
-    auto* separator = new QFrame(this);
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(controlName(IDOK));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(controlName(IDCANCEL));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(separator);
-    layout->addLayout(buttons);
+    QPushButton* ok = AddOkCancelRow(*this, *layout);
 
     connect(m_presets, &QComboBox::activated, this, &CShadowDialog::OnPresetChosen);
     connect(m_grid, &QCheckBox::clicked, this, &CShadowDialog::RefreshAndRepaint);
     connect(m_color, &platform::kit::ColorButton::colorPicked, this, &CShadowDialog::RefreshAndRepaint);
     connect(ok, &QPushButton::clicked, this, &CShadowDialog::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &CShadowDialog::reject);
 }
 
 bool CShadowDialog::OnInitDialog()

@@ -3,14 +3,13 @@
 #include "app/DrawingHelpers.h"
 #include "capture/printing/CDMeasure.h"
 #include "details/editors/CWatermarkPreviewCtrl.h"
+#include "details/editors/EditorControls.h"
 #include "platform/gdi/GdiMapping.h"
 #include "platform/kit/ColorButton.h"
 #include "uikit/CThemedFontComboBox.h"
-#include "uikit/DialogIds.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,11 +58,6 @@ int indexOfAlignment(int code)
             return i;
     }
     return 0;
-}
-
-QString controlName(int id)
-{
-    return QStringLiteral("control%1").arg(id);
 }
 
 } // namespace
@@ -135,7 +129,7 @@ CWatermarkPropDialog::CWatermarkPropDialog(WatermarkFormat& format, const CWater
     m_preview->SetTextFormat(&m_previewFormat);
 
     const auto named = [](QWidget* widget, int id) {
-        widget->setObjectName(controlName(id));
+        widget->setObjectName(EditorControlName(id));
         return widget;
     };
     named(m_textEdit, kTextId);
@@ -163,7 +157,7 @@ CWatermarkPropDialog::CWatermarkPropDialog(WatermarkFormat& format, const CWater
     const auto addRow = [this, form, &row](const char* text, QWidget* field, int labelId = 0) {
         auto* label = new QLabel(QString::fromUtf8(text), this);
         if (labelId)
-            label->setObjectName(controlName(labelId));
+            label->setObjectName(EditorControlName(labelId));
         label->setBuddy(field);
         form->addWidget(label, row, 0);
         form->addWidget(field, row, 1, 1, 3);
@@ -193,7 +187,6 @@ CWatermarkPropDialog::CWatermarkPropDialog(WatermarkFormat& format, const CWater
     addRow("&Opacity:", m_opacity);
     form->setRowStretch(row, 1);
 
-    m_preview->setFrameShape(QFrame::StyledPanel);
     m_preview->setMinimumSize(kPreviewSize);
     auto* previewColumn = new QVBoxLayout;
     previewColumn->addWidget(m_preview, 1);
@@ -203,23 +196,9 @@ CWatermarkPropDialog::CWatermarkPropDialog(WatermarkFormat& format, const CWater
     top->addLayout(form, 1);
     top->addLayout(previewColumn);
 
-    auto* separator = new QFrame(this);
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(controlName(IDOK));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel->setObjectName(controlName(IDCANCEL));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(separator);
-    layout->addLayout(buttons);
+    QPushButton* ok = AddOkCancelRow(*this, *layout);
 
     for (QComboBox* combo : { static_cast<QComboBox*>(m_font), m_size, m_style, m_weight, m_horizontal, m_vertical,
              m_angle })
@@ -231,7 +210,6 @@ CWatermarkPropDialog::CWatermarkPropDialog(WatermarkFormat& format, const CWater
     connect(m_color, &platform::kit::ColorButton::colorPicked, this, &CWatermarkPropDialog::ApplyAndRepaint);
     connect(m_opacity, &QSlider::valueChanged, this, &CWatermarkPropDialog::ApplyAndRepaint);
     connect(ok, &QPushButton::clicked, this, &CWatermarkPropDialog::OnOK);
-    connect(cancel, &QPushButton::clicked, this, &CWatermarkPropDialog::reject);
 }
 
 bool CWatermarkPropDialog::OnInitDialog()

@@ -222,7 +222,7 @@ TEST_F(CPrintSetupPropDialogTest, WithoutAPrinterTheButtonAsksForOneAndCancelSto
     });
     option->OnClickButton();
     EXPECT_TRUE(asked);
-    EXPECT_EQ(editortest::openDialog<CPrintSetupPropDialog>(), nullptr);
+    EXPECT_EQ(uikittest::currentModal(nullptr), nullptr) << "no print-setup dialog after a cancel";
     EXPECT_TRUE(list.changed.empty());
     EXPECT_EQ(list.redrawn, std::vector<quint32> { 3018 }) << "the row is drawn again, unpressed";
     EXPECT_FALSE(option->IsModified());

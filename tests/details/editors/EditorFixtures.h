@@ -2,11 +2,11 @@
 
 #include "app/settings/CAppProp.h"
 #include "app/settings/IPropListView.h"
-#include "platform/kit/InputBlocker.h"
+#include "tests/uikit/UiKitFixtures.h"
 
-#include <QApplication>
-#include <QDialog>
-#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
@@ -31,34 +31,14 @@ public:
     std::vector<quint32> changed;
 };
 
-// The newest visible dialog of the given type that runs a modal loop.
-template <typename Dialog> Dialog* openDialog()
-{
-    if (auto* modal = qobject_cast<Dialog*>(QApplication::activeModalWidget()); modal && modal->isVisible())
-        return modal;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<Dialog*>(window);
-        if (dialog && dialog->isVisible() && !platform::kit::InputBlocker::isBlocked(dialog))
-            return dialog;
-    }
-    return nullptr;
-}
-
-// Runs `action` from the event loop once a dialog of the given type is open: the way a
-// test answers a dialog that runs its own modal loop.
+// Runs `action` from the event loop on the next modal dialog, which must be a `Dialog`.
 template <typename Dialog> void onDialog(std::function<void(Dialog*)> action)
 {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action = std::move(action)] {
-        Dialog* dialog = openDialog<Dialog>();
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
+    uikittest::onNextModal([action = std::move(action)](QWidget* modal) {
+        auto* dialog = qobject_cast<Dialog*>(modal);
+        ASSERT_NE(dialog, nullptr) << "another dialog opened: " << modal->metaObject()->className();
         action(dialog);
     });
-    timer->start();
 }
 
 } // namespace editortest
