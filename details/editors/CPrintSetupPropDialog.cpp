@@ -46,14 +46,15 @@ constexpr int kMarginsId = 1286;
 constexpr int kMarginPresetCount = 4;
 constexpr QSize kSamplePageSize(220, 220);
 
-const QPageSize::PageSizeId kPapers[] = { QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::B5,
-    QPageSize::Letter, QPageSize::Legal, QPageSize::Executive, QPageSize::Tabloid };
+const QPageSize::PageSizeId kPapers[] = { QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::B5, QPageSize::Letter,
+    QPageSize::Legal, QPageSize::Executive, QPageSize::Tabloid };
 
 // The portrait size of a paper in the page setup's unit.
 QSize paperInUnits(QPageSize::PageSizeId id, bool thousandthsOfInch)
 {
     const QPageSize page(id);
-    const QSizeF size = thousandthsOfInch ? page.size(QPageSize::Inch) * 1000.0 : page.size(QPageSize::Millimeter) * 100.0;
+    const QSizeF size
+        = thousandthsOfInch ? page.size(QPageSize::Inch) * 1000.0 : page.size(QPageSize::Millimeter) * 100.0;
     return QSize(int(std::round(size.width())), int(std::round(size.height())));
 }
 
@@ -192,7 +193,8 @@ bool CPrintSetupPropDialog::OnInitDialog()
         m_sampleSize.setHeight(int(std::round(double(m_sampleSize.width()) * picture.height() / picture.width())));
         m_page->SetPicture(m_sample.GetBitmap());
     }
-    const int unit = inThousandths(m_edited.pageSettings.GetPageSetup()) ? kUnitThousandthsOfInch : kUnitHundredthsOfMillimeter;
+    const int unit
+        = inThousandths(m_edited.pageSettings.GetPageSetup()) ? kUnitThousandthsOfInch : kUnitHundredthsOfMillimeter;
     for (int i = 0; i < kMarginPresetCount; ++i) {
         QString name;
         QString summary;
@@ -216,7 +218,8 @@ void CPrintSetupPropDialog::FillPapers()
     const bool thousandths = inThousandths(m_edited.pageSettings.GetPageSetup());
     const QSize current = m_edited.pageSettings.GetPageSetup().paperSize;
     const QSize portrait(std::min(current.width(), current.height()), std::max(current.width(), current.height()));
-    const auto id = QPageSize::id(devmode::readShort(m_edited.pageSettings.GetPageSetup().devMode, devmode::kPaperSizeOffset));
+    const auto id
+        = QPageSize::id(devmode::readShort(m_edited.pageSettings.GetPageSetup().devMode, devmode::kPaperSizeOffset));
     int selected = -1;
     for (QPageSize::PageSizeId paper : kPapers) {
         m_paper->addItem(QPageSize::name(paper), int(paper));
@@ -226,7 +229,8 @@ void CPrintSetupPropDialog::FillPapers()
     }
     if (selected < 0 && !current.isEmpty()) {
         // A paper of the printer's own.
-        m_paper->addItem(QStringLiteral("%1 x %2").arg(portrait.width()).arg(portrait.height()), int(QPageSize::Custom));
+        m_paper->addItem(
+            QStringLiteral("%1 x %2").arg(portrait.width()).arg(portrait.height()), int(QPageSize::Custom));
         selected = m_paper->count() - 1;
     }
     m_paper->setCurrentIndex(selected);
@@ -309,7 +313,8 @@ void CPrintSetupPropDialog::OnPaperChosen()
     setup.paperSize = size;
     devmode::writeShort(setup.devMode, devmode::kPaperSizeOffset, qint16(QPageSize(id).windowsId()));
     devmode::writeFields(setup.devMode,
-        (devmode::readFields(setup.devMode) | devmode::DM_PAPERSIZE) & ~(devmode::DM_PAPERLENGTH | devmode::DM_PAPERWIDTH));
+        (devmode::readFields(setup.devMode) | devmode::DM_PAPERSIZE)
+            & ~(devmode::DM_PAPERLENGTH | devmode::DM_PAPERWIDTH));
     m_edited.pageSettings.CopyFrom(setup);
     UpdatePage();
 }

@@ -138,8 +138,8 @@ bool CShadowDialog::OnInitDialog()
     for (int i = 0; i < SliderCount; ++i)
         m_sliders[i].slider->setRange(kSliderSpecs[i].minimum, kSliderSpecs[i].maximum);
     // The size is kept as it came in, but not offered.
-    for (QWidget* widget : { static_cast<QWidget*>(m_sliders[Size].label), static_cast<QWidget*>(m_sliders[Size].slider),
-             static_cast<QWidget*>(m_sliders[Size].value) })
+    for (QWidget* widget : { static_cast<QWidget*>(m_sliders[Size].label),
+             static_cast<QWidget*>(m_sliders[Size].slider), static_cast<QWidget*>(m_sliders[Size].value) })
         widget->hide();
     for (const Preset& preset : kPresets)
         m_presets->addItem(QString::fromUtf8(preset.name));

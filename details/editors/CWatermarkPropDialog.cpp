@@ -200,8 +200,8 @@ CWatermarkPropDialog::CWatermarkPropDialog(WatermarkFormat& format, const CWater
     layout->addLayout(top);
     QPushButton* ok = AddOkCancelRow(*this, *layout);
 
-    for (QComboBox* combo : { static_cast<QComboBox*>(m_font), m_size, m_style, m_weight, m_horizontal, m_vertical,
-             m_angle })
+    for (QComboBox* combo :
+        { static_cast<QComboBox*>(m_font), m_size, m_style, m_weight, m_horizontal, m_vertical, m_angle })
         connect(combo, &QComboBox::activated, this, &CWatermarkPropDialog::ApplyAndRepaint);
     for (QComboBox* combo : { m_size, m_angle })
         connect(combo, &QComboBox::editTextChanged, this, &CWatermarkPropDialog::ApplyAndRepaint);

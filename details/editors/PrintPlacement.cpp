@@ -28,8 +28,7 @@ QRect PlaceCaptureOnPage(const PrintPlacement& placement, const QRect& printable
         const int high = int(v);
         if (whole <= 0 || high <= 0)
             return {};
-        const double scale
-            = std::min({ double(printable.width()) / whole, double(printable.height()) / high, 1.0 });
+        const double scale = std::min({ double(printable.width()) / whole, double(printable.height()) / high, 1.0 });
         w = int(std::round(scale * whole));
         h = int(std::round(scale * high));
     } else if (placement.percent == 100) {

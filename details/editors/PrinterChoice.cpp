@@ -32,7 +32,8 @@ bool ChoosePrinter(QWidget* parent, CDPageSettings& settings)
     if (devNames.isEmpty())
         return false;
 
-    const quint32 unitBits = settings.GetPageSetup().flags & (PSD_INTHOUSANDTHSOFINCHES | PSD_INHUNDREDTHSOFMILLIMETERS);
+    const quint32 unitBits
+        = settings.GetPageSetup().flags & (PSD_INTHOUSANDTHSOFINCHES | PSD_INHUNDREDTHSOFMILLIMETERS);
     settings.SetPrinter(devNames);
     settings.UpdatePaperMetrics();
     settings.SetUnits(unitBits ? int(unitBits) : kUnitThousandthsOfInch);

@@ -48,8 +48,9 @@ void SamplePageCtrl::Layout()
     const QSize pageSize(std::max(1, scaled(paper.width(), scale)), std::max(1, scaled(paper.height(), scale)));
     m_page = QRect(area.center() - QPoint(pageSize.width() / 2, pageSize.height() / 2), pageSize);
     const QMargins& margins = m_placement.margins;
-    m_greekRect = QRect(QPoint(m_page.left() + scaled(margins.left(), scale), m_page.top() + scaled(margins.top(), scale)),
-        QPoint(m_page.right() - scaled(margins.right(), scale), m_page.bottom() - scaled(margins.bottom(), scale)));
+    m_greekRect
+        = QRect(QPoint(m_page.left() + scaled(margins.left(), scale), m_page.top() + scaled(margins.top(), scale)),
+            QPoint(m_page.right() - scaled(margins.right(), scale), m_page.bottom() - scaled(margins.bottom(), scale)));
     m_captureRect = PlaceCaptureOnPage(m_placement, m_greekRect);
 }
 
@@ -60,8 +61,10 @@ void SamplePageCtrl::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     // The two shadow strips along the right and the bottom.
-    painter.fillRect(QRect(m_page.right() + 1, m_page.top() + kShadowWidth, kShadowWidth, m_page.height()), Qt::darkGray);
-    painter.fillRect(QRect(m_page.left() + kShadowWidth, m_page.bottom() + 1, m_page.width(), kShadowWidth), Qt::darkGray);
+    painter.fillRect(
+        QRect(m_page.right() + 1, m_page.top() + kShadowWidth, kShadowWidth, m_page.height()), Qt::darkGray);
+    painter.fillRect(
+        QRect(m_page.left() + kShadowWidth, m_page.bottom() + 1, m_page.width(), kShadowWidth), Qt::darkGray);
     painter.fillRect(m_page, Qt::white);
     painter.setPen(Qt::black);
     painter.drawRect(m_page.adjusted(0, 0, -1, -1));

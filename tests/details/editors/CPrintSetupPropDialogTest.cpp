@@ -106,13 +106,18 @@ TEST(PrintPlacementTest, MarginPresetFromTheLeftMargin)
         quint32 unit;
         int preset;
     } cases[] = {
-        { 2000, PSD_INTHOUSANDTHSOFINCHES, 3 }, { 1999, PSD_INTHOUSANDTHSOFINCHES, 0 },
-        { 1180, PSD_INTHOUSANDTHSOFINCHES, 0 }, { 1179, PSD_INTHOUSANDTHSOFINCHES, 2 },
-        { 750, PSD_INTHOUSANDTHSOFINCHES, 2 }, { 749, PSD_INTHOUSANDTHSOFINCHES, 1 },
+        { 2000, PSD_INTHOUSANDTHSOFINCHES, 3 },
+        { 1999, PSD_INTHOUSANDTHSOFINCHES, 0 },
+        { 1180, PSD_INTHOUSANDTHSOFINCHES, 0 },
+        { 1179, PSD_INTHOUSANDTHSOFINCHES, 2 },
+        { 750, PSD_INTHOUSANDTHSOFINCHES, 2 },
+        { 749, PSD_INTHOUSANDTHSOFINCHES, 1 },
         { 0, PSD_INTHOUSANDTHSOFINCHES, 1 },
         // 51 mm is 2007 thousandths of an inch, 30 mm 1181, 19 mm 748.
-        { 5100, PSD_INHUNDREDTHSOFMILLIMETERS, 3 }, { 3000, PSD_INHUNDREDTHSOFMILLIMETERS, 0 },
-        { 1900, PSD_INHUNDREDTHSOFMILLIMETERS, 1 }, { 2000, PSD_INHUNDREDTHSOFMILLIMETERS, 2 },
+        { 5100, PSD_INHUNDREDTHSOFMILLIMETERS, 3 },
+        { 3000, PSD_INHUNDREDTHSOFMILLIMETERS, 0 },
+        { 1900, PSD_INHUNDREDTHSOFMILLIMETERS, 1 },
+        { 2000, PSD_INHUNDREDTHSOFMILLIMETERS, 2 },
     };
     for (const auto& c : cases)
         EXPECT_EQ(MarginPresetForLeftMargin(c.left, c.unit), c.preset) << c.left << " in unit " << c.unit;
@@ -150,7 +155,8 @@ TEST_F(CPrintSetupPropDialogTest, ScalingChoiceRangeMessageAndOk)
 
     const QStringList typed = boxesShownBy([&] { dialog.PercentEdit()->setText(QStringLiteral("751")); });
     ASSERT_EQ(typed.size(), 1);
-    EXPECT_TRUE(typed.first().split(QRegularExpression(QStringLiteral("[\r\n]+")))
+    EXPECT_TRUE(typed.first()
+                    .split(QRegularExpression(QStringLiteral("[\r\n]+")))
                     .contains(QStringLiteral("Please enter an integer between 0 and 750.")))
         << typed.first().toStdString();
     auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("control1"));

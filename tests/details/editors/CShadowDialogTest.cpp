@@ -91,9 +91,9 @@ TEST(CShadowDialogTest, ValueLabelsAndSliderRanges)
         CShadowDialog::Slider slider;
         int minimum;
         int maximum;
-    } ranges[] = { { CShadowDialog::Opacity, 0, 100 }, { CShadowDialog::Size, 0, 200 },
-        { CShadowDialog::Enlarge, -100, 100 }, { CShadowDialog::Blur, 0, 100 }, { CShadowDialog::Angle, 0, 360 },
-        { CShadowDialog::Distance, 0, 100 } };
+    } ranges[]
+        = { { CShadowDialog::Opacity, 0, 100 }, { CShadowDialog::Size, 0, 200 }, { CShadowDialog::Enlarge, -100, 100 },
+              { CShadowDialog::Blur, 0, 100 }, { CShadowDialog::Angle, 0, 360 }, { CShadowDialog::Distance, 0, 100 } };
     for (const auto& range : ranges) {
         EXPECT_EQ(dialog.SliderOf(range.slider)->minimum(), range.minimum);
         EXPECT_EQ(dialog.SliderOf(range.slider)->maximum(), range.maximum);
@@ -177,9 +177,8 @@ TEST(CShadowDialogTest, OptionButtonTakesOkAndCancelUndoesAPreset)
     EXPECT_EQ(option->FormatValue(), QStringLiteral("Distance: 8, angle: 270, blur: 10"));
 
     // OK without a change tells nobody.
-    editortest::onDialog<CShadowDialog>([](CShadowDialog* dialog) {
-        dialog->findChild<QPushButton*>(QStringLiteral("control1"))->click();
-    });
+    editortest::onDialog<CShadowDialog>(
+        [](CShadowDialog* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("control1"))->click(); });
     EXPECT_FALSE(option->EditWithDialog());
     EXPECT_EQ(list.changed.size(), 1u);
     option->SetPropList(nullptr);

@@ -50,8 +50,8 @@ WatermarkFormat freshFormat()
 
 TEST(CWatermarkPropDialogTest, TrimmedNumbersAndLeadingNumbers)
 {
-    const std::pair<double, const char*> formatted[] = { { 12, "12" }, { 10.5, "10.50" }, { 0, "0" },
-        { 33.5, "33.50" }, { -45, "-45" }, { 100, "100" }, { 11.001, "11" } };
+    const std::pair<double, const char*> formatted[] = { { 12, "12" }, { 10.5, "10.50" }, { 0, "0" }, { 33.5, "33.50" },
+        { -45, "-45" }, { 100, "100" }, { 11.001, "11" } };
     for (const auto& [number, text] : formatted)
         EXPECT_EQ(FormatTrimmedNumber(number), QString::fromLatin1(text)) << number;
     const std::pair<const char*, double> parsed[] = { { "33.5", 33.5 }, { "abc", 0.0 }, { "", 0.0 }, { " 12pt", 12.0 },
@@ -142,7 +142,8 @@ TEST(CWatermarkPropDialogTest, WeightsStylesAndAlignmentsMapBothWays)
         format.textFormat.verticalAlignment = c.vertical;
         OpenWatermarkDialog open(format);
         EXPECT_EQ(open.dialog.WeightCombo()->currentIndex(), c.weightIndex);
-        EXPECT_EQ(open.dialog.WeightCombo()->currentText(), c.weightIndex ? QStringLiteral("Bold") : QStringLiteral("Normal"));
+        EXPECT_EQ(open.dialog.WeightCombo()->currentText(),
+            c.weightIndex ? QStringLiteral("Bold") : QStringLiteral("Normal"));
         EXPECT_EQ(open.dialog.StyleCombo()->currentIndex(), c.styleIndex);
         EXPECT_EQ(open.dialog.HorizontalCombo()->currentIndex(), c.horizontalIndex);
         EXPECT_EQ(open.dialog.VerticalCombo()->currentIndex(), c.verticalIndex);
