@@ -184,8 +184,8 @@ void CCapSettingsProps::DeclareImage()
 
     auto* watermark = boolGroup(this, "Add Watermark", OPT_ADD_WATERMARK, false,
         QStringLiteral("Lets you to add a custom watermark to the captured image."));
+    // The dialog-edited rows are offered under their switches, so their dialogs can be reached.
     auto* watermarkFormat = new CWatermarkProp(this, QStringLiteral("Watermark Format"));
-    watermarkFormat->SetShown(false);
     AddProp(watermarkFormat, watermark);
     AddProp(watermark, group);
 
@@ -194,7 +194,6 @@ void CCapSettingsProps::DeclareImage()
     auto* shadowFormat = new CShadowProp(this, QStringLiteral("Shadow Format"), OPT_SHADOW_FORMAT,
         QStringLiteral("Provides access to the Shadow Options available in Veltor Snapwright."));
     shadowFormat->InitShadowParams(ShadowParams { 0, 50, 100, 16, 16, 0, 0 });
-    shadowFormat->SetShown(false);
     AddProp(shadowFormat, shadow);
     AddProp(shadow, group);
 
@@ -274,7 +273,6 @@ void CCapSettingsProps::DeclarePostCapture()
         QStringLiteral("This option allows you to send the capture area to a printer."));
     if (m_factories.printSetup) {
         CAppProp* setup = m_factories.printSetup(this, QStringLiteral("Print Setup"));
-        setup->SetShown(false);
         AddProp(setup, print);
     }
     AddProp(print, group);

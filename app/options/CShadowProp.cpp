@@ -18,6 +18,27 @@ void CShadowProp::InitShadowParams(const ShadowParams& params)
     m_committed = params;
 }
 
+InstalledEditor<bool(CShadowProp&, ShadowParams&)>& CShadowProp::Editor()
+{
+    static InstalledEditor<bool(CShadowProp&, ShadowParams&)> editor;
+    return editor;
+}
+
+bool CShadowProp::EditWithDialog()
+{
+    if (!Editor().IsInstalled())
+        return false;
+    const ShadowParams before = Current();
+    ShadowParams params = before;
+    const bool ok = Editor().Open(*this, params);
+    Redraw();
+    if (!ok || params == before)
+        return false;
+    Store(params);
+    OnValueChanged();
+    return true;
+}
+
 QString CShadowProp::FormatValue() const
 {
     const ShadowParams params = Current();

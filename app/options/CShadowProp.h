@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/options/ShadowParams.h"
+#include "app/settings/InstalledEditor.h"
 #include "app/settings/OwnValueProp.h"
 
 // The drop shadow added to captures, edited in its own dialog ("Shadow" element).
@@ -15,6 +16,13 @@ public:
     void SetShadowParams(const ShadowParams& params) { Change(params); }
     // Both the current and the saved values, as when declared.
     void InitShadowParams(const ShadowParams& params);
+
+    // The shadow dialog, installed by the options window: edits `params` in place and
+    // is true when it ended with OK.
+    static InstalledEditor<bool(CShadowProp& option, ShadowParams& params)>& Editor();
+    // Runs the dialog; a change taken with OK is told to the provider and the list.
+    bool EditWithDialog();
+    void OnClickButton() override { EditWithDialog(); }
 
     [[nodiscard]] QString FormatValue() const override;
     [[nodiscard]] QString GetXmlTag() const override;

@@ -36,6 +36,28 @@ CWatermarkProp::CWatermarkProp(CPropsProvider* provider, const QString& name)
     AllowEdit(false);
 }
 
+InstalledEditor<bool(CWatermarkProp&, WatermarkFormat&)>& CWatermarkProp::Editor()
+{
+    static InstalledEditor<bool(CWatermarkProp&, WatermarkFormat&)> editor;
+    return editor;
+}
+
+void CWatermarkProp::OnClickButton()
+{
+    if (!Editor().IsInstalled())
+        return;
+    const WatermarkFormat before = Current();
+    WatermarkFormat format = before;
+    const bool ok = Editor().Open(*this, format);
+    Redraw();
+    // The dialog has no say over the type.
+    format.type = before.type;
+    if (!ok || format == before)
+        return;
+    Store(format);
+    OnValueChanged();
+}
+
 QString CWatermarkProp::FormatValue() const
 {
     return Current().text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settings/InstalledEditor.h"
 #include "app/settings/OwnValueProp.h"
 #include "platform/kit/KitValues.h"
 
@@ -27,6 +28,12 @@ public:
     void SetWatermarkFormat(const WatermarkFormat& format) { Change(format); }
     [[nodiscard]] qint32 GetMargins() const { return ReadOwnValue(m_margins); }
     void SetMargins(qint32 margins) { ChangeOwnValue(m_margins, margins); }
+
+    // The watermark dialog, installed by the options window: edits text, brush and text
+    // format of `format` in place and is true when it ended with OK.
+    static InstalledEditor<bool(CWatermarkProp& option, WatermarkFormat& format)>& Editor();
+    // Runs the dialog; a change taken with OK is told to the provider and the list.
+    void OnClickButton() override;
 
     // The watermark text; parsing sets it.
     [[nodiscard]] QString FormatValue() const override;

@@ -3,6 +3,7 @@
 #include "app/config/CaptureOptionIds.h"
 #include "app/settings/CBlobProp.h"
 #include "app/settings/PropText.h"
+#include "capture/printing/CDMeasure.h"
 #include "capture/printing/PrinterDevice.h"
 
 #include <mutex>
@@ -11,7 +12,10 @@ namespace {
 
 namespace devmode = capture::devmode;
 
+constexpr int kNormalMargins = 0;
 constexpr int kNarrowMargins = 1;
+constexpr int kModerateMargins = 2;
+constexpr int kWideMargins = 3;
 
 } // namespace
 
@@ -32,6 +36,65 @@ CPrintSetupProp::CPrintSetupProp(CPropsProvider* provider, const QString& name)
         m_pageSettings.CopyFrom(setup);
     }
     m_pageSettings.SetMarginPreset(kNarrowMargins);
+}
+
+int MarginPresetForLeftMargin(int left, quint32 unitFlags)
+{
+    if (unitFlags & PSD_INHUNDREDTHSOFMILLIMETERS)
+        left = ConvertPageUnits(left, kUnitHundredthsOfMillimeter, kUnitThousandthsOfInch);
+    if (left >= 2000)
+        return kWideMargins;
+    if (left >= 1180)
+        return kNormalMargins;
+    if (left >= 750)
+        return kModerateMargins;
+    return kNarrowMargins;
+}
+
+InstalledEditor<std::unique_ptr<PrintSetupEditor>()>& CPrintSetupProp::Editor()
+{
+    static InstalledEditor<std::unique_ptr<PrintSetupEditor>()> editor;
+    return editor;
+}
+
+void CPrintSetupProp::OnClickButton()
+{
+    if (!Editor().IsInstalled())
+        return;
+    const std::unique_ptr<PrintSetupEditor> editor = Editor().Open();
+    if (!editor)
+        return;
+    CDPageSettings settings = GetPageSettings();
+    const QSize paper = settings.GetPageSetup().paperSize;
+    if (paper.width() <= 0 && paper.height() <= 0 && !editor->SelectPrinter(settings)) {
+        Redraw();
+        return;
+    }
+    PrintSetupChoice choice(settings);
+    const qint32 adjust = GetScaling();
+    choice.fitToPage = adjust <= 0;
+    if (adjust > 0)
+        choice.percent = adjust;
+    choice.hCenter = GetHorizontalCentring();
+    choice.vCenter = GetVerticalCentring();
+    const PageSetup& setup = settings.GetPageSetup();
+    choice.marginPreset = MarginPresetForLeftMargin(setup.margins.left(), setup.flags);
+    const bool ok = editor->Run(choice);
+    Redraw();
+    if (!ok)
+        return;
+    settings = choice.pageSettings;
+    // The preset replaces whatever margins the page setup carried.
+    settings.SetMarginPreset(choice.marginPreset);
+    {
+        std::unique_lock lock(ValueLock());
+        m_pageSettings = settings;
+        m_adjust = choice.fitToPage ? 0 : choice.percent;
+        m_hCenter = choice.hCenter;
+        m_vCenter = choice.vCenter;
+    }
+    capture::setApplicationPrinter({ settings.GetPageSetup().devNames, settings.GetPageSetup().devMode });
+    OnValueChanged();
 }
 
 QString CPrintSetupProp::FormatValue() const

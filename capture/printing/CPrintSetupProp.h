@@ -1,7 +1,44 @@
 #pragma once
 
 #include "app/settings/CAppProp.h"
+#include "app/settings/InstalledEditor.h"
 #include "capture/printing/CDPageSettings.h"
+
+#include <memory>
+
+// What the print-setup dialog edits: the page settings, the margins preset (0 Normal,
+// 1 Narrow, 2 Moderate, 3 Wide), the scaling percent or fitting to the page, and the
+// centring. A value.
+struct PrintSetupChoice
+{
+    explicit PrintSetupChoice(const CDPageSettings& settings)
+        : pageSettings(settings)
+    { }
+
+    CDPageSettings pageSettings;
+    int marginPreset = 1;
+    int percent = 100;
+    bool fitToPage = true;
+    bool hCenter = true;
+    bool vCenter = true;
+};
+
+// The print-setup button's dialogs, built by the options window above the settings
+// store. UI thread only.
+class PrintSetupEditor
+{
+public:
+    virtual ~PrintSetupEditor() = default;
+    // Asks the user for a printer; after OK `settings` hold it and it is the
+    // application's printer.
+    virtual bool SelectPrinter(CDPageSettings& settings) = 0;
+    // Runs the print-setup dialog on `choice`; true with the user's choice after OK.
+    virtual bool Run(PrintSetupChoice& choice) = 0;
+};
+
+// The margins preset that a page's left margin stands for, from the left margins of the
+// presets Wide, Normal and Moderate down; `unit` is that of the page setup's flags.
+[[nodiscard]] int MarginPresetForLeftMargin(int left, quint32 unitFlags);
 
 // How captures are printed: the printer with paper, orientation and margins, the
 // scaling (0 fits the page) and the centring, edited in its own dialog
@@ -16,6 +53,13 @@ public:
     [[nodiscard]] qint32 GetScaling() const { return ReadOwnValue(m_adjust); }
     [[nodiscard]] bool GetHorizontalCentring() const { return ReadOwnValue(m_hCenter); }
     [[nodiscard]] bool GetVerticalCentring() const { return ReadOwnValue(m_vCenter); }
+
+    // The dialogs of the button, installed by the options window.
+    static InstalledEditor<std::unique_ptr<PrintSetupEditor>()>& Editor();
+    // Asks for a printer first when the page has no size, then runs the print-setup
+    // dialog; OK takes the page setup with the chosen margins preset, the scaling and
+    // the centring.
+    void OnClickButton() override;
 
     // The printer's device name.
     [[nodiscard]] QString FormatValue() const override;

@@ -162,3 +162,26 @@ TEST_F(CCapSettingsPropsTest, DescriptionsNameNoWindowsPlaceOrProgram)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CCapSettingsPropsTest, DialogEditedRowsAreOfferedWhileTheirSwitchIsOn)
+{
+    TestCapSettings settings;
+    ASSERT_TRUE(init(settings));
+    const std::pair<quint32, quint32> rows[] = { { OPT_WATERMARK_FORMAT, OPT_ADD_WATERMARK },
+        { OPT_SHADOW_FORMAT, OPT_ADD_SHADOW }, { OPT_PRINT_SETUP, OPT_SEND_TO_PRINTER } };
+    for (const auto& [id, switchId] : rows) {
+        SCOPED_TRACE(id);
+        const PropRef row(settings.FindProp(id));
+        const PropRef toggle(settings.FindProp(switchId));
+        ASSERT_TRUE(row && toggle);
+        EXPECT_TRUE(row->IsShown());
+        for (int click = 0; click < 2; ++click) {
+            toggle->OnClickButton();
+            EXPECT_EQ(row->IsVisible(), toggle->GetBool());
+        }
+    }
+}
+
+} // namespace
