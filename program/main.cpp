@@ -1,6 +1,8 @@
 // The resident program: one application object per user session. A start while the
 // program runs hands its command line to the running instance and ends.
 #include "app/CZelApp.h"
+#include "details/editors/FileOptionEditors.h"
+#include "details/editors/ImageOptionEditors.h"
 #include "program/ProgramFrontEnd.h"
 
 #include <QApplication>
@@ -17,6 +19,11 @@ int main(int argc, char* argv[])
     // The widget may be hidden and every other window closed: the program stays resident
     // until it is told to exit.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // The options' dialogs live above the settings store, which reaches them only once
+    // they are installed.
+    InstallFileOptionEditors();
+    InstallImageOptionEditors();
 
     ProgramFrontEnd frontEnd;
     CZelApp app(frontEnd);

@@ -25,6 +25,8 @@ public:
     void OnClickButton() override { EditWithDialog(); }
 
     [[nodiscard]] QString FormatValue() const override;
+    // Edited in a dialog: a "..." push button rather than a drop-down.
+    [[nodiscard]] ValueButton GetValueButton() const override { return ValueButton::Ellipsis; }
     [[nodiscard]] QString GetXmlTag() const override;
     bool WriteValueAttrs(pugi::xml_node& element) override;
     // Each value is kept within its range; a missing attribute keeps the current value.

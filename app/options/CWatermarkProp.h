@@ -37,6 +37,8 @@ public:
 
     // The watermark text; parsing sets it.
     [[nodiscard]] QString FormatValue() const override;
+    // Edited in a dialog: a "..." push button rather than a drop-down.
+    [[nodiscard]] ValueButton GetValueButton() const override { return ValueButton::Ellipsis; }
     bool ParseValue(const QString& text) override;
     [[nodiscard]] QString GetXmlTag() const override;
     bool WriteValueAttrs(pugi::xml_node& element) override;

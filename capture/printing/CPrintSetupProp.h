@@ -63,6 +63,8 @@ public:
 
     // The printer's device name.
     [[nodiscard]] QString FormatValue() const override;
+    // Edited in a dialog: a "..." push button rather than a drop-down.
+    [[nodiscard]] ValueButton GetValueButton() const override { return ValueButton::Ellipsis; }
     [[nodiscard]] QString GetXmlTag() const override;
     bool WriteValueAttrs(pugi::xml_node& element) override;
     // A printer that is gone is replaced by the default one; unreadable page settings

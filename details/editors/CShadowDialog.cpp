@@ -62,10 +62,9 @@ const std::array<CShadowDialog::Preset, 9> CShadowDialog::kPresets = { {
     { "Diagonal Top Left", { 0, 50, 100, 0, 10, 225, 8 } },
 } };
 
-CShadowDialog::CShadowDialog(ShadowParams& params, const CShadowProp& option, QWidget* parent)
-    : CAppDialog(parent)
+CShadowDialog::CShadowDialog(ShadowParams& params, CShadowProp& option)
+    : CPropEditDialog(option)
     , m_params(params)
-    , m_caption(option.GetName())
     , m_presets(new QComboBox(this))
     , m_color(new platform::kit::ColorButton(this))
     , m_grid(new QCheckBox(QStringLiteral("Show Transparency &Grid"), this))
@@ -130,8 +129,7 @@ CShadowDialog::CShadowDialog(ShadowParams& params, const CShadowProp& option, QW
 
 bool CShadowDialog::OnInitDialog()
 {
-    CAppDialog::OnInitDialog();
-    setWindowTitle(m_caption);
+    CPropEditDialog::OnInitDialog();
     m_color->SetPalette(platform::kit::ColorButton::StandardPalette());
     m_color->SetColumnsNumber(14);
     m_color->EnableOtherButton(QStringLiteral("More colors..."));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/options/ShadowParams.h"
-#include "uikit/CAppDialog.h"
+#include "details/editors/CPropEditDialog.h"
 
 #include <QString>
 
@@ -21,7 +21,7 @@ class ColorButton;
 // "Shadow Format": colour, opacity, enlarge, blur, angle and distance of the drop
 // shadow, nine presets and a live preview. Edits the given parameters on OK only.
 // UI thread only.
-class CShadowDialog : public CAppDialog
+class CShadowDialog : public CPropEditDialog
 {
     Q_OBJECT
 public:
@@ -35,7 +35,7 @@ public:
     };
     static const std::array<Preset, 9> kPresets;
 
-    CShadowDialog(ShadowParams& params, const CShadowProp& option, QWidget* parent = nullptr);
+    CShadowDialog(ShadowParams& params, CShadowProp& option);
 
     // Reads the controls into the preview, shows the changed slider values, selects
     // the matching preset and renders the preview; `forced` shows every value.
@@ -67,7 +67,6 @@ private:
     void OnOK();
 
     ShadowParams& m_params;
-    QString m_caption;
     QComboBox* m_presets;
     platform::kit::ColorButton* m_color;
     std::array<SliderRow, SliderCount> m_sliders;

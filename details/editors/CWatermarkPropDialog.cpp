@@ -82,10 +82,9 @@ double ParseLeadingNumber(const QString& text)
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
-CWatermarkPropDialog::CWatermarkPropDialog(WatermarkFormat& format, const CWatermarkProp& option, QWidget* parent)
-    : CAppDialog(parent)
+CWatermarkPropDialog::CWatermarkPropDialog(WatermarkFormat& format, CWatermarkProp& option)
+    : CPropEditDialog(option)
     , m_result(format)
-    , m_caption(option.GetName())
     , m_screenDpiY(ScreenPixelsPerInch().height())
     , m_text(format.text)
     , m_brush(format.brush)
@@ -215,8 +214,7 @@ CWatermarkPropDialog::CWatermarkPropDialog(WatermarkFormat& format, const CWater
 bool CWatermarkPropDialog::OnInitDialog()
 {
     CThemedFontComboBox::SetDrawNamesInOwnFace(true);
-    CAppDialog::OnInitDialog();
-    setWindowTitle(m_caption);
+    CPropEditDialog::OnInitDialog();
     // Filling the lists must not apply anything before the members are in the controls.
     const QSignalBlocker blockSize(m_size);
     const QSignalBlocker blockAngle(m_angle);

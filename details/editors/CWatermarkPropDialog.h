@@ -2,7 +2,7 @@
 
 #include "app/options/CWatermarkProp.h"
 #include "platform/kit/KitValues.h"
-#include "uikit/CAppDialog.h"
+#include "details/editors/CPropEditDialog.h"
 
 #include <QString>
 
@@ -28,11 +28,11 @@ class ColorButton;
 // wrapping, alignment, drawing angle, colour and opacity of the watermark, with a live
 // preview of a sample text. Changes text, brush and text format of the given format on
 // OK only; its type and the option's margins are never touched. UI thread only.
-class CWatermarkPropDialog : public CAppDialog
+class CWatermarkPropDialog : public CPropEditDialog
 {
     Q_OBJECT
 public:
-    CWatermarkPropDialog(WatermarkFormat& format, const CWatermarkProp& option, QWidget* parent = nullptr);
+    CWatermarkPropDialog(WatermarkFormat& format, CWatermarkProp& option);
 
     // Reads the controls and builds `target` from them; the working and preview brushes
     // follow the colour and opacity.
@@ -65,7 +65,6 @@ private:
     void OnOK();
 
     WatermarkFormat& m_result;
-    QString m_caption;
     int m_screenDpiY;
 
     // The members the controls exchange.

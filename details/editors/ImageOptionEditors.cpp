@@ -35,11 +35,11 @@ public:
 void InstallImageOptionEditors()
 {
     CShadowProp::Editor().Install([](CShadowProp& option, ShadowParams& params) {
-        CShadowDialog dialog(params, option, owner());
+        CShadowDialog dialog(params, option);
         return dialog.DoModal() == IDOK;
     });
     CWatermarkProp::Editor().Install([](CWatermarkProp& option, WatermarkFormat& format) {
-        CWatermarkPropDialog dialog(format, option, owner());
+        CWatermarkPropDialog dialog(format, option);
         return dialog.DoModal() == IDOK;
     });
     CPrintSetupProp::Editor().Install(

@@ -1,5 +1,6 @@
 #include "app/settings/CAppProp.h"
 
+#include "app/options/CShadowProp.h"
 #include "app/settings/CAppPropGroup.h"
 #include "app/settings/CBoolProp.h"
 #include "app/settings/CColorProp.h"
@@ -65,6 +66,8 @@ TEST(OptionRowTest, EachKindHasItsButtonEditorAndKeys)
         { "boolean", [] { return new CBoolProp(nullptr, "Switch", 1, true); }, ValueButton::CheckBox, false,
             ItemAction::ClickButton, ItemAction::ClickButton },
         { "popup-edited", [] { return new CPopupEditProp(nullptr, "Hot Key", 2); }, ValueButton::DropDown, false,
+            ItemAction::ClickButton, ItemAction::ClickButton },
+        { "dialog-edited", [] { return new CShadowProp(nullptr, "Shadow Format", 4510); }, ValueButton::Ellipsis, false,
             ItemAction::ClickButton, ItemAction::ClickButton },
         { "text", [] { return new CAppProp(nullptr, "Caption", 3, PropValue::fromText("a")); }, ValueButton::None, true,
             ItemAction::None, ItemAction::None },
