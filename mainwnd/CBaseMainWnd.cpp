@@ -1,5 +1,6 @@
 #include "mainwnd/CBaseMainWnd.h"
 
+#include "app/CommandIds.h"
 #include "app/RegisteredMessages.h"
 #include "app/config/CSettingsProps.h"
 #include "app/config/CWorkspaceProps.h"
@@ -8,7 +9,6 @@
 #include "capture/selection/CCountdownWnd.h"
 #include "capture/selection/CGettingAreaWnd.h"
 #include "mainwnd/CWin7TaskbarSupport.h"
-#include "mainwnd/CommandIds.h"
 #include "mainwnd/DetailWindows.h"
 #include "mainwnd/JumpListTasks.h"
 #include "mainwnd/Notifications.h"

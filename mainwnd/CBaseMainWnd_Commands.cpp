@@ -1,9 +1,9 @@
 #include "mainwnd/CBaseMainWnd.h"
 
+#include "app/CommandIds.h"
 #include "app/config/CSettingsProps.h"
 #include "mainwnd/CWin7TaskbarSupport.h"
 #include "mainwnd/CommandEnabling.h"
-#include "mainwnd/CommandIds.h"
 #include "mainwnd/ShellCommands.h"
 #include "mainwnd/TrayTip.h"
 #include "uikit/ModalDialogs.h"

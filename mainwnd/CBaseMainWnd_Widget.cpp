@@ -1,12 +1,12 @@
 #include "mainwnd/CBaseMainWnd.h"
 
+#include "app/CommandIds.h"
 #include "app/config/CSettingsProps.h"
 #include "app/config/CWorkspaceProps.h"
 #include "app/config/CaptureOptionIds.h"
 #include "mainwnd/AppBarCaption.h"
 #include "mainwnd/CAppCaptionBtn.h"
 #include "mainwnd/CommandEnabling.h"
-#include "mainwnd/CommandIds.h"
 #include "mainwnd/DetailManagerLink.h"
 #include "mainwnd/SysCommands.h"
 #include "mainwnd/WidgetMenu.h"
