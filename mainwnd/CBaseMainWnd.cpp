@@ -1,5 +1,6 @@
 #include "mainwnd/CBaseMainWnd.h"
 
+#include "app/CommandIds.h"
 #include "app/RegisteredMessages.h"
 #include "app/config/CSettingsProps.h"
 #include "app/config/CWorkspaceProps.h"
@@ -8,9 +9,9 @@
 #include "capture/selection/CCountdownWnd.h"
 #include "capture/selection/CGettingAreaWnd.h"
 #include "mainwnd/CWin7TaskbarSupport.h"
-#include "mainwnd/CommandIds.h"
 #include "mainwnd/DetailWindows.h"
 #include "mainwnd/JumpListTasks.h"
+#include "mainwnd/MainCommandLink.h"
 #include "mainwnd/Notifications.h"
 #include "mainwnd/SysCommands.h"
 #include "mainwnd/TrayIcon.h"
@@ -75,6 +76,7 @@ int CBaseMainWnd::OnCreate()
     setAcceptDrops(true);
 
     SetMainWindowLink(this);
+    LinkMainCommands(this);
     SetNotificationHost(this);
     SetNotificationSettings(&m_captureSettings, &m_workspaceSettings);
     capture::SetCountdownHintSource(this);
@@ -120,6 +122,7 @@ void CBaseMainWnd::OnDestroy()
         SetNotificationHost(nullptr);
     if (GetMainWindowLink() == this)
         SetMainWindowLink(nullptr);
+    LinkMainCommands(nullptr);
 }
 
 void CBaseMainWnd::OnClose()

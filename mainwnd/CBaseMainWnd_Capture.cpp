@@ -1,6 +1,7 @@
 #include "mainwnd/CBaseMainWnd.h"
 
 #include "app/CZelApp.h"
+#include "app/CommandIds.h"
 #include "app/RegisteredMessages.h"
 #include "app/config/CSettingsProps.h"
 #include "app/config/CaptureOptionIds.h"
@@ -12,7 +13,6 @@
 #include "capture/selection/CGettingAreaWnd.h"
 #include "mainwnd/CaptureRect.h"
 #include "mainwnd/CommandEnabling.h"
-#include "mainwnd/CommandIds.h"
 #include "mainwnd/Notifications.h"
 #include "platform/AtomTable.h"
 #include "uikit/MessageBoxes.h"

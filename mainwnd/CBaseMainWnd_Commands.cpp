@@ -1,9 +1,12 @@
 #include "mainwnd/CBaseMainWnd.h"
 
+#include "app/CommandIds.h"
 #include "app/config/CSettingsProps.h"
+#include "app/config/CWorkspaceProps.h"
+#include "details/info/CAppAbout.h"
+#include "details/update/RunUpdateWizard.h"
 #include "mainwnd/CWin7TaskbarSupport.h"
 #include "mainwnd/CommandEnabling.h"
-#include "mainwnd/CommandIds.h"
 #include "mainwnd/ShellCommands.h"
 #include "mainwnd/TrayTip.h"
 #include "uikit/ModalDialogs.h"
@@ -48,6 +51,14 @@ void CBaseMainWnd::OnCommandMessage(int command)
         break;
     case ID_HELP_CONTENTS:
         (void)OpenHelpContents(this);
+        break;
+    case ID_SHOW_ABOUT: {
+        CAppAbout about(this);
+        (void)about.DoModal();
+        break;
+    }
+    case ID_CHECK_UPDATES:
+        RunUpdateWizard(this, ReadUpdateSettings(&m_workspaceSettings));
         break;
     case ID_CONTACT_US:
         (void)ContactUs(m_captureSettings.GetProductName());

@@ -1,11 +1,11 @@
 #include "mainwnd/CNotificationPopup.h"
 
+#include "app/CommandIds.h"
 #include "app/HashMessageText.h"
 #include "app/RegisteredMessages.h"
 #include "app/WindowHelpers.h"
 #include "app/config/CWorkspaceProps.h"
 #include "app/config/WorkspaceOptionIds.h"
-#include "mainwnd/CommandIds.h"
 #include "mainwnd/NotificationHost.h"
 #include "mainwnd/NotificationPlacement.h"
 #include "platform/kit/VisualManager.h"

@@ -1,12 +1,12 @@
 #include "mainwnd/CaptureWidget.h"
 
+#include "app/CommandIds.h"
 #include "app/WindowHelpers.h"
 #include "app/config/CWorkspaceProps.h"
 #include "app/config/CaptureOptionIds.h"
 #include "app/config/WorkspaceOptionIds.h"
 #include "mainwnd/CAppBarWnd.h"
 #include "mainwnd/CAppCaptionBtn.h"
-#include "mainwnd/CommandIds.h"
 #include "mainwnd/Notifications.h"
 #include "mainwnd/SysCommands.h"
 #include "mainwnd/WidgetMenu.h"

@@ -1,9 +1,9 @@
 #include "mainwnd/CommandText.h"
 
+#include "app/CommandIds.h"
 #include "app/config/CaptureOptionIds.h"
 #include "app/settings/CPropsProvider.h"
 #include "mainwnd/CommandEnabling.h"
-#include "mainwnd/CommandIds.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "mainwnd/HotKeyDispatch.h"
 
+#include "app/CommandIds.h"
 #include "app/config/CaptureOptionIds.h"
 #include "mainwnd/AreaSelectionQuery.h"
 #include "mainwnd/CommandEnabling.h"
-#include "mainwnd/CommandIds.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,7 @@
 #include "mainwnd/ReceivedCommandLine.h"
 
 #include "app/CZelApp.h"
+#include "app/CommandIds.h"
 #include "app/RegisteredMessages.h"
 #include "app/StaticGlobals.h"
 #include "app/config/CCapSettingsProps.h"
@@ -9,7 +10,6 @@
 #include "app/options/OptionClassIds.h"
 #include "app/settings/CAppProp.h"
 #include "app/watch/CFileWatchNotifier.h"
-#include "mainwnd/CommandIds.h"
 #include "platform/AtomTable.h"
 #include "uikit/MessageBoxes.h"
 

@@ -1,8 +1,8 @@
 #include "mainwnd/TrayIcon.h"
 
+#include "app/CommandIds.h"
 #include "mainwnd/AreaSelectionQuery.h"
 #include "mainwnd/CommandEnabling.h"
-#include "mainwnd/CommandIds.h"
 #include "mainwnd/TrayMenu.h"
 #include "mainwnd/TrayMessages.h"
 #include "mainwnd/TrayOwner.h"

@@ -1,7 +1,7 @@
 #include "mainwnd/TrayMenu.h"
 
+#include "app/CommandIds.h"
 #include "mainwnd/CommandEnabling.h"
-#include "mainwnd/CommandIds.h"
 #include "mainwnd/CommandText.h"
 #include "mainwnd/TrayOwner.h"
 #include "platform/CommandUpdate.h"

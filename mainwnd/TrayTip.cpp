@@ -1,6 +1,6 @@
 #include "mainwnd/TrayTip.h"
 
-#include "mainwnd/CommandIds.h"
+#include "app/CommandIds.h"
 #include "mainwnd/CommandText.h"
 #include "uikit/ModalDialogs.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwnd/CommandIds.h"
+#include "app/CommandIds.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "mainwnd/WidgetMenu.h"
 
+#include "app/CommandIds.h"
 #include "mainwnd/CAppCaptionBtn.h"
-#include "mainwnd/CommandIds.h"
 #include "mainwnd/SysCommands.h"
 
 #include <array>

@@ -1,5 +1,6 @@
 #include "app/config/CWorkspaceProps.h"
 
+#include "app/config/UpdateDefaults.h"
 #include "app/config/WorkspaceOptionIds.h"
 #include "app/settings/CAppPropGroup.h"
 #include "app/settings/CBlobProp.h"
@@ -121,6 +122,21 @@ bool CWorkspaceProps::DeclareProps()
     if (!AddProp(info))
         return false;
     AddProp(new CRectProp(this, QStringLiteral("WndPos"), WKS_INFO_RECT, noRect), info);
+
+    // Where the update check looks and whom it trusts.
+    auto* update = new CAppPropGroup(this, QStringLiteral("Update"), WKS_GROUP_UPDATE);
+    update->SetShown(false);
+    if (!AddProp(update))
+        return false;
+    AddProp(new CAppProp(this, QStringLiteral("Server"), WKS_UPDATE_SERVER,
+                PropValue::fromText(QString::fromLatin1(kDefaultUpdateServer))),
+        update);
+    AddProp(new CAppProp(this, QStringLiteral("WebSite"), WKS_UPDATE_WEB_SITE,
+                PropValue::fromText(QString::fromLatin1(kDefaultUpdateWebSite))),
+        update);
+    AddProp(new CAppProp(this, QStringLiteral("PublicKey"), WKS_UPDATE_PUBLIC_KEY,
+                PropValue::fromText(QString::fromLatin1(kDefaultUpdatePublicKey))),
+        update);
     return true;
 }
 

@@ -4,7 +4,7 @@
 #include "details/update/MainCommands.h"
 #include "details/update/RunUpdateWizard.h"
 
-platform::LResult OnInfoCommand(int commandId, QWidget* frame)
+platform::LResult OnInfoCommand(int commandId, QWidget* frame, const UpdateSettings& settings)
 {
     switch (commandId) {
     case ID_HELP_CONTENTS:
@@ -17,7 +17,7 @@ platform::LResult OnInfoCommand(int commandId, QWidget* frame)
         break;
     }
     case ID_CHECK_UPDATES:
-        RunUpdateWizard(frame);
+        RunUpdateWizard(frame, settings);
         break;
     case ID_CONTACT_US:
         PostMainCommand(ID_CONTACT_US);

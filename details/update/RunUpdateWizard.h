@@ -5,4 +5,4 @@
 class QWidget;
 
 // Runs the update wizard modally over `parent` and cleans up after it.
-void RunUpdateWizard(QWidget* parent, const UpdateSettings& settings = UpdateSettings());
+void RunUpdateWizard(QWidget* parent, const UpdateSettings& settings);

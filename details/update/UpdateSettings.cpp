@@ -1,5 +1,8 @@
 #include "details/update/UpdateSettings.h"
 
+#include "app/config/WorkspaceOptionIds.h"
+#include "app/settings/CPropsProvider.h"
+
 namespace {
 
 constexpr qsizetype kEd25519KeySize = 32;
@@ -21,7 +24,25 @@ QByteArray DecodeKey(const QString& text)
     return decoded.decoded;
 }
 
+void ReadText(const CPropsProvider& workspace, quint32 id, QString& value)
+{
+    const QString text = workspace.GetValueText(id);
+    if (!text.isEmpty())
+        value = text;
+}
+
 } // namespace
+
+UpdateSettings ReadUpdateSettings(const CPropsProvider* workspace)
+{
+    UpdateSettings settings;
+    if (workspace) {
+        ReadText(*workspace, WKS_UPDATE_SERVER, settings.serverAddress);
+        ReadText(*workspace, WKS_UPDATE_WEB_SITE, settings.webAddress);
+        ReadText(*workspace, WKS_UPDATE_PUBLIC_KEY, settings.publicKey);
+    }
+    return settings;
+}
 
 QString UpdateSettings::ManifestAddress() const
 {

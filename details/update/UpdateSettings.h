@@ -1,24 +1,32 @@
 #pragma once
 
+#include "app/config/UpdateDefaults.h"
+
 #include <QByteArray>
 #include <QString>
 
-// Where the update check looks and whom it trusts. The program passes the values of
-// its settings; each has a built-in default. Plain value; any thread.
+class CPropsProvider;
+
+// Where the update check looks and whom it trusts: the program's settings, each with its
+// default. Plain value; any thread.
 struct UpdateSettings
 {
     // Scheme and host of the update server, without a trailing "/".
-    QString serverAddress = QStringLiteral("https://www.veltor.com");
+    QString serverAddress = QString::fromLatin1(kDefaultUpdateServer);
     // Scheme and host of the maker's web site, for the download page.
-    QString webAddress = QStringLiteral("https://www.veltor.com");
+    QString webAddress = QString::fromLatin1(kDefaultUpdateWebSite);
     // The maker's Ed25519 public key, 32 bytes in base64.
-    QString publicKey = QStringLiteral("hyijyh3JFwwJtiaKo9YHGBwLaGfMWH3DvAzaz0ZcgOA=");
+    QString publicKey = QString::fromLatin1(kDefaultUpdatePublicKey);
 
     [[nodiscard]] QString ManifestAddress() const;
     [[nodiscard]] QString DownloadPageAddress() const;
     // The 32 key bytes, empty when the setting does not hold a key.
     [[nodiscard]] QByteArray PublicKeyBytes() const;
 };
+
+// The update settings of the workspace settings ("Workspace.xml"); a missing or empty
+// value, or no settings at all, gives the default. UI thread.
+[[nodiscard]] UpdateSettings ReadUpdateSettings(const CPropsProvider* workspace);
 
 #ifdef SNAPWRIGHT_UPDATE_TEST_HOOK
 // Test builds only (never compiled into a release): a test certificate authority for

@@ -3,7 +3,9 @@
 #include "app/config/WorkspaceOptionIds.h"
 #include "details/CBaseDetailsWindow.h"
 #include "details/CDetailManager.h"
+#include "details/CResourcesFrameWnd.h"
 #include "details/DetailPlacement.h"
+#include "details/info/CInfoTilesCtrl.h"
 #include "platform/x11/DockWindow.h"
 #include "platform/x11/WindowHints.h"
 #include "tests/details/FakeDetailHost.h"
@@ -15,6 +17,8 @@
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -58,8 +62,8 @@ protected:
     }
 
     // Loads the placements, shows all three frames and waits until the window manager
-    // has framed them where they were asked to go.
-    void ShowPlaced(CDetailManager& manager, const QRect (&expected)[3])
+    // has framed them where they were asked to go (`expected` is asked again while waiting).
+    void ShowPlaced(CDetailManager& manager, const std::function<QRect(int index)>& expected)
     {
         ASSERT_TRUE(manager.LoadPlacement());
         for (int index = 0; index < 3; ++index) {
@@ -67,7 +71,7 @@ protected:
             manager.Show(index);
             CBaseDetailsWindow* frame = manager.GetFrame(index);
             EXPECT_TRUE(
-                processEventsUntil([&] { return isOnScreen(frame) && frame->GetWindowRect() == expected[index]; }));
+                processEventsUntil([&] { return isOnScreen(frame) && frame->GetWindowRect() == expected(index); }));
         }
     }
 
@@ -129,6 +133,7 @@ TEST_F(CDetailFramesX11Test, PlacementsRoundTripWithoutGrowing)
     m_host.m_workspace.SetRect(WKS_INFO_RECT, ToRectValue(info));
 
     QRect expected[3];
+    RectValue storedInfo;
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         CDetailManager manager(m_host);
@@ -136,16 +141,29 @@ TEST_F(CDetailFramesX11Test, PlacementsRoundTripWithoutGrowing)
         if (run == 0) {
             // Options and info keep only the stored corner; their size is computed.
             const QSize optionsSize = manager.GetFrame(CDetailManager::Options)->GetMinTrackSize();
-            const QSize infoSize = manager.GetFrame(CDetailManager::Info)->GetMinTrackSize();
             expected[0] = QRect(options.topLeft(), optionsSize);
             expected[1] = history;
-            expected[2] = QRect(info.topLeft(), infoSize);
         }
-        ShowPlaced(manager, expected);
+        // The info frame's size: its tiles' client size and the window manager's borders.
+        auto* infoFrame = qobject_cast<CResourcesFrameWnd*>(manager.GetFrame(CDetailManager::Info));
+        ASSERT_NE(infoFrame, nullptr);
+        const auto expectedAt = [&](int index) {
+            if (index != CDetailManager::Info)
+                return expected[index];
+            const QWindow* window = infoFrame->windowHandle();
+            const QMargins borders = window ? window->frameMargins() : QMargins();
+            return QRect(info.topLeft(), infoFrame->TilesCtrl()->GetFrameClientSize().grownBy(borders));
+        };
+        ShowPlaced(manager, expectedAt);
+        EXPECT_EQ(infoFrame->TilesCtrl()->size(), infoFrame->TilesCtrl()->GetFrameClientSize());
         ASSERT_TRUE(manager.SavePlacement());
         EXPECT_EQ(m_host.m_workspace.GetRect(WKS_OPTIONS_RECT, {}), ToRectValue(expected[0]));
         EXPECT_EQ(m_host.m_workspace.GetRect(WKS_HISTORY_RECT, {}), ToRectValue(expected[1]));
-        EXPECT_EQ(m_host.m_workspace.GetRect(WKS_INFO_RECT, {}), ToRectValue(expected[2]));
+        EXPECT_EQ(m_host.m_workspace.GetRect(WKS_INFO_RECT, {}), ToRectValue(expectedAt(CDetailManager::Info)));
+        if (run == 1) {
+            EXPECT_EQ(m_host.m_workspace.GetRect(WKS_INFO_RECT, {}), storedInfo) << "the same size every run";
+        }
+        storedInfo = m_host.m_workspace.GetRect(WKS_INFO_RECT, {});
     }
 }
 

@@ -1,9 +1,9 @@
 #include "mainwnd/CSwMainWnd.h"
 
+#include "app/CommandIds.h"
 #include "app/config/CaptureOptionIds.h"
 #include "app/options/OptionClassIds.h"
 #include "capture/CBaseEngine.h"
-#include "mainwnd/CommandIds.h"
 #include "platform/AtomTable.h"
 #include "tests/app/AppFakes.h"
 #include "tests/mainwnd/MainWndFixtures.h"

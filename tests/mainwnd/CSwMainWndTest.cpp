@@ -1,10 +1,10 @@
 #include "mainwnd/CSwMainWnd.h"
 
+#include "app/CommandIds.h"
 #include "app/config/CaptureOptionIds.h"
 #include "app/options/OptionClassIds.h"
 #include "mainwnd/CHotKeyProp.h"
 #include "mainwnd/CTaskItemsArray.h"
-#include "mainwnd/CommandIds.h"
 #include "mainwnd/NotificationHost.h"
 #include "mainwnd/ShellCommands.h"
 #include "mainwnd/SysCommands.h"

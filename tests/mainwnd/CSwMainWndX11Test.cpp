@@ -1,12 +1,12 @@
 #include "mainwnd/CSwMainWnd.h"
 
+#include "app/CommandIds.h"
 #include "app/config/CaptureOptionIds.h"
 #include "app/options/OptionClassIds.h"
 #include "app/settings/CPropsProvider.h"
 #include "capture/selection/CCountdownWnd.h"
 #include "mainwnd/CHotKeyProp.h"
 #include "mainwnd/CNotificationPopup.h"
-#include "mainwnd/CommandIds.h"
 #include "mainwnd/TrayIcon.h"
 #include "uikit/CButtonsMenuCtrl.h"
 #include "uikit/CSysTrayPopupMenu.h"

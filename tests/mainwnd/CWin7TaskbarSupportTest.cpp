@@ -1,7 +1,7 @@
 #include "mainwnd/CWin7TaskbarSupport.h"
 
+#include "app/CommandIds.h"
 #include "mainwnd/CTaskItemsArray.h"
-#include "mainwnd/CommandIds.h"
 #include "uikit/ModalDialogs.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/CommandIds.h"
 #include "app/config/CCapSettingsProps.h"
 #include "app/config/CWorkspaceProps.h"
 #include "mainwnd/CHotKeyProp.h"
 #include "mainwnd/CaptureWidget.h"
-#include "mainwnd/CommandIds.h"
 #include "mainwnd/WidgetPainting.h"
 #include "platform/kit/VisualManager.h"
 #include "platform/CommandUpdate.h"

@@ -1,6 +1,6 @@
 #include "mainwnd/CommandEnabling.h"
 
-#include "mainwnd/CommandIds.h"
+#include "app/CommandIds.h"
 #include "platform/CommandUpdate.h"
 #include "tests/mainwnd/CommandFixtures.h"
 

@@ -1,7 +1,7 @@
 #include "mainwnd/CommandText.h"
 
+#include "app/CommandIds.h"
 #include "app/config/CaptureOptionIds.h"
-#include "mainwnd/CommandIds.h"
 #include "tests/mainwnd/CommandFixtures.h"
 
 #include <gtest/gtest.h>

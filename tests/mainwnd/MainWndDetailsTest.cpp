@@ -1,12 +1,12 @@
 #include "mainwnd/CSwMainWnd.h"
 
+#include "app/CommandIds.h"
 #include "app/config/CaptureOptionIds.h"
 #include "app/config/WorkspaceOptionIds.h"
 #include "details/CHistoryFrameWnd.h"
 #include "details/CResourcesFrameWnd.h"
 #include "details/COptionsFrameWnd.h"
 #include "details/HistoryFile.h"
-#include "mainwnd/CommandIds.h"
 #include "tests/mainwnd/MainWndFixtures.h"
 #include "uikit/MessageBoxes.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "app/CommandIds.h"
 #include "app/RegisteredMessages.h"
 #include "app/config/CWorkspaceProps.h"
 #include "capture/CCapEngine.h"
 #include "mainwnd/CHotKeyProp.h"
 #include "mainwnd/CSwMainWnd.h"
-#include "mainwnd/CommandIds.h"
 #include "mainwnd/DetailManagerLink.h"
 #include "platform/Folders.h"
 #include "tests/app/CapSettingsTestSupport.h"

@@ -1,8 +1,8 @@
 #include "mainwnd/Notifications.h"
 
+#include "app/CommandIds.h"
 #include "app/HashMessageText.h"
 #include "app/config/CaptureOptionIds.h"
-#include "mainwnd/CommandIds.h"
 #include "tests/mainwnd/NotificationTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -1,12 +1,12 @@
 #include "mainwnd/ReceivedCommandLine.h"
 
+#include "app/CommandIds.h"
 #include "app/RegisteredMessages.h"
 #include "app/config/CCapSettingsProps.h"
 #include "app/config/CaptureOptionIds.h"
 #include "app/options/OptionClassIds.h"
 #include "app/settings/CAppProp.h"
 #include "app/watch/CFileWatchNotifier.h"
-#include "mainwnd/CommandIds.h"
 #include "platform/AtomTable.h"
 #include "tests/app/AppFakes.h"
 #include "tests/support/TestEnvironment.h"

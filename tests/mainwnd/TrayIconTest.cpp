@@ -1,7 +1,7 @@
 #include "mainwnd/TrayIcon.h"
 
+#include "app/CommandIds.h"
 #include "app/config/CaptureOptionIds.h"
-#include "mainwnd/CommandIds.h"
 #include "mainwnd/TrayMenu.h"
 #include "mainwnd/TrayMessages.h"
 #include "mainwnd/TrayTip.h"

@@ -1,6 +1,6 @@
 #include "mainwnd/TrayIcon.h"
 
-#include "mainwnd/CommandIds.h"
+#include "app/CommandIds.h"
 #include "mainwnd/TrayMessages.h"
 #include "tests/mainwnd/TrayFixtures.h"
 #include "tests/support/TestEnvironment.h"

@@ -2,7 +2,7 @@
 // program keeps in its resources: the tiles strips 322, 323, 324 (16, 20, 24 pixels)
 // and the menu strips 297, 298, 299. Run it by hand after changing a picture:
 //   mainwnd_widget_art <folder>
-#include "mainwnd/CommandIds.h"
+#include "app/CommandIds.h"
 #include "mainwnd/WidgetIcons.h"
 
 #include <QDir>

@@ -5,6 +5,7 @@
 #include "details/info/InfoCommands.h"
 #include "details/update/CUpdateWizardSheet.h"
 #include "details/update/MainCommands.h"
+#include "details/update/UpdateSettings.h"
 #include "platform/kit/VisualManager.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/uikit/UiKitFixtures.h"
@@ -133,12 +134,12 @@ TEST_F(InfoWindowTest, InfoCommandsOpenTheirWindowsOverTheFrame)
             seenClass = QString::fromLatin1(window->metaObject()->className());
             static_cast<QDialog*>(window)->done(IDCANCEL);
         });
-        EXPECT_EQ(OnInfoCommand(command, &frame), 0);
+        EXPECT_EQ(OnInfoCommand(command, &frame, UpdateSettings()), 0);
         EXPECT_EQ(seenParent, &frame);
         EXPECT_EQ(seenClass, command == 25025 ? QStringLiteral("CAppAbout") : QStringLiteral("CUpdateWizardSheet"));
     }
     for (int command : { 25023, 25027, 25024 })
-        EXPECT_EQ(OnInfoCommand(command, &frame), 0);
+        EXPECT_EQ(OnInfoCommand(command, &frame, UpdateSettings()), 0);
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return m_commands.size() >= 2; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(m_commands, (std::vector<int> { 25023, 25027 }));

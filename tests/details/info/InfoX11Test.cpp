@@ -1,11 +1,14 @@
-#include "app/RegisteredMessages.h"
+#include "app/config/WorkspaceOptionIds.h"
+#include "app/settings/CAppProp.h"
+#include "details/CDetailManager.h"
+#include "details/CResourcesFrameWnd.h"
 #include "details/info/CAppAbout.h"
 #include "details/info/CInfoTiles.h"
 #include "details/info/CInfoTilesCtrl.h"
-#include "details/info/InfoCommands.h"
 #include "details/update/CUpdateWizardSheet.h"
 #include "details/update/MainCommands.h"
 #include "details/update/RunUpdateWizard.h"
+#include "tests/details/FakeDetailHost.h"
 #include "tests/details/update/UpdateTestFixture.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/XKeyInput.h"
@@ -17,7 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -59,27 +62,8 @@ template <typename T> void WhenVisible(std::function<void(T*)> action)
     timer->start();
 }
 
-// The info frame as its host builds it: the tiles inside, WM_INFO_COMMAND to OnInfoCommand.
-class InfoFrame : public QWidget, public platform::MessageTarget
-{
-public:
-    InfoFrame()
-    {
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        tiles = new CInfoTilesCtrl(this);
-        tiles->SetCommandTarget(handle());
-        layout->addWidget(tiles);
-        resize(tiles->GetFrameClientSize());
-    }
-    platform::LResult handleMessage(platform::MessageId id, platform::WParam wParam, platform::LParam) override
-    {
-        return id == WM_INFO_COMMAND ? OnInfoCommand(int(wParam), this) : 0;
-    }
-    QPoint TileCentre(int index) const { return tiles->mapToGlobal(tiles->Tiles()->Tiles().at(index).rect.center()); }
-    CInfoTilesCtrl* tiles;
-};
-
+// The info frame as the program makes it, with the update server of its workspace
+// settings on a local HTTPS server.
 class InfoX11Test : public testsupport::X11Test
 {
 protected:
@@ -88,28 +72,65 @@ protected:
         testsupport::X11Test::SetUp();
         if (IsSkipped())
             return;
+        ASSERT_TRUE(m_host.m_workspaceReady);
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(m_pki.WriteCaFile(m_dir.filePath(QStringLiteral("ca.pem"))));
+        SetUpdateTestTrust({ m_dir.filePath(QStringLiteral("ca.pem")), {} });
+        const PropRef server(m_host.m_workspace.FindProp(WKS_UPDATE_SERVER));
+        ASSERT_TRUE(server);
+        server->SetText(m_server.Origin());
+        m_server.SetReply(QStringLiteral("/download/version_info.xml"),
+            { 200,
+                QByteArray("<Version_info><Product name=\"Veltor Snapwright\" version=\"1.0.0\"/></Version_info>") });
         SetMainCommandHandler([this](int id) {
             commands.push_back(id);
             aboutOpenAtCommand = VisibleWindow<CAppAbout>() != nullptr;
         });
     }
-    void TearDown() override { SetMainCommandHandler({}); }
+    void TearDown() override
+    {
+        SetMainCommandHandler({});
+        SetUpdateTestTrust({});
+    }
 
     uikittest::FakeMainWindow m_main;
+    FakeDetailHost m_host;
+    QTemporaryDir m_dir;
+    updatetest::TestPki m_pki = updatetest::MakeTestPki();
+    updatetest::LocalHttpsServer m_server { m_pki };
     std::vector<int> commands;
     bool aboutOpenAtCommand = true;
 };
 
-TEST_F(InfoX11Test, TilesOpenAboutTheWizardAndHelp)
+TEST_F(InfoX11Test, FrameShowsTheTilesThatOpenAboutTheWizardAndHelp)
 {
-    InfoFrame frame;
-    frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    CDetailManager manager(m_host);
+    ASSERT_TRUE(manager.Create());
+    ASSERT_TRUE(manager.LoadPlacement());
+    ASSERT_TRUE(manager.Show(CDetailManager::Info));
+    auto* frame = qobject_cast<CResourcesFrameWnd*>(manager.GetFrame(CDetailManager::Info));
+    ASSERT_NE(frame, nullptr);
+    CInfoTilesCtrl* tiles = frame->TilesCtrl();
+    ASSERT_NE(tiles, nullptr);
+    // On screen, framed by the window manager, the tiles get the whole client size they asked for.
+    ASSERT_TRUE(testsupport::processEventsUntil([&] {
+        return frame->windowHandle() && frame->windowHandle()->isExposed()
+            && tiles->size() == tiles->GetFrameClientSize();
+    }));
+    const auto& shown = tiles->Tiles()->Tiles();
+    ASSERT_EQ(shown.size(), 4);
+    for (const CInfoTile& tile : shown) {
+        SCOPED_TRACE(tile.userData);
+        EXPECT_TRUE(tiles->rect().contains(tile.rect));
+        EXPECT_EQ(tile.rect.top(), shown.front().rect.top()) << "one row";
+    }
+    const auto tileCentre = [&](int index) { return tiles->mapToGlobal(shown.at(index).rect.center()); };
 
-    // About: its three buttons are equally wide, and one closes it before its command arrives.
+    // About: over the frame, its three buttons equally wide, and one closes it before its
+    // command reaches the main window.
     bool aboutChecked = false;
     WhenVisible<CAppAbout>([&](CAppAbout* about) {
-        EXPECT_EQ(about->parentWidget(), &frame);
+        EXPECT_EQ(about->parentWidget(), frame);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
         QPushButton* systemInfo = about->Button(CAppAbout::kSystemInfoId);
         EXPECT_EQ(about->Button(CAppAbout::kLicenseId)->width(), systemInfo->width());
@@ -117,27 +138,29 @@ TEST_F(InfoX11Test, TilesOpenAboutTheWizardAndHelp)
         aboutChecked = true;
         ASSERT_TRUE(ClickOn(systemInfo));
     });
-    ASSERT_TRUE(ClickAt(frame.TileCentre(0)));
+    ASSERT_TRUE(ClickAt(tileCentre(0)));
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return !commands.empty(); }));
     EXPECT_TRUE(aboutChecked);
     EXPECT_EQ(commands, std::vector<int> { ID_SYSTEM_INFO });
     EXPECT_FALSE(aboutOpenAtCommand);
 
-    // Check For Updates: the wizard over the frame, closed with its "Cancel".
-    bool wizardChecked = false;
+    // Check For Updates: the wizard over the frame asks the server of the settings, which
+    // knows no newer version.
+    int lastPage = 0;
     WhenVisible<CUpdateWizardSheet>([&](CUpdateWizardSheet* sheet) {
-        EXPECT_EQ(sheet->parentWidget(), &frame);
+        EXPECT_EQ(sheet->parentWidget(), frame);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(sheet));
-        auto* finish = sheet->findChild<QPushButton*>(QStringLiteral("wizardButton%1").arg(ID_WIZFINISH));
-        EXPECT_EQ(finish->text(), QStringLiteral("Cancel"));
-        wizardChecked = true;
-        ASSERT_TRUE(ClickOn(finish));
+        ASSERT_TRUE(ClickOn(sheet->findChild<QPushButton*>(QStringLiteral("wizardButton%1").arg(ID_WIZNEXT))));
+        ASSERT_TRUE(testsupport::processEventsUntil([&] { return sheet->GetActiveIndex() != 0; }));
+        lastPage = sheet->GetPage(sheet->GetActiveIndex())->PageId();
+        ASSERT_TRUE(ClickOn(sheet->findChild<QPushButton*>(QStringLiteral("wizardButton%1").arg(ID_WIZFINISH))));
     });
-    ASSERT_TRUE(ClickAt(frame.TileCentre(1)));
-    ASSERT_TRUE(testsupport::processEventsUntil([&] { return wizardChecked && !VisibleWindow<CUpdateWizardSheet>(); }));
+    ASSERT_TRUE(ClickAt(tileCentre(1)));
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return lastPage != 0 && !VisibleWindow<CUpdateWizardSheet>(); }));
+    EXPECT_EQ(lastPage, 318);
 
     // Help goes to the main window.
-    ASSERT_TRUE(ClickAt(frame.TileCentre(3)));
+    ASSERT_TRUE(ClickAt(tileCentre(3)));
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return commands.size() >= 2; }));
     EXPECT_EQ(commands, (std::vector<int> { ID_SYSTEM_INFO, ID_HELP_CONTENTS }));
 }
