@@ -2,6 +2,7 @@
 
 #include "platform/kit/VisualManager.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -57,8 +58,6 @@ void GroupedGrid::SetColumnOrder(std::vector<int> order)
 
 void GroupedGrid::EnableFilterBar(const QString& prompt, const QString& clearTip)
 {
-    m_prompt = prompt;
-    m_clearTip = clearTip;
     m_filterBar = true;
     for (QLineEdit* edit : m_filterEdits)
         delete edit;
@@ -67,6 +66,9 @@ void GroupedGrid::EnableFilterBar(const QString& prompt, const QString& clearTip
         QLineEdit* edit = CreateFilterEdit(column);
         edit->setParent(viewport());
         edit->setPlaceholderText(prompt);
+        // The box's own clear button is the only action Qt gives a line edit.
+        for (QAction* action : edit->findChildren<QAction*>())
+            action->setToolTip(clearTip);
         connect(edit, &QLineEdit::textChanged, this, [this, column](const QString& text) {
             OnFilterChanged(column, text);
             emit FilterChanged(column, text);

@@ -40,7 +40,8 @@ public:
     [[nodiscard]] const std::vector<int>& ColumnOrder() const { return m_order; }
     void SetColumnOrder(std::vector<int> order);
 
-    // Shows the filter bar with the prompt in each box (made by CreateFilterEdit).
+    // Shows the filter bar with the prompt in each box (made by CreateFilterEdit) and the
+    // tooltip of the boxes' clear buttons.
     void EnableFilterBar(const QString& prompt, const QString& clearTip);
     [[nodiscard]] QLineEdit* FilterEdit(int column) const;
     void ClearAllFilterEdits();
@@ -102,8 +103,6 @@ private:
     std::vector<Column> m_columns;
     std::vector<int> m_order;
     std::vector<QLineEdit*> m_filterEdits;
-    QString m_prompt;
-    QString m_clearTip;
     bool m_filterBar = false;
     int m_rowHeight = 20;
     Qt::MouseButton m_pressButton = Qt::NoButton;

@@ -2,6 +2,7 @@
 #include "details/history/FileOpener.h"
 #include "tests/details/DesktopAppsFixture.h"
 #include "tests/details/FakeFileOpener.h"
+#include "tests/details/ShellMenuTexts.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QFile>
@@ -28,26 +29,6 @@ public:
 
     std::vector<std::pair<QStringList, int>> m_calls;
 };
-
-// The id of the item with that text, submenus included; 0 when there is none.
-int IdOf(const ShellMenu& menu, const QString& text)
-{
-    for (const ShellMenuItem& item : menu) {
-        if (item.text == text && item.submenu.empty())
-            return item.id;
-        if (const int id = IdOf(item.submenu, text))
-            return id;
-    }
-    return 0;
-}
-
-QStringList Texts(const ShellMenu& menu)
-{
-    QStringList texts;
-    for (const ShellMenuItem& item : menu)
-        texts.append(item.separator ? QStringLiteral("-") : item.text);
-    return texts;
-}
 
 class CShellContextMenuTest : public ::testing::Test
 {

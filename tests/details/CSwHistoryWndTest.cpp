@@ -2,12 +2,14 @@
 #include "tests/details/DesktopAppsFixture.h"
 #include "tests/details/FakeDetailHost.h"
 #include "tests/details/FakeFileOpener.h"
+#include "tests/details/ShellMenuTexts.h"
 #include "tests/support/TestEnvironment.h"
 
 #include "app/config/WorkspaceOptionIds.h"
 #include "details/history/ColumnState.h"
 #include "uikit/CHstContextMenuButton.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -23,23 +25,6 @@ namespace {
 
 using platform::kit::GridRow;
 using testsupport::processEventsUntil;
-
-QStringList Texts(const ShellMenu& menu)
-{
-    QStringList texts;
-    for (const ShellMenuItem& item : menu)
-        texts.append(item.separator ? QStringLiteral("-") : item.text);
-    return texts;
-}
-
-int IdOf(const ShellMenu& menu, const QString& text)
-{
-    for (const ShellMenuItem& item : menu) {
-        if (item.text == text)
-            return item.id;
-    }
-    return 0;
-}
 
 class CSwHistoryWndTest : public ::testing::Test
 {
@@ -132,6 +117,10 @@ TEST_F(CSwHistoryWndTest, SearchListsMatchesFlatAndItsEndCollapsesTheSameGroups)
 
     QLineEdit* search = m_window->FilterEdit(0);
     ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->placeholderText(), QStringLiteral("Search"));
+    const QList<QAction*> clear = search->findChildren<QAction*>();
+    ASSERT_EQ(clear.size(), 1);
+    EXPECT_EQ(clear[0]->toolTip(), QStringLiteral("Clear search filter"));
     QTest::keyClicks(search, QStringLiteral("RE"));
     EXPECT_TRUE(m_window->IsSearchMode());
     // "red", "Green", "grey" and "reed" match, whatever group they are in.
