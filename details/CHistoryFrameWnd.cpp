@@ -3,7 +3,7 @@
 #include "app/CVersionInfo.h"
 #include "app/WindowHelpers.h"
 #include "app/config/WorkspaceOptionIds.h"
-#include "details/CBaseHistoryWnd.h"
+#include "details/CSwHistoryWnd.h"
 #include "details/DetailHost.h"
 #include "details/DetailPlacement.h"
 #include "details/HistoryFile.h"
@@ -22,7 +22,7 @@ bool CHistoryFrameWnd::CreateClient()
 {
     CVersionInfo info;
     (void)info.Read();
-    m_history = new CBaseHistoryWnd(
+    m_history = new CSwHistoryWnd(
         GetHistoryFilePath(Host().GetApplicationDataFolder()), info.m_productName, info.m_productVersion, this);
     m_history->List().SetProblemReporter([this](const QString& text) { Host().ReportProblem(text); });
     SetClient(m_history);
@@ -44,13 +44,13 @@ bool CHistoryFrameWnd::LoadPlacement()
         CenterRectInWorkArea(rect);
     }
     SetWindowRect(rect);
-    m_history->LoadHistory();
+    m_history->LoadColumnState(Host().GetWorkspaceSettings());
     return true;
 }
 
 bool CHistoryFrameWnd::SavePlacement()
 {
-    m_history->SaveHistory();
+    m_history->SaveColumnState(Host().GetWorkspaceSettings());
     if (!isMinimized())
         StoreWindowRect(WKS_HISTORY_RECT);
     return true;

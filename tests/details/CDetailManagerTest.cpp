@@ -20,6 +20,12 @@ namespace {
 
 using testsupport::processEventsUntil;
 
+int GroupRowCount(const CBaseHistoryWnd& window)
+{
+    const auto& rows = window.Layout().Rows();
+    return int(std::count_if(rows.begin(), rows.end(), [](const platform::kit::GridRow& row) { return row.group; }));
+}
+
 class CDetailManagerTest : public ::testing::Test
 {
 protected:
@@ -168,7 +174,9 @@ TEST_F(CDetailManagerTest, CapturesReachTheHistoryAndItsFileWithThePlacement)
         HistoryList& list = manager.GetHistoryFrame()->GetHistoryWnd()->List();
         ASSERT_TRUE(processEventsUntil([&] { return list.Paths().size() == 2; }));
         EXPECT_EQ(list.CurrentPath(), second);
-        EXPECT_EQ(manager.GetHistoryFrame()->GetHistoryWnd()->currentItem()->text(0), QStringLiteral("second"));
+        const platform::kit::GroupedGridLayout& rows = manager.GetHistoryFrame()->GetHistoryWnd()->Layout();
+        ASSERT_GE(rows.CurrentRow(), 0);
+        EXPECT_EQ(rows.Row(rows.CurrentRow()).texts, QStringList { QStringLiteral("second") });
         ASSERT_TRUE(manager.SavePlacement());
         EXPECT_FALSE(list.IsDirty());
     }
@@ -179,7 +187,7 @@ TEST_F(CDetailManagerTest, CapturesReachTheHistoryAndItsFileWithThePlacement)
     ASSERT_TRUE(again.Create());
     ASSERT_TRUE(again.LoadPlacement());
     EXPECT_EQ(again.GetHistoryFrame()->GetHistoryWnd()->List().Paths(), QStringList({ first, second }));
-    EXPECT_EQ(again.GetHistoryFrame()->GetHistoryWnd()->topLevelItemCount(), 1);
+    EXPECT_EQ(GroupRowCount(*again.GetHistoryFrame()->GetHistoryWnd()), 1);
 }
 
 TEST_F(CDetailManagerTest, DeletedCaptureLeavesTheHistory)
@@ -192,7 +200,7 @@ TEST_F(CDetailManagerTest, DeletedCaptureLeavesTheHistory)
     ASSERT_TRUE(processEventsUntil([&] { return list.Paths().size() == 1; }));
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_TRUE(processEventsUntil([&] { return list.Paths().isEmpty(); }));
-    EXPECT_EQ(manager.GetHistoryFrame()->GetHistoryWnd()->topLevelItemCount(), 0);
+    EXPECT_EQ(GroupRowCount(*manager.GetHistoryFrame()->GetHistoryWnd()), 0);
 }
 
 TEST_F(CDetailManagerTest, UnreadableHistoryIsReportedOnce)
