@@ -5,6 +5,7 @@
 #include "app/config/CWorkspaceProps.h"
 #include "app/config/CaptureOptionIds.h"
 #include "app/config/WorkspaceOptionIds.h"
+#include "details/history/CShellContextMenu.h"
 #include "mainwnd/CAppBarWnd.h"
 #include "mainwnd/CAppCaptionBtn.h"
 #include "mainwnd/Notifications.h"
@@ -120,7 +121,7 @@ void CCaptureWidget::ShowWidgetMenu(const QPoint& global)
 
 bool CCaptureWidget::CanAutoHide() const
 {
-    return QApplication::activePopupWidget() == nullptr && g_openDialogs.isEmpty();
+    return QApplication::activePopupWidget() == nullptr && g_openDialogs.isEmpty() && !CShellContextMenu::IsMenuUp();
 }
 
 QRect CCaptureWidget::FirstStartRect(const QSize& compact, const QRect& workArea)
