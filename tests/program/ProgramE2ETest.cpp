@@ -123,6 +123,19 @@ TEST_F(ProgramE2ETest, AnUnknownProfileUnderQuietGoesToStandardErrorAndCapturesN
     EXPECT_TRUE(m_home.captures().isEmpty());
 }
 
+TEST_F(ProgramE2ETest, AFolderThatCannotBeMadeUnderQuietFailsTheCaptureInsteadOfWaiting)
+{
+    // A folder below a plain file can never be made.
+    QFile blocker(m_home.path() + QStringLiteral("/blocker"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ASSERT_EQ(runToEnd({ QStringLiteral("-quiet"), QStringLiteral("yes"), QStringLiteral("-dir"),
+                  blocker.fileName() + QStringLiteral("/shots"), QStringLiteral("-screen"), QStringLiteral("-justnow"),
+                  QStringLiteral("-nosplash") }),
+        1);
+    EXPECT_TRUE(m_home.captures().isEmpty());
+}
+
 TEST_F(ProgramE2ETest, ASecondStartHandsItsCommandLineOverTheSocketAndEnds)
 {
     startResident({ QStringLiteral("-nosplash") });
