@@ -2,6 +2,7 @@
 
 #include "capture/printing/CDMeasure.h"
 #include "capture/printing/PrinterDevice.h"
+#include "details/editors/DialogLayout.h"
 #include "details/editors/EditorControls.h"
 #include "details/editors/PrinterChoice.h"
 #include "details/editors/SamplePageCtrl.h"
@@ -86,7 +87,7 @@ CPrintSetupPropDialog::CPrintSetupPropDialog(PrintSetupChoice& choice, QWidget* 
     , m_percent(new QLineEdit(this))
 {
     setWindowTitle(QStringLiteral("Print Setup"));
-    const auto named = [](QWidget* widget, int id) { widget->setObjectName(EditorControlName(id)); };
+    const auto named = [](QWidget* widget, int id) { widget->setObjectName(dialoglayout::controlName(id)); };
     named(m_paper, kPaperId);
     named(m_portrait, kPortraitId);
     named(m_landscape, kLandscapeId);

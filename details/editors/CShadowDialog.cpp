@@ -3,6 +3,7 @@
 #include "app/options/CShadowProp.h"
 #include "app/settings/ColorRef.h"
 #include "details/editors/CShadowPreviewCtrl.h"
+#include "details/editors/DialogLayout.h"
 #include "details/editors/EditorControls.h"
 #include "platform/kit/ColorButton.h"
 
@@ -78,25 +79,25 @@ CShadowDialog::CShadowDialog(ShadowParams& params, CShadowProp& option)
     auto* controls = new QGridLayout;
     const auto addLabel = [this, controls](const char* text, int id, int row, QWidget* buddy) {
         auto* label = new QLabel(QString::fromUtf8(text), this);
-        label->setObjectName(EditorControlName(id));
+        label->setObjectName(dialoglayout::controlName(id));
         label->setBuddy(buddy);
         controls->addWidget(label, row, 0);
         return label;
     };
-    m_presets->setObjectName(EditorControlName(kPresetsId));
+    m_presets->setObjectName(dialoglayout::controlName(kPresetsId));
     addLabel("&Presets:", kPresetsLabelId, 0, m_presets);
     controls->addWidget(m_presets, 0, 1, 1, 2);
-    m_color->setObjectName(EditorControlName(kColorId));
+    m_color->setObjectName(dialoglayout::controlName(kColorId));
     addLabel("&Color:", kColorLabelId, 1, m_color);
     controls->addWidget(m_color, 1, 1, 1, 2);
     for (int i = 0; i < SliderCount; ++i) {
         SliderRow& row = m_sliders[i];
         const int id = kFirstSliderId + 3 * i;
         row.slider = new QSlider(Qt::Horizontal, this);
-        row.slider->setObjectName(EditorControlName(id + 1));
+        row.slider->setObjectName(dialoglayout::controlName(id + 1));
         row.label = addLabel(kSliderSpecs[i].label, id, 2 + i, row.slider);
         row.value = new QLabel(this);
-        row.value->setObjectName(EditorControlName(id + 2));
+        row.value->setObjectName(dialoglayout::controlName(id + 2));
         row.value->setMinimumWidth(row.value->fontMetrics().horizontalAdvance(QStringLiteral("-100 px")));
         row.format = kSliderSpecs[i].format;
         controls->addWidget(row.slider, 2 + i, 1);
@@ -106,11 +107,11 @@ CShadowDialog::CShadowDialog(ShadowParams& params, CShadowProp& option)
                 RefreshAndRepaint();
         });
     }
-    m_grid->setObjectName(EditorControlName(kGridId));
+    m_grid->setObjectName(dialoglayout::controlName(kGridId));
     controls->addWidget(m_grid, 2 + SliderCount, 0, 1, 3);
     controls->setRowStretch(3 + SliderCount, 1);
 
-    m_preview->setObjectName(EditorControlName(kPreviewId));
+    m_preview->setObjectName(dialoglayout::controlName(kPreviewId));
     m_preview->setMinimumSize(kPreviewSize);
 
     auto* top = new QHBoxLayout;

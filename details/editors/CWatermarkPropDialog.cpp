@@ -3,6 +3,7 @@
 #include "app/DrawingHelpers.h"
 #include "capture/printing/CDMeasure.h"
 #include "details/editors/CWatermarkPreviewCtrl.h"
+#include "details/editors/DialogLayout.h"
 #include "details/editors/EditorControls.h"
 #include "platform/gdi/GdiMapping.h"
 #include "platform/kit/ColorButton.h"
@@ -128,7 +129,7 @@ CWatermarkPropDialog::CWatermarkPropDialog(WatermarkFormat& format, CWatermarkPr
     m_preview->SetTextFormat(&m_previewFormat);
 
     const auto named = [](QWidget* widget, int id) {
-        widget->setObjectName(EditorControlName(id));
+        widget->setObjectName(dialoglayout::controlName(id));
         return widget;
     };
     named(m_textEdit, kTextId);
@@ -156,7 +157,7 @@ CWatermarkPropDialog::CWatermarkPropDialog(WatermarkFormat& format, CWatermarkPr
     const auto addRow = [this, form, &row](const char* text, QWidget* field, int labelId = 0) {
         auto* label = new QLabel(QString::fromUtf8(text), this);
         if (labelId)
-            label->setObjectName(EditorControlName(labelId));
+            label->setObjectName(dialoglayout::controlName(labelId));
         label->setBuddy(field);
         form->addWidget(label, row, 0);
         form->addWidget(field, row, 1, 1, 3);
