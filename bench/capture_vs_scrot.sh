@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
 # Times a whole capture of the screen to a PNG file, side by side with scrot and maim,
 # on its own Xvfb screen of 1920x1080 and then of 3840x2160, each showing half text
-# and half noise. The three whole processes run in turn, round after round, so that a
-# change in the machine's speed hits them alike; each figure is the median of the
-# rounds. Then our in-process time from the request to the PNG on disk, which shows
-# how much of the whole process is start-up and exit.
+# and half noise. Our captures run without the drop shadow (`-shadow no`, which the
+# settings keep), so all three do the same job. First the one-shot processes: scrot,
+# maim and `snapwright -screen -justnow`, in turn, round after round, so that a change
+# in the machine's speed hits them alike. Then, with our program resident, scrot again
+# beside a hand-over (`snapwright -screen` started) and the capture hot key pressed
+# through XTEST, both until the PNG is renamed into place: once as set up by default,
+# where the widget on the screen is hidden for the grab and the screen given time to be
+# repainted without it, and once with "Hide When Capturing" off. Each figure is the
+# median of the rounds, and each ratio is to the scrot of the same phase. Then the
+# resident program's peak memory during a capture above its idle memory, in
+# screen-sized frames, and the steps of our capture inside the process (grab, encode,
+# write), which show where the time goes.
 # Usage: bench/capture_vs_scrot.sh [build-dir] [rounds]
 set -euo pipefail
 build=${1:-build}
@@ -12,8 +20,9 @@ rounds=${2:-15}
 program="$build/program/snapwright"
 content="$build/bench/bench_screen_content"
 engine="$build/bench/bench_capture_engine"
-for needed in "$program" "$content" "$engine"; do
-    [ -x "$needed" ] || { echo "missing $needed; build the snapwright, bench_screen_content and bench_capture_engine targets" >&2; exit 1; }
+until_saved="$build/bench/bench_until_saved"
+for needed in "$program" "$content" "$engine" "$until_saved"; do
+    [ -x "$needed" ] || { echo "missing $needed; build snapwright and the bench targets" >&2; exit 1; }
 done
 for tool in scrot maim Xvfb; do
     command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)" >&2; exit 1; }
@@ -22,9 +31,12 @@ done
 work=$(mktemp -d)
 xvfb_pid=
 content_pid=
+resident_pid=
 stop_screen() {
+    [ -n "$resident_pid" ] && { kill "$resident_pid" 2>/dev/null || true; wait "$resident_pid" 2>/dev/null || true; }
     [ -n "$content_pid" ] && { kill "$content_pid" 2>/dev/null || true; wait "$content_pid" 2>/dev/null || true; }
     [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; }
+    resident_pid=
     content_pid=
     xvfb_pid=
 }
@@ -50,13 +62,66 @@ run_maim() { rm -f "$work/maim.png"; local t=$(now_us); maim "$work/maim.png" >/
 run_ours() {
     rm -rf "$shots"
     local t=$(now_us)
-    "$program" -screen -justnow >/dev/null 2>&1
+    "$program" -screen -justnow -shadow no >/dev/null 2>&1
     local elapsed=$(( $(now_us) - t ))
     local file
-    file=$(find "$shots" -name '*.png' 2>/dev/null | head -n 1)
+    file=$(find "$shots" -iname '*.png' 2>/dev/null | head -n 1)
     [ -n "$file" ] && mv "$file" "$work/ours.png"
     echo "$elapsed"
 }
+
+# With the program resident: the file is waited for in the captures folder.
+run_handover() { rm -f "$shots"/*.[pP][nN][gG]; "$until_saved" "$shots" run "$program" -screen; }
+run_hot_key() { rm -f "$shots"/*.[pP][nN][gG]; "$until_saved" "$shots" key Print; }
+
+start_resident() {
+    "$program" -nosplash >/dev/null 2>&1 &
+    resident_pid=$!
+    # A hand-over needs the instance to listen; the hot key needs it to have registered.
+    while [ -z "$(find "$XDG_RUNTIME_DIR" -type s 2>/dev/null)" ]; do sleep 0.05; done
+    mkdir -p "$shots"
+    run_handover >/dev/null && run_hot_key >/dev/null || { echo "the resident program saved nothing" >&2; exit 1; }
+}
+
+stop_resident() {
+    "$program" -exit >/dev/null 2>&1 || true
+    wait "$resident_pid" 2>/dev/null || true
+    resident_pid=
+}
+
+# Rounds of scrot, hand-over and hot key against the resident program; leaves the
+# medians in scrot_ms, handover_ms and hotkey_ms, and its memory in idle_kib and peak_kib.
+time_resident() {
+    start_resident
+    : >"$work/scrot.us"; : >"$work/handover.us"; : >"$work/hotkey.us"
+    for _ in $(seq "$rounds"); do
+        run_scrot >>"$work/scrot.us"
+        run_handover >>"$work/handover.us"
+        run_hot_key >>"$work/hotkey.us"
+    done
+    # The peak of one capture above the memory the idle program holds just before it.
+    idle_kib=$(status_kib "$resident_pid" VmRSS)
+    echo 5 >"/proc/$resident_pid/clear_refs" # restarts the peak from now
+    run_hot_key >/dev/null
+    peak_kib=$(status_kib "$resident_pid" VmHWM)
+    stop_resident
+    scrot_ms=$(median_ms <"$work/scrot.us")
+    handover_ms=$(median_ms <"$work/handover.us")
+    hotkey_ms=$(median_ms <"$work/hotkey.us")
+}
+
+print_resident() {
+    echo "  resident, $1: scrot $scrot_ms   hand-over $handover_ms   hot key $hotkey_ms"
+    echo "$handover_ms $hotkey_ms $scrot_ms" | awk '{ printf "    hand-over/scrot %.2f   hot key/scrot %.2f\n", $1 / $3, $2 / $3 }'
+}
+
+# Sets the option in the settings the one-shot runs have written; Yes or No.
+hide_when_capturing() {
+    sed -i "s/\"Hide When Capturing\" value=\"[A-Za-z]*\"/\"Hide When Capturing\" value=\"$1\"/" \
+        "$XDG_CONFIG_HOME/Veltor/Snapwright/Config.xml"
+}
+
+status_kib() { awk -v key="$2:" '$1 == key { print $2 }' "/proc/$1/status"; }
 
 median_ms() { sort -n | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f", m / 1000 }'; }
 
@@ -80,17 +145,34 @@ for size in 1920x1080 3840x2160; do
         run_ours >>"$work/ours.us"
     done
     [ -s "$work/ours.png" ] || { echo "snapwright wrote no file on $size" >&2; exit 1; }
-    scrot_ms=$(median_ms <"$work/scrot.us")
+    oneshot_scrot_ms=$(median_ms <"$work/scrot.us")
     maim_ms=$(median_ms <"$work/maim.us")
     ours_ms=$(median_ms <"$work/ours.us")
+
+    hide_when_capturing Yes
+    time_resident
+    default_report=$(print_resident "widget hidden for the grab")
+    hide_when_capturing No
+    time_resident
+    kept_report=$(print_resident "widget left on the screen")
+
     in_process_ms=$("$engine" --benchmark_filter="CaptureToPng/${size%x*}/${size#*x}/" --benchmark_repetitions=5 \
         --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null \
         | awk -F, '/_median/ { printf "%.1f", $3 }')
+    steps=$("$engine" --benchmark_filter="CaptureSteps/${size%x*}/${size#*x}/" --benchmark_repetitions=5 \
+        --benchmark_report_aggregates_only=true --benchmark_format=json 2>/dev/null \
+        | awk -F'[:,]' '/"aggregate_name": "median"/ { median = 1 }
+            median && /"(grab|encode|write)_ms"/ { gsub(/[" ]/, "", $1); printf "%s %.1f   ", $1, $2 }
+            median && /^    }/ { median = 0 }')
 
     echo "$size, median of $rounds rounds (ms):"
-    echo "  scrot $scrot_ms   maim $maim_ms   snapwright -screen -justnow $ours_ms"
-    echo "$ours_ms $scrot_ms $maim_ms" | awk '{ printf "  snapwright/scrot %.2f   snapwright/maim %.2f\n", $1 / $2, $1 / $3 }'
-    echo "  where it goes: request to PNG on disk in the process ${in_process_ms} ms, the rest start-up and exit"
+    echo "  one-shot: scrot $oneshot_scrot_ms   maim $maim_ms   snapwright -screen -justnow $ours_ms"
+    echo "$ours_ms $oneshot_scrot_ms $maim_ms" | awk '{ printf "    snapwright/scrot %.2f   snapwright/maim %.2f\n", $1 / $2, $1 / $3 }'
+    echo "$default_report"
+    echo "$kept_report"
+    echo "$idle_kib $peak_kib $size" | awk '{ split($3, wh, "x"); frame = wh[1] * wh[2] * 4 / 1024
+        printf "  memory: idle %.1f MiB, peak of a capture %.1f MiB, %.2f frames above idle\n", $1 / 1024, $2 / 1024, ($2 - $1) / frame }'
+    echo "$ours_ms $in_process_ms" | awk -v steps="${steps% }" '{ printf "  where it goes: request to PNG on disk in the process %.1f ms (%s); the one-shot'"'"'s other %.1f ms are start-up, waits and exit\n", $2, steps, $1 - $2 }'
     scrot_bytes=$(stat -c %s "$work/scrot.png")
     maim_bytes=$(stat -c %s "$work/maim.png")
     ours_bytes=$(stat -c %s "$work/ours.png")

@@ -2,14 +2,17 @@
 // its reserved file, the root grab, the encoding and the result message. Needs an X
 // display at least as large as the capture; sizes the screen lacks are skipped.
 #include "app/RegisteredMessages.h"
+#include "app/SafeFileWrite.h"
 #include "capture/CCapEngine.h"
 #include "capture/CaptureOwner.h"
 #include "capture/image/CGDib.h"
+#include "capture/image/PngEncoder.h"
 #include "platform/AtomTable.h"
 #include "platform/x11/RootGrab.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -86,5 +89,42 @@ void CaptureToPng(benchmark::State& state)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 BENCHMARK(CaptureToPng)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same road's steps one by one, as counters in milliseconds: the grab of the
+// screen, the encoding of that grab, the atomic write of the bytes.
+void CaptureSteps(benchmark::State& state)
+{
+    const QRect area(0, 0, int(state.range(0)), int(state.range(1)));
+    const auto root = platform::x11::rootGeometry();
+    if (!root || !root->contains(area)) {
+        state.SkipWithError(root ? "the screen is smaller than this capture" : "no X display");
+        return;
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("capture.png"));
+    double grabMs = 0;
+    double encodeMs = 0;
+    double writeMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer step;
+        step.start();
+        const platform::x11::RootGrabResult grabbed = platform::x11::grabRoot(area);
+        grabMs += double(step.nsecsElapsed()) / 1e6;
+        step.restart();
+        const QByteArray png = capture::encodePng(grabbed.image);
+        encodeMs += double(step.nsecsElapsed()) / 1e6;
+        step.restart();
+        if (grabbed.image.isNull() || png.isEmpty() || !writeFileAtomically(path, png)) {
+            state.SkipWithError("a step failed");
+            return;
+        }
+        writeMs += double(step.nsecsElapsed()) / 1e6;
+    }
+    const auto perCapture = benchmark::Counter::kAvgIterations;
+    state.counters["grab_ms"] = benchmark::Counter(grabMs, perCapture);
+    state.counters["encode_ms"] = benchmark::Counter(encodeMs, perCapture);
+    state.counters["write_ms"] = benchmark::Counter(writeMs, perCapture);
+}
+BENCHMARK(CaptureSteps)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

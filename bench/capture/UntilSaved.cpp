@@ -1,0 +1,107 @@
+// Times one capture from its trigger until a PNG file is renamed into place in a
+// folder: a command started (a hand-over to the running program), or a key pressed and
+// released through XTEST (the resident hot key). Prints the microseconds; exits 1 when
+// no file came within ten seconds, 2 on a wrong command line.
+// Usage: bench_until_saved <folder> run <program> [arguments...]
+//        bench_until_saved <folder> key <keysym>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+#include <poll.h>
+#include <spawn.h>
+#include <strings.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kTimeoutMs = 10'000;
+
+bool isPngName(std::string_view name)
+{
+    return name.size() > 4 && strcasecmp(name.substr(name.size() - 4).data(), ".png") == 0;
+}
+
+// Reads the folder's events until a PNG is moved into it, or the time is up.
+bool waitForRename(int watch, Clock::time_point start)
+{
+    alignas(inotify_event) char buffer[4096];
+    for (;;) {
+        const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+        if (spent >= kTimeoutMs)
+            return false;
+        pollfd ready{ watch, POLLIN, 0 };
+        if (poll(&ready, 1, int(kTimeoutMs - spent)) <= 0)
+            continue;
+        const ssize_t length = read(watch, buffer, sizeof buffer);
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if ((event->mask & IN_MOVED_TO) && event->len > 0 && isPngName(event->name))
+                return true;
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+}
+
+bool pressKey(const char* keysymName)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const KeySym keysym = XStringToKeysym(keysymName);
+    const KeyCode code = keysym == NoSymbol ? 0 : XKeysymToKeycode(display, keysym);
+    if (code != 0) {
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+        XTestFakeKeyEvent(display, code, False, CurrentTime);
+        XFlush(display);
+    }
+    XCloseDisplay(display);
+    return code != 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string_view how = argc > 3 ? argv[2] : "";
+    if ((how != "run" && how != "key") || (how == "key" && argc != 4)) {
+        std::fprintf(stderr, "usage: %s <folder> run <program> [arguments...] | <folder> key <keysym>\n", argv[0]);
+        return 2;
+    }
+    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    if (watch < 0 || inotify_add_watch(watch, argv[1], IN_MOVED_TO) < 0) {
+        std::fprintf(stderr, "cannot watch %s: %s\n", argv[1], std::strerror(errno));
+        return 2;
+    }
+
+    const Clock::time_point start = Clock::now();
+    pid_t child = 0;
+    if (how == "run") {
+        if (posix_spawnp(&child, argv[3], nullptr, nullptr, argv + 3, environ) != 0) {
+            std::fprintf(stderr, "cannot start %s\n", argv[3]);
+            return 2;
+        }
+    } else if (!pressKey(argv[3])) {
+        std::fprintf(stderr, "cannot press %s\n", argv[3]);
+        return 2;
+    }
+    const bool saved = waitForRename(watch, start);
+    const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    if (!saved) {
+        std::fprintf(stderr, "no file was saved in %s\n", argv[1]);
+        return 1;
+    }
+    std::printf("%lld\n", static_cast<long long>(elapsed));
+    return 0;
+}
