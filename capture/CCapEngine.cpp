@@ -72,9 +72,9 @@ CCaptureSession* CCapEngine::FindSession(platform::LParam lParam) const
     return nullptr;
 }
 
-bool CCapEngine::PutOnClipboard(const capture::ClipboardPayload& payload)
+bool CCapEngine::PutOnClipboard(const capture::ClipboardPicture& picture)
 {
-    return capture::putOnClipboard(payload);
+    return capture::putOnClipboard(picture);
 }
 
 platform::LResult CCapEngine::handleMessage(platform::MessageId id, platform::WParam wParam, platform::LParam lParam)

@@ -40,7 +40,7 @@ public:
     [[nodiscard]] int GetSessionCount() const { return int(m_sessions.size()); }
 
     // Puts a session's copy on the clipboard (UI thread).
-    virtual bool PutOnClipboard(const capture::ClipboardPayload& payload);
+    virtual bool PutOnClipboard(const capture::ClipboardPicture& picture);
 
     platform::LResult handleMessage(platform::MessageId id, platform::WParam wParam, platform::LParam lParam) override;
 

@@ -108,9 +108,8 @@ bool CCaptureSession::CopyToClipboard()
         formats.bitmap = true;
     // A capture never offers the vector form.
     formats.metafile = false;
-    const capture::ClipboardPayload payload =
-        capture::makeClipboardPayload(m_image->GetBitmap(), formats, m_options.clipboardBackground);
-    if (payload.isEmpty()) {
+    const capture::ClipboardPicture picture(m_image->GetBitmap(), formats, m_options.clipboardBackground);
+    if (picture.isEmpty()) {
         SetError(CAPTURE_E_FAIL, kClipboardFailed);
         return false;
     }
@@ -119,7 +118,7 @@ bool CCaptureSession::CopyToClipboard()
         if (attempt > 0 && m_cancelEvent.wait(kClipboardInterval))
             break;
         const platform::SendResult result =
-            CallOnUiThread([engine, payload]() -> platform::LResult { return engine->PutOnClipboard(payload); });
+            CallOnUiThread([engine, picture]() -> platform::LResult { return engine->PutOnClipboard(picture); });
         if (result.outcome == platform::SendOutcome::Answered && result.result != 0)
             return true;
         if (result.outcome != platform::SendOutcome::Answered)

@@ -31,7 +31,7 @@ bool CGDib::SaveToFile(const QString& path, capture::ImageFormat format, bool gr
 
 bool CGDib::CopyToClipboard(const capture::ClipboardFormats& formats, QRgb background) const
 {
-    return capture::putOnClipboard(capture::makeClipboardPayload(m_bitmap, formats, background));
+    return capture::putOnClipboard(capture::ClipboardPicture(m_bitmap, formats, background));
 }
 
 void CGDib::Serialize(platform::Archive& archive)

@@ -5,10 +5,13 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMimeData>
 #include <QPainter>
 #include <QSvgGenerator>
 #include <QThread>
+
+#include <utility>
 
 namespace capture {
 namespace {
@@ -30,43 +33,82 @@ QByteArray encodeSvg(const QImage& image)
     return bytes;
 }
 
+// Encodes on the UI thread when another program asks for a type, once per type.
+class PictureMimeData : public QMimeData
+{
+public:
+    explicit PictureMimeData(ClipboardPicture picture)
+        : m_picture(std::move(picture))
+        , m_types(m_picture.types())
+    {
+    }
+
+    QStringList formats() const override { return m_types; }
+    bool hasFormat(const QString& type) const override { return m_types.contains(type); }
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType) const override
+    {
+        if (!m_types.contains(type))
+            return {};
+        auto found = m_encoded.constFind(type);
+        if (found == m_encoded.cend())
+            found = m_encoded.insert(type, m_picture.data(type));
+        return *found;
+    }
+
+private:
+    ClipboardPicture m_picture;
+    QStringList m_types;
+    mutable QHash<QString, QByteArray> m_encoded;
+};
+
 } // namespace
 
-ClipboardPayload makeClipboardPayload(const QImage& image, const ClipboardFormats& formats, QRgb background)
+ClipboardPicture::ClipboardPicture(QImage image, const ClipboardFormats& formats, QRgb background)
+    : m_image(std::move(image))
+    , m_formats(formats)
+    , m_background(background)
 {
-    ClipboardPayload payload;
-    if (image.isNull())
-        return payload;
-    const bool isArgb = image.format() == QImage::Format_ARGB32;
-    const bool withAlpha = isArgb && (formats.dib || formats.dibv5);
-    if (formats.bitmap || withAlpha) {
-        const QImage flat = withAlpha ? QImage() : flattenOver(image, background);
-        const QByteArray png = encodePng(withAlpha ? image : flat);
-        const BmpKind kind = !withAlpha ? BmpKind::Rgb24 : formats.dibv5 ? BmpKind::Argb32V5 : BmpKind::Argb32;
-        const QByteArray bmp = encodeBmp(withAlpha ? image : flat, kind);
-        if (!png.isEmpty())
-            payload.append({ QStringLiteral("image/png"), png });
-        if (!bmp.isEmpty())
-            payload.append({ QStringLiteral("image/bmp"), bmp });
-    }
-    if (formats.metafile) {
-        const QByteArray svg = encodeSvg(image);
-        if (!svg.isEmpty())
-            payload.append({ QStringLiteral("image/svg+xml"), svg });
-    }
-    return payload;
 }
 
-bool putOnClipboard(const ClipboardPayload& payload)
+bool ClipboardPicture::keepsAlpha() const
+{
+    return m_image.format() == QImage::Format_ARGB32 && (m_formats.dib || m_formats.dibv5);
+}
+
+QStringList ClipboardPicture::types() const
+{
+    QStringList types;
+    if (m_image.isNull())
+        return types;
+    if (m_formats.bitmap || keepsAlpha())
+        types << QStringLiteral("image/png") << QStringLiteral("image/bmp");
+    if (m_formats.metafile)
+        types << QStringLiteral("image/svg+xml");
+    return types;
+}
+
+QByteArray ClipboardPicture::data(const QString& type) const
+{
+    if (!types().contains(type))
+        return {};
+    if (type == QLatin1String("image/svg+xml"))
+        return encodeSvg(m_image);
+    const bool alpha = keepsAlpha();
+    const QImage picture = alpha ? m_image : flattenOver(m_image, m_background);
+    if (type == QLatin1String("image/png"))
+        return encodePng(picture);
+    return encodeBmp(picture, !alpha ? BmpKind::Rgb24 : m_formats.dibv5 ? BmpKind::Argb32V5 : BmpKind::Argb32);
+}
+
+bool putOnClipboard(const ClipboardPicture& picture)
 {
     Q_ASSERT(QThread::currentThread() == QCoreApplication::instance()->thread());
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (payload.isEmpty() || !clipboard)
+    if (picture.isEmpty() || !clipboard)
         return false;
-    auto* mime = new QMimeData;
-    for (const auto& [type, bytes] : payload)
-        mime->setData(type, bytes);
-    clipboard->setMimeData(mime); // the clipboard owns it
+    clipboard->setMimeData(new PictureMimeData(picture)); // the clipboard owns it
     return true;
 }
 

@@ -2,11 +2,9 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QList>
 #include <QRgb>
 #include <QString>
-
-#include <utility>
+#include <QStringList>
 
 namespace capture {
 
@@ -19,17 +17,31 @@ struct ClipboardFormats
     bool dibv5 = false; // 32-bit with alpha, 124-byte header with an alpha mask
 };
 
-// The data a capture puts on the clipboard, by MIME type. Built on any thread, then
-// handed to putOnClipboard on the UI thread.
-using ClipboardPayload = QList<std::pair<QString, QByteArray>>;
+// A picture offered on the clipboard. Its bytes are made only when a program asks for
+// one of its types, so a capture that is copied and never pasted costs no encoding.
+// image/png and image/bmp, and image/svg+xml for the metafile. With dib or dibv5 (only
+// for an ARGB32 image) both carry the alpha channel; otherwise they hold the picture
+// over `background`. Made on any thread; the image is shared, not copied.
+class ClipboardPicture
+{
+public:
+    ClipboardPicture(QImage image, const ClipboardFormats& formats, QRgb background);
 
-// image/png and image/bmp, and image/svg+xml for the metafile. With dib or dibv5
-// (only for an ARGB32 image) both carry the alpha channel; otherwise they hold the
-// picture over `background`. Empty when nothing can be offered.
-[[nodiscard]] ClipboardPayload makeClipboardPayload(
-    const QImage& image, const ClipboardFormats& formats, QRgb background);
+    // The types offered, best first; empty when nothing can be offered.
+    [[nodiscard]] QStringList types() const;
+    [[nodiscard]] bool isEmpty() const { return types().isEmpty(); }
+    // The bytes of one offered type; empty for a type not offered.
+    [[nodiscard]] QByteArray data(const QString& type) const;
 
-// Replaces the clipboard's contents. UI thread only; false for an empty payload.
-bool putOnClipboard(const ClipboardPayload& payload);
+private:
+    [[nodiscard]] bool keepsAlpha() const;
+
+    QImage m_image;
+    ClipboardFormats m_formats;
+    QRgb m_background;
+};
+
+// Replaces the clipboard's contents. UI thread only; false for an empty picture.
+bool putOnClipboard(const ClipboardPicture& picture);
 
 } // namespace capture

@@ -12,10 +12,10 @@
 
 namespace testsupport {
 
-bool RecordingEngine::PutOnClipboard(const capture::ClipboardPayload& payload)
+bool RecordingEngine::PutOnClipboard(const capture::ClipboardPicture& picture)
 {
     ++m_clipboardPuts;
-    return !m_refuseClipboard && CCapEngine::PutOnClipboard(payload);
+    return !m_refuseClipboard && CCapEngine::PutOnClipboard(picture);
 }
 
 platform::LResult RecordingEngine::handleMessage(platform::MessageId id, platform::WParam wParam, platform::LParam lParam)

@@ -28,7 +28,7 @@ struct ReceivedMessage
 class RecordingEngine : public CCapEngine
 {
 public:
-    bool PutOnClipboard(const capture::ClipboardPayload& payload) override;
+    bool PutOnClipboard(const capture::ClipboardPicture& picture) override;
     platform::LResult handleMessage(platform::MessageId id, platform::WParam wParam, platform::LParam lParam) override;
 
     bool m_refuseClipboard = false;

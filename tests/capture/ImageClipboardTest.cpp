@@ -9,26 +9,9 @@
 #include <gtest/gtest.h>
 
 using capture::ClipboardFormats;
-using capture::ClipboardPayload;
+using capture::ClipboardPicture;
 
 namespace {
-
-QByteArray dataOf(const ClipboardPayload& payload, const char* type)
-{
-    for (const auto& [mimeType, bytes] : payload) {
-        if (mimeType == QLatin1String(type))
-            return bytes;
-    }
-    return {};
-}
-
-QStringList typesOf(const ClipboardPayload& payload)
-{
-    QStringList types;
-    for (const auto& entry : payload)
-        types.append(entry.first);
-    return types;
-}
 
 quint32 field32(const QByteArray& bytes, int offset)
 {
@@ -50,11 +33,11 @@ constexpr QRgb kBackground = 0x00336699;
 
 TEST(ImageClipboardTest, BitmapAloneIsThePictureOverTheBackground)
 {
-    const ClipboardPayload payload = capture::makeClipboardPayload(
+    const ClipboardPicture picture(
         capturetest::sampleImage(), ClipboardFormats { false, true, false, false }, kBackground);
-    EXPECT_EQ(typesOf(payload), (QStringList { "image/png", "image/bmp" }));
-    const QImage png = QImage::fromData(dataOf(payload, "image/png"), "PNG");
-    const QImage bmp = QImage::fromData(dataOf(payload, "image/bmp"), "BMP");
+    EXPECT_EQ(picture.types(), (QStringList { "image/png", "image/bmp" }));
+    const QImage png = QImage::fromData(picture.data("image/png"), "PNG");
+    const QImage bmp = QImage::fromData(picture.data("image/bmp"), "BMP");
     for (const QImage& image : { png, bmp }) {
         ASSERT_EQ(image.size(), QSize(6, 4));
         EXPECT_EQ(image.pixel(0, 0), 0xFF336699); // transparent: the background, opaque
@@ -81,11 +64,10 @@ TEST(ImageClipboardTest, DibFormatsKeepTheAlphaChannel)
     const QImage image = capturetest::sampleImage();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ClipboardPayload payload
-            = capture::makeClipboardPayload(image, ClipboardFormats { false, false, c.dib, c.dibv5 }, kBackground);
-        EXPECT_EQ(QImage::fromData(dataOf(payload, "image/png"), "PNG").convertToFormat(QImage::Format_ARGB32), image);
+        const ClipboardPicture picture(image, ClipboardFormats { false, false, c.dib, c.dibv5 }, kBackground);
+        EXPECT_EQ(QImage::fromData(picture.data("image/png"), "PNG").convertToFormat(QImage::Format_ARGB32), image);
 
-        const QByteArray bmp = dataOf(payload, "image/bmp");
+        const QByteArray bmp = picture.data("image/bmp");
         ASSERT_EQ(bmp.size(), 14 + int(c.headerSize) + 6 * 4 * 4);
         EXPECT_EQ(field32(bmp, 10), 14 + c.headerSize);
         EXPECT_EQ(field32(bmp, 14), c.headerSize);
@@ -126,27 +108,30 @@ TEST(ImageClipboardTest, OffersNothingItCannotHonour)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const ClipboardPayload payload = capture::makeClipboardPayload(c.image, c.formats, kBackground);
-        EXPECT_TRUE(payload.isEmpty());
-        EXPECT_FALSE(capture::putOnClipboard(payload));
+        const ClipboardPicture picture(c.image, c.formats, kBackground);
+        EXPECT_TRUE(picture.isEmpty());
+        EXPECT_TRUE(picture.data("image/png").isEmpty());
+        EXPECT_FALSE(capture::putOnClipboard(picture));
     }
 }
 
 TEST(ImageClipboardTest, MetafileIsOfferedAsSvg)
 {
-    const ClipboardPayload payload
-        = capture::makeClipboardPayload(capturetest::sampleImage(), ClipboardFormats { true, false, false, false }, 0);
-    EXPECT_EQ(typesOf(payload), QStringList { "image/svg+xml" });
-    EXPECT_TRUE(dataOf(payload, "image/svg+xml").contains("<svg"));
+    const ClipboardPicture picture(capturetest::sampleImage(), ClipboardFormats { true, false, false, false }, 0);
+    EXPECT_EQ(picture.types(), QStringList { "image/svg+xml" });
+    EXPECT_TRUE(picture.data("image/svg+xml").contains("<svg"));
+    EXPECT_TRUE(picture.data("image/png").isEmpty()); // not offered
 }
 
 TEST(ImageClipboardTest, PutReplacesTheClipboardContents)
 {
-    const ClipboardPayload payload = capture::makeClipboardPayload(
+    const ClipboardPicture picture(
         capturetest::sampleImage(), ClipboardFormats { false, true, false, true }, kBackground);
-    ASSERT_TRUE(capture::putOnClipboard(payload));
+    ASSERT_TRUE(capture::putOnClipboard(picture));
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(mime);
-    EXPECT_EQ(mime->data("image/png"), dataOf(payload, "image/png"));
-    EXPECT_EQ(mime->data("image/bmp"), dataOf(payload, "image/bmp"));
+    EXPECT_EQ(mime->formats(), picture.types());
+    EXPECT_EQ(mime->data("image/png"), picture.data("image/png"));
+    EXPECT_EQ(mime->data("image/bmp"), picture.data("image/bmp"));
+    EXPECT_TRUE(mime->data("text/plain").isEmpty());
 }

@@ -49,7 +49,7 @@ TEST_F(ImageClipboardX11Test, AnotherProcessReadsTheCaptureAsPngAndBmp)
         { "with alpha", { false, false, false, true }, true } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(capture::putOnClipboard(capture::makeClipboardPayload(image, c.formats, 0xFFFFFF)));
+        ASSERT_TRUE(capture::putOnClipboard(capture::ClipboardPicture(image, c.formats, 0xFFFFFF)));
         for (const char* type : { "image/png", "image/bmp" }) {
             SCOPED_TRACE(type);
             const QByteArray bytes = readWithXclip(QString::fromLatin1(type));
