@@ -101,7 +101,10 @@ bool CZelApp::InitInstance(const QStringList& arguments)
     m_mainWindow->ReportHotKeyConflicts();
     if (hideWidget || m_firstRun)
         m_mainWindow->ShowNotification(QStringLiteral("The %1 has been started").arg(m_version.m_productName));
-    ShowStartWidget(hideWidget);
+    // A start that captures once and ends never shows the widget: it would only have to
+    // be hidden again, and waited for, before the grab.
+    if (m_firstRun || !CapturesOnceAndEnds())
+        ShowStartWidget(hideWidget);
 
     if (!commandLine.isEmpty())
         (void)platform::postMessage(m_mainWindow->handle(), WM_PROCESS_COMMAND_LINE, 0, 0);
@@ -198,6 +201,13 @@ bool CZelApp::InitSettings()
     m_previewSettings = std::make_unique<CPreviewProps>();
     m_previewSettings->SetProblemReporter(report);
     return m_previewSettings->Init(GetPreviewFilePath(), product, version);
+}
+
+bool CZelApp::CapturesOnceAndEnds() const
+{
+    const bool captures = HasOption(QStringLiteral("screen")) || HasOption(QStringLiteral("rect"))
+        || HasOption(QStringLiteral("window"));
+    return captures && HasOption(QStringLiteral("justnow"));
 }
 
 void CZelApp::ShowStartWidget(bool hideWidget)

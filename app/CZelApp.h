@@ -90,6 +90,7 @@ private:
     void ReceiveHandOver(const QString& text);
     void PostCommandLine(const QString& text);
     bool InitSettings();
+    [[nodiscard]] bool CapturesOnceAndEnds() const;
     void ShowStartWidget(bool hideWidget);
     void Fail(int code);
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -71,9 +72,13 @@ protected:
 
 TEST_F(ProgramE2ETest, JustNowCapturesTheScreenIntoTheDefaultFolderPrintsThePathAndEnds)
 {
-    // Without the default drop shadow the file holds the screen alone.
+    // A home's first start always shows the widget; the capture below is a later start,
+    // which must not put the widget on the screen at all.
+    ASSERT_EQ(runToEnd({ QStringLiteral("-exit"), QStringLiteral("-nosplash") }), 0);
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    // Without the default drop shadow and mouse pointer the file holds the screen alone.
     ASSERT_EQ(runToEnd({ QStringLiteral("-screen"), QStringLiteral("-justnow"), QStringLiteral("-nosplash"),
-                  QStringLiteral("-shadow"), QStringLiteral("no") }),
+                  QStringLiteral("-shadow"), QStringLiteral("no"), QStringLiteral("-cursor"), QStringLiteral("no") }),
         0);
     const QStringList captures = m_home.captures();
     ASSERT_EQ(captures.size(), 1);
@@ -82,6 +87,7 @@ TEST_F(ProgramE2ETest, JustNowCapturesTheScreenIntoTheDefaultFolderPrintsThePath
     // The whole screen, pixel for pixel.
     const QImage image(path);
     EXPECT_EQ(image.size(), QGuiApplication::primaryScreen()->virtualGeometry().size());
+    EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB32) == screen);
 }
 
 TEST_F(ProgramE2ETest, ABadCommandLineIsShownAndEndsWithStatus2WithoutActing)
