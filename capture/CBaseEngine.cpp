@@ -1,6 +1,9 @@
 #include "capture/CBaseEngine.h"
 
 #include "capture/CMonitors.h"
+#include "platform/x11/RootGrab.h"
+
+#include <QThreadPool>
 
 namespace {
 
@@ -22,6 +25,9 @@ bool CBaseEngine::CreateEngineWindow(capture::CaptureOwner* owner)
         return false;
     m_owner = owner;
     Reset();
+    // Off the UI thread while the program finishes starting; the first capture is then
+    // as quick as the later ones.
+    QThreadPool::globalInstance()->start([] { platform::x11::prepareRootGrab(); });
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -142,9 +143,11 @@ int channel(unsigned long pixel, unsigned long mask, int shift)
     return int(((pixel & mask) >> shift) * 255 / maximum);
 }
 
-QImage toArgb32(XImage* source)
+// `spare` is used when it has the source's size, so a prepared picture is filled.
+QImage toArgb32(XImage* source, QImage spare = {})
 {
-    QImage result = makeFrameImage(QSize(source->width, source->height), QImage::Format_ARGB32);
+    const QSize size(source->width, source->height);
+    QImage result = spare.size() == size ? std::move(spare) : makeFrameImage(size, QImage::Format_ARGB32);
     if (result.isNull())
         return result;
     const bool plain = source->bits_per_pixel == 32 && source->red_mask == 0xFF0000 && source->green_mask == 0xFF00
@@ -260,6 +263,22 @@ public:
         return { result, result.isNull() ? QStringLiteral("Out of memory.") : QString() };
     }
 
+    // The first whole-screen grab's connection, segment and picture, their memory
+    // touched now rather than during that grab.
+    void prepare()
+    {
+        Display* display = this->display();
+        const auto root = rootGeometry();
+        if (!display || !root || !m_shmAvailable)
+            return;
+        const ImagePtr image = createSharedImage(display, root->size());
+        if (!image || !ensureSegment(display, std::size_t(image->bytes_per_line) * std::size_t(image->height)))
+            return;
+        std::memset(m_segment->info()->shmaddr, 0, m_segment->size());
+        m_spareFrame = makeFrameImage(root->size(), QImage::Format_ARGB32);
+        m_spareFrame.fill(0);
+    }
+
     std::optional<CursorImage> cursor()
     {
         Display* display = this->display();
@@ -284,27 +303,39 @@ public:
 private:
     RootGrabber() = default;
 
-    QImage grabShared(Display* display, const QRect& area)
+    static ImagePtr createSharedImage(Display* display, QSize size)
     {
         const int screen = DefaultScreen(display);
         XShmSegmentInfo probe {};
         ImagePtr image(XShmCreateImage(display, DefaultVisual(display, screen), unsigned(DefaultDepth(display, screen)),
-            kXZPixmap, nullptr, &probe, unsigned(area.width()), unsigned(area.height())));
-        if (!image)
-            return {};
+            kXZPixmap, nullptr, &probe, unsigned(size.width()), unsigned(size.height())));
         // XDestroyImage frees data and obdata, which belong to the segment here.
-        image->obdata = nullptr;
-        const std::size_t needed = std::size_t(image->bytes_per_line) * std::size_t(image->height);
-        if (!m_segment || m_segment->size() < needed) {
+        if (image)
+            image->obdata = nullptr;
+        return image;
+    }
+
+    // A segment of at least `needed` bytes, the kept one when it is large enough.
+    bool ensureSegment(Display* display, std::size_t needed)
+    {
+        if (m_segment && m_segment->size() >= needed)
+            return true;
+        m_segment.reset();
+        m_segment = std::make_unique<ShmSegment>(display, needed);
+        if (!m_segment->isAttached()) {
+            // A server that cannot reach our memory (a remote display) never will.
             m_segment.reset();
-            m_segment = std::make_unique<ShmSegment>(display, needed);
-            if (!m_segment->isAttached()) {
-                // A server that cannot reach our memory (a remote display) never will.
-                m_segment.reset();
-                m_shmAvailable = false;
-                return {};
-            }
+            m_shmAvailable = false;
+            return false;
         }
+        return true;
+    }
+
+    QImage grabShared(Display* display, const QRect& area)
+    {
+        ImagePtr image = createSharedImage(display, area.size());
+        if (!image || !ensureSegment(display, std::size_t(image->bytes_per_line) * std::size_t(image->height)))
+            return {};
         image->data = m_segment->info()->shmaddr;
         image->obdata = reinterpret_cast<char*>(m_segment->info());
         bool grabbed = false;
@@ -313,7 +344,7 @@ private:
             grabbed = XShmGetImage(display, DefaultRootWindow(display), image.get(), area.x(), area.y(), kXAllPlanes);
             grabbed = grabbed && !trap.failed();
         }
-        QImage result = grabbed ? toArgb32(image.get()) : QImage();
+        QImage result = grabbed ? toArgb32(image.get(), std::exchange(m_spareFrame, {})) : QImage();
         image->data = nullptr;
         image->obdata = nullptr;
         return result;
@@ -324,6 +355,7 @@ private:
     bool m_shmAvailable = false;
     bool m_fixesAvailable = false;
     std::unique_ptr<ShmSegment> m_segment;
+    QImage m_spareFrame; // made by prepare, taken by the next grab of its size
 };
 
 } // namespace
@@ -340,6 +372,13 @@ std::optional<QRect> rootGeometry()
     auto& grabber = RootGrabber::instance();
     const auto guard = grabber.lock();
     return grabber.rootGeometry();
+}
+
+void prepareRootGrab()
+{
+    auto& grabber = RootGrabber::instance();
+    const auto guard = grabber.lock();
+    grabber.prepare();
 }
 
 std::optional<CursorImage> currentCursor()

@@ -23,6 +23,12 @@ struct RootGrabResult
 // memory segment of one grab is kept for the next. Any thread; grabs are serialised.
 [[nodiscard]] RootGrabResult grabRoot(const QRect& area, GrabMethod method = GrabMethod::Auto);
 
+// Readies the first grab of the whole root window: the connection, the shared segment
+// and the picture it is copied into, their memory touched now, since on some virtual
+// machines first touching a frame's pages costs more than the grab itself. Any thread;
+// a later grab of another size works as before.
+void prepareRootGrab();
+
 // The root window's rectangle in device pixels; nothing without an X display.
 [[nodiscard]] std::optional<QRect> rootGeometry();
 

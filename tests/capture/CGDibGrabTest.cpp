@@ -67,6 +67,30 @@ TEST_F(CGDibGrabTest, GrabsAreClippedToTheScreen)
     }
 }
 
+TEST_F(CGDibGrabTest, GrabsAfterAPreparationShowTheScreenAsItIsThen)
+{
+    struct Case
+    {
+        const char* name;
+        QRect first; // the first grab after the preparation
+    };
+    const Case cases[] = {
+        { "the whole screen, as prepared", m_screen },
+        { "a smaller area", { 100, 50, 321, 123 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The prepared memory is blank: only the screen may show in the grabs.
+        platform::x11::prepareRootGrab();
+        CGDib first;
+        ASSERT_TRUE(first.GrabScreen(c.first));
+        EXPECT_TRUE(samePixels(first.GetBitmap(), expectedPattern(c.first)));
+        CGDib whole;
+        ASSERT_TRUE(whole.GrabScreen(m_screen));
+        EXPECT_TRUE(samePixels(whole.GetBitmap(), expectedPattern(m_screen)));
+    }
+}
+
 TEST_F(CGDibGrabTest, EmptyOrOutsideRectangleGivesNoImage)
 {
     struct Case
