@@ -162,9 +162,15 @@ bool CZelApp::ApplySingleInstance(const QString& commandLine)
         return false;
     }
     const QString text = commandLine.isEmpty() ? QStringLiteral("-%1").arg(QStringLiteral("panel")) : commandLine;
-    if (!m_instance->HandOver(text))
-        WriteCommandLineFile(text);
+    const bool handedOver = m_instance->HandOver(text) || WriteCommandLineFile(text);
     m_instance.reset();
+    if (!handedOver) {
+        m_frontEnd.ShowError(
+            QStringLiteral("The command line cannot be handed over to the running %1.").arg(m_version.m_productName));
+        Fail(kExitFailure);
+        return false;
+    }
+    m_handedOver = true;
     return false;
 }
 

@@ -47,6 +47,8 @@ public:
     // Saves the settings that changed; returns the exit status.
     int ExitInstance();
     [[nodiscard]] int GetExitCode() const { return m_exitCode; }
+    // Whether InitInstance ended because the running instance took the command line.
+    [[nodiscard]] bool HandedOver() const { return m_handedOver; }
     // Ends the run with a status once the event loop returns.
     void SetExitCode(int code) { m_exitCode = code; }
 
@@ -99,6 +101,7 @@ private:
     bool m_valid = false;
     int m_exitCode = 0;
     bool m_firstRun = false;
+    bool m_handedOver = false;
     bool m_themeBusy = false;
     int m_lastScheme = -1;
     int m_lastAccent = -1;

@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QTextStream>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char* argv[])
 {
     // Qt would abort without a word when it has no display to connect to.
@@ -34,8 +37,15 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(app.GetVersionInfo().m_internalName);
     QApplication::setApplicationVersion(app.GetVersionInfo().m_productVersion);
 
-    if (!app.InitInstance(QApplication::arguments().mid(1)))
+    if (!app.InitInstance(QApplication::arguments().mid(1))) {
+        // The running instance has the command line: this start is done. Tearing Qt
+        // down would first load the font configuration it never used.
+        if (app.HandedOver()) {
+            std::fflush(nullptr);
+            std::_Exit(app.GetExitCode());
+        }
         return app.GetExitCode();
+    }
     (void)QApplication::exec();
     return app.ExitInstance();
 }

@@ -3,6 +3,7 @@
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TrayHost.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -59,6 +60,21 @@ protected:
         ASSERT_TRUE(waitFor([&] { return QFile::exists(m_home.socketPath()); }));
     }
 
+    // The last start shows `error` in a box that waits for its answer, and on standard
+    // error first; Return answers it, and the start ends.
+    void answerTheBox(const QString& error)
+    {
+        QByteArray text;
+        ASSERT_TRUE(waitFor([&] {
+            text += m_last->readAllStandardError();
+            return text.contains(error.toUtf8());
+        }));
+        QStringList boxes;
+        ASSERT_TRUE(waitFor([&] { return !(boxes = programtest::visibleWindows(m_last->processId())).isEmpty(); }));
+        programtest::typeKeyInto(boxes.first(), QStringLiteral("Return"));
+        ASSERT_TRUE(waitForEnd(*m_last));
+    }
+
     // Waits until the resident instance shows a window of its own: its main window exists.
     void waitForMainWindow()
     {
@@ -103,16 +119,7 @@ TEST_F(ProgramE2ETest, ABadCommandLineIsShownAndEndsWithStatus2WithoutActing)
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.argument.toStdString());
         m_last = m_home.start({ QStringLiteral("-screen"), entry.argument });
-        // The warning box waits for its answer; the message is on standard error first.
-        QByteArray error;
-        ASSERT_TRUE(waitFor([&] {
-            error += m_last->readAllStandardError();
-            return error.contains(entry.error.toUtf8());
-        }));
-        QStringList boxes;
-        ASSERT_TRUE(waitFor([&] { return !(boxes = programtest::visibleWindows(m_last->processId())).isEmpty(); }));
-        programtest::typeKeyInto(boxes.first(), QStringLiteral("Return"));
-        ASSERT_TRUE(waitForEnd(*m_last));
+        answerTheBox(entry.error);
         EXPECT_EQ(m_last->exitCode(), 2);
         EXPECT_TRUE(m_home.captures().isEmpty());
         EXPECT_FALSE(QFile::exists(m_home.settingsFolder() + QStringLiteral("/Config.xml")));
@@ -161,6 +168,21 @@ TEST_F(ProgramE2ETest, WithoutTheSocketTheCommandLineGoesThroughTheFiles)
     EXPECT_TRUE(
         waitFor([&] { return !QFile::exists(m_home.settingsFolder() + QStringLiteral("/cmdlineparams.txt")); }));
     EXPECT_FALSE(QFile::exists(m_home.settingsFolder() + QStringLiteral("/cmdlineflag.txt")));
+}
+
+TEST_F(ProgramE2ETest, AHandOverThatReachesNoOneIsAFailure)
+{
+    startResident({ QStringLiteral("-nosplash") });
+    waitForMainWindow();
+    ASSERT_TRUE(QFile::remove(m_home.socketPath()));
+    // Nor can the flag file be made where a folder has its name.
+    const QString flag = m_home.settingsFolder() + QStringLiteral("/cmdlineflag.txt");
+    ASSERT_TRUE(QDir().mkpath(flag));
+    m_last = m_home.start({ QStringLiteral("-screen") });
+    answerTheBox(QStringLiteral("The command line cannot be handed over to the running Veltor Snapwright."));
+    EXPECT_EQ(m_last->exitCode(), 1);
+    EXPECT_TRUE(m_home.captures().isEmpty());
+    ASSERT_TRUE(QDir(flag).removeRecursively()); // the fixture ends the resident by a hand-over
 }
 
 TEST_F(ProgramE2ETest, ASecondStartWithoutArgumentsShowsTheHiddenWidget)
