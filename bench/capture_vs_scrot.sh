@@ -71,6 +71,7 @@ run_ours() {
 }
 
 # With the program resident: the file is waited for in the captures folder.
+# A hand-over prints the microseconds until the file and until the second start ended.
 run_handover() { rm -f "$shots"/*.[pP][nN][gG]; "$until_saved" "$shots" run "$program" -screen; }
 run_hot_key() { rm -f "$shots"/*.[pP][nN][gG]; "$until_saved" "$shots" key Print; }
 
@@ -93,10 +94,12 @@ stop_resident() {
 # medians in scrot_ms, handover_ms and hotkey_ms, and its memory in idle_kib and peak_kib.
 time_resident() {
     start_resident
-    : >"$work/scrot.us"; : >"$work/handover.us"; : >"$work/hotkey.us"
+    : >"$work/scrot.us"; : >"$work/handover.us"; : >"$work/handover-ended.us"; : >"$work/hotkey.us"
     for _ in $(seq "$rounds"); do
         run_scrot >>"$work/scrot.us"
-        run_handover >>"$work/handover.us"
+        read -r saved ended < <(run_handover)
+        echo "$saved" >>"$work/handover.us"
+        echo "$ended" >>"$work/handover-ended.us"
         run_hot_key >>"$work/hotkey.us"
     done
     # The peak of one capture above the memory the idle program holds just before it.
@@ -107,12 +110,14 @@ time_resident() {
     stop_resident
     scrot_ms=$(median_ms <"$work/scrot.us")
     handover_ms=$(median_ms <"$work/handover.us")
+    handover_ended_ms=$(median_ms <"$work/handover-ended.us")
     hotkey_ms=$(median_ms <"$work/hotkey.us")
 }
 
 print_resident() {
     echo "  resident, $1: scrot $scrot_ms   hand-over $handover_ms   hot key $hotkey_ms"
     echo "$handover_ms $hotkey_ms $scrot_ms" | awk '{ printf "    hand-over/scrot %.2f   hot key/scrot %.2f\n", $1 / $3, $2 / $3 }'
+    echo "    the second start of a hand-over ends after $handover_ended_ms"
 }
 
 # Sets the option in the settings the one-shot runs have written; Yes or No.
@@ -172,7 +177,8 @@ for size in 1920x1080 3840x2160; do
     echo "$kept_report"
     echo "$idle_kib $peak_kib $size" | awk '{ split($3, wh, "x"); frame = wh[1] * wh[2] * 4 / 1024
         printf "  memory: idle %.1f MiB, peak of a capture %.1f MiB, %.2f frames above idle\n", $1 / 1024, $2 / 1024, ($2 - $1) / frame }'
-    echo "$ours_ms $in_process_ms" | awk -v steps="${steps% }" '{ printf "  where it goes: request to PNG on disk in the process %.1f ms (%s); the one-shot'"'"'s other %.1f ms are start-up, waits and exit\n", $2, steps, $1 - $2 }'
+    echo "  where it goes: request to PNG on disk in the process $in_process_ms (${steps% });"
+    echo "$ours_ms $in_process_ms" | awk '{ printf "    the rest of the one-shot, %.1f, is start-up, the 100 ms the program waits before it acts on a command line, and exit\n", $1 - $2 }'
     scrot_bytes=$(stat -c %s "$work/scrot.png")
     maim_bytes=$(stat -c %s "$work/maim.png")
     ours_bytes=$(stat -c %s "$work/ours.png")

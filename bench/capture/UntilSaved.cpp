@@ -1,7 +1,8 @@
 // Times one capture from its trigger until a PNG file is renamed into place in a
 // folder: a command started (a hand-over to the running program), or a key pressed and
-// released through XTEST (the resident hot key). Prints the microseconds; exits 1 when
-// no file came within ten seconds, 2 on a wrong command line.
+// released through XTEST (the resident hot key). Prints the microseconds, and for a
+// command also those until it ended; exits 1 when no file came within ten seconds, 2 on
+// a wrong command line.
 // Usage: bench_until_saved <folder> run <program> [arguments...]
 //        bench_until_saved <folder> key <keysym>
 #include <X11/Xlib.h>
@@ -11,12 +12,14 @@
 #include <spawn.h>
 #include <strings.h>
 #include <sys/inotify.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 extern char** environ;
@@ -31,25 +34,50 @@ bool isPngName(std::string_view name)
     return name.size() > 4 && strcasecmp(name.substr(name.size() - 4).data(), ".png") == 0;
 }
 
-// Reads the folder's events until a PNG is moved into it, or the time is up.
-bool waitForRename(int watch, Clock::time_point start)
+std::chrono::microseconds since(Clock::time_point start)
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+}
+
+// Whether the folder's events since the last call include a PNG moved into it.
+bool pngRenamedIn(int watch)
 {
     alignas(inotify_event) char buffer[4096];
-    for (;;) {
-        const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-        if (spent >= kTimeoutMs)
-            return false;
-        pollfd ready{ watch, POLLIN, 0 };
-        if (poll(&ready, 1, int(kTimeoutMs - spent)) <= 0)
-            continue;
-        const ssize_t length = read(watch, buffer, sizeof buffer);
-        for (ssize_t at = 0; at < length;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            if ((event->mask & IN_MOVED_TO) && event->len > 0 && isPngName(event->name))
-                return true;
-            at += ssize_t(sizeof(inotify_event) + event->len);
-        }
+    const ssize_t length = read(watch, buffer, sizeof buffer);
+    for (ssize_t at = 0; at < length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        if ((event->mask & IN_MOVED_TO) && event->len > 0 && isPngName(event->name))
+            return true;
+        at += ssize_t(sizeof(inotify_event) + event->len);
     }
+    return false;
+}
+
+struct Times
+{
+    std::optional<std::chrono::microseconds> saved;
+    std::optional<std::chrono::microseconds> ended; // of the started command
+};
+
+// Waits for the file and for the child (a pidfd, or -1 for none) to end, or for the
+// time to be up.
+Times waitForBoth(int watch, int child, Clock::time_point start)
+{
+    Times times;
+    const auto childPending = [&] { return child >= 0 && !times.ended; };
+    while (!times.saved || childPending()) {
+        const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(since(start)).count();
+        if (spent >= kTimeoutMs)
+            break;
+        pollfd ready[2] = { { watch, POLLIN, 0 }, { child, POLLIN, 0 } };
+        if (poll(ready, childPending() ? 2 : 1, int(kTimeoutMs - spent)) <= 0)
+            continue;
+        if ((ready[0].revents & POLLIN) && !times.saved && pngRenamedIn(watch))
+            times.saved = since(start);
+        if (childPending() && (ready[1].revents & POLLIN))
+            times.ended = since(start);
+    }
+    return times;
 }
 
 bool pressKey(const char* keysymName)
@@ -85,23 +113,27 @@ int main(int argc, char** argv)
 
     const Clock::time_point start = Clock::now();
     pid_t child = 0;
+    int childFd = -1;
     if (how == "run") {
         if (posix_spawnp(&child, argv[3], nullptr, nullptr, argv + 3, environ) != 0) {
             std::fprintf(stderr, "cannot start %s\n", argv[3]);
             return 2;
         }
+        childFd = int(syscall(SYS_pidfd_open, child, 0));
     } else if (!pressKey(argv[3])) {
         std::fprintf(stderr, "cannot press %s\n", argv[3]);
         return 2;
     }
-    const bool saved = waitForRename(watch, start);
-    const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+    const Times times = waitForBoth(watch, childFd, start);
     if (child > 0)
         waitpid(child, nullptr, 0);
-    if (!saved) {
+    if (!times.saved) {
         std::fprintf(stderr, "no file was saved in %s\n", argv[1]);
         return 1;
     }
-    std::printf("%lld\n", static_cast<long long>(elapsed));
+    if (times.ended)
+        std::printf("%lld %lld\n", static_cast<long long>(times.saved->count()), static_cast<long long>(times.ended->count()));
+    else
+        std::printf("%lld\n", static_cast<long long>(times.saved->count()));
     return 0;
 }
