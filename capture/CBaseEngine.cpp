@@ -3,8 +3,6 @@
 #include "capture/CMonitors.h"
 #include "platform/x11/RootGrab.h"
 
-#include <QThreadPool>
-
 namespace {
 
 // A rectangle given by its edges (right and bottom outside), normalised.
@@ -27,7 +25,7 @@ bool CBaseEngine::CreateEngineWindow(capture::CaptureOwner* owner)
     Reset();
     // Off the UI thread while the program finishes starting; the first capture is then
     // as quick as the later ones.
-    QThreadPool::globalInstance()->start([] { platform::x11::prepareRootGrab(); });
+    m_grabPreparation = std::jthread([] { platform::x11::prepareRootGrab(); });
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <mutex>
+#include <thread>
 
 namespace capture {
 class CaptureOwner;
@@ -59,4 +60,7 @@ protected:
     int m_captureMode = 0;
     QRect m_captureRect;
     QString m_outputPath;
+
+private:
+    std::jthread m_grabPreparation; // joined before the engine goes
 };

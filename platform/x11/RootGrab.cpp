@@ -188,6 +188,7 @@ public:
 
     ~RootGrabber()
     {
+        const std::lock_guard guard(m_lock); // after any grab still under way
         m_segment.reset(); // XShmDetach needs the display
         if (m_display)
             XCloseDisplay(m_display);
