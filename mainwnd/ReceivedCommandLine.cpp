@@ -52,6 +52,17 @@ ReceivedCommandLine::ReceivedCommandLine(CZelApp& app, ReceivedCommandLineOwner&
     , m_owner(owner)
 { }
 
+bool ReceivedCommandLine::IsOneShotCapture(const CZelApp& app)
+{
+    if (!app.HasOption(QStringLiteral("justnow")))
+        return false;
+    return std::ranges::any_of(kCommandSwitches, [&app](const CommandSwitch& entry) {
+        const bool capture = entry.commandId == ID_CAPTURE_FULLSCREEN || entry.commandId == ID_CAPTURE_RECT
+            || entry.commandId == ID_CAPTURE_WINDOW;
+        return capture && app.HasOption(name(entry.name));
+    });
+}
+
 int ReceivedCommandLine::ReadDecimal(const QString& text)
 {
     qsizetype i = 0;

@@ -52,6 +52,10 @@ public:
     // must not run.
     bool ApplyCommandLineOptions(bool changed);
 
+    // Whether the switches parsed ask for a capture and for the program to end after it
+    // ("justnow").
+    [[nodiscard]] static bool IsOneShotCapture(const CZelApp& app);
+
     // A decimal value as the switches read it: blanks, a sign, digits; 0 without digits.
     [[nodiscard]] static int ReadDecimal(const QString& text);
 
