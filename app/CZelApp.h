@@ -47,6 +47,9 @@ public:
     // Saves the settings that changed; returns the exit status.
     int ExitInstance();
     [[nodiscard]] int GetExitCode() const { return m_exitCode; }
+    // Whether the command line asks for a capture and for the program to end after it
+    // ("justnow").
+    [[nodiscard]] bool CapturesOnceAndEnds() const;
     // Whether InitInstance ended because the running instance took the command line.
     [[nodiscard]] bool HandedOver() const { return m_handedOver; }
     // Ends the run with a status once the event loop returns.
@@ -92,7 +95,6 @@ private:
     void ReceiveHandOver(const QString& text);
     void PostCommandLine(const QString& text);
     bool InitSettings();
-    [[nodiscard]] bool CapturesOnceAndEnds() const;
     void ShowStartWidget(bool hideWidget);
     void Fail(int code);
 

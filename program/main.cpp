@@ -1,12 +1,14 @@
 // The resident program: one application object per user session. A start while the
 // program runs hands its command line to the running instance and ends.
 #include "app/CZelApp.h"
+#include "capture/selection/CGettingAreaWnd.h"
 #include "details/editors/FileOptionEditors.h"
 #include "details/editors/ImageOptionEditors.h"
 #include "program/ProgramFrontEnd.h"
 
 #include <QApplication>
 #include <QTextStream>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +48,11 @@ int main(int argc, char* argv[])
         }
         return app.GetExitCode();
     }
+    // The selection overlay is made at the first idle moment, so that its first opening is
+    // as fast as the later ones. Queued after the start's own command line; a run that
+    // ends after one capture would only be held up by it.
+    if (!app.CapturesOnceAndEnds())
+        QTimer::singleShot(0, [] { PrepareAreaSelection(); });
     (void)QApplication::exec();
     return app.ExitInstance();
 }

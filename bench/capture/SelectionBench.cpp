@@ -39,8 +39,9 @@ void OverlayFirstFrame(benchmark::State& state)
     QCursor::setPos(0, 0);
     const QPoint probe(screen.right() - 4, screen.center().y());
     Owner owner;
-    // The first opening of the run: in the program's first run it also makes the window,
-    // which later openings reuse.
+    // The program prepares the overlay at its first idle moment after start-up; the first
+    // opening of the run is then the program's first one, which later openings match.
+    PrepareAreaSelection();
     double firstMs = -1;
     for (auto _ : state) {
         const std::optional<QRgb> before = ScreenPixel(probe);

@@ -14,10 +14,13 @@
 #include "platform/VirtualKeys.h"
 #include "platform/kit/ToolTip.h"
 #include "platform/x11/ClientWindows.h"
+#include "platform/x11/RootGrab.h"
 #include "uikit/CAppPopupMenu.h"
 #include "uikit/CPopupDlg.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QBackingStore>
 #include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -53,6 +56,12 @@ void deleteOverlays()
 constexpr int kCursorSize = 32;
 constexpr int kSmallIconSize = 16;
 const QColor kDimming(164, 164, 164, 128);
+
+CGettingAreaWnd* MakeOverlay()
+{
+    qAddPostRoutine(deleteOverlays);
+    return new CGettingAreaWnd();
+}
 
 platform::LParam SelectionRectAddress()
 {
@@ -117,15 +126,9 @@ capture::SelectionMetrics CGettingAreaWnd::MeasureMetrics() const
     return metrics;
 }
 
-bool CGettingAreaWnd::CreateOverlay(platform::MessageTarget* owner)
+bool CGettingAreaWnd::LayOver(const QRect& virtualScreen)
 {
-    const QRect virtualScreen = GetVirtualScreenRect().normalized();
-    if (virtualScreen.isEmpty())
-        return false;
     m_screen = TrackRect::fromQRect(virtualScreen);
-    m_owner = owner ? owner->handle() : platform::WindowHandle::Null;
-    m_ownerMainWnd = dynamic_cast<capture::SelectionOwner*>(owner);
-
     const QScreen* primary = QGuiApplication::primaryScreen();
     m_ratio = primary ? primary->devicePixelRatio() : 1.0;
     setGeometry(QRect(int(std::floor(virtualScreen.x() / m_ratio)), int(std::floor(virtualScreen.y() / m_ratio)),
@@ -133,9 +136,21 @@ bool CGettingAreaWnd::CreateOverlay(platform::MessageTarget* owner)
     create();
     if (!windowHandle())
         return false;
-    s_overlay = this;
     m_ratio = windowHandle()->devicePixelRatio();
     windowHandle()->installEventFilter(this);
+    return true;
+}
+
+bool CGettingAreaWnd::CreateOverlay(platform::MessageTarget* owner)
+{
+    const QRect virtualScreen = GetVirtualScreenRect().normalized();
+    if (virtualScreen.isEmpty())
+        return false;
+    m_owner = owner ? owner->handle() : platform::WindowHandle::Null;
+    m_ownerMainWnd = dynamic_cast<capture::SelectionOwner*>(owner);
+    if (!LayOver(virtualScreen))
+        return false;
+    s_overlay = this;
 
     m_active = true;
     s_selectionRect = {};
@@ -487,15 +502,47 @@ void CGettingAreaWnd::EndAreaSelection()
     s_idleOverlay = this;
 }
 
+void CGettingAreaWnd::Prepare()
+{
+    const QRect virtualScreen = GetVirtualScreenRect().normalized();
+    if (virtualScreen.isEmpty() || !LayOver(virtualScreen))
+        return;
+    // The first window shown starts Qt's accessibility bridge, which waits for the
+    // session bus; started here, it does not hold up the overlay's first show.
+    (void)QAccessible::isActive();
+    // Fonts and the panel's icons are loaded on their first use.
+    (void)MeasureMetrics();
+    // The frozen copy's grab memory, pages touched (the capture engine may have done so).
+    platform::x11::prepareRootGrab();
+    // The same for the window's backing store. Nothing is flushed and the window is not
+    // mapped, so nothing reaches the screen.
+    if (QBackingStore* store = backingStore()) {
+        const QRect whole(QPoint(), size());
+        store->resize(whole.size());
+        store->beginPaint(whole);
+        if (QPaintDevice* device = store->paintDevice()) {
+            QPainter painter(device);
+            painter.fillRect(whole, kDimming);
+        }
+        store->endPaint();
+    }
+}
+
+void PrepareAreaSelection()
+{
+    if (s_overlay || s_idleOverlay)
+        return;
+    s_idleOverlay = MakeOverlay();
+    s_idleOverlay->Prepare();
+}
+
 bool StartAreaSelection(platform::MessageTarget* owner, int mode, const std::optional<QRect>& initial)
 {
     if (CGettingAreaWnd* open = CGettingAreaWnd::Instance(); open && open->IsActive())
         return true;
     CGettingAreaWnd* overlay = std::exchange(s_idleOverlay, nullptr);
-    if (!overlay) {
-        overlay = new CGettingAreaWnd();
-        qAddPostRoutine(deleteOverlays);
-    }
+    if (!overlay)
+        overlay = MakeOverlay();
     if (!overlay->CreateOverlay(owner)) {
         s_idleOverlay = overlay;
         return false;

@@ -26,9 +26,9 @@ class ToolTip;
 // The selection overlay: a borderless window over the whole virtual screen showing
 // the screen as it was when it opened, dimmed, on which the user picks a rectangle or a
 // window; Apply cuts that part of the frozen copy into the owner's pending image. One
-// at a time, made by the first StartAreaSelection and kept hidden, without the frozen
-// copy, between selections. Works in root-window device pixels whatever Qt's scale; UI
-// thread only.
+// at a time, made by PrepareAreaSelection or the first StartAreaSelection and kept
+// hidden, without the frozen copy, between selections. Works in root-window device
+// pixels whatever Qt's scale; UI thread only.
 class CGettingAreaWnd : public QWidget, public platform::MessageTarget, public capture::TrackerHost
 {
     Q_OBJECT
@@ -50,6 +50,11 @@ public:
     bool CreateOverlay(platform::MessageTarget* owner);
     // Takes the rest of the opening: owner, mode, the first tracker; shows the window.
     void Begin(platform::MessageTarget* owner, capture::SelectionMode mode, const std::optional<QRect>& initial);
+
+    // The first opening's one-time work, done while the window stays hidden: the native
+    // window, Qt's accessibility bridge, fonts and icons, and screen-sized grab and
+    // backing-store memory.
+    void Prepare();
 
     void Apply(bool atCursor);
     void OnCancel();
@@ -87,6 +92,9 @@ private:
     void OnCommand(int command);
     void OnTimer();
     void UpdateToolTip(QPoint point);
+    // Sizes the window over the virtual screen and makes its native window; false when
+    // that fails.
+    bool LayOver(const QRect& virtualScreen);
     [[nodiscard]] capture::SelectionMetrics MeasureMetrics() const;
     [[nodiscard]] QRect ToLogical(const capture::TrackRect& rect) const;
     [[nodiscard]] CPropsProvider* Settings() const;
@@ -109,6 +117,9 @@ private:
     bool m_hookRegistered = false;
 };
 
+// Makes the hidden overlay ahead of its first opening, so that one is as fast as the
+// later ones; nothing shows. Nothing when an overlay exists. Meant for an idle moment.
+void PrepareAreaSelection();
 // Opens the overlay for `owner` (mode 0 rectangle, 1 window) with an optional first
 // rectangle in screen coordinates. True when it is open, also when it already was;
 // false when the window or the frozen copy cannot be made.

@@ -270,7 +270,7 @@ public:
     {
         Display* display = this->display();
         const auto root = rootGeometry();
-        if (!display || !root || !m_shmAvailable)
+        if (!display || !root || !m_shmAvailable || m_spareFrame.size() == root->size())
             return;
         const ImagePtr image = createSharedImage(display, root->size());
         if (!image || !ensureSegment(display, std::size_t(image->bytes_per_line) * std::size_t(image->height)))

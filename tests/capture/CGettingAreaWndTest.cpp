@@ -14,11 +14,13 @@
 #include "tests/capture/PatternImages.h"
 #include "tests/capture/RootPattern.h"
 #include "tests/capture/SelectionFakes.h"
+#include "tests/mainwnd/XWindowState.h"
 #include "tests/support/FakeKeySource.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TwoMonitorLayout.h"
 #include "tests/support/XKeyInput.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -81,6 +83,16 @@ QRgb ScreenPixel(QPoint at)
 {
     const auto grabbed = platform::x11::grabRoot(QRect(at, QSize(1, 1)));
     return grabbed.image.isNull() ? 0 : grabbed.image.pixel(0, 0);
+}
+
+// The overlay windows of this process, open or hidden.
+QList<CGettingAreaWnd*> Overlays()
+{
+    QList<CGettingAreaWnd*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* overlay = qobject_cast<CGettingAreaWnd*>(widget))
+            found << overlay;
+    return found;
 }
 
 // The overlay under Xvfb on the known root pattern, driven through XTEST like a user.
@@ -184,6 +196,29 @@ TEST_F(CGettingAreaWndTest, DragSelectsExactlyThePixelsShownUndimmed)
 {
     // Odd corners, so that a scaled display cannot round them away.
     SelectAndCheck({ 101, 201, 401, 351 });
+}
+
+// The program prepares the overlay at its first idle moment: nothing may show then, and
+// the first selection afterwards runs on the prepared window as any other does.
+TEST_F(CGettingAreaWndTest, PreparedOverlayStaysUnmappedAndServesTheFirstSelection)
+{
+    // As in a program that has not opened a selection yet.
+    qDeleteAll(Overlays());
+    PrepareAreaSelection();
+    const QList<CGettingAreaWnd*> prepared = Overlays();
+    ASSERT_EQ(prepared.size(), 1);
+    CGettingAreaWnd* overlay = prepared.front();
+    ASSERT_TRUE(overlay->testAttribute(Qt::WA_WState_Created));
+    QCoreApplication::processEvents();
+    const std::optional<x11test::ServerWindow> window = x11test::serverWindow(overlay->winId());
+    ASSERT_TRUE(window.has_value()); // the native window exists, and X has not mapped it
+    EXPECT_FALSE(window->viewable);
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->isVisible()) << widget->metaObject()->className();
+    EXPECT_EQ(CGettingAreaWnd::Instance(), nullptr);
+
+    SelectAndCheck({ 101, 201, 401, 351 });
+    EXPECT_EQ(Overlays(), prepared);
 }
 
 TEST_F(CGettingAreaWndTest, HandleDragsResizeAndArrowKeysDoNotNudge)

@@ -160,6 +160,30 @@ TEST_F(ReceivedCommandLineTest, OwnCommandLineActsOnTheTableAlreadyParsed)
     EXPECT_EQ(GetCommandLineOption(QStringLiteral("open")), QStringLiteral("viewer"));
 }
 
+TEST_F(ReceivedCommandLineTest, OnlyACaptureWithJustNowCapturesOnceAndEnds)
+{
+    const struct
+    {
+        const char* commandLine;
+        bool oneShot;
+    } cases[] = {
+        { "-screen -justnow", true },
+        { "-rect -justnow", true },
+        { "-justnow -window", true },
+        { "-screen", false },
+        { "-rect -window", false },
+        { "-justnow", false },
+        { "-options -history -justnow", false },
+    };
+    for (const auto& [commandLine, oneShot] : cases) {
+        SCOPED_TRACE(commandLine);
+        ASSERT_EQ(m_app.ParseCommandLine(QString::fromLatin1(commandLine)), 1);
+        EXPECT_EQ(m_app.CapturesOnceAndEnds(), oneShot);
+        for (const char* name : { "justnow", "screen", "rect", "window", "options", "history" })
+            m_app.RemoveOption(QString::fromLatin1(name));
+    }
+}
+
 TEST_F(ReceivedCommandLineTest, AnUnknownProfileCapturesNothingAndEndsAScriptedRun)
 {
     receive(QStringLiteral("-profile Nowhere -gscale yes -screen -justnow"));
