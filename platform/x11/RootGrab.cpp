@@ -275,6 +275,10 @@ public:
         const ImagePtr image = createSharedImage(display, root->size());
         if (!image || !ensureSegment(display, std::size_t(image->bytes_per_line) * std::size_t(image->height)))
             return;
+        // The server's writes fault in its side of the segment, ours the rest.
+        (void)readRoot(display, image.get(), QPoint(0, 0));
+        image->data = nullptr;
+        image->obdata = nullptr;
         std::memset(m_segment->info()->shmaddr, 0, m_segment->size());
         m_spareFrame = makeFrameImage(root->size(), QImage::Format_ARGB32);
         m_spareFrame.fill(0);
@@ -332,19 +336,26 @@ private:
         return true;
     }
 
+    // The server copies the root window from `origin` into the segment through `image`.
+    bool readRoot(Display* display, XImage* image, QPoint origin)
+    {
+        image->data = m_segment->info()->shmaddr;
+        image->obdata = reinterpret_cast<char*>(m_segment->info());
+        bool read = false;
+        {
+            ErrorTrap trap;
+            read = XShmGetImage(display, DefaultRootWindow(display), image, origin.x(), origin.y(), kXAllPlanes);
+            read = read && !trap.failed();
+        }
+        return read;
+    }
+
     QImage grabShared(Display* display, const QRect& area)
     {
         ImagePtr image = createSharedImage(display, area.size());
         if (!image || !ensureSegment(display, std::size_t(image->bytes_per_line) * std::size_t(image->height)))
             return {};
-        image->data = m_segment->info()->shmaddr;
-        image->obdata = reinterpret_cast<char*>(m_segment->info());
-        bool grabbed = false;
-        {
-            ErrorTrap trap;
-            grabbed = XShmGetImage(display, DefaultRootWindow(display), image.get(), area.x(), area.y(), kXAllPlanes);
-            grabbed = grabbed && !trap.failed();
-        }
+        const bool grabbed = readRoot(display, image.get(), area.topLeft());
         QImage result = grabbed ? toArgb32(image.get(), std::exchange(m_spareFrame, {})) : QImage();
         image->data = nullptr;
         image->obdata = nullptr;
