@@ -76,7 +76,8 @@ bool CZelApp::InitInstance(const QStringList& arguments)
         Fail(kExitBadCommandLine);
         return false;
     }
-    if (!HasOption(QStringLiteral("nosplash")))
+    // A start that captures once and ends shows no splash either: it would only be in the way.
+    if (!HasOption(QStringLiteral("nosplash")) && !CapturesOnceAndEnds())
         m_frontEnd.ShowSplash();
 
     m_firstRun = m_workspaceSettings->GetBool(WKS_FIRST_RUN, false);

@@ -108,6 +108,23 @@ TEST_F(CZelAppTest, ShowsTheSplashUnlessNosplashAndPostsNothingWithoutACommandLi
     app.ExitInstance();
 }
 
+TEST_F(CZelAppTest, AStartThatCapturesOnceAndEndsShowsNeitherSplashNorWidget)
+{
+    const auto shows = [](const QStringList& calls) {
+        return calls.contains(QStringLiteral("ShowSplash")) || calls.contains(QStringLiteral("ShowWidget"))
+            || calls.contains(QStringLiteral("ShowWidget to front"));
+    };
+    // A home's first start shows the widget whatever it is told.
+    EXPECT_TRUE(shows(run({ QStringLiteral("-screen"), QStringLiteral("-justnow") })));
+    for (const QString& capture : { QStringLiteral("-screen"), QStringLiteral("-rect"), QStringLiteral("-window") }) {
+        SCOPED_TRACE(capture.toStdString());
+        EXPECT_FALSE(shows(run({ capture, QStringLiteral("-justnow") })));
+    }
+    // A capture that keeps the program running, or "justnow" without a capture, is an ordinary start.
+    EXPECT_TRUE(shows(run({ QStringLiteral("-screen") })));
+    EXPECT_TRUE(shows(run({ QStringLiteral("-justnow") })));
+}
+
 TEST_F(CZelAppTest, LaterStartsFollowTheShowWidgetOption)
 {
     run({ QStringLiteral("-nosplash") });
