@@ -367,7 +367,8 @@ private:
     bool m_shmAvailable = false;
     bool m_fixesAvailable = false;
     std::unique_ptr<ShmSegment> m_segment;
-    QImage m_spareFrame; // made by prepare, taken by the next grab of its size
+    // Made by prepare; the next shared grab takes it, and fills it when the sizes match.
+    QImage m_spareFrame;
 };
 
 } // namespace
