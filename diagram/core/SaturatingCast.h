@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace Common {
+
+// Every float-to-integer conversion of the diagram framework goes through these,
+// so numbers from files, events and zoom arithmetic stay defined: values beyond the
+// 32-bit range saturate and NaN becomes 0.
+
+// Rounds half away from zero, as GDI does.
+[[nodiscard]] inline std::int32_t SaturatingRound(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr double kMin = std::numeric_limits<std::int32_t>::min();
+    const double rounded = std::round(value);
+    if (rounded >= kMax)
+        return std::numeric_limits<std::int32_t>::max();
+    if (rounded <= kMin)
+        return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(rounded);
+}
+
+// Drops the fraction, as a C cast does for values in range.
+[[nodiscard]] inline std::int32_t SaturatingTruncate(double value)
+{
+    return SaturatingRound(std::trunc(value));
+}
+
+} // namespace Common
