@@ -1,0 +1,171 @@
+#pragma once
+
+#include "diagram/components/CDTransform.h"
+
+#include "diagram/core/CCArray_T.h"
+#include "diagram/core/CDProperty.h"
+#include "diagram/core/CMvcVisualComponent.h"
+#include "diagram/core/CPropertyContainer.h"
+#include "diagram/core/SmartPtr.h"
+
+#include <QString>
+
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+class IdRegistry;
+
+// The base of every drawable object of a drawing, the drawing model included: a node of
+// the component tree with its z-order and id, an optional transform into its parent, and
+// an ordered list of shared property values that its property-container facet reads and
+// changes by id. Reference-counted through all of its facets (the count starts at 0; a
+// parent holds one reference per child). UI thread only.
+class CDComponent : public Common::CMvcVisualComponent, public Common::CPropertyContainer<CDComponent>
+{
+public:
+    using Children = Common::CCArray_T<SmartPtr<CDComponent>>;
+
+    static Common::CPropertyClassMap<CDComponent>& PropertyMap();
+
+    // The default values: Edit, empty Type, Name and Hyperlink, Style "Basic Style",
+    // Visible 1, both constraints 0, Layer 0, Layer flags 3, Flags 0.
+    CDComponent();
+    ~CDComponent() override;
+    CDComponent& operator=(const CDComponent&) = delete;
+
+    // One count for every facet; the release that reaches 0 deletes the component.
+    int AddRef() override;
+    int Release() override;
+    bool QueryGuid(const Common::Guid& id, void** facet) override;
+
+    // A copy made by the copy constructor of the component's own class.
+    [[nodiscard]] virtual CDComponent* Clone() const;
+    // Takes the source's id, bounds, transform, shared values and clones of its children,
+    // and leaves its parent. Kinds copy their own fields and call this.
+    virtual void CopyFrom(const CDComponent& source);
+    [[nodiscard]] virtual int GetTypeId() const { return 1; }
+    [[nodiscard]] virtual bool IsClosed() const { return false; }
+    [[nodiscard]] virtual bool IsGroup() const { return false; }
+    [[nodiscard]] virtual bool CanGroup() const { return true; }
+
+    // Identity.
+    [[nodiscard]] int GetId() const { return m_id; }
+    // Only the id registry calls it, for the id it binds.
+    void SetId(int id) { m_id = id; }
+    [[nodiscard]] int GetZIndex() const { return m_zIndex; }
+    [[nodiscard]] virtual IdRegistry* GetIdGenerator() const;
+    [[nodiscard]] virtual CDComponent* GetModel() const;
+    // Gives the subtree ids from `registry`, children first, keeping ids that do not
+    // collide; the own id, or 0 without a registry.
+    virtual int AssignIds(IdRegistry* registry);
+    // Unregisters the subtree, children first; the registry's answer for this component.
+    virtual int ReleaseIds(IdRegistry* registry);
+    virtual void RegisterIds(CDComponent* child);
+    virtual void UnregisterIds(CDComponent* child);
+
+    // Tree.
+    [[nodiscard]] const Children& GetChildren() const { return m_children; }
+    [[nodiscard]] int GetChildCount() const { return m_children.GetSize(); }
+    // Raises std::invalid_argument outside 0 to count - 1.
+    [[nodiscard]] CDComponent* GetChild(int index) const;
+    [[nodiscard]] int IndexOfChild(const CDComponent* child) const;
+    [[nodiscard]] CDComponent* GetParent() const { return m_parent; }
+    // Unless `keepLayer`, the subtree then takes the new parent's layer.
+    virtual void SetParent(CDComponent* parent, bool keepLayer);
+    // False for null.
+    virtual bool AppendChild(CDComponent* child);
+    // True when every element was appended; a null collection gives true.
+    virtual bool AppendChildren(const Children* children);
+    // False for null or an index outside 0 to count.
+    virtual bool InsertChild(CDComponent* child, int index);
+    // False for a negative index; raises std::invalid_argument at or past the count.
+    virtual bool RemoveChild(int index);
+    bool RemoveChildComponent(CDComponent* child);
+    void RemoveAllChildren();
+    // True for a child or any descendant.
+    [[nodiscard]] bool Contains(const CDComponent* component) const;
+    void RenumberChildren(int first);
+    // Children of a component cannot be selected on their own: the child's Edit value
+    // gets CanSelect 0. The drawing model lets its top-level components be selected.
+    virtual void RestrictChildEdit(CDComponent* child);
+    // Layer and Layer flags from the parent (0 and 3 without one), down the subtree.
+    void InheritLayer();
+    virtual void OnAttach(CDComponent*) { }
+    virtual void OnDetach(CDComponent*) { }
+
+    // Transform into the parent; null is the identity.
+    [[nodiscard]] CDTransform* GetTransform() const { return m_transform.get(); }
+    // Takes ownership.
+    void SetTransform(CDTransform* transform);
+
+    // Property values (the value lists are shared through the property cache, so a change
+    // always replaces the stored value with another one).
+    // The first value answering `id` (its own id or a sub-id), else with `inherit` the
+    // nearest ancestor's; null when none.
+    [[nodiscard]] virtual CDProperty* FindProperty(int id, bool inherit) const;
+    // Assigns the found value to `destination`; false when there is none.
+    virtual bool GetProperty(CDProperty* destination, int id) const;
+    virtual bool GetPropertyInherited(CDProperty* destination, int id, bool inherit) const;
+    // Appends a shared copy; false when a value already answers the id.
+    virtual bool AddProperty(const CDProperty& value);
+    // Replaces the value of exactly that id by a shared copy that took the masked members
+    // of `value`, and reports it; false when there is no such value.
+    virtual bool SetPropertyValues(const CDProperty& value, quint32 mask);
+    virtual bool ReplaceProperty(const CDProperty& value);
+    // Replaces the value of that id, or appends a shared copy (unreported) when there is none.
+    virtual void SetProperty(const CDProperty& value);
+    // Removes the value of exactly that id, sub-ids not matching; unreported.
+    virtual bool RemoveProperty(int id);
+    [[nodiscard]] virtual Common::IPropertyContainer* GetParentPropertyContainer() const;
+    virtual void OnPropertyChanged(CDProperty*) { }
+    virtual void OnPropertyIdChanged(int) { }
+    // Replaces every value of the subtree by the cache's shared equal one.
+    void InternProperties();
+    [[nodiscard]] const std::vector<SmartPtr<CDProperty>>& GetProperties() const { return m_properties; }
+
+    [[nodiscard]] virtual bool CanContain() const;
+    virtual bool SetCanContain(bool canContain);
+    // A hyperlink of blanks only is none.
+    [[nodiscard]] virtual bool HasHyperlink() const;
+    virtual void SetName(const QString& name);
+    void SetType(const QString& type);
+    [[nodiscard]] QString GetName() const;
+    [[nodiscard]] QString GetTypeName() const;
+
+    // The property-container facet, by id and by a composite's sub-id.
+    [[nodiscard]] bool HasValue(int id) const override { return FindProperty(id, false) != nullptr; }
+    bool GetValue(int id, Common::Variant* value) const override;
+    bool SetValue(int id, const Common::Variant& value) override;
+    [[nodiscard]] Common::IPropertyContainer* GetNestedContainer(int id) override;
+    bool GetValueText(int id, QString* text) const override;
+    bool SetValueText(int id, const QString& text) override;
+    bool GetDWordValue(int id, quint32* value) const override;
+    bool GetLongValue(int id, qint32* value) const override;
+    bool GetIntValue(int id, int* value) const override;
+    bool GetStringValue(int id, QString* value) const override;
+    bool SetDWordValue(int id, quint32 value) override;
+    bool SetLongValue(int id, qint32 value) override;
+    bool SetIntValue(int id, int value) override;
+    bool SetStringValue(int id, const QString& value) override;
+
+protected:
+    // Fields as in a new component without default values, then CopyFrom.
+    CDComponent(const CDComponent& source);
+
+private:
+    template <class Value, class Own>
+    bool GetTyped(int id, Value* out, bool (IPropertyContainer::*nested)(int, Value*) const, Own own) const;
+    template <class Arg, class Own>
+    bool SetTyped(int id, std::type_identity_t<Arg> in, bool (IPropertyContainer::*nested)(int, Arg), Own own);
+    void AttachChild(CDComponent* child);
+    [[nodiscard]] int FindOwnIndex(int id) const;
+
+    int m_refCount = 0;
+    int m_id = 0;
+    int m_zIndex = 0;
+    std::unique_ptr<CDTransform> m_transform;
+    CDComponent* m_parent = nullptr; // not a reference: the parent holds the child
+    Children m_children;
+    std::vector<SmartPtr<CDProperty>> m_properties;
+};
