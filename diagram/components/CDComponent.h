@@ -6,6 +6,7 @@
 #include "diagram/core/CDProperty.h"
 #include "diagram/core/CMvcVisualComponent.h"
 #include "diagram/core/CPropertyContainer.h"
+#include "diagram/core/PropertyTable.h"
 #include "diagram/core/SmartPtr.h"
 
 #include <QString>
@@ -26,7 +27,17 @@ class CDComponent : public Common::CMvcVisualComponent, public Common::CProperty
 public:
     using Children = Common::CCArray_T<SmartPtr<CDComponent>>;
 
+    // The descriptor table of this class. Kinds with descriptors of their own keep a table
+    // of their own, made once by MergePropertyDescriptors and their registrations, and
+    // answer it from GetClassDescriptors.
     static Common::CPropertyClassMap<CDComponent>& PropertyMap();
+    // Copies every descriptor of `base` into `table`; a null entry empties `table` and
+    // gives false, so the kind's registration fails and is tried again.
+    static bool MergePropertyDescriptors(
+        const Common::CPropertyDescriptorMap& base, Common::CPropertyDescriptorMap& table);
+    // The descriptors of the kinds that carry text, and of closed shapes.
+    static bool RegisterTextProperties(Common::CPropertyRegistration& run);
+    static bool RegisterShapeProperties(Common::CPropertyRegistration& run);
 
     // The default values: Edit, empty Type, Name and Hyperlink, Style "Basic Style",
     // Visible 1, both constraints 0, Layer 0, Layer flags 3, Flags 0.
@@ -132,8 +143,19 @@ public:
     void SetType(const QString& type);
     [[nodiscard]] QString GetName() const;
     [[nodiscard]] QString GetTypeName() const;
+    // Adds the text values a kind lacks: CanEditCaption 1, empty Text, the default Font,
+    // FontColor 0, AutoSize, Wordbreak and Multiline 1, HorzAlign 1, VertAlign 4.
+    void InitTextDefaults();
+    // Sets the default Fill, Line and Shadow and Attach At Perimeter 0, added or replaced.
+    void AddShapeProperties();
 
-    // The property-container facet, by id and by a composite's sub-id.
+    // The property-container facet, by id and by a composite's sub-id; the descriptors are
+    // those of the object's own class.
+    [[nodiscard]] int GetDescriptorCount() const override;
+    [[nodiscard]] Common::IProperty* GetDescriptorAt(int position) const override;
+    [[nodiscard]] Common::IProperty* GetDescriptor(int id) const override;
+    [[nodiscard]] Common::IProperty* FindDescriptorByName(const QString& name) const override;
+    [[nodiscard]] const Common::CPropertyDescriptorMap& GetDescriptorMap() const override;
     [[nodiscard]] bool HasValue(int id) const override { return FindProperty(id, false) != nullptr; }
     bool GetValue(int id, Common::Variant* value) const override;
     bool SetValue(int id, const Common::Variant& value) override;
@@ -152,6 +174,7 @@ public:
 protected:
     // Fields as in a new component without default values, then CopyFrom.
     CDComponent(const CDComponent& source);
+    [[nodiscard]] virtual const Common::CPropertyDescriptorMap& GetClassDescriptors() const;
 
 private:
     template <class Value, class Own>

@@ -1,8 +1,15 @@
 #include "diagram/components/CDComponent.h"
 
+#include "diagram/core/CDFillProperties.h"
+#include "diagram/core/CDFontProperties.h"
+#include "diagram/core/CDLineProperties.h"
 #include "diagram/core/CDPropertyCache.h"
+#include "diagram/core/CDShadowProperties.h"
 #include "diagram/core/PropertyIds.h"
 #include "diagram/core/PropertyTable.h"
+
+#include <iterator>
+#include <span>
 
 using namespace Common;
 
@@ -13,6 +20,19 @@ constexpr quint32 kAllMembers = 0xFFFF;
 // The descriptors every component has.
 constexpr int kComponentPropertyIds[] = { PROP_EDIT, PROP_TYPE, PROP_NAME, PROP_HYPERLINK, PROP_STYLE, PROP_LAYER,
     PROP_LAYER_FLAGS, PROP_FLAGS, PROP_VISIBLE, PROP_HORZ_CONSTRAINT, PROP_VERT_CONSTRAINT };
+
+constexpr int kTextPropertyIds[] = { PROP_CAN_EDIT_CAPTION, PROP_TEXT, PROP_FONT, PROP_FONT_COLOR, PROP_AUTOSIZE,
+    PROP_WORDBREAK, PROP_MULTILINE, PROP_HORZ_ALIGN, PROP_VERT_ALIGN };
+constexpr int kShapePropertyIds[] = { PROP_FILL, PROP_LINE, PROP_SHADOW, PROP_ATTACH_AT_PERIMETER };
+
+bool AddAll(CPropertyRegistration& run, std::span<const int> ids)
+{
+    for (const int id : ids) {
+        if (!run.Add(id))
+            return false;
+    }
+    return true;
+}
 
 // The container of a composite value, or null for a simple one.
 IPropertyContainer* NestedContainer(CDProperty* value)
@@ -29,14 +49,71 @@ CPropertyClassMap<CDComponent>& CDComponent::PropertyMap()
         map.registered,
         [] {
             CPropertyRegistration run(map.descriptors);
-            for (const int id : kComponentPropertyIds) {
-                if (!run.Add(id))
-                    return false;
-            }
-            return true;
+            return AddAll(run, kComponentPropertyIds);
         },
         [] { map.Clear(); });
     return map;
+}
+
+bool CDComponent::MergePropertyDescriptors(const CPropertyDescriptorMap& base, CPropertyDescriptorMap& table)
+{
+    for (const auto& [id, descriptor] : base) {
+        if (!descriptor) {
+            table.clear();
+            return false;
+        }
+        table.insert_or_assign(id, descriptor);
+    }
+    return true;
+}
+
+bool CDComponent::RegisterTextProperties(CPropertyRegistration& run)
+{
+    return AddAll(run, kTextPropertyIds);
+}
+
+bool CDComponent::RegisterShapeProperties(CPropertyRegistration& run)
+{
+    return AddAll(run, kShapePropertyIds);
+}
+
+const CPropertyDescriptorMap& CDComponent::GetClassDescriptors() const
+{
+    return PropertyMap().descriptors;
+}
+
+const CPropertyDescriptorMap& CDComponent::GetDescriptorMap() const
+{
+    return GetClassDescriptors();
+}
+
+int CDComponent::GetDescriptorCount() const
+{
+    return int(GetClassDescriptors().size());
+}
+
+IProperty* CDComponent::GetDescriptorAt(int position) const
+{
+    const CPropertyDescriptorMap& table = GetClassDescriptors();
+    if (position < 0 || position >= int(table.size()))
+        return nullptr;
+    return std::next(table.begin(), position)->second.Get();
+}
+
+IProperty* CDComponent::GetDescriptor(int id) const
+{
+    const CPropertyDescriptorMap& table = GetClassDescriptors();
+    const auto found = table.find(id);
+    return found != table.end() ? found->second.Get() : nullptr;
+}
+
+IProperty* CDComponent::FindDescriptorByName(const QString& name) const
+{
+    for (const auto& entry : GetClassDescriptors()) {
+        if (entry.second->GetName() == name)
+            return entry.second.Get();
+    }
+    return nullptr;
 }
 
 CDProperty* CDComponent::FindProperty(int id, bool inherit) const
@@ -172,6 +249,27 @@ QString CDComponent::GetTypeName() const
     QString type;
     GetStringValue(PROP_TYPE, &type);
     return type;
+}
+
+void CDComponent::InitTextDefaults()
+{
+    AddProperty(CDBoolProperty(PROP_CAN_EDIT_CAPTION, true));
+    AddProperty(CDStringProperty(PROP_TEXT));
+    AddProperty(CDFontProperties(PROP_FONT));
+    AddProperty(CDDWordProperty(PROP_FONT_COLOR, 0));
+    AddProperty(CDBoolProperty(PROP_AUTOSIZE, true));
+    AddProperty(CDBoolProperty(PROP_WORDBREAK, true));
+    AddProperty(CDBoolProperty(PROP_MULTILINE, true));
+    AddProperty(CDIntProperty(PROP_HORZ_ALIGN, 1));
+    AddProperty(CDIntProperty(PROP_VERT_ALIGN, 4));
+}
+
+void CDComponent::AddShapeProperties()
+{
+    SetProperty(CDFillProperties(PROP_FILL));
+    SetProperty(CDLineProperties(PROP_LINE));
+    SetProperty(CDShadowProperties(PROP_SHADOW));
+    SetProperty(CDIntProperty(PROP_ATTACH_AT_PERIMETER, 0));
 }
 
 // A read by id: a composite answers its member by sub-id, a simple value itself.

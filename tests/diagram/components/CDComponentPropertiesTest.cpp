@@ -256,3 +256,85 @@ TEST_F(CDComponentPropertiesTest, InterningSharesEqualValuesOfTheSubtree)
 }
 
 } // namespace
+
+namespace {
+
+// A kind with text and a closed outline, whose table is built as every such kind builds
+// its own: the base table merged, then the text and shape descriptors.
+class TextShapeKind : public CDComponent
+{
+public:
+    TextShapeKind()
+    {
+        Table();
+        InitTextDefaults();
+        AddShapeProperties();
+    }
+
+    static CPropertyClassMap<CDComponent>& Table()
+    {
+        static CPropertyClassMap<CDComponent> map;
+        RegisterOnce(
+            map.registered,
+            [] {
+                if (!MergePropertyDescriptors(CDComponent::PropertyMap().descriptors, map.descriptors))
+                    return false;
+                CPropertyRegistration run(map.descriptors);
+                return RegisterTextProperties(run) && RegisterShapeProperties(run);
+            },
+            [] { map.Clear(); });
+        return map;
+    }
+
+protected:
+    [[nodiscard]] const CPropertyDescriptorMap& GetClassDescriptors() const override { return Table().descriptors; }
+};
+
+TEST(CDComponentKindTableTest, KindsAnswerTheirOwnMergedTable)
+{
+    const SmartPtr<CDComponent> kind = new TextShapeKind;
+    const SmartPtr<CDComponent> base = new CDComponent;
+    std::vector<int> ids;
+    for (int i = 0; i < kind->GetDescriptorCount(); ++i)
+        ids.push_back(kind->GetDescriptorAt(i)->GetId());
+    EXPECT_EQ(ids,
+        (std::vector<int> { PROP_SHADOW, PROP_LINE, PROP_FILL, PROP_FONT, PROP_EDIT, PROP_TEXT, PROP_HORZ_ALIGN,
+            PROP_VERT_ALIGN, PROP_WORDBREAK, PROP_MULTILINE, PROP_AUTOSIZE, PROP_TYPE, PROP_NAME, PROP_STYLE,
+            PROP_LAYER, PROP_LAYER_FLAGS, PROP_VISIBLE, PROP_FONT_COLOR, PROP_CAN_EDIT_CAPTION, PROP_HORZ_CONSTRAINT,
+            PROP_VERT_CONSTRAINT, PROP_FLAGS, PROP_ATTACH_AT_PERIMETER, PROP_HYPERLINK }));
+    EXPECT_EQ(kind->GetDescriptorAt(int(ids.size())), nullptr);
+    EXPECT_EQ(base->GetDescriptorCount(), 11);
+    EXPECT_EQ(base->GetDescriptor(PROP_TEXT), nullptr);
+    EXPECT_EQ(kind->GetDescriptor(PROP_NAME), base->GetDescriptor(PROP_NAME));
+    EXPECT_EQ(kind->FindDescriptorByName(QStringLiteral("Text")), kind->GetDescriptor(PROP_TEXT));
+    // The text descriptors of one registration share their boolean enumeration.
+    EXPECT_EQ(kind->GetDescriptor(PROP_WORDBREAK)->GetEnumeration(),
+        kind->GetDescriptor(PROP_CAN_EDIT_CAPTION)->GetEnumeration());
+
+    // The defaults of text and shape kinds, each present once.
+    static_cast<TextShapeKind&>(*kind).InitTextDefaults();
+    std::vector<int> valueIds;
+    for (const SmartPtr<CDProperty>& value : kind->GetProperties())
+        valueIds.push_back(value->GetId());
+    EXPECT_EQ(valueIds.size(), 11u + 9u + 4u);
+    int align = 0;
+    EXPECT_TRUE(kind->GetIntValue(PROP_VERT_ALIGN, &align));
+    EXPECT_EQ(align, 4);
+    QString text;
+    EXPECT_TRUE(kind->GetValueText(PROP_VERT_ALIGN, &text));
+    EXPECT_FALSE(text.isEmpty());
+}
+
+TEST(CDComponentKindTableTest, MergeStopsAtANullDescriptor)
+{
+    CPropertyDescriptorMap base = CDComponent::PropertyMap().descriptors;
+    base[PROP_TEXT] = nullptr;
+    CPropertyDescriptorMap table;
+    table[PROP_FILL] = CDComponent::PropertyMap().descriptors.begin()->second;
+    EXPECT_FALSE(CDComponent::MergePropertyDescriptors(base, table));
+    EXPECT_TRUE(table.empty());
+    EXPECT_TRUE(CDComponent::MergePropertyDescriptors(CDComponent::PropertyMap().descriptors, table));
+    EXPECT_EQ(table.size(), 11u);
+}
+
+} // namespace
