@@ -179,15 +179,13 @@ bool CDComponent::AppendChild(CDComponent* child)
     return true;
 }
 
-bool CDComponent::AppendChildren(const Children* children)
+bool CDComponent::AppendChildren(const CCArray_T<CDComponent*>* components)
 {
-    if (children == nullptr)
+    if (components == nullptr)
         return true;
-    // A copy: appending may change the collection walked, when it is this one's.
-    const std::vector<SmartPtr<CDComponent>> added = children->Items();
     bool all = true;
-    for (const SmartPtr<CDComponent>& child : added)
-        all = AppendChild(child.Get()) && all;
+    for (CDComponent* component : components->Items())
+        all = AppendChild(component) && all;
     return all;
 }
 
@@ -270,10 +268,4 @@ void CDComponent::InheritLayer()
     SetIntValue(PROP_LAYER_FLAGS, flags);
     for (const SmartPtr<CDComponent>& child : m_children.Items())
         child->InheritLayer();
-}
-
-void CDComponent::SetTransform(CDTransform* transform)
-{
-    if (transform != m_transform.get())
-        m_transform.reset(transform);
 }

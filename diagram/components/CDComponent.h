@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 class IdRegistry;
@@ -86,8 +87,9 @@ public:
     virtual void SetParent(CDComponent* parent, bool keepLayer);
     // False for null.
     virtual bool AppendChild(CDComponent* child);
-    // True when every element was appended; a null collection gives true.
-    virtual bool AppendChildren(const Children* children);
+    // Appends each element in order; true when every one was appended (a null collection
+    // gives true).
+    virtual bool AppendChildren(const Common::CCArray_T<CDComponent*>* components);
     // False for null or an index outside 0 to count.
     virtual bool InsertChild(CDComponent* child, int index);
     // False for a negative index; raises std::invalid_argument at or past the count.
@@ -107,8 +109,7 @@ public:
 
     // Transform into the parent; null is the identity.
     [[nodiscard]] CDTransform* GetTransform() const { return m_transform.get(); }
-    // Takes ownership.
-    void SetTransform(CDTransform* transform);
+    void SetTransform(std::unique_ptr<CDTransform> transform) { m_transform = std::move(transform); }
 
     // Property values (the value lists are shared through the property cache, so a change
     // always replaces the stored value with another one).

@@ -118,15 +118,11 @@ IProperty* CDComponent::FindDescriptorByName(const QString& name) const
 
 CDProperty* CDComponent::FindProperty(int id, bool inherit) const
 {
-    for (const CDComponent* component = this; component != nullptr; component = component->m_parent) {
-        for (const SmartPtr<CDProperty>& value : component->m_properties) {
-            if (value->HasId(id))
-                return value.Get();
-        }
-        if (!inherit)
-            break;
+    for (const SmartPtr<CDProperty>& value : m_properties) {
+        if (value->HasId(id))
+            return value.Get();
     }
-    return nullptr;
+    return inherit && m_parent != nullptr ? m_parent->FindProperty(id, inherit) : nullptr;
 }
 
 int CDComponent::FindOwnIndex(int id) const

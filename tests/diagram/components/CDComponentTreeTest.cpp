@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -61,6 +62,17 @@ TEST_F(CDComponentTreeTest, ZIndicesFollowAppendRemoveAndInsert)
     EXPECT_EQ(Names(*parent), (std::vector<int> { 4, 2, 3 }));
     EXPECT_TRUE(parent->InsertChild(Make(5), 3)); // at the count: appends
     EXPECT_EQ(Names(*parent), (std::vector<int> { 4, 2, 3, 5 }));
+
+    // A list appends in its order; a null element is refused and the rest still go in.
+    CCArray_T<CDComponent*> list;
+    EXPECT_TRUE(parent->AppendChildren(nullptr));
+    for (CDComponent* element :
+        { static_cast<CDComponent*>(Make(7)), static_cast<CDComponent*>(nullptr), static_cast<CDComponent*>(Make(8)) })
+        list.Add(element);
+    EXPECT_FALSE(parent->AppendChildren(&list));
+    EXPECT_EQ(Names(*parent), (std::vector<int> { 4, 2, 3, 5, 7, 8 }));
+    parent->RemoveChild(5);
+    parent->RemoveChild(4);
 
     const SmartPtr<TrackedComponent> stray = Make(6);
     EXPECT_FALSE(parent->InsertChild(stray.Get(), 5));
@@ -214,7 +226,7 @@ TEST_F(CDComponentTreeTest, CopySharesValuesUntilEitherSideChanges)
 {
     const SmartPtr<TrackedComponent> source = Make(1);
     source->SetName(QStringLiteral("source"));
-    source->SetTransform(new CDTransform(1, 0, 0, 1, 5, -3));
+    source->SetTransform(std::make_unique<CDTransform>(1, 0, 0, 1, 5, -3));
     source->SetSize(40, 20);
     source->AppendChild(Make(2));
     const SmartPtr<TestModel> model = new TestModel;

@@ -1,6 +1,7 @@
 #include "diagram/components/CDRgn.h"
 
 #include "diagram/components/BezierFlattening.h"
+#include "diagram/components/CDTransform.h"
 #include "diagram/components/GeometryFunctions.h"
 #include "diagram/components/RectFunctions.h"
 #include "diagram/components/SelectionHandleSize.h"
@@ -181,6 +182,18 @@ TEST_F(CDRgnTest, IntersectLineLeavesTheOutlinePlusTheSpacing)
         EXPECT_EQ(region.IntersectLine({ 50, 50 }, c.outer, c.spacing), c.expected);
     }
     EXPECT_EQ(region.IntersectLine({ 50, 50 }, { 50, 50 }, 4), QPoint(50, 50));
+}
+
+TEST_F(CDRgnTest, PolygonCopiedThroughATransformTakesTheMappedBounds)
+{
+    const QPoint points[] = { { 10, 0 }, { 30, 0 }, { 30, 5 } };
+    const CDPolygonRgn polygon(points, 3);
+    CDTransform turn;
+    turn.Rotate(900);
+    const CDPolygonRgn turned(polygon, &turn);
+    EXPECT_EQ(turned.GetPoints(), (std::vector<QPoint> { { 0, 10 }, { 0, 30 }, { -5, 30 } }));
+    EXPECT_EQ(turned.GetBounds(), (Rect { -5, 10, 0, 30 }));
+    EXPECT_EQ(CDPolygonRgn(polygon, nullptr).GetBounds(), (Rect { 10, 0, 30, 5 }));
 }
 
 TEST_F(CDRgnTest, AppendAndAssignKeepTheBoundsTheUnion)
