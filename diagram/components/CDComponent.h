@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+class CDPropertySetContainer;
 class IdRegistry;
 
 // The base of every drawable object of a drawing, the drawing model included: a node of
@@ -129,6 +130,8 @@ public:
     virtual void SetProperty(const CDProperty& value);
     // Removes the value of exactly that id, sub-ids not matching; unreported.
     virtual bool RemoveProperty(int id);
+    // Takes every value of the set (a style) whose id the component has; the rest are skipped.
+    virtual void SetDefaultProperties(const CDPropertySetContainer& values);
     [[nodiscard]] virtual Common::IPropertyContainer* GetParentPropertyContainer() const;
     virtual void OnPropertyChanged(CDProperty*) { }
     virtual void OnPropertyIdChanged(int) { }

@@ -4,6 +4,7 @@
 #include "diagram/core/CDFontProperties.h"
 #include "diagram/core/CDLineProperties.h"
 #include "diagram/core/CDPropertyCache.h"
+#include "diagram/core/CDPropertySetContainer.h"
 #include "diagram/core/CDShadowProperties.h"
 #include "diagram/core/PropertyIds.h"
 #include "diagram/core/PropertyTable.h"
@@ -187,6 +188,12 @@ bool CDComponent::RemoveProperty(int id)
         return false;
     m_properties.erase(m_properties.begin() + index);
     return true;
+}
+
+void CDComponent::SetDefaultProperties(const CDPropertySetContainer& values)
+{
+    for (int i = 0; i < values.GetCount(); ++i)
+        SetPropertyValues(*values.GetAt(i), kAllMembers);
 }
 
 IPropertyContainer* CDComponent::GetParentPropertyContainer() const

@@ -4,6 +4,7 @@
 
 #include "diagram/core/CDFontProperties.h"
 #include "diagram/core/CDLineProperties.h"
+#include "diagram/core/CDPropertySetContainer.h"
 #include "diagram/core/CDSPropCvtException.h"
 #include "diagram/core/Enumerations.h"
 #include "diagram/core/PropertyIds.h"
@@ -160,6 +161,26 @@ TEST_F(CDComponentPropertiesTest, SetPropertyAppendsNewIdsWithoutReporting)
     int value = 0;
     component->GetIntValue(PROP_TABINDEX, &value);
     EXPECT_EQ(value, 6);
+}
+
+TEST_F(CDComponentPropertiesTest, StyleGivesOnlyTheValuesTheComponentHas)
+{
+    const SmartPtr<CDPropertySetContainer> style = new CDPropertySetContainer;
+    ASSERT_TRUE(style->SetIntValue(PROP_LINE_WIDTH, 4));
+    ASSERT_TRUE(style->SetStringValue(PROP_STYLE, QStringLiteral("Thick")));
+    const size_t count = component->GetProperties().size();
+    component->SetDefaultProperties(*style);
+
+    EXPECT_EQ(component->GetProperties().size(), count);
+    EXPECT_EQ(Line().GetLogicalWidth(), 4);
+    EXPECT_EQ(Line().GetLineColor(), 0u);
+    QString name;
+    component->GetStringValue(PROP_STYLE, &name);
+    EXPECT_EQ(name, QStringLiteral("Thick"));
+    EXPECT_EQ(component->FindProperty(PROP_PAD_LEFT, false), nullptr);
+    // Every value taken is reported, in the style's order (its name comes last there).
+    EXPECT_EQ(component->changes,
+        (std::vector<int> { PROP_EDIT, PROP_LINE, PROP_HORZ_CONSTRAINT, PROP_VERT_CONSTRAINT, PROP_STYLE }));
 }
 
 TEST_F(CDComponentPropertiesTest, HyperlinkOfBlanksIsNone)
