@@ -1,0 +1,24 @@
+#include "diagram/components/RectFunctions.h"
+
+#include <algorithm>
+#include <utility>
+
+void NormalizeRect(Common::Rect* rect)
+{
+    if (rect->right < rect->left)
+        std::swap(rect->left, rect->right);
+    if (rect->bottom < rect->top)
+        std::swap(rect->top, rect->bottom);
+}
+
+Common::Rect UnionRects(Common::Rect a, Common::Rect b)
+{
+    NormalizeRect(&a);
+    NormalizeRect(&b);
+    if (a == Common::Rect {})
+        return b;
+    if (b == Common::Rect {})
+        return a;
+    return { std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+        std::max(a.bottom, b.bottom) };
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "diagram/components/CDComponent.h"
+#include "diagram/components/IdRegistry.h"
+
+#include <map>
+#include <set>
+
+namespace componenttest {
+
+// The least of a drawing model that components lean on: the root of a tree that hands
+// out and keeps component ids, and whose own values end every inherited lookup. Ids are
+// drawn in order from 1000, so tests can name them.
+class TestModel : public CDComponent, public IdRegistry
+{
+public:
+    ~TestModel() override { RemoveAllChildren(); }
+
+    [[nodiscard]] IdRegistry* GetIdGenerator() const override { return const_cast<TestModel*>(this); }
+    [[nodiscard]] CDComponent* GetModel() const override { return const_cast<TestModel*>(this); }
+
+    int NewId() override
+    {
+        do
+            ++m_lastId;
+        while (m_ids.contains(m_lastId));
+        return m_lastId;
+    }
+
+    bool RegisterId(int id, CDComponent* component) override
+    {
+        if (id == 0)
+            return false;
+        if (const auto it = m_ids.find(id); it != m_ids.end())
+            return it->second == component;
+        if (const auto previous = m_ids.find(component->GetId());
+            previous != m_ids.end() && previous->second == component)
+            m_ids.erase(previous);
+        m_ids[id] = component;
+        component->SetId(id);
+        return true;
+    }
+
+    bool UnregisterComponent(CDComponent* component) override { return m_ids.erase(component->GetId()) > 0; }
+
+    [[nodiscard]] CDComponent* FindComponent(int id) const override
+    {
+        const auto it = m_ids.find(id);
+        return it == m_ids.end() ? nullptr : it->second;
+    }
+
+    [[nodiscard]] size_t RegisteredCount() const { return m_ids.size(); }
+
+private:
+    int m_lastId = 999;
+    std::map<int, CDComponent*> m_ids;
+};
+
+// A component that notes its death, the hooks it saw and each reported value change.
+class TrackedComponent : public CDComponent
+{
+public:
+    TrackedComponent(int name, std::set<int>& deaths)
+        : m_name(name)
+        , m_deaths(deaths)
+    { }
+    ~TrackedComponent() override { m_deaths.insert(m_name); }
+
+    [[nodiscard]] CDComponent* Clone() const override { return new TrackedComponent(*this); }
+    void OnAttach(CDComponent* parent) override { attachedTo = parent; }
+    void OnDetach(CDComponent* parent) override
+    {
+        detachedFrom = parent;
+        parentWhenDetached = GetParent();
+    }
+    void OnPropertyChanged(CDProperty* value) override { changes.push_back(value->GetId()); }
+
+    [[nodiscard]] int Name() const { return m_name; }
+
+    CDComponent* attachedTo = nullptr;
+    CDComponent* detachedFrom = nullptr;
+    CDComponent* parentWhenDetached = nullptr;
+    std::vector<int> changes;
+
+private:
+    TrackedComponent(const TrackedComponent& other)
+        : CDComponent(other)
+        , m_name(other.m_name + 100)
+        , m_deaths(other.m_deaths)
+    { }
+
+    int m_name;
+    std::set<int>& m_deaths;
+};
+
+} // namespace componenttest
