@@ -34,6 +34,9 @@ public:
     virtual void ShowError(const QString& text) = 0;
     // "An unknown issue has occurred! This could be due to insufficient memory."
     virtual void ShowOutOfMemory() = 0;
+    // Quiet mode, set before anything can be shown: no box, dialog or notification
+    // appears, and what a box would say goes to standard error.
+    virtual void SetQuietMode(bool quiet) = 0;
     virtual void ShowSplash() = 0;
     virtual void CloseSplash() = 0;
     // Installs the light (0) or dark (1) scheme with an accent (0 to 9).

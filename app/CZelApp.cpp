@@ -8,6 +8,7 @@
 #include "app/config/CPreviewProps.h"
 #include "app/config/CWorkspaceProps.h"
 #include "app/config/WorkspaceOptionIds.h"
+#include "app/options/CRunAtStartupProp.h"
 #include "platform/AtomTable.h"
 #include "platform/Folders.h"
 #include "platform/UserRuntime.h"
@@ -57,31 +58,37 @@ bool CZelApp::InitInstance(const QStringList& arguments)
 {
     m_exitCode = 0;
     m_modulePath = QCoreApplication::applicationFilePath();
+    const QString commandLine = AppSwitches::JoinArguments(arguments);
+    // A command line with a syntax error is not acted on at all, and the program does
+    // not stay behind half-configured by it; the running instance never gets it either.
+    if (!ReadStartSwitches(commandLine)) {
+        Fail(kExitBadCommandLine);
+        return false;
+    }
     if (!SetUpFolders()) {
         Fail(kExitFailure);
         return false;
     }
-    const QString commandLine = AppSwitches::JoinArguments(arguments);
     if (!ApplySingleInstance(commandLine))
         return false;
 
+    // Only the resident program keeps the autostart entry in line with its option.
+    CRunAtStartupProp::SetAppliesRunValue(!m_capturesOnce);
     if (!InitSettings()) {
         m_frontEnd.ShowOutOfMemory();
         Fail(kExitFailure);
         return false;
     }
-    // A command line with a syntax error is not acted on at all, and the program does
-    // not stay behind half-configured by it.
-    if (!commandLine.isEmpty() && !ParseCommandLine(commandLine)) {
-        Fail(kExitBadCommandLine);
-        return false;
-    }
+    if (!commandLine.isEmpty())
+        (void)ParseCommandLine(commandLine);
     // A start that captures once and ends shows no splash either: it would only be in the way.
-    if (!HasOption(QStringLiteral("nosplash")) && !CapturesOnceAndEnds())
+    if (!HasOption(QStringLiteral("nosplash")) && !m_capturesOnce)
         m_frontEnd.ShowSplash();
 
     m_firstRun = m_workspaceSettings->GetBool(WKS_FIRST_RUN, false);
-    m_workspaceSettings->SetBool(WKS_FIRST_RUN, 0);
+    // The first start's welcome (widget and notification) waits for a start that stays.
+    if (!m_capturesOnce)
+        m_workspaceSettings->SetBool(WKS_FIRST_RUN, 0);
 
     m_mainWindow = m_frontEnd.CreateMainWindow(*this);
     if (!m_mainWindow) {
@@ -100,18 +107,37 @@ bool CZelApp::InitInstance(const QStringList& arguments)
     m_mainWindow->UpdateWindow();
     m_mainWindow->ApplyAlwaysOnTop();
     m_mainWindow->ReportHotKeyConflicts();
-    if (hideWidget || m_firstRun)
-        m_mainWindow->ShowNotification(QStringLiteral("The %1 has been started").arg(m_version.m_productName));
-    // A start that captures once and ends never shows the widget: it would only have to
-    // be hidden again, and waited for, before the grab.
-    if (m_firstRun || !CapturesOnceAndEnds())
+    // A start that captures once and ends shows neither the notification nor the widget:
+    // both would only be in the way of the grab, or in it.
+    if (!m_capturesOnce) {
+        if (hideWidget || m_firstRun)
+            m_mainWindow->ShowNotification(
+                QStringLiteral("The %1 has been started").arg(m_version.m_productName));
         ShowStartWidget(hideWidget);
+    }
 
     if (!commandLine.isEmpty())
         (void)platform::postMessage(m_mainWindow->handle(), WM_PROCESS_COMMAND_LINE, 0, 0);
     const QStringList pending = std::exchange(m_pendingHandOvers, {});
     for (const QString& text : pending)
         PostCommandLine(text);
+    return true;
+}
+
+bool CZelApp::ReadStartSwitches(const QString& commandLine)
+{
+    AppSwitches probe;
+    const AppSwitches::ParseResult parsed = probe.Parse(commandLine);
+    // Known before anything can be shown, the syntax error's report included; the
+    // switches read before an error count for that.
+    const QString quiet = QStringLiteral("quiet");
+    if (probe.HasOption(quiet))
+        m_frontEnd.SetQuietMode(probe.GetBool(quiet));
+    if (!parsed.ok) {
+        m_frontEnd.ShowWarning(parsed.error);
+        return false;
+    }
+    m_capturesOnce = CapturesOnceAndEnds(probe);
     return true;
 }
 
@@ -154,13 +180,6 @@ bool CZelApp::ApplySingleInstance(const QString& commandLine)
         return true;
     case SingleInstance::Role::Second:
         break;
-    }
-    // A bad command line is refused here, so that the running instance never gets it.
-    AppSwitches probe;
-    if (const AppSwitches::ParseResult parsed = probe.Parse(commandLine); !parsed.ok) {
-        m_frontEnd.ShowWarning(parsed.error);
-        Fail(kExitBadCommandLine);
-        return false;
     }
     const QString text = commandLine.isEmpty() ? QStringLiteral("-%1").arg(QStringLiteral("panel")) : commandLine;
     const bool handedOver = m_instance->HandOver(text) || WriteCommandLineFile(text);
@@ -210,11 +229,11 @@ bool CZelApp::InitSettings()
     return m_previewSettings->Init(GetPreviewFilePath(), product, version);
 }
 
-bool CZelApp::CapturesOnceAndEnds() const
+bool CZelApp::CapturesOnceAndEnds(const AppSwitches& switches)
 {
-    const bool captures = HasOption(QStringLiteral("screen")) || HasOption(QStringLiteral("rect"))
-        || HasOption(QStringLiteral("window"));
-    return captures && HasOption(QStringLiteral("justnow"));
+    const bool captures = switches.HasOption(QStringLiteral("screen")) || switches.HasOption(QStringLiteral("rect"))
+        || switches.HasOption(QStringLiteral("window"));
+    return captures && switches.HasOption(QStringLiteral("justnow"));
 }
 
 void CZelApp::ShowStartWidget(bool hideWidget)

@@ -47,9 +47,10 @@ public:
     // Saves the settings that changed; returns the exit status.
     int ExitInstance();
     [[nodiscard]] int GetExitCode() const { return m_exitCode; }
-    // Whether the command line asks for a capture and for the program to end after it
-    // ("justnow").
-    [[nodiscard]] bool CapturesOnceAndEnds() const;
+    // Whether this start's own command line asks for a capture and for the program to
+    // end after it ("justnow"); it stays so while the switches are acted on.
+    [[nodiscard]] bool CapturesOnceAndEnds() const { return m_capturesOnce; }
+    [[nodiscard]] static bool CapturesOnceAndEnds(const AppSwitches& switches);
     // Whether InitInstance ended because the running instance took the command line.
     [[nodiscard]] bool HandedOver() const { return m_handedOver; }
     // Ends the run with a status once the event loop returns.
@@ -63,7 +64,8 @@ public:
     void ApplyTheme();
 
     // Parses a command line into the switch table; 0 after a syntax error, which is
-    // shown, and after which no switch of that line stays given.
+    // shown, and after which no switch of that line stays given. "justnow" and "open"
+    // of a capture still to end stay given.
     int ParseCommandLine(const QString& commandLine);
     [[nodiscard]] bool HasOption(const QString& name) const { return m_switches.HasOption(name); }
     bool RemoveOption(const QString& name) { return m_switches.RemoveOption(name); }
@@ -89,6 +91,9 @@ public:
     [[nodiscard]] AppMainWindow* GetMainWindow() const { return m_mainWindow.get(); }
 
 private:
+    // Quiet mode and a one-shot start, from the command line before anything is shown;
+    // false for a syntax error, which is reported.
+    bool ReadStartSwitches(const QString& commandLine);
     bool SetUpFolders();
     // False when this process ends after handing its command line over.
     bool ApplySingleInstance(const QString& commandLine);
@@ -104,6 +109,7 @@ private:
     int m_exitCode = 0;
     bool m_firstRun = false;
     bool m_handedOver = false;
+    bool m_capturesOnce = false;
     bool m_themeBusy = false;
     int m_lastScheme = -1;
     int m_lastAccent = -1;

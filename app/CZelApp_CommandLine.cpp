@@ -12,14 +12,31 @@ namespace {
 // A parameter file larger than this is no command line.
 constexpr qint64 kMaxParamsFileBytes = 8 << 20;
 
+// The switches that act when a capture ends: a later command line must not take them
+// from the capture still under way.
+QString SwitchesOfCaptureUnderWay(const AppSwitches& switches)
+{
+    QStringList words;
+    if (switches.HasOption(QStringLiteral("justnow")))
+        words << QStringLiteral("-justnow");
+    if (switches.HasOption(QStringLiteral("open")))
+        words << QStringLiteral("-open") << switches.GetOption(QStringLiteral("open"));
+    return AppSwitches::JoinArguments(words);
+}
+
 } // namespace
 
 int CZelApp::ParseCommandLine(const QString& commandLine)
 {
-    const AppSwitches::ParseResult parsed = m_switches.Parse(commandLine);
+    const QString carried = SwitchesOfCaptureUnderWay(m_switches);
+    // Ahead of the new line, whose own "open" then wins.
+    const AppSwitches::ParseResult parsed
+        = m_switches.Parse(carried.isEmpty() ? commandLine : carried + u' ' + commandLine);
     if (!parsed.ok) {
         m_frontEnd.ShowWarning(parsed.error);
         m_switches.Clear();
+        if (!carried.isEmpty())
+            (void)m_switches.Parse(carried);
         return 0;
     }
     const QString config = m_switches.GetOption(QStringLiteral("config"));

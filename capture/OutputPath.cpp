@@ -68,14 +68,7 @@ bool DialogOutputPathPrompts::browseForFile(
 
 bool DialogOutputPathPrompts::browseForFolder(QString& folder)
 {
-    // Under "quiet" nobody is there to pick a folder: a picker would wait for ever.
-    if (g_quietMode)
-        return false;
-    CDirSpec spec(folder);
-    if (!spec.BrowseForFolder(m_parent))
-        return false;
-    folder = spec.GetPath();
-    return true;
+    return BrowseForFolderSpec(folder, m_parent);
 }
 
 bool DialogOutputPathPrompts::askInvalidFolder(const QString& folder)

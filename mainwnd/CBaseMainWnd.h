@@ -236,6 +236,9 @@ protected:
     virtual void RemoveCommandLineOption(const QString& name);
     // Ends the application's event loop once the window is closed.
     virtual void EndMessageLoop();
+    // The application's own command line captures once and ends ("justnow"): no widget
+    // is shown for the whole run.
+    [[nodiscard]] virtual bool CapturesOnceAndEnds() const;
 
     // A window command from the widget's menu and caption or the window manager.
     void OnSysCommand(int sysCommand);
@@ -259,14 +262,22 @@ private:
     void OnCaptureStateMessage(platform::MessageId id, platform::WParam wParam);
     void RunOpenSwitch(const QString& path);
     // After a capture's end, with the saved file's path, or nothing when the capture
-    // failed or was cancelled (the run then ends with a failure status).
-    void ExitIfJustNow(const std::optional<QString>& savedPath);
+    // failed or was cancelled. With `endsJustNow` a pending "justnow" ends the run (with
+    // a failure status when nothing was saved), once no other capture is under way.
+    void OnCaptureEnded(const std::optional<QString>& savedPath, bool endsJustNow);
+    // Ends the run at the next idle moment when a "justnow" capture has ended and no
+    // capture is under way or queued.
+    void ExitWhenNoCaptureLeft();
+    [[nodiscard]] static bool IsCaptureCommand(int command);
     void OnDropFiles(const QStringList& paths);
     void OnCommandMessage(int command);
 
     CSettingsProps& m_captureSettings;
     CWorkspaceProps& m_workspaceSettings;
     bool m_sessionEnding = false;
+    int m_capturesUnderWay = 0; // taken on by a capture command and not yet ended
+    int m_captureCommandsQueued = 0; // posted by PostCommand and not yet run
+    bool m_exitWhenNoCaptureLeft = false;
     bool m_pendingSave = false;
     bool m_saving = false;
     bool m_lastShownState = true;

@@ -4,8 +4,6 @@
 #include "mainwnd/Notifications.h"
 #include "uikit/MessageBoxes.h"
 
-#include <QTextStream>
-
 // What the application object asks of its main window while the program starts.
 
 bool CBaseMainWnd::CreateAppBar(const QRect& rect)
@@ -47,9 +45,5 @@ void CBaseMainWnd::RefreshAppearance()
 
 void CBaseMainWnd::ReportCommandLineError(const QString& text)
 {
-    // Under "quiet" no box is shown; a script still learns why nothing happened.
-    if (g_quietMode)
-        QTextStream(stderr) << text << '\n';
-    else
-        (void)ShowWarningBox(false, text);
+    (void)ShowWarningBox(false, text);
 }

@@ -19,6 +19,9 @@
 
 #include <QProcess>
 #include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
 
 // The capture road as the main window drives it: from a capture command to the
 // engine's start, and from the session's messages back to the user.
@@ -51,6 +54,7 @@ void CBaseMainWnd::OnCaptureFullScreen()
 {
     if (!::IsCommandEnabled(ID_CAPTURE_FULLSCREEN))
         return;
+    ++m_capturesUnderWay;
     HideWidgetForCapture();
     const PropRef option(m_captureSettings.FindProp(OPT_CAPTURE_DISPLAY));
     const auto* display = dynamic_cast<const CMonitorProp*>(option.get());
@@ -62,6 +66,7 @@ void CBaseMainWnd::OnCaptureRect()
 {
     if (!::IsCommandEnabled(ID_CAPTURE_RECT))
         return;
+    ++m_capturesUnderWay;
     HideWidgetForCapture();
     std::optional<QRect> initial;
     const PropRef option(m_captureSettings.FindProp(OPT_CAPTURE_REGION));
@@ -75,6 +80,7 @@ void CBaseMainWnd::OnCaptureWindow()
 {
     if (!::IsCommandEnabled(ID_CAPTURE_WINDOW))
         return;
+    ++m_capturesUnderWay;
     HideWidgetForCapture();
     StartAreaCommand(1, std::nullopt);
 }
@@ -137,7 +143,7 @@ void CBaseMainWnd::OnCaptureNow()
     RestoreWidgetAfterCapture();
     UpdateStateIndicators(false);
     RefreshTaskbar();
-    ExitIfJustNow(std::nullopt);
+    OnCaptureEnded(std::nullopt, true);
 }
 
 void CBaseMainWnd::OnAreaSelected(const QRect* selection)
@@ -154,6 +160,9 @@ void CBaseMainWnd::OnAreaCancelled()
 {
     RestoreWidgetAfterCapture();
     OnAreaSelectionCancelled();
+    // A start that captures once and ends has nothing left to do; the resident program
+    // keeps "justnow" for a capture that gets as far as a session.
+    OnCaptureEnded(std::nullopt, CapturesOnceAndEnds());
 }
 
 void CBaseMainWnd::OnCaptureStateMessage(platform::MessageId id, platform::WParam wParam)
@@ -182,7 +191,7 @@ void CBaseMainWnd::OnCaptureStateMessage(platform::MessageId id, platform::WPara
     }
     update();
     if (id == WM_CAPTURE_FINISHED || id == WM_CAPTURE_FAILED || id == WM_CAPTURE_CANCELLED)
-        ExitIfJustNow(savedPath);
+        OnCaptureEnded(savedPath, true);
 }
 
 void CBaseMainWnd::RunOpenSwitch(const QString& path)
@@ -196,17 +205,42 @@ void CBaseMainWnd::RunOpenSwitch(const QString& path)
     RemoveCommandLineOption(kOpenSwitch);
 }
 
-void CBaseMainWnd::ExitIfJustNow(const std::optional<QString>& savedPath)
+void CBaseMainWnd::OnCaptureEnded(const std::optional<QString>& savedPath, bool endsJustNow)
 {
-    if (!GetCommandLineOption(kJustNowSwitch))
+    m_capturesUnderWay = std::max(0, m_capturesUnderWay - 1);
+    if (endsJustNow && GetCommandLineOption(kJustNowSwitch)) {
+        RemoveCommandLineOption(kJustNowSwitch);
+        // A script that asked for one capture learns whether it got a file, and where.
+        if (savedPath && !savedPath->isEmpty())
+            QTextStream(stdout) << *savedPath << Qt::endl;
+        if (CZelApp* app = CZelApp::Instance(); app && !savedPath)
+            app->SetExitCode(CZelApp::kExitFailure);
+        m_exitWhenNoCaptureLeft = true;
+    }
+    ExitWhenNoCaptureLeft();
+}
+
+void CBaseMainWnd::ExitWhenNoCaptureLeft()
+{
+    if (!m_exitWhenNoCaptureLeft)
         return;
-    RemoveCommandLineOption(kJustNowSwitch);
-    // A script that asked for one capture learns whether it got a file, and where.
-    if (savedPath && !savedPath->isEmpty())
-        QTextStream(stdout) << *savedPath << Qt::endl;
-    if (CZelApp* app = CZelApp::Instance(); app && !savedPath)
-        app->SetExitCode(CZelApp::kExitFailure);
-    (void)ExitApplication();
+    // Only once what is already queued has run: a command line handed over a moment
+    // ago may bring a capture of its own.
+    QTimer::singleShot(0, this, [this] {
+        if (m_exitWhenNoCaptureLeft && m_capturesUnderWay == 0 && m_captureCommandsQueued == 0 && !m_destroyed)
+            (void)ExitApplication();
+    });
+}
+
+bool CBaseMainWnd::IsCaptureCommand(int command)
+{
+    return command == ID_CAPTURE_FULLSCREEN || command == ID_CAPTURE_RECT || command == ID_CAPTURE_WINDOW;
+}
+
+bool CBaseMainWnd::CapturesOnceAndEnds() const
+{
+    const CZelApp* app = CZelApp::Instance();
+    return app && app->CapturesOnceAndEnds();
 }
 
 std::optional<QString> CBaseMainWnd::GetCommandLineOption(const QString& name) const

@@ -15,9 +15,14 @@
 // them, as a menu would refuse them; the two widget toggles have handlers of their own.
 void CBaseMainWnd::OnCommand(int command)
 {
-    if (command >= ID_MAIN_FIRST && command <= ID_MAIN_LAST && !::IsCommandEnabled(command))
-        return;
-    OnCommandMessage(command);
+    const bool queuedCapture = IsCaptureCommand(command) && m_captureCommandsQueued > 0;
+    if (queuedCapture)
+        --m_captureCommandsQueued;
+    if (command < ID_MAIN_FIRST || command > ID_MAIN_LAST || ::IsCommandEnabled(command))
+        OnCommandMessage(command);
+    // Taken on or refused, the command no longer holds a "justnow" exit back.
+    if (queuedCapture)
+        ExitWhenNoCaptureLeft();
 }
 
 void CBaseMainWnd::OnCommandMessage(int command)
@@ -77,7 +82,8 @@ void CBaseMainWnd::OnCommandMessage(int command)
 
 void CBaseMainWnd::PostCommand(int command)
 {
-    (void)platform::postMessage(handle(), WM_COMMAND, platform::WParam(command));
+    if (platform::postMessage(handle(), WM_COMMAND, platform::WParam(command)) && IsCaptureCommand(command))
+        ++m_captureCommandsQueued;
 }
 
 bool CBaseMainWnd::IsCommandEnabled(int commandId)

@@ -23,6 +23,9 @@
 
 void CBaseMainWnd::ShowWidget(bool withoutActivation)
 {
+    // Not even behind a message box: it would only be in the way of the grab.
+    if (CapturesOnceAndEnds())
+        return;
     m_widget.ShowWidget(withoutActivation);
 }
 

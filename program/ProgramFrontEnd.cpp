@@ -18,9 +18,11 @@
 namespace {
 
 // The first line is the message; a command-line error goes on with the list of switches.
+// Under quiet the box itself goes there, whole.
 void writeToStandardError(const QString& text)
 {
-    QTextStream(stderr) << text.section(u'\n', 0, 0).trimmed() << Qt::endl;
+    if (!g_quietMode)
+        QTextStream(stderr) << text.section(u'\n', 0, 0).trimmed() << Qt::endl;
 }
 
 } // namespace
@@ -46,6 +48,11 @@ void ProgramFrontEnd::ShowOutOfMemory()
 {
     writeToStandardError(kOutOfMemoryText);
     (void)ShowOutOfMemoryBox();
+}
+
+void ProgramFrontEnd::SetQuietMode(bool quiet)
+{
+    g_quietMode = quiet;
 }
 
 void ProgramFrontEnd::ShowSplash()

@@ -17,6 +17,7 @@ public:
     void ShowWarning(const QString& text) override;
     void ShowError(const QString& text) override;
     void ShowOutOfMemory() override;
+    void SetQuietMode(bool quiet) override;
     void ShowSplash() override;
     void CloseSplash() override;
     ThemeColors InstallTheme(int scheme, int accent) override;

@@ -2,6 +2,7 @@
 
 #include "uikit/DialogIds.h"
 #include "uikit/MainWindowLink.h"
+#include "uikit/MessageBoxes.h"
 #include "uikit/ModalDialogs.h"
 
 #include <QApplication>
@@ -74,6 +75,9 @@ QStringList CAppFileDialog::NameFilters(const QString& filter)
 
 int CAppFileDialog::DoModal()
 {
+    // Under "quiet" nobody is there to choose: the dialog would wait for ever.
+    if (g_quietMode)
+        return IDCANCEL;
     const ModalLoopScope modal;
     std::optional<OpenDialogScope> open;
     if (!m_givenParent || m_givenParent == MainWindowWidget())

@@ -12,7 +12,7 @@ public:
     CAppFileDialog(bool open, const QString& defaultExtension, const QString& fileName, const QString& filter,
                    QWidget* parent);
 
-    // IDOK when a choice was made, else IDCANCEL.
+    // IDOK when a choice was made, else IDCANCEL; IDCANCEL at once, unshown, under quiet mode.
     virtual int DoModal();
     virtual int RunDialog();
 

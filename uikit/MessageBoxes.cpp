@@ -7,6 +7,8 @@
 #include "uikit/MainWindowLink.h"
 #include "uikit/ModalDialogs.h"
 
+#include <QTextStream>
+
 bool g_quietMode = false;
 
 namespace {
@@ -68,8 +70,11 @@ int ShowAppMessageBox(unsigned style, int* checkResult, const QString& text, QWi
 
 int messagebox_detail::Run(const Request& request, const QString& format, const std::function<QString()>& formatText)
 {
-    if (g_quietMode)
+    if (g_quietMode) {
+        // Nobody is there to read a box; a script still learns what it would have said.
+        QTextStream(stderr) << formatText() << Qt::endl;
         return request.quietValue;
+    }
     if (request.askKey && !ShouldAskAgain(format))
         return request.suppressedValue;
     int checkResult = 0;

@@ -13,7 +13,8 @@ class QWidget;
 
 // The program's errors, warnings and questions. UI thread only.
 
-// Set by the "quiet" switch: every box returns its default answer without showing.
+// Set by the "quiet" switch: every box returns its default answer without showing, and
+// its text goes to standard error.
 extern bool g_quietMode;
 
 inline constexpr unsigned MB_OK = 0x0;

@@ -12,6 +12,8 @@
 
 namespace {
 
+bool s_appliesRunValue = true;
+
 QString autostartFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
@@ -50,8 +52,15 @@ bool CRunAtStartupProp::QueryRunValue(bool& present)
     return true;
 }
 
+void CRunAtStartupProp::SetAppliesRunValue(bool applies)
+{
+    s_appliesRunValue = applies;
+}
+
 bool CRunAtStartupProp::ApplyRunValue(bool on)
 {
+    if (!s_appliesRunValue)
+        return true;
     bool present = false;
     if (!QueryRunValue(present))
         return false;

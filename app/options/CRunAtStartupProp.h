@@ -14,8 +14,12 @@ public:
 
     // Whether the entry exists; false when the autostart folder cannot be read.
     static bool QueryRunValue(bool& present);
-    // Writes or removes the entry; true when it matches `on` afterwards.
+    // Writes or removes the entry; true when it matches `on` afterwards, or when this
+    // process leaves the entry alone.
     static bool ApplyRunValue(bool on);
+    // Whether this process keeps the entry in line with the option (the default); a
+    // start that captures once and ends leaves the entry, and the option, as they are.
+    static void SetAppliesRunValue(bool applies);
     // The autostart folder exists or can be made, and can be written.
     [[nodiscard]] static bool CanWriteRunValue();
     [[nodiscard]] static QString RunValuePath();

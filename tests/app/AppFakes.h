@@ -97,6 +97,7 @@ public:
         journal.errors << text;
     }
     void ShowOutOfMemory() override { journal.calls << QStringLiteral("ShowOutOfMemory"); }
+    void SetQuietMode(bool quiet) override { journal.calls << QStringLiteral("SetQuietMode %1").arg(int(quiet)); }
     void ShowSplash() override { journal.calls << QStringLiteral("ShowSplash"); }
     void CloseSplash() override { journal.calls << QStringLiteral("CloseSplash"); }
     ThemeColors InstallTheme(int scheme, int accent) override

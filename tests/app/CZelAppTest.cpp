@@ -4,6 +4,7 @@
 #include "app/StaticGlobals.h"
 #include "app/config/CCapSettingsProps.h"
 #include "app/config/CaptureOptionIds.h"
+#include "app/options/CRunAtStartupProp.h"
 #include "app/settings/CAppProp.h"
 #include "platform/AtomTable.h"
 #include "platform/UserRuntime.h"
@@ -108,21 +109,53 @@ TEST_F(CZelAppTest, ShowsTheSplashUnlessNosplashAndPostsNothingWithoutACommandLi
     app.ExitInstance();
 }
 
-TEST_F(CZelAppTest, AStartThatCapturesOnceAndEndsShowsNeitherSplashNorWidget)
+TEST_F(CZelAppTest, AStartThatCapturesOnceAndEndsShowsNeitherSplashNorWidgetNorNotification)
 {
-    const auto shows = [](const QStringList& calls) {
+    const auto shows = [this](const QStringList& calls) {
         return calls.contains(QStringLiteral("ShowSplash")) || calls.contains(QStringLiteral("ShowWidget"))
-            || calls.contains(QStringLiteral("ShowWidget to front"));
+            || calls.contains(QStringLiteral("ShowWidget to front")) || calls.contains(started());
     };
-    // A home's first start shows the widget whatever it is told.
-    EXPECT_TRUE(shows(run({ QStringLiteral("-screen"), QStringLiteral("-justnow") })));
+    // Not even a home's first start, which would otherwise welcome the user.
+    EXPECT_FALSE(shows(run({ QStringLiteral("-screen"), QStringLiteral("-justnow") })));
     for (const QString& capture : { QStringLiteral("-screen"), QStringLiteral("-rect"), QStringLiteral("-window") }) {
         SCOPED_TRACE(capture.toStdString());
         EXPECT_FALSE(shows(run({ capture, QStringLiteral("-justnow") })));
     }
+    // The welcome waits for the first start that stays.
+    const QStringList first = run({ QStringLiteral("-nosplash") });
+    EXPECT_TRUE(first.contains(QStringLiteral("ShowWidget to front")));
+    EXPECT_TRUE(first.contains(started()));
     // A capture that keeps the program running, or "justnow" without a capture, is an ordinary start.
     EXPECT_TRUE(shows(run({ QStringLiteral("-screen") })));
     EXPECT_TRUE(shows(run({ QStringLiteral("-justnow") })));
+}
+
+TEST_F(CZelAppTest, QuietIsKnownBeforeTheFirstReport)
+{
+    run({ QStringLiteral("-nosplash") });
+    QFile config(configHome() + QStringLiteral("/Config.xml"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    config.write("<Snapwright><Profile"); // cut short: does not parse
+    config.close();
+
+    const QStringList calls
+        = run({ QStringLiteral("-screen"), QStringLiteral("-justnow"), QStringLiteral("-quiet"), QStringLiteral("yes") });
+    ASSERT_TRUE(calls.contains(QStringLiteral("ShowWarning")));
+    EXPECT_EQ(calls.first(), QStringLiteral("SetQuietMode 1"));
+    // Without the switch nothing changes the mode the program starts in.
+    EXPECT_FALSE(run({ QStringLiteral("-nosplash") }).filter(QStringLiteral("SetQuietMode")).size());
+}
+
+TEST_F(CZelAppTest, OnlyAStartThatStaysWritesTheAutostartEntry)
+{
+    const QString entry = CRunAtStartupProp::RunValuePath();
+    QFile::remove(entry);
+    run({ QStringLiteral("-screen"), QStringLiteral("-justnow") });
+    EXPECT_FALSE(QFileInfo::exists(entry));
+    // The option is kept as it was, so the next start that stays registers the program.
+    run({ QStringLiteral("-nosplash") });
+    EXPECT_TRUE(QFileInfo::exists(entry));
+    QFile::remove(entry);
 }
 
 TEST_F(CZelAppTest, LaterStartsFollowTheShowWidgetOption)
@@ -184,7 +217,7 @@ TEST_F(CZelAppTest, ABadCommandLineIsShownAndEndsTheStartWithoutActing)
         QStringList arguments;
         const char* error;
     } cases[] = {
-        // "quiet" is not in force while its own line is parsed, so the box is still shown.
+        // Reported all the same: under "quiet" the front end keeps the box away.
         { "unknown switch beside quiet", { "-quiet", "yes", "-gscale", "yes", "-bogus" },
             "BOGUS is not a valid switch\r" },
         { "missing value", { "-screen", "-file" }, "FILE requires an argument\r" },
@@ -222,6 +255,37 @@ TEST_F(CZelAppTest, TheConfigSwitchLoadsAnExistingFileOnly)
     EXPECT_EQ(app.ParseCommandLine(QStringLiteral("-config ") + other), 1);
     EXPECT_FALSE(app.HasOption(QStringLiteral("config")));
     EXPECT_TRUE(settings->GetBool(OPT_GRAYSCALE, false));
+    app.ExitInstance();
+}
+
+TEST_F(CZelAppTest, ALaterCommandLineLeavesJustNowAndOpenToTheCaptureUnderWay)
+{
+    FakeFrontEnd frontEnd;
+    CZelApp app(frontEnd);
+    ASSERT_TRUE(app.InitInstance({ QStringLiteral("-nosplash") }));
+    const QString justNow = QStringLiteral("justnow");
+    const QString open = QStringLiteral("open");
+    ASSERT_EQ(app.ParseCommandLine(QStringLiteral("-screen -justnow -open \"/usr/bin/my viewer\"")), 1);
+    app.RemoveOption(QStringLiteral("screen"));
+
+    EXPECT_EQ(app.ParseCommandLine(QStringLiteral("-gscale yes")), 1);
+    EXPECT_TRUE(app.HasOption(justNow));
+    EXPECT_EQ(GetCommandLineOption(open), QStringLiteral("/usr/bin/my viewer"));
+    EXPECT_TRUE(app.HasOption(QStringLiteral("gscale")));
+    // A line with a syntax error is dropped whole, but not what the capture still needs.
+    EXPECT_EQ(app.ParseCommandLine(QStringLiteral("-gscale no -bogus")), 0);
+    EXPECT_TRUE(app.HasOption(justNow));
+    EXPECT_FALSE(app.HasOption(QStringLiteral("gscale")));
+    // A later "open" of its own wins.
+    EXPECT_EQ(app.ParseCommandLine(QStringLiteral("-open other")), 1);
+    EXPECT_EQ(GetCommandLineOption(open), QStringLiteral("other"));
+
+    // Once the capture has ended they are gone for good.
+    app.RemoveOption(justNow);
+    app.RemoveOption(open);
+    EXPECT_EQ(app.ParseCommandLine(QStringLiteral("-panel")), 1);
+    EXPECT_FALSE(app.HasOption(justNow));
+    EXPECT_FALSE(app.HasOption(open));
     app.ExitInstance();
 }
 

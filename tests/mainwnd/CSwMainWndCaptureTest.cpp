@@ -203,6 +203,61 @@ TEST_F(CSwMainWndCaptureTest, JustNowEndsTheProgramAfterAFailedOrCancelledCaptur
     g_quietMode = false;
 }
 
+TEST_F(CSwMainWndCaptureTest, JustNowEndsTheProgramOnlyOnceNoOtherCaptureIsUnderWayOrQueued)
+{
+    g_quietMode = true;
+    appfakes::FakeFrontEnd frontEnd;
+    CZelApp app(frontEnd);
+    TestMainWnd& window = createCaptureWindow();
+    window.commandLine.insert(QStringLiteral("justnow"), {});
+    window.OnCommand(ID_CAPTURE_FULLSCREEN);
+    window.OnCommand(ID_CAPTURE_FULLSCREEN);
+    drainPostedMessages();
+    ASSERT_EQ(window.Engine().starts, 2);
+
+    // The first capture ends while the other is under way and a third, handed over a
+    // moment ago, waits in the queue.
+    (void)platform::sendMessage(
+        window.handle(), WM_CAPTURE_FINISHED, platform::atoms::add(m_captureFolder.filePath(QStringLiteral("a.png"))));
+    window.PostCommand(ID_CAPTURE_FULLSCREEN);
+    drainPostedMessages();
+    EXPECT_EQ(window.loopEnds, 0) << "a session would be stopped and its file lost";
+    EXPECT_EQ(window.Engine().starts, 3);
+    EXPECT_FALSE(window.commandLine.contains(QStringLiteral("justnow")));
+
+    // The status stays that of the first capture, whatever the others' ends.
+    post(WM_CAPTURE_FAILED);
+    EXPECT_EQ(window.loopEnds, 0);
+    post(WM_CAPTURE_CANCELLED);
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return window.loopEnds == 1; }));
+    EXPECT_EQ(app.GetExitCode(), 0);
+    g_quietMode = false;
+}
+
+TEST_F(CSwMainWndCaptureTest, AStartThatCapturesOnceEndsOnACancelledSelectionAndShowsNoWidgetBehindABox)
+{
+    appfakes::FakeFrontEnd frontEnd;
+    CZelApp app(frontEnd);
+    TestMainWnd& window = createCaptureWindow();
+    window.capturesOnce = true;
+    // A box opened during the run leaves the widget away.
+    window.Engine().failWith = CAPTURE_E_FILE;
+    bool widgetBehindBox = true;
+    uikittest::onNextModal([&](QWidget* modal) {
+        widgetBehindBox = window.isVisible();
+        qobject_cast<CAppMessageBox*>(modal)->buttons().first()->click();
+    });
+    window.OnCommand(ID_CAPTURE_FULLSCREEN);
+    drainPostedMessages();
+    EXPECT_FALSE(widgetBehindBox);
+    EXPECT_FALSE(window.isVisible());
+
+    window.commandLine.insert(QStringLiteral("justnow"), {});
+    post(WM_AREA_CANCELLED);
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return window.loopEnds == 1; }));
+    EXPECT_EQ(app.GetExitCode(), CZelApp::kExitFailure);
+}
+
 TEST_F(CSwMainWndCaptureTest, EngineThatCannotStartSaysWhyAndGivesTheWidgetBack)
 {
     TestMainWnd& window = createCaptureWindow();

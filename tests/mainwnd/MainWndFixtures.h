@@ -186,6 +186,10 @@ protected:
     }
     void ApplyTheme() override { ++themes; }
     void EndMessageLoop() override { ++loopEnds; }
+    [[nodiscard]] bool CapturesOnceAndEnds() const override { return capturesOnce; }
+
+public:
+    bool capturesOnce = false; // the run is a start that captures once and ends
 };
 
 // The capture and workspace settings in a fresh application-data folder, and the

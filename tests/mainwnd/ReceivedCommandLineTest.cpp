@@ -178,7 +178,7 @@ TEST_F(ReceivedCommandLineTest, OnlyACaptureWithJustNowCapturesOnceAndEnds)
     for (const auto& [commandLine, oneShot] : cases) {
         SCOPED_TRACE(commandLine);
         ASSERT_EQ(m_app.ParseCommandLine(QString::fromLatin1(commandLine)), 1);
-        EXPECT_EQ(m_app.CapturesOnceAndEnds(), oneShot);
+        EXPECT_EQ(CZelApp::CapturesOnceAndEnds(m_app.Switches()), oneShot);
         for (const char* name : { "justnow", "screen", "rect", "window", "options", "history" })
             m_app.RemoveOption(QString::fromLatin1(name));
     }

@@ -1,4 +1,5 @@
 #include "app/SingleInstance.h"
+#include "tests/mainwnd/XdoTool.h"
 #include "tests/program/ProgramRun.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TrayHost.h"
@@ -104,6 +105,128 @@ TEST_F(ProgramE2ETest, JustNowCapturesTheScreenIntoTheDefaultFolderPrintsThePath
     const QImage image(path);
     EXPECT_EQ(image.size(), QGuiApplication::primaryScreen()->virtualGeometry().size());
     EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB32) == screen);
+}
+
+// A settings file of the home that exists but does not parse.
+void damageSettingsFile(const ProgramHome& home, const QString& name)
+{
+    ASSERT_TRUE(QDir().mkpath(home.settingsFolder()));
+    QFile file(home.settingsFolder() + u'/' + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<Snapwright><Profile");
+}
+
+QImage grabScreen()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(ProgramE2ETest, AQuietOneShotStartEndsByItselfWithTheScreenOrStatus1WhateverTheHomeHolds)
+{
+    const QImage screen = grabScreen();
+    const struct
+    {
+        const char* name;
+        QString damaged; // a settings file that does not parse
+        QStringList arguments;
+        int status;
+    } cases[] = {
+        { "a fresh home", {}, {}, 0 },
+        { "a damaged Config.xml", QStringLiteral("Config.xml"), {}, 0 },
+        { "a damaged History.xml", QStringLiteral("History.xml"), {}, 0 },
+        // A folder that takes no file, even from root: under quiet no Save As dialog.
+        { "an unwritable folder", {}, { QStringLiteral("-dir"), QStringLiteral("/proc") }, 1 },
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        const ProgramHome home;
+        if (!entry.damaged.isEmpty())
+            damageSettingsFile(home, entry.damaged);
+        // Without the default drop shadow and mouse pointer the file holds the screen alone.
+        const std::unique_ptr<QProcess> run = home.start(QStringList { QStringLiteral("-screen"),
+                                                              QStringLiteral("-justnow"), QStringLiteral("-quiet"),
+                                                              QStringLiteral("yes"), QStringLiteral("-shadow"),
+                                                              QStringLiteral("no"), QStringLiteral("-cursor"),
+                                                              QStringLiteral("no") }
+            + entry.arguments);
+        if (!waitForEnd(*run)) {
+            ADD_FAILURE() << "still running";
+            continue;
+        }
+        EXPECT_EQ(run->exitCode(), entry.status);
+        const QString errors = QString::fromLocal8Bit(run->readAllStandardError());
+        if (!entry.damaged.isEmpty()) {
+            EXPECT_TRUE(errors.contains(entry.damaged + QStringLiteral("\" could not be read"))) << errors.toStdString();
+        }
+        const QStringList captures = home.captures();
+        ASSERT_EQ(captures.size(), entry.status == 0 ? 1 : 0);
+        if (entry.status == 0) {
+            const QString path = home.captureFolder() + u'/' + captures.first();
+            EXPECT_EQ(QString::fromLocal8Bit(run->readAllStandardOutput()).trimmed(), path);
+            EXPECT_TRUE(QImage(path).convertToFormat(QImage::Format_RGB32) == screen) << "nothing of the program in it";
+        }
+        // Only a start that stays registers the program to run at log-in.
+        EXPECT_FALSE(QFile::exists(home.path() + QStringLiteral("/.config/autostart/Snapwright.desktop")));
+    }
+}
+
+TEST_F(ProgramE2ETest, ACancelledSelectionEndsAOneShotStartWithStatus1)
+{
+    m_last = m_home.start({ QStringLiteral("-rect"), QStringLiteral("-justnow") });
+    ASSERT_TRUE(waitFor([&] { return !programtest::visibleWindows(m_last->processId()).isEmpty(); }));
+    // The overlay hears the keyboard without having the focus.
+    (void)xdotest::xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+    ASSERT_TRUE(waitForEnd(*m_last));
+    EXPECT_EQ(m_last->exitCode(), 1);
+    EXPECT_TRUE(m_home.captures().isEmpty());
+}
+
+TEST_F(ProgramE2ETest, ABoxOfAOneShotStartComesWithoutTheWidget)
+{
+    // The first question of a folder that takes no file.
+    m_last = m_home.start({ QStringLiteral("-screen"), QStringLiteral("-justnow"), QStringLiteral("-dir"),
+        QStringLiteral("/proc") });
+    QStringList boxes;
+    ASSERT_TRUE(waitFor([&] {
+        return !(boxes = programtest::visibleWindowsOfType(m_last->processId(), "_NET_WM_WINDOW_TYPE_DIALOG"))
+                    .isEmpty();
+    }));
+    // A widget shown for the box is asked for before it, so it would be mapped by now.
+    EXPECT_EQ(programtest::visibleWindows(m_last->processId()), boxes);
+    // No other location, then: the capture is cancelled.
+    programtest::typeKeyInto(boxes.first(), QStringLiteral("alt+n"));
+    ASSERT_TRUE(waitForEnd(*m_last));
+    EXPECT_EQ(m_last->exitCode(), 1);
+}
+
+TEST_F(ProgramE2ETest, TwoOneShotStartsAtOnceKeepBothCapturesAndEndByThemselves)
+{
+    const QStringList arguments = { QStringLiteral("-screen"), QStringLiteral("-justnow"), QStringLiteral("-quiet"),
+        QStringLiteral("yes") };
+    // One of them stays resident for the moment; the other hands its command line over.
+    const std::unique_ptr<QProcess> first = m_home.start(arguments);
+    const std::unique_ptr<QProcess> second = m_home.start(arguments);
+    ASSERT_TRUE(waitForEnd(*first));
+    ASSERT_TRUE(waitForEnd(*second));
+    EXPECT_EQ(first->exitCode(), 0);
+    EXPECT_EQ(second->exitCode(), 0);
+    const QStringList captures = m_home.captures();
+    EXPECT_EQ(captures.size(), 2) << captures.join(u',').toStdString();
+    // The resident one reports the file it saved.
+    const QString printed = QString::fromLocal8Bit(first->readAllStandardOutput() + second->readAllStandardOutput()).trimmed();
+    EXPECT_TRUE(QFile::exists(printed)) << printed.toStdString();
+}
+
+TEST_F(ProgramE2ETest, AHandOverDuringTheCountdownLeavesTheOneShotStartItsEnd)
+{
+    // The start's own command line is acted on first; the countdown leaves the later
+    // one the time to come while the capture is pending.
+    startResident({ QStringLiteral("-screen"), QStringLiteral("-justnow"), QStringLiteral("-initdelay"),
+        QStringLiteral("3") });
+    EXPECT_EQ(runToEnd({ QStringLiteral("-gscale"), QStringLiteral("no") }), 0);
+    ASSERT_TRUE(waitForEnd(*m_resident));
+    EXPECT_EQ(m_resident->exitCode(), 0);
+    EXPECT_EQ(m_home.captures().size(), 1);
 }
 
 TEST_F(ProgramE2ETest, ABadCommandLineIsShownAndEndsWithStatus2WithoutActing)

@@ -80,17 +80,22 @@ QStringList visibleWindows(qint64 pid)
         .split(u'\n', Qt::SkipEmptyParts);
 }
 
-QStringList visibleDocks(qint64 pid)
+QStringList visibleWindowsOfType(qint64 pid, const QByteArray& type)
 {
-    QStringList docks;
+    QStringList found;
     for (const QString& window : visibleWindows(pid)) {
         QProcess xprop;
         xprop.start(QStringLiteral("xprop"), { QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE") });
         EXPECT_TRUE(xprop.waitForFinished(kDeadlineMs));
-        if (xprop.readAllStandardOutput().contains("_NET_WM_WINDOW_TYPE_DOCK"))
-            docks << window;
+        if (xprop.readAllStandardOutput().contains(type))
+            found << window;
     }
-    return docks;
+    return found;
+}
+
+QStringList visibleDocks(qint64 pid)
+{
+    return visibleWindowsOfType(pid, "_NET_WM_WINDOW_TYPE_DOCK");
 }
 
 void typeKeyInto(const QString& window, const QString& key)

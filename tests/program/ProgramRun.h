@@ -46,6 +46,8 @@ private:
 
 // The process's mapped top-level windows, as the X server knows them.
 [[nodiscard]] QStringList visibleWindows(qint64 pid);
+// Those of them whose _NET_WM_WINDOW_TYPE is `type`.
+[[nodiscard]] QStringList visibleWindowsOfType(qint64 pid, const QByteArray& type);
 // Those of them that are docks: the capture widget.
 [[nodiscard]] QStringList visibleDocks(qint64 pid);
 

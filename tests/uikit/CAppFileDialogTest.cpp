@@ -3,12 +3,14 @@
 #include "app/StaticGlobals.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/uikit/UiKitFixtures.h"
+#include "uikit/MessageBoxes.h"
 #include "uikit/ModalDialogs.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +79,32 @@ TEST(CAppFileDialogTest, SaveReturnsTheChosenPathWithTheDefaultExtensionAndPrese
     EXPECT_EQ(path, QDir(dir.path()).filePath(QStringLiteral("shot.png")));
     EXPECT_EQ(selectedFilter, QStringLiteral("JPEG Bitmap (*.jpg)")) << "shown without the doubled patterns";
     EXPECT_EQ(startFolder, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(g_modalDialogCount, 0);
+}
+
+TEST(CAppFileDialogTest, UnderQuietNoDialogOpensAndNothingIsChosen)
+{
+    QTemporaryDir dir;
+    const QString original = dir.filePath(QStringLiteral("shot.png"));
+    QString path = original;
+    QString folder = dir.path();
+    // Were a dialog to open, it would wait for ever: close it and remember it came.
+    int shown = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = uikittest::currentModal(nullptr)) {
+            ++shown;
+            modal->close();
+        }
+    });
+    closer.start(5);
+    g_quietMode = true;
+    EXPECT_FALSE(BrowseForFile(path, false, QStringLiteral("png"), kPngJpeg, nullptr, QStringLiteral("Save Scrennshot As")));
+    EXPECT_FALSE(BrowseForFolderSpec(folder, nullptr));
+    g_quietMode = false;
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(path, original);
+    EXPECT_EQ(folder, dir.path());
     EXPECT_EQ(g_modalDialogCount, 0);
 }
 

@@ -113,7 +113,13 @@ TEST_F(CAppMessageBoxTest, QuietModeAnswersTheDefaultWithoutABox)
     // Nobody answers here: a box that showed would never return.
     for (const auto& c : functionCases()) {
         SCOPED_TRACE(c.name);
+        // What the box would have said goes to standard error, for a script to read.
+        testing::internal::CaptureStderr();
         EXPECT_EQ(c.call(), c.quietValue);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.name == std::string("ShowOutOfMemoryBox") ? "An unknown issue" : "Something about a file"),
+            std::string::npos)
+            << said;
     }
     EXPECT_TRUE(m_store.hashes.empty());
 }
