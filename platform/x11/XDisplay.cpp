@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include <mutex>
+
 #include <X11/Xlib.h>
 
 namespace platform::x11 {
@@ -11,6 +13,12 @@ namespace {
 QNativeInterface::QX11Application* qtX11()
 {
     return qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+}
+
+std::mutex& connectionsLock()
+{
+    static std::mutex lock;
+    return lock;
 }
 
 } // namespace
@@ -33,6 +41,24 @@ std::optional<QByteArray> displayName()
     if (!display)
         return std::nullopt;
     return QByteArray(XDisplayString(display));
+}
+
+void DisplayCloser::operator()(Display* display) const
+{
+    const std::lock_guard guard(connectionsLock());
+    XCloseDisplay(display);
+}
+
+DisplayPtr openDisplay(const std::function<void(Display*)>& setUp)
+{
+    const auto name = displayName();
+    if (!name)
+        return nullptr;
+    const std::lock_guard guard(connectionsLock());
+    Display* display = XOpenDisplay(name->constData());
+    if (display && setUp)
+        setUp(display);
+    return DisplayPtr(display);
 }
 
 } // namespace platform::x11
