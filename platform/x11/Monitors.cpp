@@ -1,5 +1,6 @@
 #include "platform/x11/Monitors.h"
 
+#include "platform/x11/RootGrab.h"
 #include "platform/x11/XDisplay.h"
 
 #include <memory>
@@ -54,12 +55,12 @@ public:
         if (!m_display)
             return std::nullopt;
         Display* display = m_display.get();
-        const ::Window root = DefaultRootWindow(display);
 
         std::vector<MonitorInfo> result;
         if (m_hasMonitors) {
             int count = 0;
-            const std::unique_ptr<XRRMonitorInfo, MonitorsDeleter> list(XRRGetMonitors(display, root, 1, &count));
+            const std::unique_ptr<XRRMonitorInfo, MonitorsDeleter> list(
+                XRRGetMonitors(display, DefaultRootWindow(display), 1, &count));
             for (int i = 0; list && i < count; ++i) {
                 const XRRMonitorInfo& monitor = list.get()[i];
                 const std::unique_ptr<char, AtomNameDeleter> atomName(XGetAtomName(display, monitor.name));
@@ -68,17 +69,11 @@ public:
             }
         }
         if (result.empty()) {
-            // Asked anew: the connection's own record of the screen size is from its opening.
-            ::Window rootReturned = 0;
-            int x = 0;
-            int y = 0;
-            unsigned int width = 0;
-            unsigned int height = 0;
-            unsigned int border = 0;
-            unsigned int depth = 0;
-            if (!XGetGeometry(display, root, &rootReturned, &x, &y, &width, &height, &border, &depth))
+            // The whole root window as it is now.
+            const std::optional<QRect> root = rootGeometry();
+            if (!root)
                 return std::nullopt;
-            result.push_back({ QString(), QRect(0, 0, int(width), int(height)), true });
+            result.push_back({ QString(), *root, true });
         }
         return result;
     }

@@ -15,11 +15,8 @@ QNativeInterface::QX11Application* qtX11()
     return qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
 }
 
-std::mutex& connectionsLock()
-{
-    static std::mutex lock;
-    return lock;
-}
+// Constant-initialised, so it outlives the connections that statics close at exit.
+constinit std::mutex s_connectionsLock;
 
 } // namespace
 
@@ -45,7 +42,7 @@ std::optional<QByteArray> displayName()
 
 void DisplayCloser::operator()(Display* display) const
 {
-    const std::lock_guard guard(connectionsLock());
+    const std::lock_guard guard(s_connectionsLock);
     XCloseDisplay(display);
 }
 
@@ -54,7 +51,7 @@ DisplayPtr openDisplay(const std::function<void(Display*)>& setUp)
     const auto name = displayName();
     if (!name)
         return nullptr;
-    const std::lock_guard guard(connectionsLock());
+    const std::lock_guard guard(s_connectionsLock);
     Display* display = XOpenDisplay(name->constData());
     if (display && setUp)
         setUp(display);
