@@ -1,8 +1,10 @@
 #include "platform/x11/Monitors.h"
 
+#include "platform/x11/RootGrab.h"
 #include "platform/x11/XDisplay.h"
 
 #include <memory>
+#include <mutex>
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
@@ -15,11 +17,6 @@
 namespace platform::x11 {
 namespace {
 
-struct DisplayDeleter
-{
-    void operator()(Display* display) const { XCloseDisplay(display); }
-};
-
 struct MonitorsDeleter
 {
     void operator()(XRRMonitorInfo* monitors) const { XRRFreeMonitors(monitors); }
@@ -30,41 +27,70 @@ struct AtomNameDeleter
     void operator()(char* name) const { XFree(name); }
 };
 
+// A connection of its own, opened on first use and kept: the list is read from any
+// thread, and a connection closed while another thread opens one is what the extension
+// libraries cannot stand.
+class MonitorSource
+{
+public:
+    static MonitorSource& instance()
+    {
+        static MonitorSource source;
+        return source;
+    }
+
+    std::optional<std::vector<MonitorInfo>> monitors()
+    {
+        const std::lock_guard guard(m_lock);
+        if (!m_display) {
+            m_display = openDisplay([this](Display* display) {
+                int eventBase = 0;
+                int errorBase = 0;
+                int major = 0;
+                int minor = 0;
+                m_hasMonitors = XRRQueryExtension(display, &eventBase, &errorBase)
+                    && XRRQueryVersion(display, &major, &minor) && (major > 1 || (major == 1 && minor >= 5));
+            });
+        }
+        if (!m_display)
+            return std::nullopt;
+        Display* display = m_display.get();
+
+        std::vector<MonitorInfo> result;
+        if (m_hasMonitors) {
+            int count = 0;
+            const std::unique_ptr<XRRMonitorInfo, MonitorsDeleter> list(
+                XRRGetMonitors(display, DefaultRootWindow(display), 1, &count));
+            for (int i = 0; list && i < count; ++i) {
+                const XRRMonitorInfo& monitor = list.get()[i];
+                const std::unique_ptr<char, AtomNameDeleter> atomName(XGetAtomName(display, monitor.name));
+                result.push_back({ atomName ? QString::fromUtf8(atomName.get()) : QString(),
+                    QRect(monitor.x, monitor.y, monitor.width, monitor.height), monitor.primary != 0 });
+            }
+        }
+        if (result.empty()) {
+            // The whole root window as it is now.
+            const std::optional<QRect> root = rootGeometry();
+            if (!root)
+                return std::nullopt;
+            result.push_back({ QString(), *root, true });
+        }
+        return result;
+    }
+
+private:
+    MonitorSource() = default;
+
+    std::mutex m_lock;
+    DisplayPtr m_display; // guarded by m_lock
+    bool m_hasMonitors = false;
+};
+
 } // namespace
 
 std::optional<std::vector<MonitorInfo>> monitors()
 {
-    const auto name = displayName();
-    if (!name)
-        return std::nullopt;
-    // A connection of its own: the list is read rarely and from any thread.
-    const std::unique_ptr<Display, DisplayDeleter> display(XOpenDisplay(name->constData()));
-    if (!display)
-        return std::nullopt;
-    const ::Window root = DefaultRootWindow(display.get());
-
-    std::vector<MonitorInfo> result;
-    int eventBase = 0;
-    int errorBase = 0;
-    int major = 0;
-    int minor = 0;
-    if (XRRQueryExtension(display.get(), &eventBase, &errorBase) && XRRQueryVersion(display.get(), &major, &minor)
-        && (major > 1 || (major == 1 && minor >= 5))) {
-        int count = 0;
-        const std::unique_ptr<XRRMonitorInfo, MonitorsDeleter> list(XRRGetMonitors(display.get(), root, 1, &count));
-        for (int i = 0; list && i < count; ++i) {
-            const XRRMonitorInfo& monitor = list.get()[i];
-            const std::unique_ptr<char, AtomNameDeleter> atomName(XGetAtomName(display.get(), monitor.name));
-            result.push_back({ atomName ? QString::fromUtf8(atomName.get()) : QString(),
-                QRect(monitor.x, monitor.y, monitor.width, monitor.height), monitor.primary != 0 });
-        }
-    }
-    if (result.empty()) {
-        const int screen = DefaultScreen(display.get());
-        result.push_back({ QString(),
-            QRect(0, 0, DisplayWidth(display.get(), screen), DisplayHeight(display.get(), screen)), true });
-    }
-    return result;
+    return MonitorSource::instance().monitors();
 }
 
 } // namespace platform::x11

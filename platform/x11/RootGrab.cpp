@@ -5,6 +5,7 @@
 
 #include <QtEndian>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -43,32 +44,41 @@ struct CursorDeleter
 };
 
 // Xlib's default error handler ends the process; while a trap is set, protocol errors
-// of our requests are recorded instead. The handler is process-wide, so traps are only
-// set under the grabber's lock.
-int s_trappedError = 0;
+// of the grab connection's requests are recorded instead. The handler is process-wide
+// and other threads' connections meet errors of their own meanwhile: those go on to
+// the handler the trap replaced. Traps are only set under the grabber's lock.
+std::atomic<Display*> s_trappedDisplay = nullptr;
+std::atomic<int> s_trappedError = 0;
+std::atomic<XErrorHandler> s_untrappedHandler = nullptr;
 
-int recordError(Display*, XErrorEvent* event)
+int recordError(Display* display, XErrorEvent* event)
 {
-    s_trappedError = event->error_code;
-    return 0;
+    if (display == s_trappedDisplay.load()) {
+        s_trappedError = event->error_code;
+        return 0;
+    }
+    const XErrorHandler handler = s_untrappedHandler.load();
+    return handler ? handler(display, event) : 0;
 }
 
 class ErrorTrap
 {
 public:
-    ErrorTrap()
-        : m_previous(XSetErrorHandler(recordError))
+    explicit ErrorTrap(Display* display)
     {
         s_trappedError = 0;
+        s_trappedDisplay = display;
+        s_untrappedHandler = XSetErrorHandler(recordError);
     }
-    ~ErrorTrap() { XSetErrorHandler(m_previous); }
+    ~ErrorTrap()
+    {
+        XSetErrorHandler(s_untrappedHandler.load());
+        s_trappedDisplay = nullptr;
+    }
     ErrorTrap(const ErrorTrap&) = delete;
     ErrorTrap& operator=(const ErrorTrap&) = delete;
 
-    [[nodiscard]] bool failed() const { return s_trappedError != 0; }
-
-private:
-    XErrorHandler m_previous;
+    [[nodiscard]] bool failed() const { return s_trappedError.load() != 0; }
 };
 
 // One attached shared-memory segment. It must be detached while its display is open.
@@ -89,7 +99,7 @@ public:
         m_info.shmaddr = static_cast<char*>(address);
         m_info.readOnly = 0;
         {
-            ErrorTrap trap;
+            ErrorTrap trap(display);
             m_attached = XShmAttach(display, &m_info) != 0;
             XSync(display, 0);
             m_attached = m_attached && !trap.failed();
@@ -190,8 +200,7 @@ public:
     {
         const std::lock_guard guard(m_lock); // after any grab still under way
         m_segment.reset(); // XShmDetach needs the display
-        if (m_display)
-            XCloseDisplay(m_display);
+        m_display.reset();
     }
 
     std::unique_lock<std::mutex> lock() { return std::unique_lock(m_lock); }
@@ -200,26 +209,22 @@ public:
     Display* display()
     {
         if (m_display)
-            return m_display;
-        const auto name = displayName();
-        if (!name)
-            return nullptr;
-        m_display = XOpenDisplay(name->constData());
-        if (!m_display)
-            return nullptr;
-        int major = 0;
-        int minor = 0;
-        int pixmaps = 0;
-        m_shmAvailable = XShmQueryVersion(m_display, &major, &minor, &pixmaps) != 0;
-        int eventBase = 0;
-        int errorBase = 0;
-        m_fixesAvailable = XFixesQueryExtension(m_display, &eventBase, &errorBase) != 0;
-        if (m_fixesAvailable) {
-            major = 4; // the version this client speaks; cursor images need 1 or later
-            minor = 0;
-            XFixesQueryVersion(m_display, &major, &minor);
-        }
-        return m_display;
+            return m_display.get();
+        m_display = openDisplay([this](Display* display) {
+            int major = 0;
+            int minor = 0;
+            int pixmaps = 0;
+            m_shmAvailable = XShmQueryVersion(display, &major, &minor, &pixmaps) != 0;
+            int eventBase = 0;
+            int errorBase = 0;
+            m_fixesAvailable = XFixesQueryExtension(display, &eventBase, &errorBase) != 0;
+            if (m_fixesAvailable) {
+                major = 4; // the version this client speaks; cursor images need 1 or later
+                minor = 0;
+                XFixesQueryVersion(display, &major, &minor);
+            }
+        });
+        return m_display.get();
     }
 
     std::optional<QRect> rootGeometry()
@@ -254,7 +259,7 @@ public:
         }
         ImagePtr image;
         {
-            ErrorTrap trap;
+            ErrorTrap trap(display);
             image.reset(XGetImage(display, DefaultRootWindow(display), area.x(), area.y(), unsigned(area.width()),
                 unsigned(area.height()), kXAllPlanes, kXZPixmap));
         }
@@ -343,7 +348,7 @@ private:
         image->obdata = reinterpret_cast<char*>(m_segment->info());
         bool read = false;
         {
-            ErrorTrap trap;
+            ErrorTrap trap(display);
             read = XShmGetImage(display, DefaultRootWindow(display), image, origin.x(), origin.y(), kXAllPlanes);
             read = read && !trap.failed();
         }
@@ -363,7 +368,7 @@ private:
     }
 
     std::mutex m_lock;
-    Display* m_display = nullptr;
+    DisplayPtr m_display;
     bool m_shmAvailable = false;
     bool m_fixesAvailable = false;
     std::unique_ptr<ShmSegment> m_segment;

@@ -2,6 +2,8 @@
 
 #include <QGuiApplication>
 
+#include <mutex>
+
 #include <X11/Xlib.h>
 
 namespace platform::x11 {
@@ -12,6 +14,9 @@ QNativeInterface::QX11Application* qtX11()
 {
     return qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
 }
+
+// Constant-initialised, so it outlives the connections that statics close at exit.
+constinit std::mutex s_connectionsLock;
 
 } // namespace
 
@@ -33,6 +38,24 @@ std::optional<QByteArray> displayName()
     if (!display)
         return std::nullopt;
     return QByteArray(XDisplayString(display));
+}
+
+void DisplayCloser::operator()(Display* display) const
+{
+    const std::lock_guard guard(s_connectionsLock);
+    XCloseDisplay(display);
+}
+
+DisplayPtr openDisplay(const std::function<void(Display*)>& setUp)
+{
+    const auto name = displayName();
+    if (!name)
+        return nullptr;
+    const std::lock_guard guard(s_connectionsLock);
+    Display* display = XOpenDisplay(name->constData());
+    if (display && setUp)
+        setUp(display);
+    return DisplayPtr(display);
 }
 
 } // namespace platform::x11

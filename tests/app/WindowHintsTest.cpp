@@ -11,17 +11,25 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
+
 namespace {
 
 class WindowHintsTest : public testsupport::X11Test
 {
 };
 
-QByteArray xprop(const QStringList& arguments)
+QByteArray run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
-    process.start(QStringLiteral("xprop"), arguments);
-    return process.waitForFinished(5000) && process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
+    process.start(program, arguments);
+    return process.waitForFinished(30000) && process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
+}
+
+QByteArray xprop(const QStringList& arguments)
+{
+    return run(QStringLiteral("xprop"), arguments);
 }
 
 // Whether an EWMH window manager runs on the display: the root names a check window,
@@ -41,34 +49,73 @@ std::optional<bool> skipState(QWidget& widget)
     return platform::x11::isSkipTaskbar(widget.windowHandle());
 }
 
+// Whether the window manager holds `window` in a frame of its own, and which one.
+struct Framing
+{
+    QByteArray parent; // the frame, or the root window while no window manager holds it
+    QByteArray root;
+    [[nodiscard]] bool framed() const { return !parent.isEmpty() && parent != root; }
+};
+
+Framing framingOf(const QWidget& window)
+{
+    const QByteArray tree = run(QStringLiteral("xwininfo"),
+        { QStringLiteral("-children"), QStringLiteral("-id"), QString::number(window.winId()) });
+    const auto idAfter = [&tree](const QByteArray& label) {
+        const qsizetype at = tree.indexOf(label);
+        return at < 0 ? QByteArray() : tree.mid(at + label.size()).split(' ').value(0);
+    };
+    return { idAfter("Parent window id: "), idAfter("Root window id: ") };
+}
+
 } // namespace
 
 TEST_F(WindowHintsTest, ChoiceMadeBeforeShowingIsWrittenAndKept)
 {
-    // The window manager rewrites the state for a moment around a show or a hide: each
-    // check waits for the state to settle on the choice.
-    const auto settlesOn = [](QWidget& window, bool skip) {
-        return testsupport::processEventsUntil([&] { return skipState(window) == std::optional<bool>(skip); });
-    };
+    // A window manager drops the state of a window it stops managing and reads it anew
+    // when it manages the window again, each in its own time: the state right after a
+    // show may still be the one it is about to drop. So each check first waits until
+    // the window manager is done with the show or hide: it has framed the window anew
+    // (a frame other than the last one) or given it back to the root window.
+    const bool managed = hasWindowManager();
+    constexpr std::chrono::seconds kDeadline { 30 };
     QWidget window;
     window.resize(120, 80);
+    QByteArray lastFrame;
+    const auto shownWith = [&](bool skip) {
+        const bool settled = testsupport::processEventsUntil([&] {
+            if (!window.windowHandle()->isExposed())
+                return false;
+            if (managed) {
+                const Framing framing = framingOf(window);
+                if (!framing.framed() || framing.parent == lastFrame)
+                    return false;
+            }
+            return skipState(window) == std::optional<bool>(skip);
+        }, kDeadline);
+        lastFrame = framingOf(window).parent;
+        return settled;
+    };
+    const auto hiddenWith = [&](bool skip) {
+        return testsupport::processEventsUntil([&] {
+            return (!managed || !framingOf(window).framed()) && skipState(window) == std::optional<bool>(skip);
+        }, kDeadline);
+    };
+
     ShowInTaskbar(&window, true);
     window.show();
-    ASSERT_TRUE(testsupport::processEventsUntil([&] { return window.windowHandle()->isExposed(); }));
-    EXPECT_TRUE(settlesOn(window, true));
+    EXPECT_TRUE(shownWith(true));
 
     // Window managers drop the state of a hidden window; the choice comes back on show.
     window.hide();
     window.show();
-    ASSERT_TRUE(testsupport::processEventsUntil([&] { return window.windowHandle()->isExposed(); }));
-    EXPECT_TRUE(settlesOn(window, true));
+    EXPECT_TRUE(shownWith(true));
 
     window.hide();
     ShowInTaskbar(&window, false);
-    EXPECT_TRUE(settlesOn(window, false));
+    EXPECT_TRUE(hiddenWith(false));
     window.show();
-    ASSERT_TRUE(testsupport::processEventsUntil([&] { return window.windowHandle()->isExposed(); }));
-    EXPECT_TRUE(settlesOn(window, false));
+    EXPECT_TRUE(shownWith(false));
 }
 
 TEST_F(WindowHintsTest, MappedWindowAsksTheWindowManager)

@@ -222,6 +222,40 @@ TEST_F(CCapEngineTest, SeveralSessionsEachSaveTheirOwnFile)
         EXPECT_EQ(loadArgb(pathOf(QStringLiteral("multi %1.png").arg(i))), patternOf(areas[i])) << i;
 }
 
+TEST_F(CCapEngineTest, ManySessionsAtOnceWithAndWithoutAFailingOutputEachEndOnTheirOwn)
+{
+    // Every other capture prints, and there is no printer: it fails while the others
+    // grab, copy and save beside it. Each round starts a fresh engine, whose start
+    // readies the grab on a thread of its own while the sessions start.
+    capture::overridePrinterCatalog(capture::PrinterCatalog {{}, {}, false});
+    constexpr int kRounds = 4;
+    constexpr int kSessions = 6;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        m_window = std::make_unique<CaptureTestWindow>();
+        m_window->m_options.captureCursor = false;
+        m_window->m_keepSessionPath = true;
+        std::vector<QRect> areas;
+        for (int k = 0; k < kSessions; ++k) {
+            areas.emplace_back(40 * k + round, 30 * k, 48 + 8 * k, 24 + 4 * k);
+            m_window->m_options.sendToPrinter = k % 2 == 1;
+            ASSERT_TRUE(startCapture(pathOf(QStringLiteral("round %1 capture %2.png").arg(round).arg(k)), areas.back()));
+        }
+        ASSERT_TRUE(waitForSessions(kSessions));
+
+        EXPECT_EQ(m_window->count(WM_CAPTURE_FINISHED), kSessions / 2);
+        EXPECT_EQ(m_window->count(WM_CAPTURE_FAILED), kSessions / 2);
+        for (int k = 0; k < kSessions; ++k) {
+            const QString path = pathOf(QStringLiteral("round %1 capture %2.png").arg(round).arg(k));
+            if (k % 2 == 1)
+                EXPECT_FALSE(QFileInfo::exists(path)) << k;
+            else
+                EXPECT_EQ(loadArgb(path), patternOf(areas[std::size_t(k)])) << k;
+        }
+    }
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).size(), kRounds * kSessions / 2);
+}
+
 TEST_F(CCapEngineTest, NamesResolvedBeforeEitherSessionWritesNeverCollide)
 {
     m_window->m_keepSessionPath = false;

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,11 @@ protected:
         widget.RestorePlacement();
         widget.ApplyWidgetSize();
         owner.bar.ShowAppBar(true, true);
-        ASSERT_TRUE(processEventsUntil([&] { return owner.bar.isVisible(); }));
+        // Placed and shown: the server has it where it was put, and it is exposed.
+        ASSERT_TRUE(processEventsUntil([&] {
+            return owner.bar.isVisible() && owner.bar.windowHandle()->isExposed()
+                && serverPosition(owner.bar) == owner.bar.geometry().topLeft();
+        }));
     }
 
     QTemporaryDir dir;
@@ -91,7 +96,9 @@ TEST_F(CaptureWidgetX11Test, ClickingEachTileStartsItsCommand)
         const QPointF local = k == 5 ? centre
                                      : buttonsmenutest::AtAngle(centre, CCaptureWidget::kStartAngle + 72.0 * k,
                                                                 0.35 * tiles->width());
-        const QPoint global = tiles->mapToGlobal(local.toPoint());
+        // From where the server has the bar: Qt's own idea of the window's place can lag
+        // behind the window manager's moves.
+        const QPoint global = serverPosition(owner.bar) + tiles->mapTo(&owner.bar, local.toPoint());
         moveMouse(global);
         ASSERT_TRUE(processEventsUntil([&] { return tiles->GetVisualObject()->HotItem() == k; }));
         xdotool({QStringLiteral("click"), QStringLiteral("1")});

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QProcess>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -38,6 +39,25 @@ public:
     }
     int paints = 0;
 };
+
+// Where the server has the window's own area (inside any frame): Qt's idea of its place
+// can lag behind the window manager's.
+QPoint serverOrigin(const QWidget& window)
+{
+    QProcess process;
+    process.start(QStringLiteral("xwininfo"), { QStringLiteral("-id"), QString::number(window.winId()) });
+    if (!process.waitForFinished(30000))
+        return {};
+    QPoint origin;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith("Absolute upper-left X:"))
+            origin.setX(trimmed.mid(22).trimmed().toInt());
+        if (trimmed.startsWith("Absolute upper-left Y:"))
+            origin.setY(trimmed.mid(22).trimmed().toInt());
+    }
+    return origin;
+}
 
 bool shown(QWidget& window)
 {
@@ -70,15 +90,19 @@ TEST_F(EditorDialogsX11Test, DraggingASliderRepaintsThePreview)
     style.sliderPosition = blur->value();
     style.sliderValue = blur->value();
     const QRect handle = blur->style()->subControlRect(QStyle::CC_Slider, &style, QStyle::SC_SliderHandle, blur);
-    const QPoint from = blur->mapToGlobal(handle.center());
+    const QPoint from = serverOrigin(dialog) + blur->mapTo(&dialog, handle.center());
     const QPoint to = from + QPoint(blur->width() / 3, 0);
+    bool handleTaken = false; // a press beside the handle would only page the value
+    QObject::connect(blur, &QSlider::sliderPressed, blur, [&handleTaken] { handleTaken = true; });
     xdotest::moveMouse(from);
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return blur->underMouse(); }));
     xdotest::xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") });
     xdotest::moveMouse(from + QPoint(10, 0));
     xdotest::moveMouse(to);
     xdotest::xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
 
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return blur->value() > 16; })) << "the drag moved the slider";
+    EXPECT_TRUE(handleTaken);
     EXPECT_TRUE(testsupport::processEventsUntil([&] { return counter.paints > 0; }));
     EXPECT_EQ(dialog.Preview()->GetParams().blur, blur->value());
     EXPECT_EQ(dialog.ValueLabel(CShadowDialog::Blur)->text(), QStringLiteral("%1 px").arg(blur->value()));
