@@ -258,8 +258,10 @@ protected:
 private:
     void OnCaptureStateMessage(platform::MessageId id, platform::WParam wParam);
     void RunOpenSwitch(const QString& path);
-    // After a capture's end, with the saved file's path, or nothing when the capture
-    // failed or was cancelled (the run then ends with a failure status).
+    // The path a capture message carries as an atom (0: none); the atom is deleted.
+    [[nodiscard]] static QString TakeAtomName(platform::WParam wParam);
+    // After a capture's end, with the saved file's path, or nothing when no file was
+    // saved (the run then ends with a failure status).
     void ExitIfJustNow(const std::optional<QString>& savedPath);
     void OnDropFiles(const QStringList& paths);
     void OnCommandMessage(int command);
