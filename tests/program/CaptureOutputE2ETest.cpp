@@ -1,0 +1,132 @@
+#include "tests/capture/RootPattern.h"
+#include "tests/program/ProgramRun.h"
+#include "tests/support/ScratchMount.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using programtest::ProgramHome;
+using programtest::waitFor;
+using programtest::waitForEnd;
+
+// One-shot captures of the program binary and what they leave: the file, the status,
+// standard output and standard error.
+class CaptureOutputE2ETest : public testsupport::X11Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::X11Test::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(m_home.valid());
+        // A home's first start shows the widget; the captures below are later starts.
+        ASSERT_EQ(runToEnd({ QStringLiteral("-exit"), QStringLiteral("-nosplash") }), 0);
+    }
+
+    int runToEnd(const QStringList& arguments)
+    {
+        m_last = m_home.start(arguments);
+        EXPECT_TRUE(waitForEnd(*m_last)) << arguments.join(u' ').toStdString();
+        m_output = m_last->readAllStandardOutput();
+        m_errors = m_last->readAllStandardError();
+        return m_last->exitStatus() == QProcess::NormalExit ? m_last->exitCode() : -1;
+    }
+
+    // A one-shot capture of the screen without shadow and pointer, so the file holds
+    // the screen alone; `more` adds switches.
+    static QStringList screenCapture(const QStringList& more)
+    {
+        return QStringList { QStringLiteral("-screen"), QStringLiteral("-justnow"), QStringLiteral("-nosplash"),
+                   QStringLiteral("-shadow"), QStringLiteral("no"), QStringLiteral("-cursor"), QStringLiteral("no") }
+            + more;
+    }
+
+    static QImage screen()
+    {
+        return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    ProgramHome m_home;
+    std::unique_ptr<QProcess> m_last;
+    QByteArray m_output;
+    QByteArray m_errors;
+};
+
+TEST_F(CaptureOutputE2ETest, ADelayedCaptureHoldsTheScreenWithoutTheCountdown)
+{
+    testsupport::RootPattern pattern;
+    ASSERT_TRUE(pattern.paint());
+    const QImage before = screen();
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_EQ(runToEnd(screenCapture({ QStringLiteral("-initdelay"), QStringLiteral("1") })), 0) << m_errors.data();
+        const QString path = QString::fromLocal8Bit(m_output).trimmed();
+        const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(saved.isNull()) << path.toStdString();
+        EXPECT_TRUE(saved == before) << "the countdown window is in the picture";
+        ASSERT_TRUE(QFile::remove(path));
+    }
+}
+
+TEST_F(CaptureOutputE2ETest, AFailedPrintKeepsTheFileAndSaysWhy)
+{
+    // The test display has no printer.
+    ASSERT_EQ(runToEnd(screenCapture(
+                  { QStringLiteral("-quiet"), QStringLiteral("yes"), QStringLiteral("-print"), QStringLiteral("yes") })),
+        0) << m_errors.data();
+    const QStringList captures = m_home.captures();
+    ASSERT_EQ(captures.size(), 1);
+    EXPECT_EQ(QString::fromLocal8Bit(m_output).trimmed(), m_home.captureFolder() + u'/' + captures.first());
+    EXPECT_TRUE(m_errors.contains("No printer is available.")) << m_errors.data();
+}
+
+TEST_F(CaptureOutputE2ETest, AFullCaptureFolderFailsWithTheSystemsReasonOnStandardError)
+{
+    const QString folder = m_home.path() + QStringLiteral("/small");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    testsupport::ScratchMount mount(folder, "size=64k");
+    if (!mount.mounted())
+        GTEST_SKIP() << "cannot mount a small tmpfs here";
+    // Filled to the last block: the empty reservation fits, the picture does not.
+    {
+        QFile filler(folder + QStringLiteral("/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) { }
+    }
+    ASSERT_EQ(runToEnd(screenCapture(
+                  { QStringLiteral("-quiet"), QStringLiteral("yes"), QStringLiteral("-dir"), folder })),
+        1);
+    EXPECT_TRUE(m_output.isEmpty());
+    EXPECT_TRUE(m_errors.contains("Failed to save an image file: " + QFile::encodeName(folder))) << m_errors.data();
+    EXPECT_TRUE(m_errors.contains(qt_error_string(ENOSPC).toLocal8Bit())) << m_errors.data();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("filler") })
+        << "neither the reservation nor a partial file is left";
+}
+
+TEST_F(CaptureOutputE2ETest, AFolderCreatedOnRequestReceivesTheCapture)
+{
+    const QString folder = m_home.path() + QStringLiteral("/not/yet");
+    m_last = m_home.start(screenCapture({ QStringLiteral("-dir"), folder }));
+    QStringList boxes;
+    ASSERT_TRUE(waitFor([&] { return !(boxes = programtest::visibleWindows(m_last->processId())).isEmpty(); }));
+    // Yes is the box's default answer.
+    programtest::typeKeyInto(boxes.first(), QStringLiteral("Return"));
+    ASSERT_TRUE(waitForEnd(*m_last));
+    EXPECT_EQ(m_last->exitCode(), 0) << m_last->readAllStandardError().data();
+    const QStringList captures = QDir(folder).entryList(QDir::Files);
+    ASSERT_EQ(captures.size(), 1);
+    EXPECT_EQ(QString::fromLocal8Bit(m_last->readAllStandardOutput()).trimmed(), folder + u'/' + captures.first());
+}
+
+} // namespace
