@@ -67,15 +67,24 @@ TEST_F(CaptureOutputE2ETest, ADelayedCaptureHoldsTheScreenWithoutTheCountdown)
     testsupport::RootPattern pattern;
     ASSERT_TRUE(pattern.paint());
     const QImage before = screen();
-    for (int run = 0; run < 2; ++run) {
-        SCOPED_TRACE(run);
-        ASSERT_EQ(runToEnd(screenCapture({ QStringLiteral("-initdelay"), QStringLiteral("1") })), 0) << m_errors.data();
-        const QString path = QString::fromLocal8Bit(m_output).trimmed();
-        const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
-        ASSERT_FALSE(saved.isNull()) << path.toStdString();
-        EXPECT_TRUE(saved == before) << "the countdown window is in the picture";
-        ASSERT_TRUE(QFile::remove(path));
-    }
+    // A start that stays: the countdown runs beside the widget, centred on the screen.
+    m_last = m_home.start({ QStringLiteral("-screen"), QStringLiteral("-initdelay"), QStringLiteral("2"),
+        QStringLiteral("-nosplash"), QStringLiteral("-shadow"), QStringLiteral("no"), QStringLiteral("-cursor"),
+        QStringLiteral("no") });
+    QImage saved;
+    ASSERT_TRUE(waitFor([&] {
+        const QStringList captures = m_home.captures();
+        if (!captures.isEmpty())
+            saved = QImage(m_home.captureFolder() + u'/' + captures.first());
+        return !saved.isNull();
+    }));
+    (void)m_home.start({ QStringLiteral("-exit") })->waitForFinished(programtest::kDeadlineMs);
+    EXPECT_TRUE(waitForEnd(*m_last));
+    ASSERT_EQ(saved.size(), before.size());
+    // The middle of the screen, where the countdown stood; the widget keeps to an edge.
+    const QRect middle(before.width() / 2 - 150, before.height() / 2 - 100, 300, 200);
+    EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32).copy(middle) == before.copy(middle))
+        << "the countdown window is in the picture";
 }
 
 TEST_F(CaptureOutputE2ETest, AFailedPrintKeepsTheFileAndSaysWhy)
