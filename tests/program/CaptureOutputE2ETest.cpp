@@ -138,4 +138,42 @@ TEST_F(CaptureOutputE2ETest, AFolderCreatedOnRequestReceivesTheCapture)
     EXPECT_EQ(QString::fromLocal8Bit(m_last->readAllStandardOutput()).trimmed(), folder + u'/' + captures.first());
 }
 
+// The windows the window manager stacks, bottom first.
+QStringList stackingOrder()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING") });
+    EXPECT_TRUE(xprop.waitForFinished(programtest::kDeadlineMs));
+    const QString text = QString::fromLatin1(xprop.readAllStandardOutput());
+    QStringList order;
+    for (const QString& id : text.section(u'#', 1).split(u',', Qt::SkipEmptyParts))
+        order << QString::number(id.trimmed().toULongLong(nullptr, 16));
+    return order;
+}
+
+TEST_F(CaptureOutputE2ETest, AQuestionOfTheMainWindowOpensAboveTheWidget)
+{
+    const std::unique_ptr<QProcess> resident = m_home.start({ QStringLiteral("-nosplash") });
+    ASSERT_TRUE(waitFor([&] { return !programtest::visibleDocks(resident->processId()).isEmpty(); }));
+    const QString widget = programtest::visibleDocks(resident->processId()).first();
+    const QString folder = m_home.path() + QStringLiteral("/not/yet");
+    (void)m_home.start({ QStringLiteral("-dir"), folder, QStringLiteral("-screen") })
+        ->waitForFinished(programtest::kDeadlineMs);
+    QString box;
+    ASSERT_TRUE(waitFor([&] {
+        for (const QString& window : programtest::visibleWindows(resident->processId()))
+            if (window != widget && !programtest::visibleDocks(resident->processId()).contains(window))
+                box = window;
+        return !box.isEmpty();
+    }));
+    const QStringList order = stackingOrder();
+    ASSERT_TRUE(order.contains(box) && order.contains(widget)) << order.join(u' ').toStdString();
+    EXPECT_GT(order.indexOf(box), order.indexOf(widget)) << "the box opens beneath the widget";
+
+    programtest::typeKeyInto(box, QStringLiteral("Return"));
+    EXPECT_TRUE(waitFor([&] { return !QDir(folder).entryList(QDir::Files).isEmpty(); }));
+    (void)m_home.start({ QStringLiteral("-exit") })->waitForFinished(programtest::kDeadlineMs);
+    EXPECT_TRUE(waitForEnd(*resident));
+}
+
 } // namespace
