@@ -51,6 +51,20 @@ protected:
             + more;
     }
 
+    // The process's first visible window that is not the widget, once there is one.
+    static QString waitForBox(const QProcess& process)
+    {
+        QString box;
+        (void)waitFor([&] {
+            const QStringList docks = programtest::visibleDocks(process.processId());
+            for (const QString& window : programtest::visibleWindows(process.processId()))
+                if (!docks.contains(window))
+                    box = window;
+            return !box.isEmpty();
+        });
+        return box;
+    }
+
     static QImage screen()
     {
         return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
@@ -127,10 +141,10 @@ TEST_F(CaptureOutputE2ETest, AFolderCreatedOnRequestReceivesTheCapture)
 {
     const QString folder = m_home.path() + QStringLiteral("/not/yet");
     m_last = m_home.start(screenCapture({ QStringLiteral("-dir"), folder }));
-    QStringList boxes;
-    ASSERT_TRUE(waitFor([&] { return !(boxes = programtest::visibleWindows(m_last->processId())).isEmpty(); }));
+    const QString box = waitForBox(*m_last);
+    ASSERT_FALSE(box.isEmpty());
     // Yes is the box's default answer.
-    programtest::typeKeyInto(boxes.first(), QStringLiteral("Return"));
+    programtest::typeKeyInto(box, QStringLiteral("Return"));
     ASSERT_TRUE(waitForEnd(*m_last));
     EXPECT_EQ(m_last->exitCode(), 0) << m_last->readAllStandardError().data();
     const QStringList captures = QDir(folder).entryList(QDir::Files);
@@ -159,13 +173,8 @@ TEST_F(CaptureOutputE2ETest, AQuestionOfTheMainWindowOpensAboveTheWidget)
     const QString folder = m_home.path() + QStringLiteral("/not/yet");
     (void)m_home.start({ QStringLiteral("-dir"), folder, QStringLiteral("-screen") })
         ->waitForFinished(programtest::kDeadlineMs);
-    QString box;
-    ASSERT_TRUE(waitFor([&] {
-        for (const QString& window : programtest::visibleWindows(resident->processId()))
-            if (window != widget && !programtest::visibleDocks(resident->processId()).contains(window))
-                box = window;
-        return !box.isEmpty();
-    }));
+    const QString box = waitForBox(*resident);
+    ASSERT_FALSE(box.isEmpty());
     const QStringList order = stackingOrder();
     ASSERT_TRUE(order.contains(box) && order.contains(widget)) << order.join(u' ').toStdString();
     EXPECT_GT(order.indexOf(box), order.indexOf(widget)) << "the box opens beneath the widget";
