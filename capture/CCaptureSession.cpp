@@ -140,7 +140,10 @@ int CCaptureSession::Run()
         m_cancelled = true;
 
     if (m_errorCode != 0) {
-        (void)platform::postMessage(m_mainWindow, WM_CAPTURE_FAILED);
+        // A file written before or despite the failure is named, so it is not lost.
+        const platform::Atom atom = m_saved && !m_outputPath.isEmpty() ? platform::atoms::add(m_outputPath) : 0;
+        if (!platform::postMessage(m_mainWindow, WM_CAPTURE_FAILED, atom) && atom != 0)
+            platform::atoms::remove(atom);
     } else if (m_cancelled || !m_saved) {
         (void)platform::postMessage(m_mainWindow, WM_CAPTURE_CANCELLED);
     } else {
@@ -181,9 +184,10 @@ void CCaptureSession::DeleteReservedFile()
 void CCaptureSession::SetError(quint32 code, const QString& text)
 {
     m_errorCode = code;
-    m_errorText = text;
+    // Several outputs can fail in one capture; each one's reason is kept.
+    m_errorText = m_errorText.isEmpty() ? text : m_errorText + u'\n' + text;
     if (m_engine)
-        m_engine->SetLastError(code, text);
+        m_engine->SetLastError(code, m_errorText);
 }
 
 platform::SendResult CCaptureSession::CallOnUiThread(std::function<platform::LResult()> call)

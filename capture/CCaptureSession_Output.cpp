@@ -87,15 +87,17 @@ private:
 
 bool CCaptureSession::Output()
 {
-    if (m_options.copyToClipboard && !CopyToClipboard())
-        return false;
-    if (m_options.sendToPrinter && !Print())
-        return false;
-    if (!Save())
+    // An output that fails costs none of the others: the file is still written, and
+    // the failure stays stored to be reported with the result.
+    if (m_options.copyToClipboard)
+        (void)CopyToClipboard();
+    if (m_options.sendToPrinter && !IsStopping())
+        (void)Print();
+    if (m_cancelled || IsStopping() || !Save())
         return false;
     if (m_options.sendEmail && capture::IsMailAvailable() && !SendByEmail())
         SetError(CAPTURE_E_FAIL, kMailFailed.arg(m_outputPath));
-    return true;
+    return m_errorCode == 0;
 }
 
 bool CCaptureSession::CopyToClipboard()
@@ -145,10 +147,13 @@ bool CCaptureSession::Print()
         setup.centerHorizontally, setup.centerVertically, m_printPrompts ? &prompts : nullptr, m_screenPixelsPerInch);
     if (printing.Print(1, 1, 999))
         return true;
-    if (printing.IsCancelled() || IsStopping()) {
+    if (IsStopping()) {
         m_cancelled = true;
         return false;
     }
+    // Printing that the user called off is no failure, and no reason to drop the capture.
+    if (printing.IsCancelled())
+        return false;
     SetError(CAPTURE_E_FAIL, printing.GetErrorText().isEmpty() ? kPrintFailed : printing.GetErrorText());
     return false;
 }

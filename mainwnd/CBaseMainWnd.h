@@ -261,6 +261,8 @@ protected:
 private:
     void OnCaptureStateMessage(platform::MessageId id, platform::WParam wParam);
     void RunOpenSwitch(const QString& path);
+    // The path a capture message carries as an atom (0: none); the atom is deleted.
+    [[nodiscard]] static QString TakeAtomName(platform::WParam wParam);
     // After a capture's end, with the saved file's path, or nothing when the capture
     // failed or was cancelled. With `endsJustNow` a pending "justnow" ends the run (with
     // a failure status when nothing was saved), once no other capture is under way.

@@ -175,23 +175,34 @@ void CBaseMainWnd::OnCaptureStateMessage(platform::MessageId id, platform::WPara
     if (id == WM_CAPTURE_STARTED) {
         OnCaptureStarted();
     } else if (id == WM_CAPTURE_FINISHED) {
-        QString path;
-        if (wParam != 0) {
-            const auto atom = platform::Atom(wParam);
-            path = platform::atoms::name(atom).value_or(QString());
-            (void)platform::atoms::remove(atom);
-        }
+        const QString path = TakeAtomName(wParam);
         OnCaptureFinished(path);
         RunOpenSwitch(path);
         savedPath = path;
     } else if (id == WM_CAPTURE_FAILED) {
+        // Another output failed, but a file that was written is kept like any capture.
+        const QString path = TakeAtomName(wParam);
         OnCaptureFailed();
+        if (!path.isEmpty()) {
+            AddToHistory(path);
+            savedPath = path;
+        }
     } else if (id == WM_CAPTURE_CANCELLED) {
         OnCaptureCancelled();
     }
     update();
     if (id == WM_CAPTURE_FINISHED || id == WM_CAPTURE_FAILED || id == WM_CAPTURE_CANCELLED)
         OnCaptureEnded(savedPath, true);
+}
+
+QString CBaseMainWnd::TakeAtomName(platform::WParam wParam)
+{
+    if (wParam == 0)
+        return QString();
+    const auto atom = platform::Atom(wParam);
+    const QString name = platform::atoms::name(atom).value_or(QString());
+    (void)platform::atoms::remove(atom);
+    return name;
 }
 
 void CBaseMainWnd::RunOpenSwitch(const QString& path)

@@ -16,6 +16,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTextStream>
 #include <QThread>
 
 namespace {
@@ -78,9 +79,12 @@ void CSwMainWnd::RunCustomAction(const QString& path)
 
 void CSwMainWnd::OnCaptureFailed()
 {
-    const QString text = GetEngine()->GetLastErrorText();
+    QString text = GetEngine()->GetLastErrorText();
     if (text.isEmpty())
-        (void)ShowErrorBox(QStringLiteral("An unexpected internal error was detected!"));
+        text = QStringLiteral("An unexpected internal error was detected!");
+    // Under "quiet" no box is shown; a script still learns why the capture failed.
+    if (g_quietMode)
+        QTextStream(stderr) << text << Qt::endl;
     else
         (void)ShowErrorBox(QStringLiteral("%s"), text);
 }

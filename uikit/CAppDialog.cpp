@@ -26,6 +26,10 @@ int CAppDialog::DoModal()
         return RunModalForParent();
     if (!parentWidget() && mainWindow)
         setParent(mainWindow, windowFlags());
+    // The main window is a dock, which window managers keep above ordinary windows: a
+    // dialog of its own stays above too while open, or the widget would hide it.
+    if (mainWindow && parentWidget() == mainWindow)
+        setWindowFlag(Qt::WindowStaysOnTopHint);
     const OpenDialogScope open(this);
     setWindowModality(Qt::ApplicationModal);
     return exec();

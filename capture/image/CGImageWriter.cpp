@@ -3,6 +3,8 @@
 #include "app/SafeFileWrite.h"
 #include "capture/image/ImageEncoders.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <cerrno>
 #include <thread>
@@ -52,6 +54,23 @@ ImageFormat encoderFor(const QString& path, ImageFormat requested)
     return ImageFormat::BMP;
 }
 
+// Errors that waiting does not mend: retrying them only delays the report.
+bool isLastingError(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+    case EROFS:
+    case EACCES:
+    case EPERM:
+    case ENAMETOOLONG:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 CGImageWriter::CGImageWriter(const QString& path, ImageFormat format)
@@ -81,6 +100,7 @@ QByteArray CGImageWriter::Encode(const QImage& image) const
 
 bool CGImageWriter::Write(const QImage& image)
 {
+    m_systemError = 0;
     if (m_format == ImageFormat::Undefined || image.isNull() || m_path.isEmpty()) {
         m_status = ImageStatus::InvalidParameter;
         return false;
@@ -93,6 +113,7 @@ bool CGImageWriter::Write(const QImage& image)
     // The new file replaces the old one only once it is complete on disk.
     int error = 0;
     if (!writeFileAtomically(m_path, bytes, nullptr, &error)) {
+        m_systemError = error;
         m_status = error == EACCES || error == EPERM || error == EROFS ? ImageStatus::AccessDenied
                                                                       : ImageStatus::Win32Error;
         return false;
@@ -133,8 +154,13 @@ std::optional<QString> saveWithRetries(const QImage& image, const QString& path,
         std::lock_guard lock(saveLock);
         if (writer.Write(image))
             return std::nullopt;
+        if (isLastingError(writer.SystemError()))
+            break;
     }
-    return QStringLiteral("Failed to save an image file: %1!").arg(path);
+    QString text = QStringLiteral("Failed to save an image file: %1!").arg(path);
+    if (writer.SystemError() != 0)
+        text += u'\n' + qt_error_string(writer.SystemError());
+    return text;
 }
 
 } // namespace capture

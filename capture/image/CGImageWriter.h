@@ -26,6 +26,9 @@ public:
     [[nodiscard]] capture::ImageFormat Format() const { return m_format; }
     // Why the last Write failed.
     [[nodiscard]] capture::ImageStatus Status() const { return m_status; }
+    // The system's error code of the last failed write of the file; 0 when it was not
+    // the file system that failed.
+    [[nodiscard]] int SystemError() const { return m_systemError; }
 
     [[nodiscard]] bool Write(const QImage& image);
 
@@ -36,6 +39,7 @@ private:
     QString m_path;
     int m_quality = kDefaultQuality;
     capture::ImageStatus m_status = capture::ImageStatus::Ok;
+    int m_systemError = 0;
 };
 
 namespace capture {
@@ -44,7 +48,8 @@ namespace capture {
 [[nodiscard]] bool isSaveToFileFormat(ImageFormat format);
 
 // The capture's save: up to `attempts` writes, each one alone under `saveLock` and
-// the next after `interval` outside it. Returns the error text when every one failed.
+// the next after `interval` outside it; a full, read-only or forbidden target is not
+// tried again. Returns the error text, with the system's reason, when the save failed.
 struct SaveRetries
 {
     int attempts = 100;

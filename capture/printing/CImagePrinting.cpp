@@ -15,6 +15,7 @@ using capture::PrintInfo;
 namespace {
 
 const QString kCouldNotStart = QStringLiteral("Could not start print job.");
+const QString kNoPrinter = QStringLiteral("No printer is available.");
 
 // Rounds half away from zero into the int range.
 int roundToInt(double value)
@@ -85,12 +86,15 @@ bool CImagePrinting::Print(int copies, int firstPage, int lastPage)
     info.minPage = firstPage;
     info.maxPage = lastPage;
     if (!PreparePrinting(info))
-        return m_cancelled ? false : Fail(QStringLiteral("No printer is available."));
+        return m_cancelled ? false : Fail(kNoPrinter);
     QPrinter& printer = *info.printer;
 
     if (info.printToFile) {
+        // Printing into a file needs someone to name the file.
+        if (!m_prompts)
+            return Fail(kNoPrinter);
         QString path;
-        if (!m_prompts || !m_prompts->choosePrintFile(capture::PrintToFileDialog(), path) || path.isEmpty()) {
+        if (!m_prompts->choosePrintFile(capture::PrintToFileDialog(), path) || path.isEmpty()) {
             m_cancelled = true;
             return false;
         }

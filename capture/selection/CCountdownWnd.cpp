@@ -148,6 +148,9 @@ void CCountdownWnd::DestroyWindow()
     if (s_countdown == this)
         s_countdown = nullptr;
     hide();
+    // The capture that follows grabs the screen through a connection of its own: the
+    // unmap must have reached the X server before the grab can begin.
+    QGuiApplication::sync();
     deleteLater();
 }
 

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -416,14 +418,15 @@ TEST_F(CCapEngineTest, UnwritableFolderFailsTheStartWithTheFileError)
     EXPECT_TRUE(m_window->m_log.empty());
 }
 
-// A failed or cancelled output ends the chain: no file, the placeholder removed, and
-// the result says so.
+// An output that fails costs none of the others: the file is still written, and the
+// result names it beside the reason. A cancelled capture leaves no file.
 struct OutputFailure
 {
     const char* name;
     std::function<void(CaptureTestWindow&, testsupport::ScriptedPrintPrompts&)> setUp;
     platform::MessageId result;
     QString errorText;
+    bool fileKept;
 };
 
 void PrintTo(const OutputFailure& failure, std::ostream* os)
@@ -435,7 +438,7 @@ class CCapEngineFailureTest : public CCapEngineTest, public ::testing::WithParam
 {
 };
 
-TEST_P(CCapEngineFailureTest, EndsWithoutFileAndWithoutFinished)
+TEST_P(CCapEngineFailureTest, KeepsTheFileOfEveryCaptureThatWasNotCancelled)
 {
     testsupport::ScriptedPrintPrompts prompts;
     GetParam().setUp(*m_window, prompts);
@@ -444,10 +447,20 @@ TEST_P(CCapEngineFailureTest, EndsWithoutFileAndWithoutFinished)
     EXPECT_TRUE(QFileInfo::exists(path)) << "the name is reserved while the session runs";
     ASSERT_TRUE(waitForSessions(1));
 
-    EXPECT_EQ(m_window->count(GetParam().result), 1);
-    EXPECT_EQ(m_window->count(WM_CAPTURE_FINISHED), 0);
-    EXPECT_FALSE(QFileInfo::exists(path));
-    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    ASSERT_EQ(m_window->count(GetParam().result), 1);
+    EXPECT_EQ(m_window->count(WM_CAPTURE_FINISHED) + m_window->count(WM_CAPTURE_FAILED)
+            + m_window->count(WM_CAPTURE_CANCELLED),
+        1);
+    const auto result = std::find_if(m_window->m_log.begin(), m_window->m_log.end(),
+        [](const testsupport::ReceivedMessage& message) { return message.id == GetParam().result; });
+    if (GetParam().fileKept) {
+        EXPECT_EQ(result->path, path);
+        EXPECT_EQ(loadArgb(path), patternOf(kArea));
+        EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("failing.png") });
+    } else {
+        EXPECT_TRUE(result->path.isEmpty());
+        EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
     if (GetParam().result == WM_CAPTURE_FAILED) {
         EXPECT_EQ(m_window->m_engine->GetLastErrorText(), GetParam().errorText);
     }
@@ -460,31 +473,45 @@ INSTANTIATE_TEST_SUITE_P(Outputs, CCapEngineFailureTest,
                 capture::overridePrinterCatalog(capture::PrinterCatalog {{}, {}, false});
                 window.m_options.sendToPrinter = true;
             },
-            WM_CAPTURE_FAILED, QStringLiteral("No printer is available.")},
+            WM_CAPTURE_FAILED, QStringLiteral("No printer is available."), true},
+        OutputFailure {"PrintToFileWithNobodyToAsk",
+            [](CaptureTestWindow& window, testsupport::ScriptedPrintPrompts&) {
+                capture::overridePrinterCatalog(capture::PrinterCatalog {{}, {}, true});
+                window.m_options.sendToPrinter = true;
+            },
+            WM_CAPTURE_FAILED, QStringLiteral("No printer is available."), true},
         OutputFailure {"PrintDialogCancelled",
             [](CaptureTestWindow& window, testsupport::ScriptedPrintPrompts& prompts) {
                 window.m_printPrompts = &prompts; // answers no file
                 window.m_options.sendToPrinter = true;
             },
-            WM_CAPTURE_CANCELLED, {}},
+            WM_CAPTURE_FINISHED, {}, true},
         OutputFailure {"ClipboardRefused",
             [](CaptureTestWindow& window, testsupport::ScriptedPrintPrompts&) {
                 window.m_engine->m_refuseClipboard = true;
             },
-            WM_CAPTURE_FAILED, QStringLiteral("Failed to copy the image to the clipboard!")},
+            WM_CAPTURE_FAILED, QStringLiteral("Failed to copy the image to the clipboard!"), true},
+        OutputFailure {"ClipboardAndPrinterBoth",
+            [](CaptureTestWindow& window, testsupport::ScriptedPrintPrompts&) {
+                window.m_engine->m_refuseClipboard = true;
+                capture::overridePrinterCatalog(capture::PrinterCatalog {{}, {}, false});
+                window.m_options.sendToPrinter = true;
+            },
+            WM_CAPTURE_FAILED,
+            QStringLiteral("Failed to copy the image to the clipboard!\nNo printer is available."), true},
         OutputFailure {"SaveAsCancelled",
             [](CaptureTestWindow& window, testsupport::ScriptedPrintPrompts&) {
                 window.m_keepSessionPath = false;
                 window.m_queryAnswer.clear();
             },
-            WM_CAPTURE_CANCELLED, {}},
+            WM_CAPTURE_CANCELLED, {}, false},
         OutputFailure {"PreviewCancelled",
             [](CaptureTestWindow& window, testsupport::ScriptedPrintPrompts&) {
                 window.m_options.previewCapture = true;
                 window.m_options.copyToClipboard = false;
                 window.m_cancelPreview = true;
             },
-            WM_CAPTURE_CANCELLED, {}}),
+            WM_CAPTURE_CANCELLED, {}, false}),
     [](const ::testing::TestParamInfo<OutputFailure>& info) { return std::string(info.param.name); });
 
 TEST_F(CCapEngineTest, PreviewThatCannotBeCreatedLetsTheCaptureGoOn)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
+#include <cerrno>
 #include <memory>
 #include <vector>
 
@@ -261,11 +262,15 @@ TEST_F(CGImageWriterTest, FullDiskKeepsThePreviousFile)
     EXPECT_FALSE(writer.Write(large));
     EXPECT_EQ(capture::statusName(int(writer.Status())), "Win32Error");
 
+    EXPECT_EQ(writer.SystemError(), ENOSPC);
+
+    // A full disk stays full: it is reported at once, with the system's reason, instead
+    // of after ten minutes of retries.
     std::mutex saveLock;
-    const auto error
-        = capture::saveWithRetries(large, target, ImageFormat::PNG, 0, saveLock, { 3, std::chrono::milliseconds(1) });
+    const auto error = capture::saveWithRetries(
+        large, target, ImageFormat::PNG, 0, saveLock, { .attempts = 3, .interval = std::chrono::minutes(10) });
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(*error, QString("Failed to save an image file: %1!").arg(target));
+    EXPECT_EQ(*error, QString("Failed to save an image file: %1!\n%2").arg(target, qt_error_string(ENOSPC)));
 
     EXPECT_EQ(readAll(target), "previous capture");
     EXPECT_EQ(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden), QStringList { "shot.png" });
@@ -317,5 +322,5 @@ TEST(SaveWithRetriesTest, CancelEndsTheRetriesAtOnce)
     const auto error = capture::saveWithRetries(
         sampleImage(), target, ImageFormat::PNG, 0, saveLock, {.interval = std::chrono::minutes(10), .cancel = &cancel});
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(*error, QStringLiteral("Failed to save an image file: %1!").arg(target));
+    EXPECT_EQ(*error, QStringLiteral("Failed to save an image file: %1!\n%2").arg(target, qt_error_string(ENOENT)));
 }

@@ -83,7 +83,7 @@ void CaptureTestWindow::destroyPreviewWindow(platform::WindowHandle preview)
 platform::LResult CaptureTestWindow::handleMessage(platform::MessageId id, platform::WParam wParam, platform::LParam lParam)
 {
     ReceivedMessage message {id, {}};
-    if (id == WM_CAPTURE_FINISHED && wParam != 0) {
+    if ((id == WM_CAPTURE_FINISHED || id == WM_CAPTURE_FAILED) && wParam != 0) {
         const auto atom = platform::Atom(wParam);
         message.path = platform::atoms::name(atom).value_or(QString());
         platform::atoms::remove(atom);

@@ -21,7 +21,7 @@ namespace testsupport {
 struct ReceivedMessage
 {
     platform::MessageId id = 0;
-    QString path; // WM_CAPTURE_FINISHED: the atom's name
+    QString path; // WM_CAPTURE_FINISHED and WM_CAPTURE_FAILED: the saved file named by the atom
 };
 
 // An engine that records the messages it receives and can refuse the clipboard.

@@ -25,6 +25,10 @@ TEST(CountdownLayoutTest, SizeAndRectanglesFollowTheMeasuredTexts)
         { "long title, no hint", { 200, 20 }, 80, { 0, 0 }, 300, 110, { 150, 100, 0, 0 } },
         // H = trunc(113.3) = 113; 3 x 113 / 2 halves to 169 before the comparison.
         { "fractions truncate", { 101, 15 }, 77.5, { 40, 13.3 }, 169, 113, { 64.5, 92.5, 40, 13.3 } },
+        // H = 140 gives 210, too narrow for the hint lines: they keep half the title's height
+        // free on each side instead of being cut on the left.
+        { "hint wider than the rest", { 100, 20 }, 80, { 300, 30 }, 320, 140, { 10, 100, 300, 30 } },
+        { "hint just wider", { 100, 20 }, 80, { 200.5, 30 }, 221, 140, { 10.25, 100, 200.5, 30 } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
