@@ -1,7 +1,6 @@
 #include "diagram/core/CWindowdPlugIn.h"
 
-#include "diagram/core/TranslateEvent.h"
-
+#include <QEvent>
 #include <QWidget>
 
 #include <utility>
@@ -102,8 +101,12 @@ bool CWindowdPlugIn::eventFilter(QObject* watched, QEvent* event)
 
 bool CWindowdPlugIn::FilterEvent(QEvent& event)
 {
+    // Menus are asked for with WM_CONTEXTMENU at the release or the menu key; Qt's own
+    // request (on the press, under X11) would open a second one.
+    if (event.type() == QEvent::ContextMenu)
+        return true;
     bool consume = false;
-    for (const WinMsg& message : TranslateEvent(event, *m_window)) {
+    for (const WinMsg& message : m_translator.Translate(event, *m_window)) {
         LResult result = 0;
         const bool handled = OnWndMsg(message, &result);
         // The cursor message has no Qt event of its own to consume.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diagram/core/TranslateEvent.h"
 #include "diagram/core/WinMessages.h"
 
 #include <QObject>
@@ -57,6 +58,7 @@ private:
     void EndGestureAfter(std::exception_ptr error);
 
     QPointer<QWidget> m_window;
+    EventTranslator m_translator;
     bool m_pluggedIn = false;
     bool m_handled = false;
     bool m_callDefault = false;

@@ -5,6 +5,7 @@
 #include "platform/Archive.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -18,14 +19,16 @@ using namespace Common;
 
 namespace {
 
-// A view that counts the presses it receives itself.
+// A view that counts the presses and menu requests it receives itself.
 class PressCountingView : public QWidget
 {
 public:
     int presses = 0;
+    int menus = 0;
 
 protected:
     void mousePressEvent(QMouseEvent*) override { ++presses; }
+    void contextMenuEvent(QContextMenuEvent*) override { ++menus; }
 };
 
 enum class Reply { Decline, Handle, HandleWithDefault, ForceResult };
@@ -173,6 +176,26 @@ TEST(WindowPlugInTest, AThrowingErrorHookStillLeavesNothingToTheEventLoop)
     EXPECT_NO_THROW(pressLeft(view));
     EXPECT_NO_THROW(plugIn.OnCmdMsg(1, 0));
     EXPECT_EQ(plugIn.endedAfter.size(), 2u);
+}
+
+TEST(WindowPlugInTest, TheMenuIsAskedForAtTheRightReleaseOnly)
+{
+    PressCountingView view;
+    ScriptedPlugIn plugIn;
+    plugIn.reply = Reply::Decline;
+    plugIn.PlugIn(&view);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 4), QPointF(3, 4), Qt::RightButton, Qt::RightButton, {});
+    QApplication::sendEvent(&view, &press);
+    // Under X11 Qt asks for the menu right after the press.
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(3, 4), QPoint(3, 4));
+    EXPECT_TRUE(QApplication::sendEvent(&view, &request));
+    EXPECT_EQ(view.menus, 0);
+    EXPECT_EQ(plugIn.seen, (std::vector<MessageId> { WM_SETCURSOR, WM_RBUTTONDOWN }));
+
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 4), QPointF(3, 4), Qt::RightButton, Qt::NoButton, {});
+    QApplication::sendEvent(&view, &release);
+    EXPECT_EQ(plugIn.seen,
+        (std::vector<MessageId> { WM_SETCURSOR, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_CONTEXTMENU }));
 }
 
 TEST(WindowPlugInTest, DispatchReturnsTheForcedResultOnce)
