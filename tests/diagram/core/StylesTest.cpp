@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -253,6 +254,85 @@ TEST(StyleTest, RecordsRoundTripAndOldOnesMergeIntoTheBasicStyle)
     EXPECT_EQ(FillOf(set).GetFillStyle(), 11);
     EXPECT_EQ(set.GetAt(24)->GetId(), PROP_LAYER);
     EXPECT_TRUE(merged->HasName(QStringLiteral("Basic Style")));
+}
+
+// The PROP_LAYER value of a record read back, and that value's own address.
+const CDProperty* LayerOf(platform::Serializable* record)
+{
+    if (auto* style = dynamic_cast<CDStyle*>(record))
+        return style->GetPropertySet().Find(PROP_LAYER);
+    return dynamic_cast<CDPropertySetContainer&>(*record).Find(PROP_LAYER);
+}
+
+CDPropertySetContainer& SetOf(platform::Serializable* record)
+{
+    if (auto* style = dynamic_cast<CDStyle*>(record))
+        return style->GetPropertySet();
+    return dynamic_cast<CDPropertySetContainer&>(*record);
+}
+
+TEST(StyleTest, RecordsReadFromOneStreamHoldTheirValuesAlone)
+{
+    // Each stream holds two records; the second names the first one's layer value by a
+    // back-reference, as a stream that shared the value would.
+    const auto sets = [] {
+        const SmartPtr<CDPropertySetContainer> first(new CDPropertySetContainer);
+        first->RemoveAll();
+        first->AddValue(std::make_unique<CDIntProperty>(PROP_LAYER, 4), false);
+        QByteArray bytes;
+        platform::Archive archive(&bytes, platform::Archive::Mode::Store);
+        archive.WriteObject(first.Get());
+        archive.Write(QByteArray::fromHex("0180 01000000 01000000")); // set class, schema 1, one value
+        archive.WriteObject(first->GetAt(0));
+        return bytes;
+    };
+    const auto styles = [] {
+        const SmartPtr<CDStyle> first(new CDStyle);
+        first->GetPropertySet().RemoveAll();
+        first->GetPropertySet().AddValue(std::make_unique<CDIntProperty>(PROP_LAYER, 4), false);
+        QByteArray bytes;
+        platform::Archive archive(&bytes, platform::Archive::Mode::Store);
+        archive.WriteObject(first.Get());
+        // Style class, schema 2, then the set's schema and one value.
+        archive.Write(QByteArray::fromHex("0180 02000000 01000000 01000000"));
+        archive.WriteObject(first->GetPropertySet().GetAt(0));
+        return bytes;
+    };
+    const auto oldStyles = [] {
+        QByteArray bytes = ClassTag("CDStyle", 1) + QByteArray::fromHex("01000000 01000000");
+        {
+            platform::Archive archive(&bytes, platform::Archive::Mode::Store);
+            CDIntProperty layer(PROP_LAYER, 4);
+            archive.WriteObject(&layer);
+        }
+        // Object 4: the layer value after the style class (1), the style (2) and its class (3).
+        return bytes + QByteArray::fromHex("0180 01000000 01000000 0400");
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<QByteArray()> stream;
+    };
+    const Case cases[] = {
+        { "property sets", sets },
+        { "styles", styles },
+        { "styles of schema 1, whose values join the basic style", oldStyles },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = c.stream();
+        platform::Archive archive(bytes);
+        std::unique_ptr<platform::Serializable> first(archive.ReadObject(nullptr));
+        std::unique_ptr<platform::Serializable> second(archive.ReadObject(nullptr));
+        ASSERT_TRUE(first && second);
+        ASSERT_TRUE(LayerOf(first.get()) && LayerOf(second.get()));
+        EXPECT_NE(LayerOf(first.get()), LayerOf(second.get()));
+
+        EXPECT_TRUE(SetOf(second.get()).SetIntValue(PROP_LAYER, 9));
+        int layer = 0;
+        EXPECT_TRUE(SetOf(first.get()).GetIntValue(PROP_LAYER, &layer));
+        EXPECT_EQ(layer, 4);
+    }
 }
 
 TEST(StyleTest, DamagedRecordsRaiseTheArchiveError)
