@@ -32,7 +32,8 @@ bool CGDIObject::DeleteHandle()
     m_owned = false;
     if ((handle & kStockBit) != 0)
         return true;
-    return DeleteObject(handle);
+    // A bitmap still drawn into by a memory context goes when the context lets it go.
+    return DeleteObjectWhenDeselected(handle);
 }
 
 CGDIPen::CGDIPen(int style, int width, COLORREF color)

@@ -461,6 +461,30 @@ TEST(CGraphicsContextTest, MemoryContextDrawsIntoItsSelectedBitmap)
     EXPECT_EQ(pixels->image.pixel(5, 5), qRgb(0, 0, 0));
 }
 
+TEST(CGraphicsContextTest, BitmapWhoseOwnerDiesWhileSelectedGoesAtItsLastDeselection)
+{
+    const int before = LiveObjectCount();
+    auto memory = std::make_unique<CMemoryGraphicsContext>();
+    auto second = std::make_unique<CMemoryGraphicsContext>();
+    auto bitmap = std::make_unique<CGDIBitmap>();
+    ASSERT_TRUE(bitmap->CreateCompatibleBitmap(memory.get(), 4, 4));
+    const HGDIOBJ handle = bitmap->GetHandle();
+    CGDIBitmap firstPrevious = memory->SelectObject(*bitmap);
+    CGDIBitmap secondPrevious = second->SelectObject(*bitmap);
+    bitmap.reset();
+
+    // Still drawn into while a context holds it.
+    ASSERT_NE(LookupBitmap(handle), nullptr);
+    memory->FillSolidRect(0, 0, 1, 1, RGB(255, 0, 0));
+    EXPECT_EQ(LookupBitmap(handle)->image.pixel(0, 0), qRgb(255, 0, 0));
+
+    memory->SelectObject(firstPrevious); // deselected by selecting another bitmap
+    EXPECT_NE(LookupBitmap(handle), nullptr);
+    second.reset(); // deselected by the context's end: the last one
+    EXPECT_EQ(LookupBitmap(handle), nullptr);
+    EXPECT_EQ(LiveObjectCount(), before);
+}
+
 namespace {
 
 // Fills its client area through a client context from its paint event.
