@@ -1,8 +1,7 @@
 #include "diagram/core/CDRuler.h"
 
 #include "diagram/core/CMvcVisualComponent.h"
-
-#include <cmath>
+#include "diagram/core/SaturatingCast.h"
 
 void CDRuler::SetScale(const CDMeasure& page, const CDMeasure& measured)
 {
@@ -58,7 +57,7 @@ void CDRuler::SetViewMapping(const CDMeasure& x, const CDMeasure& y)
     const QSize ppi = ScreenPixelsPerInch();
     const auto viewport = [](const CDMeasure& m, int pixelsPerInch) {
         const double inches = double(GetUnitFactor(CDMeasureUnit::Inches, m.GetUnit())) * m.GetValue();
-        return int(std::lround(kWindowExtent * inches * pixelsPerInch));
+        return Common::SaturatingRound(kWindowExtent * inches * pixelsPerInch);
     };
     m_view->SetMapMode(MM_ANISOTROPIC);
     m_view->SetWindowExt(QSize(kWindowExtent, kWindowExtent));

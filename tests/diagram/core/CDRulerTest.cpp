@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 // A view's mapping as the ruler sees it; the screen measures 96 dpi in tests.
@@ -123,4 +126,30 @@ TEST(CDRulerTest, ViewMappingGivesEachLogicalUnitTheMeasuredSize)
     FakeView view;
     CDRuler(&view).SetViewMapping(inches(0.5f), inches(0.25f));
     EXPECT_EQ(view.viewport, QSize(480000, 240000));
+}
+
+TEST(CDRulerTest, ViewMappingSaturatesBeyondThe32BitRange)
+{
+    // A mile is 63360 inches: 10000 x 63360 x 96 is far beyond what an extent holds.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = std::numeric_limits<float>::max();
+    struct Row
+    {
+        const char* name;
+        CDMeasure x;
+        CDMeasure y;
+        QSize viewport;
+    };
+    const Row rows[] = {
+        { "a mile by minus a mile", CDMeasure(CDMeasureUnit::Miles, 1), CDMeasure(CDMeasureUnit::Miles, -1),
+            QSize(INT32_MAX, INT32_MIN) },
+        { "not a number", inches(nan), inches(0.25f), QSize(0, 240000) },
+        { "the largest float", inches(huge), inches(-huge), QSize(INT32_MAX, INT32_MIN) },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeView view;
+        CDRuler(&view).SetViewMapping(row.x, row.y);
+        EXPECT_EQ(view.viewport, row.viewport);
+    }
 }
