@@ -229,6 +229,8 @@ TEST(StyleTest, RecordsRoundTripAndOldOnesMergeIntoTheBasicStyle)
     style->GetPropertySet().SetIntValue(PROP_FILL_STYLE, 3);
     const QByteArray bytes = diagramtest::Store(*style);
     EXPECT_TRUE(bytes.startsWith(ClassTag("CDStyle", 2) + QByteArray::fromHex("02000000 01000000 18000000")));
+    // The basic style's source endpoint: base record, the endpoint's own schema, style 0.
+    EXPECT_TRUE(bytes.contains(ClassTag("CDEndpointProperty", 1) + QByteArray::fromHex("01000000 58020000 01000000 00000000")));
     const SmartPtr<CDStyle> loaded = LoadObject<CDStyle>(bytes);
     ASSERT_TRUE(loaded);
     ASSERT_EQ(loaded->GetPropertySet().GetCount(), 24);
