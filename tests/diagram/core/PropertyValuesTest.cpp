@@ -278,6 +278,8 @@ TEST(FontPropertiesTest, ASchemaOneRecordSkipsTheIntegerAfterTheSize)
     EXPECT_EQ(font->GetItalic(), 1);
     EXPECT_EQ(font->GetUnderline(), 0);
     EXPECT_EQ(font->GetStrikeOut(), 1);
+    EXPECT_EQ(font->GetLegacyInteger(), 0x77777777); // kept for old component records
+    EXPECT_EQ(CDFontProperties().GetLegacyInteger(), 0);
 }
 
 TEST(FontPropertiesTest, SettersKeepSizeAndHeightTogetherAndRefuseBadValues)
