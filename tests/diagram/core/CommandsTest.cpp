@@ -134,9 +134,13 @@ TEST(CommandComponentsTest, EachComponentIsHeldOnceWhateverIsAdded)
         command.GetComponents(listed); // appends
         EXPECT_EQ(listed.Items(), (std::vector<CMvcVisualComponent*> { nullptr, a, b }));
 
-        auto clone = command.Clone();
+        const CDCommand& asBase = command;
+        auto clone = asBase.Clone(); // the copy a macro or a repeat makes of any command
         EXPECT_EQ(a->Count(), 3);
+        ASSERT_NE(clone, nullptr);
         EXPECT_EQ(clone->GetTypeId(), 13);
+        DeathLog commandDeaths;
+        EXPECT_EQ(ScriptedCommand(1, commandDeaths).Clone(), nullptr); // a command that cannot be copied
         clone.reset();
         EXPECT_EQ(a->Count(), 2);
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,34 @@ TEST(PropertySetTest, NestedContainersAndValueLists)
     for (int index = 0; index < set->GetCount(); ++index) {
         EXPECT_NE(copy->GetAt(index), set->GetAt(index));
         EXPECT_TRUE(copy->GetAt(index)->IsEqual(*set->GetAt(index)));
+    }
+}
+
+TEST(PropertySetTest, AComponentIsVisibleWithVisibleSetAndLayerFlagBitZero)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<int> visible;
+        std::optional<int> layerFlags;
+        bool expected;
+    };
+    const Case cases[] = {
+        { "the defaults of a component", 1, 3, true },
+        { "hidden", 0, 3, false },
+        { "its layer hidden", 1, 2, false },
+        { "any non-zero visible value", -1, 1, true },
+        { "no layer flags", 1, std::nullopt, false },
+        { "no visible value", std::nullopt, 1, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SmartPtr<CDPropertySetContainer> set(new CDPropertySetContainer);
+        if (c.visible)
+            set->AddValue(std::make_unique<CDIntProperty>(PROP_VISIBLE, *c.visible), false);
+        if (c.layerFlags)
+            set->AddValue(std::make_unique<CDIntProperty>(PROP_LAYER_FLAGS, *c.layerFlags), false);
+        EXPECT_EQ(IsComponentVisible(*set), c.expected);
     }
 }
 
