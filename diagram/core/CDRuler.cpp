@@ -2,6 +2,13 @@
 
 #include "diagram/core/CMvcVisualComponent.h"
 #include "diagram/core/SaturatingCast.h"
+#include "platform/StringTable.h"
+
+namespace {
+
+constexpr int kMeasureUnitNameBase = 10000;
+
+} // namespace
 
 void CDRuler::SetScale(const CDMeasure& page, const CDMeasure& measured)
 {
@@ -47,6 +54,18 @@ void CDRuler::GetSizeInMeasure(const Common::IBounds2D& part, CDMeasure& width, 
     const Common::Rect bounds = part.GetBounds();
     LogicalToMeasure(bounds.Width(), width, false);
     LogicalToMeasure(bounds.Height(), height, true);
+}
+
+void CDRuler::GetPointInMeasure(const IPointSource& source, CDMeasure& x, CDMeasure& y, int selector) const
+{
+    const QPoint point = source.GetPointAt(selector);
+    LogicalToMeasure(point.x(), x, false);
+    LogicalToMeasure(point.y(), y, true);
+}
+
+QString GetMeasureUnitDisplayName(CDMeasureUnit unit)
+{
+    return platform::loadString(kMeasureUnitNameBase + int(unit));
 }
 
 void CDRuler::SetViewMapping(const CDMeasure& x, const CDMeasure& y)

@@ -128,6 +128,28 @@ TEST(CDRulerTest, ViewMappingGivesEachLogicalUnitTheMeasuredSize)
     EXPECT_EQ(view.viewport, QSize(480000, 240000));
 }
 
+TEST(CDRulerTest, PointsConvertOnEachAxisAndUnitsHaveTheirDisplayNames)
+{
+    struct Corners : IPointSource
+    {
+        QPoint GetPointAt(int selector) const override { return selector == 2 ? QPoint(200, -50) : QPoint(); }
+    };
+    FakeView view;
+    view.mode = MM_LOENGLISH; // 0.01 in a unit
+    CDRuler ruler(&view);
+    ruler.SetScale(inches(1), CDMeasure(CDMeasureUnit::Feet, 1)); // an inch stands for a foot
+    CDMeasure x(CDMeasureUnit::Feet, 0);
+    CDMeasure y(CDMeasureUnit::Inches, 0);
+    ruler.GetPointInMeasure(Corners(), x, y, 2);
+    EXPECT_NEAR(x.GetValue(), 2.0f, 1e-4f); // 2 in of page: 2 ft
+    EXPECT_NEAR(y.GetValue(), -6.0f, 1e-4f); // half an inch of page: 6 in
+
+    const char* names[] = { "Inches", "Feet", "Yards", "Miles", "Millimeters", "Centimeters", "Meters", "Kilometers",
+        "Points" };
+    for (int unit = 0; unit < 9; ++unit)
+        EXPECT_EQ(GetMeasureUnitDisplayName(CDMeasureUnit(unit)).toStdString(), names[unit]);
+}
+
 TEST(CDRulerTest, ViewMappingSaturatesBeyondThe32BitRange)
 {
     // A mile is 63360 inches: 10000 x 63360 x 96 is far beyond what an extent holds.
