@@ -1,6 +1,6 @@
 #include "details/HistoryList.h"
 
-#include "app/settings/XmlDocumentFile.h"
+#include "app/RegularFile.h"
 #include "app/watch/CFileWatchNotifier.h"
 #include "details/HistoryFile.h"
 #include "details/HistoryGroupCaption.h"
@@ -205,7 +205,7 @@ bool HistoryList::SaveHistory()
     if (!m_loaded) // captures listed before the file was read join its rows
         LoadHistory();
     if (m_keepFileAside && QFile::exists(m_filePath)) {
-        if (!KeepCorruptCopy(m_filePath, &m_lastError))
+        if (!setFileAside(m_filePath, &m_lastError))
             return false;
     }
     m_keepFileAside = false;

@@ -3,6 +3,7 @@
 #include "app/watch/CFileWatchNotifier.h"
 #include "details/HistoryFile.h"
 #include "tests/details/FakeHistoryServices.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/ScratchMount.h"
 
 #include <QFile>
@@ -258,6 +259,38 @@ TEST_F(HistoryListTest, MalformedFileLoadsEmptyAndIsKeptAside)
     ASSERT_TRUE(m_list.RemoveItem(QStringLiteral("/shots/b.png"), false));
     ASSERT_TRUE(m_list.SaveHistory());
     EXPECT_FALSE(QFile::exists(m_file + QStringLiteral(".corrupt")));
+}
+
+// A history that is a link to a device, a pipe, a folder or far too long is never read
+// (it would hang the start or exhaust the memory) and never copied; it is set aside once
+// and the next save writes the history in its place.
+TEST_F(HistoryListTest, WhatIsNoReadableFileIsSetAsideOnceAndReplaced)
+{
+    m_services.AddFile(QStringLiteral("/shots/b.png"), at("2026-12-16T09:10:00"));
+    for (const testsupport::OddFileCase& c : testsupport::kOddFiles) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = GetHistoryFilePath(dir.path());
+        ASSERT_TRUE(testsupport::makeOddFile(c.kind, path));
+        HistoryList list(m_services, path, QStringLiteral("Veltor Snapwright"), QStringLiteral("1.0.0"));
+        QStringList reports;
+        list.SetProblemReporter([&](const QString& text) { reports.append(text); });
+        EXPECT_TRUE(list.LoadHistory());
+        EXPECT_TRUE(list.Groups().empty());
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports.front().contains(QStringLiteral("History.xml.corrupt")));
+
+        ASSERT_TRUE(list.AddItem(QStringLiteral("/shots/b.png"), false));
+        ASSERT_TRUE(list.SaveHistory()) << list.GetLastError().toStdString();
+        EXPECT_TRUE(testsupport::isPlainRegularFile(path));
+        EXPECT_EQ(ReadHistoryFile(path, QStringLiteral("Veltor_Snapwright")).paths,
+            QStringList { QStringLiteral("/shots/b.png") });
+        EXPECT_TRUE(testsupport::isOddFile(c.kind, path + QStringLiteral(".corrupt")));
+
+        EXPECT_TRUE(list.Rebuild());
+        EXPECT_EQ(list.Paths(), QStringList { QStringLiteral("/shots/b.png") }) << "read back";
+        EXPECT_EQ(reports.size(), 1) << "told once";
+    }
 }
 
 TEST_F(HistoryListTest, FailedWriteKeepsTheListDirtyAndTheOldFile)
