@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace {
 
 // Paths compare exactly, in their cleaned form: on Linux "Shot.png" and "shot.png" are
@@ -85,7 +87,8 @@ std::vector<CHistoryGroupRow>::iterator HistoryList::InsertGroup(const QString& 
 const CHistoryItemRow* HistoryList::AddItem(const QString& path, bool redraw)
 {
     const std::optional<CPathSpec> status = m_services.ReadFileStatus(cleaned(path));
-    if (!status)
+    // Only regular files: anything else (a pipe, a device) could block whoever opens it.
+    if (!status || !S_ISREG(status->GetAttributes()))
         return nullptr;
     const QDateTime created = QDateTime::fromSecsSinceEpoch(CreationTimeOf(*status));
     const HistoryGroupCaption group = GetGroupCaption(created, m_services.CurrentTime());

@@ -56,8 +56,9 @@ public:
     void Stop();
 
     void QueueAdd(const QString& path);
-    // Adds an existing file under its date group; null when the file cannot be read or
-    // is listed already. The row stays valid until the list changes.
+    // Adds an existing regular file under its date group; null when the file cannot be
+    // read, is no regular file or is listed already. The row stays valid until the list
+    // changes.
     const CHistoryItemRow* AddItem(const QString& path, bool redraw);
     bool RemoveItem(const QString& path, bool postLayout);
     [[nodiscard]] const CHistoryItemRow* FindItem(const QString& path) const;
