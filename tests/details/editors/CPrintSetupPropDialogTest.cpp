@@ -23,22 +23,7 @@
 namespace {
 
 using editortest::FakeList;
-
-// Runs `call`; the texts of the message boxes it showed, each closed at once.
-QStringList boxesShownBy(const std::function<void()>& call)
-{
-    QStringList texts;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&texts] {
-        if (auto* box = qobject_cast<CAppMessageBox*>(QApplication::activeModalWidget())) {
-            texts.append(box->ClipboardText());
-            box->reject();
-        }
-    });
-    watch.start(5);
-    call();
-    return texts;
-}
+using editortest::boxesShownBy;
 
 TEST(PrintPlacementTest, PlacesTheCaptureOnTheSamplePage)
 {
