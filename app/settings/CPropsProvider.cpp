@@ -102,8 +102,8 @@ bool CPropsProvider::ParseFile(const QString& path, pugi::xml_document& document
     QString problem = file.problem;
     if (file.state == RegularFileState::Read) {
         const QByteArray& bytes = file.bytes;
-        const pugi::xml_parse_result parsed = document.load_buffer(
-            bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
+        const pugi::xml_parse_result parsed
+            = document.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
         if (!parsed)
             problem = QStringLiteral("%1 at byte %2").arg(QString::fromUtf8(parsed.description())).arg(parsed.offset);
         else if (depthOf(document) > kMaxDepth)

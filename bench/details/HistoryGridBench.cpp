@@ -106,4 +106,3 @@ void BM_HistoryTenThousandRemovals(benchmark::State& state)
 BENCHMARK(BM_HistoryTenThousandRemovals)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
-

@@ -20,7 +20,8 @@ struct FreeContext
 
 } // namespace
 
-bool CheckFileSigner(const QString& version, const QString& sha256, const QString& signature, const QByteArray& publicKey)
+bool CheckFileSigner(
+    const QString& version, const QString& sha256, const QString& signature, const QByteArray& publicKey)
 {
     const auto decoded = QByteArray::fromBase64Encoding(signature.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() != kSignatureSize || publicKey.size() != kKeySize)

@@ -230,4 +230,3 @@ TEST(SettingsSafetyTest, WhatIsNoReadableFileIsSetAsideOnceAndReplaced)
 }
 
 } // namespace
-

@@ -21,7 +21,8 @@ namespace {
 using testsupport::processEventsUntil;
 
 class HistoryFrameX11Test : public testsupport::X11Test
-{ };
+{
+};
 
 TEST_F(HistoryFrameX11Test, OpensWithTheFirstGroupCaptionAboveTheSelectedFirstFile)
 {
@@ -47,9 +48,8 @@ TEST_F(HistoryFrameX11Test, OpensWithTheFirstGroupCaptionAboveTheSelectedFirstFi
     auto* frame = static_cast<CHistoryFrameWnd*>(manager.GetFrame(CDetailManager::History));
     CBaseHistoryWnd* history = frame->GetHistoryWnd();
     manager.Show(CDetailManager::History);
-    ASSERT_TRUE(processEventsUntil([&] {
-        return frame->isVisible() && frame->windowHandle()->isExposed() && history->height() > 100;
-    }));
+    ASSERT_TRUE(processEventsUntil(
+        [&] { return frame->isVisible() && frame->windowHandle()->isExposed() && history->height() > 100; }));
     ASSERT_GT(history->verticalScrollBar()->maximum(), 0) << "the list is longer than the window";
 
     ASSERT_GE(history->Layout().RowCount(), 2);

@@ -22,8 +22,8 @@
 
 namespace {
 
-using editortest::FakeList;
 using editortest::boxesShownBy;
+using editortest::FakeList;
 
 TEST(PrintPlacementTest, PlacesTheCaptureOnTheSamplePage)
 {

@@ -198,8 +198,15 @@ TEST(CWatermarkPropDialogTest, SizeThatDrawsNothingIsRefusedAtOk)
         bool taken;
     };
     const Case cases[] = {
-        { "abc", false }, { "0", false }, { "0.4", false }, { "", false }, { "-12", false }, { "12abc", false },
-        { "1", true }, { "11.5", true }, { " 36 ", true },
+        { "abc", false },
+        { "0", false },
+        { "0.4", false },
+        { "", false },
+        { "-12", false },
+        { "12abc", false },
+        { "1", true },
+        { "11.5", true },
+        { " 36 ", true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
