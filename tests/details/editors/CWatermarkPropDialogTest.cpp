@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -192,34 +193,21 @@ TEST(CWatermarkPropDialogTest, ControlsOpenFromTheFormatAndOkTakesThem)
 
 TEST(CWatermarkPropDialogTest, SizeThatDrawsNothingIsRefusedAtOk)
 {
-    struct Case
-    {
-        const char* size;
-        bool taken;
-    };
-    const Case cases[] = {
-        { "abc", false },
-        { "0", false },
-        { "0.4", false },
-        { "", false },
-        { "-12", false },
-        { "12abc", false },
-        { "1", true },
-        { "11.5", true },
-        { " 36 ", true },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.size);
+    // Each size typed before OK, with the size stored, or 0 when OK must refuse it.
+    const std::pair<const char*, double> sizes[] = { { "abc", 0 }, { "0", 0 }, { "0.4", 0 }, { "", 0 }, { "-12", 0 },
+        { "12abc", 0 }, { "1", 1 }, { "11.5", 11.5 }, { " 36 ", 36 } };
+    for (const auto& [typed, stored] : sizes) {
+        SCOPED_TRACE(typed);
         WatermarkFormat format = freshFormat();
         const WatermarkFormat before = format;
         OpenWatermarkDialog open(format);
         open.dialog.TextEdit()->setText(QStringLiteral("changed"));
-        open.dialog.SizeCombo()->setEditText(QString::fromLatin1(c.size));
+        open.dialog.SizeCombo()->setEditText(QString::fromLatin1(typed));
         const QStringList boxes = editortest::boxesShownBy([&] { open.ok(); });
-        if (c.taken) {
+        if (stored != 0) {
             EXPECT_TRUE(boxes.isEmpty());
             EXPECT_FALSE(open.dialog.isVisible());
-            EXPECT_DOUBLE_EQ(format.textFormat.size, QString::fromLatin1(c.size).trimmed().toDouble());
+            EXPECT_DOUBLE_EQ(format.textFormat.size, stored);
             continue;
         }
         ASSERT_EQ(boxes.size(), 1);
