@@ -7,6 +7,7 @@
 #include "uikit/CSwHstToolTipCtrl.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -171,8 +172,11 @@ void CBaseHistoryWnd::SelectFirstItem()
 {
     const int first = GetFirstItem();
     if (first >= 0) {
-        EnsureRowVisible(first);
         ClickRow(first, Qt::NoModifier);
+        // The first file stands right under its group's caption, so the top of the list
+        // shows both; scrolling to fit the window's present height would hide the caption
+        // once a hidden window gets its real height.
+        verticalScrollBar()->setValue(0);
     } else if (Layout().RowCount() > 0) {
         Layout().SetExpanded(0, true);
         AdjustLayout();

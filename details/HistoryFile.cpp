@@ -1,9 +1,8 @@
 #include "details/HistoryFile.h"
 
+#include "app/RegularFile.h"
 #include "app/TextHelpers.h"
 #include "app/settings/XmlDocumentFile.h"
-
-#include <QFile>
 
 #include <pugixml.hpp>
 
@@ -31,19 +30,15 @@ QString HistoryRootName(const QString& productName)
 HistoryFileContents ReadHistoryFile(const QString& path, const QString& rootName)
 {
     HistoryFileContents contents;
-    QFile file(path);
-    if (!file.exists())
+    const RegularFileRead file = readRegularFile(path, kMaxSettingsFileBytes);
+    if (file.state == RegularFileState::Missing)
         return contents;
     contents.state = HistoryFileState::Unreadable;
-    if (!file.open(QIODevice::ReadOnly)) {
-        contents.problem = file.errorString();
+    if (file.state != RegularFileState::Read) {
+        contents.problem = file.problem;
         return contents;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        contents.problem = file.errorString();
-        return contents;
-    }
+    const QByteArray& bytes = file.bytes;
     pugi::xml_document document;
     const pugi::xml_parse_result parsed
         = document.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_auto);

@@ -1,6 +1,6 @@
 #include "details/HistoryList.h"
 
-#include "app/settings/XmlDocumentFile.h"
+#include "app/RegularFile.h"
 #include "app/watch/CFileWatchNotifier.h"
 #include "details/HistoryFile.h"
 #include "details/HistoryGroupCaption.h"
@@ -11,6 +11,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <iterator>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -67,11 +70,16 @@ void HistoryList::QueueAdd(const QString& path)
     m_pending.append(path);
     if (m_pendingArmed)
         m_services.KillTimer(TIMER_HISTORY_PENDING_ADD);
+    ArmPendingTimer();
+}
+
+void HistoryList::ArmPendingTimer()
+{
     m_services.SetTimer(TIMER_HISTORY_PENDING_ADD, kPendingAddInterval);
     m_pendingArmed = true;
 }
 
-std::vector<CHistoryGroupRow>::iterator HistoryList::InsertGroup(const QString& caption, int key)
+HistoryList::GroupIterator HistoryList::InsertGroup(const QString& caption, int key)
 {
     // Before the group with the smallest key above the new one, the first of equals.
     auto before = m_groups.end();
@@ -85,7 +93,8 @@ std::vector<CHistoryGroupRow>::iterator HistoryList::InsertGroup(const QString& 
 const CHistoryItemRow* HistoryList::AddItem(const QString& path, bool redraw)
 {
     const std::optional<CPathSpec> status = m_services.ReadFileStatus(cleaned(path));
-    if (!status)
+    // Only regular files: anything else (a pipe, a device) could block whoever opens it.
+    if (!status || !S_ISREG(status->GetAttributes()))
         return nullptr;
     const QDateTime created = QDateTime::fromSecsSinceEpoch(CreationTimeOf(*status));
     const HistoryGroupCaption group = GetGroupCaption(created, m_services.CurrentTime());
@@ -102,7 +111,7 @@ const CHistoryItemRow* HistoryList::AddItem(const QString& path, bool redraw)
         return nullptr;
     }
     found->children.push_back(CHistoryItemRow { *status, status->GetBaseName(), status->GetFullPath() });
-    m_listed.insert(status->GetFullPath());
+    m_listed.insert(status->GetFullPath(), RowPlace { found, std::prev(found->children.end()) });
     m_services.WatchFolder(status->GetPath());
     m_dirty = true;
     if (redraw)
@@ -113,37 +122,26 @@ const CHistoryItemRow* HistoryList::AddItem(const QString& path, bool redraw)
 bool HistoryList::RemoveItem(const QString& path, bool postLayout)
 {
     const QString wanted = cleaned(path);
-    for (auto group = m_groups.begin(); group != m_groups.end(); ++group) {
-        auto item = std::find_if(group->children.begin(), group->children.end(),
-            [&](const CHistoryItemRow& row) { return row.fullPath == wanted; });
-        if (item == group->children.end())
-            continue;
-        m_dirty = true;
-        if (m_current == wanted)
-            SetCurrentPath(QString());
-        group->children.erase(item);
-        m_listed.remove(wanted);
-        if (group->children.empty())
-            m_groups.erase(group);
-        if (postLayout)
-            PostLayout();
-        return true;
-    }
-    return false;
+    const auto found = m_listed.constFind(wanted);
+    if (found == m_listed.constEnd())
+        return false;
+    const RowPlace place = found.value();
+    m_listed.erase(found);
+    m_dirty = true;
+    if (m_current == wanted)
+        SetCurrentPath(QString());
+    place.group->children.erase(place.item);
+    if (place.group->children.empty())
+        m_groups.erase(place.group);
+    if (postLayout)
+        PostLayout();
+    return true;
 }
 
 const CHistoryItemRow* HistoryList::FindItem(const QString& path) const
 {
-    const QString wanted = cleaned(path);
-    if (!m_listed.contains(wanted))
-        return nullptr;
-    for (const CHistoryGroupRow& group : m_groups) {
-        for (const CHistoryItemRow& item : group.children) {
-            if (item.fullPath == wanted)
-                return &item;
-        }
-    }
-    return nullptr;
+    const auto found = m_listed.constFind(cleaned(path));
+    return found == m_listed.constEnd() ? nullptr : &*found->item;
 }
 
 const CHistoryGroupRow* HistoryList::FindGroup(const QString& caption) const
@@ -205,7 +203,7 @@ bool HistoryList::SaveHistory()
     if (!m_loaded) // captures listed before the file was read join its rows
         LoadHistory();
     if (m_keepFileAside && QFile::exists(m_filePath)) {
-        if (!KeepCorruptCopy(m_filePath, &m_lastError))
+        if (!setFileAside(m_filePath, &m_lastError))
             return false;
     }
     m_keepFileAside = false;
@@ -288,6 +286,8 @@ void HistoryList::OnPendingAdd()
         }
         AdjustLayout();
         SetCurrentPath(!newest.isEmpty() ? newest : (FindItem(before) ? before : QString()));
+    } else if (m_layoutDeferred) {
+        AdjustLayout();
     }
     m_services.KillTimer(TIMER_HISTORY_PENDING_ADD);
     m_pendingArmed = false;
@@ -298,8 +298,8 @@ void HistoryList::OnFileWatchNotify(const CFileWatchNotifier& record)
     const QString path = childPath(record.m_folder, record.m_name);
     switch (record.m_action) {
     case CFileWatchNotifier::Removed:
-        if (RemoveItem(path, true))
-            AdjustLayout();
+        if (RemoveItem(path, false))
+            DeferLayout();
         break;
     case CFileWatchNotifier::Modified: {
         const CHistoryItemRow* row = FindItem(path);
@@ -308,19 +308,17 @@ void HistoryList::OnFileWatchNotify(const CFileWatchNotifier& record)
         const std::optional<CPathSpec> status = m_services.ReadFileStatus(cleaned(path));
         if (!status || CreationTimeOf(*status) == CreationTimeOf(row->path))
             break; // a change of content alone leaves the row as it is
-        RemoveItem(path, true);
-        AdjustLayout();
-        AddItem(path, true);
-        AdjustLayout();
+        RemoveItem(path, false);
+        AddItem(path, false);
+        DeferLayout();
         break;
     }
     case CFileWatchNotifier::Renamed:
         if (!FindItem(path))
             break;
-        RemoveItem(path, true);
-        AdjustLayout();
-        AddItem(childPath(record.m_folder, record.m_newName), true);
-        AdjustLayout();
+        RemoveItem(path, false);
+        AddItem(childPath(record.m_folder, record.m_newName), false);
+        DeferLayout();
         break;
     default:
         break;
@@ -330,7 +328,15 @@ void HistoryList::OnFileWatchNotify(const CFileWatchNotifier& record)
 void HistoryList::AdjustLayout()
 {
     m_layoutPosted = false;
+    m_layoutDeferred = false;
     emit LayoutChanged();
+}
+
+void HistoryList::DeferLayout()
+{
+    m_layoutDeferred = true;
+    if (!m_pendingArmed) // an armed pass comes within its 100 ms and lays out anyway
+        ArmPendingTimer();
 }
 
 void HistoryList::PostLayout()

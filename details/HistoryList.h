@@ -2,13 +2,14 @@
 
 #include "app/paths/CPathSpec.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <vector>
+#include <list>
 
 class CFileWatchNotifier;
 class HistoryServices;
@@ -26,7 +27,7 @@ struct CHistoryGroupRow
 {
     QString caption;
     int key = 0;
-    std::vector<CHistoryItemRow> children;
+    std::list<CHistoryItemRow> children;
 };
 
 // The capture history without its display: date-grouped rows, the queue that adds
@@ -56,8 +57,9 @@ public:
     void Stop();
 
     void QueueAdd(const QString& path);
-    // Adds an existing file under its date group; null when the file cannot be read or
-    // is listed already. The row stays valid until the list changes.
+    // Adds an existing regular file under its date group; null when the file cannot be
+    // read, is no regular file or is listed already. The row stays valid until it is
+    // removed.
     const CHistoryItemRow* AddItem(const QString& path, bool redraw);
     bool RemoveItem(const QString& path, bool postLayout);
     [[nodiscard]] const CHistoryItemRow* FindItem(const QString& path) const;
@@ -72,7 +74,7 @@ public:
     void OnTimer(int id);
     void OnFileWatchNotify(const CFileWatchNotifier& record);
 
-    [[nodiscard]] const std::vector<CHistoryGroupRow>& Groups() const { return m_groups; }
+    [[nodiscard]] const std::list<CHistoryGroupRow>& Groups() const { return m_groups; }
     // Every file in list order: groups by key, files in the order added.
     [[nodiscard]] QStringList Paths() const;
     [[nodiscard]] bool IsDirty() const { return m_dirty; }
@@ -96,22 +98,35 @@ signals:
 private:
     void AdjustLayout();
     void PostLayout();
+    // Lays the rows out once at the end of the pending pass, so that a burst of folder
+    // changes costs one layout.
+    void DeferLayout();
     void ClearRows();
     void RegroupInMemory();
     void OnPendingAdd();
     void OnDayCheck();
-    std::vector<CHistoryGroupRow>::iterator InsertGroup(const QString& caption, int key);
+    using GroupIterator = std::list<CHistoryGroupRow>::iterator;
+    GroupIterator InsertGroup(const QString& caption, int key);
+    void ArmPendingTimer();
+
+    // Where a listed file's row is; list iterators stay valid while rows come and go.
+    struct RowPlace
+    {
+        GroupIterator group;
+        std::list<CHistoryItemRow>::iterator item;
+    };
 
     HistoryServices& m_services;
     QString m_filePath;
     QString m_productName;
     QString m_productVersion;
-    std::vector<CHistoryGroupRow> m_groups;
-    QSet<QString> m_listed; // every row's full path, so that adding stays fast with many files
+    std::list<CHistoryGroupRow> m_groups;
+    QHash<QString, RowPlace> m_listed; // every row by its full path, so that many files stay fast
     QStringList m_pending;
     bool m_pendingArmed = false;
     bool m_dirty = false;
     bool m_layoutPosted = false;
+    bool m_layoutDeferred = false;
     int m_weekday = 0;
     QString m_current;
     QString m_lastError;

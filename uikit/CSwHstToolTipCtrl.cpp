@@ -1,5 +1,9 @@
 #include "uikit/CSwHstToolTipCtrl.h"
 
+#include "app/RegularFile.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -55,7 +59,11 @@ bool CSwHstToolTipCtrl::Load(const QString& path)
     m_thumbnail = QImage();
     m_format.clear();
     m_imageSize = QSize();
-    QImageReader reader(path);
+    // Only a regular file is opened: a pipe under the mouse would block the UI thread.
+    QFile file;
+    if (!openRegularFile(file, path))
+        return true;
+    QImageReader reader(&file, QFileInfo(path).suffix().toLatin1()); // the suffix only hints
     const QByteArray format = reader.format(); // asked before reading, while the file is open
     const QImage image = reader.read();
     if (image.isNull())

@@ -60,6 +60,15 @@ bool CDirSpec::SetFolder(const QString& folder)
     return true;
 }
 
+bool CDirSpec::SetFileSystemFolder(const QString& folder)
+{
+    if ((folder.size() > 1 && folder.endsWith(u'/')) || folder.contains(QChar(0)))
+        return false;
+    m_drive.clear();
+    m_folder = folder;
+    return true;
+}
+
 bool CDirSpec::SetPath(const QString& path)
 {
     m_drive.clear();

@@ -29,6 +29,9 @@ public:
     // Fails for a text ending in "/" (other than the root) or holding an invalid character.
     bool SetFolder(const QString& folder);
     bool SetPath(const QString& path);
+    // Takes a folder as the file system names it: every character but code 0, without
+    // a trailing "/" (other than the root). The rule above is for folders typed in.
+    bool SetFileSystemFolder(const QString& folder);
     [[nodiscard]] QString GetDrive() const { return m_drive; }
     [[nodiscard]] QString GetFolder() const { return m_folder; }
     [[nodiscard]] QString GetPath() const { return m_drive + m_folder; }

@@ -134,6 +134,19 @@ bool CFileSpec::SetFullName(const QString& text)
     return true;
 }
 
+bool CFileSpec::IsFileSystemName(const QString& text)
+{
+    return !text.contains(u'/') && !text.contains(QChar(0)) && FitsNameLimit(text);
+}
+
+bool CFileSpec::SetFileSystemName(const QString& text)
+{
+    if (!IsFileSystemName(text))
+        return false;
+    m_fileName = text;
+    return true;
+}
+
 QString CFileSpec::FormatFileSize() const
 {
     return FormatFileSize(m_size);

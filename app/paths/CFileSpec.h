@@ -34,6 +34,9 @@ public:
     bool SetName(const QString& text);
     bool SetExtensionChecked(const QString& text);
     bool SetFullName(const QString& text);
+    // Takes a name as the file system holds it: every character but "/" and code 0,
+    // within the byte limit. The rule above is for names the program makes.
+    bool SetFileSystemName(const QString& text);
 
     // The size as "%.02f" with " B" to " EB".
     [[nodiscard]] QString FormatFileSize() const;
@@ -49,6 +52,7 @@ public:
 
     [[nodiscard]] static bool HasInvalidFileNameChar(const QString& text);
     [[nodiscard]] static bool FitsNameLimit(const QString& text);
+    [[nodiscard]] static bool IsFileSystemName(const QString& text);
 
     bool operator==(const CFileSpec& other) const
     {

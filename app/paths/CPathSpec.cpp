@@ -27,16 +27,18 @@ bool CPathSpec::SetPath(const QString& path)
     // The file part is taken whole: splitting off the extension and setting it against
     // the previous name could mix the old and new extensions, and a trailing dot is
     // part of a Linux file name.
+    // A path names a file that is, or will be, on this file system: its names keep
+    // every character Linux allows, whatever the rule for names the program makes.
     const QString file = path.mid(slash + 1);
-    if (!SetDrive(QString()) || !SetFolder(folder))
+    if (!SetFileSystemFolder(folder))
         return false;
-    return SetFullName(file);
+    return SetFileSystemName(file);
 }
 
 bool CPathSpec::SetDirAndFile(const CDirSpec& folder, const CFileSpec& file)
 {
     Assign(folder);
-    return SetFullName(file.GetFileName());
+    return SetFileSystemName(file.GetFileName());
 }
 
 QString CPathSpec::GetFullPath() const

@@ -19,8 +19,9 @@ public:
     [[nodiscard]] const platform::RuntimeClass* runtimeClass() const override { return &s_runtimeClass; }
     void Serialize(platform::Archive& archive) override;
 
-    // Splits at the last "/"; the folder and the file name are checked, and the first
-    // failing part ends the split (the parts already set stay).
+    // Splits at the last "/"; folder and name keep every character the file system
+    // allows (all but code 0). The first failing part ends the split (the parts already
+    // set stay).
     bool SetPath(const QString& path);
     bool SetDirAndFile(const CDirSpec& folder, const CFileSpec& file);
     [[nodiscard]] QString GetFullPath() const;

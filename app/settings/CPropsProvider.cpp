@@ -1,6 +1,7 @@
 #include "app/settings/CPropsProvider.h"
 
 #include "app/RegisteredMessages.h"
+#include "app/RegularFile.h"
 #include "app/settings/CAppProp.h"
 #include "app/settings/CBoolProp.h"
 #include "app/settings/CRectProp.h"
@@ -95,26 +96,20 @@ bool CPropsProvider::Init(const QString& path, const QString& rootName, const QS
 
 bool CPropsProvider::ParseFile(const QString& path, pugi::xml_document& document)
 {
-    QFile file(path);
-    if (!file.exists())
+    const RegularFileRead file = readRegularFile(path, kMaxSettingsFileBytes);
+    if (file.state == RegularFileState::Missing)
         return false;
-    QString problem;
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = file.errorString();
-    } else {
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            problem = file.errorString();
-        } else {
-            const pugi::xml_parse_result parsed = document.load_buffer(
-                bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
-            if (!parsed)
-                problem = QStringLiteral("%1 at byte %2").arg(QString::fromUtf8(parsed.description())).arg(parsed.offset);
-            else if (depthOf(document) > kMaxDepth)
-                problem = QStringLiteral("nested deeper than %1 levels").arg(kMaxDepth);
-            else
-                return CheckKeepable(path, bytes, document);
-        }
+    QString problem = file.problem;
+    if (file.state == RegularFileState::Read) {
+        const QByteArray& bytes = file.bytes;
+        const pugi::xml_parse_result parsed
+            = document.load_buffer(bytes.constData(), size_t(bytes.size()), pugi::parse_default, pugi::encoding_utf8);
+        if (!parsed)
+            problem = QStringLiteral("%1 at byte %2").arg(QString::fromUtf8(parsed.description())).arg(parsed.offset);
+        else if (depthOf(document) > kMaxDepth)
+            problem = QStringLiteral("nested deeper than %1 levels").arg(kMaxDepth);
+        else
+            return CheckKeepable(path, bytes, document);
     }
     document.reset();
     KeepAside(path,
@@ -176,7 +171,7 @@ bool CPropsProvider::WriteDocument(const pugi::xml_document& document, const QSt
 {
     if (!m_unreadablePath.isEmpty() && m_unreadablePath == path && QFile::exists(path)) {
         // The user's file may hold settings we could not read: keep it before it goes.
-        if (!KeepCorruptCopy(path, &m_lastError))
+        if (!setFileAside(path, &m_lastError))
             return false;
         m_unreadablePath.clear();
     }

@@ -3,7 +3,6 @@
 #include "app/SafeFileWrite.h"
 
 #include <QByteArray>
-#include <QFile>
 
 namespace {
 
@@ -38,15 +37,4 @@ bool WriteXmlDocument(const pugi::xml_document& document, const QString& path, Q
     ByteArrayWriter writer;
     document.save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
     return writeFileAtomically(path, writer.bytes, errorText);
-}
-
-bool KeepCorruptCopy(const QString& path, QString* errorText)
-{
-    const QString kept = path + QStringLiteral(".corrupt");
-    QFile::remove(kept);
-    if (QFile::copy(path, kept))
-        return true;
-    if (errorText)
-        *errorText = QStringLiteral("Cannot keep the unreadable file \"%1\" as \"%2\"").arg(path, kept);
-    return false;
 }

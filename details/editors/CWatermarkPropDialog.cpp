@@ -8,6 +8,7 @@
 #include "platform/gdi/GdiMapping.h"
 #include "platform/kit/ColorButton.h"
 #include "uikit/CThemedFontComboBox.h"
+#include "uikit/MessageBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -229,7 +230,9 @@ bool CWatermarkPropDialog::OnInitDialog()
     for (int angle : { -180, -135, -90, -45, 0, 45, 90, 135, 180 })
         m_angle->addItem(QString::asprintf("%d", angle));
     m_opacity->setRange(0, 100);
-    m_opacity->setValue(int(m_brush.opacity * 100));
+    // Rounded: the file keeps opacity x 255 truncated, and only rounding brings back the
+    // position it was set from, so that opening and OK never move the stored opacity.
+    m_opacity->setValue(qRound(m_brush.opacity * 100));
     m_color->SetPalette(platform::kit::ColorButton::StandardPalette());
     m_color->SetColumnsNumber(14);
     if (m_brush.color.alpha != 0.0)
@@ -321,8 +324,21 @@ void CWatermarkPropDialog::ApplyAndRepaint()
     m_preview->repaint();
 }
 
+bool CWatermarkPropDialog::SizeIsValid() const
+{
+    // A size below one draws nothing, and every later capture would lose its watermark.
+    bool isNumber = false;
+    const double size = m_size->currentText().trimmed().toDouble(&isNumber);
+    return isNumber && std::isfinite(size) && size >= 1.0;
+}
+
 void CWatermarkPropDialog::OnOK()
 {
+    if (!SizeIsValid()) {
+        ShowWarningBox(false, QStringLiteral("Please enter a size of at least 1."));
+        m_size->setFocus();
+        return;
+    }
     ApplyControls(m_format);
     m_result.text = m_text;
     m_result.brush = m_brush;

@@ -62,6 +62,8 @@ private:
     void ReadMembers();
     void PutMembers();
     void ApplyAndRepaint();
+    // A number of at least 1: the text a size must be for OK.
+    [[nodiscard]] bool SizeIsValid() const;
     void OnOK();
 
     WatermarkFormat& m_result;

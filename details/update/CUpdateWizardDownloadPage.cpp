@@ -81,14 +81,15 @@ bool CUpdateWizardDownloadPage::DownloadInstaller(
     return result.stored;
 }
 
-bool CUpdateWizardDownloadPage::InstallerPasses(const QString& path, const QString& md5, const QString& sha256) const
+bool CUpdateWizardDownloadPage::InstallerPasses(const QString& md5, const QString& sha256) const
 {
     const CUpdateWizardSheet* sheet = UpdateSheet();
     // MD5 only catches damage; the SHA-256 and the maker's signature are what let it run.
     if (!sheet->m_expectedMd5.isEmpty() && !DigestTextMatches(md5, sheet->m_expectedMd5, kMd5Digits))
         return false;
     return DigestTextMatches(sha256, sheet->m_expectedSha256, kSha256Digits)
-        && CheckFileSigner(path, sheet->m_signature, UpdatePublicKey(sheet->Settings()));
+        && CheckFileSigner(sheet->m_availableVersionText, sheet->m_expectedSha256, sheet->m_signature,
+            UpdatePublicKey(sheet->Settings()));
 }
 
 int CUpdateWizardDownloadPage::OnWizardNext()
@@ -101,7 +102,7 @@ int CUpdateWizardDownloadPage::OnWizardNext()
         ShowErrorBox(error);
         return kStayOnPage;
     }
-    if (!InstallerPasses(path, md5, sha256)) {
+    if (!InstallerPasses(md5, sha256)) {
         // A file that failed a check is never left where it could be started.
         QFile::remove(path);
         if (AskYesNoWarning(false, kCorruptDownloadText) == IDYES) {

@@ -22,7 +22,7 @@ public:
 
 private:
     // Whether the stored installer is the one the maker signed.
-    [[nodiscard]] bool InstallerPasses(const QString& path, const QString& md5, const QString& sha256) const;
+    [[nodiscard]] bool InstallerPasses(const QString& md5, const QString& sha256) const;
     void UpdateVersionLabel();
 
     QLabel* m_versionLabel;

@@ -97,12 +97,14 @@ bool CUpdateWizardPage::FetchVersionInfo(const QString& productName, UpdateVersi
     sheet->m_expectedMd5.clear();
     sheet->m_expectedSha256.clear();
     sheet->m_signature.clear();
+    sheet->m_availableVersionText.clear();
     if (entry->productFound) {
         version = entry->version;
         text = entry->installerAddress;
         sheet->m_expectedMd5 = entry->md5;
         sheet->m_expectedSha256 = entry->sha256;
         sheet->m_signature = entry->signature;
+        sheet->m_availableVersionText = entry->versionText;
     }
     return true;
 }

@@ -27,6 +27,7 @@ public:
     QString m_productVersion;
     UpdateVersion m_installedVersion;
     UpdateVersion m_availableVersion;
+    QString m_availableVersionText; // as the manifest writes it, for the signature
     // The installer's address, or the error text of the last manifest read.
     QString m_installerAddress;
     QString m_expectedMd5;

@@ -1,7 +1,5 @@
 #include "details/update/CheckFileSigner.h"
 
-#include <QFile>
-
 #include <openssl/evp.h>
 
 #include <memory>
@@ -22,28 +20,22 @@ struct FreeContext
 
 } // namespace
 
-bool CheckFileSigner(const QString& path, const QString& signature, const QByteArray& publicKey)
+bool CheckFileSigner(
+    const QString& version, const QString& sha256, const QString& signature, const QByteArray& publicKey)
 {
     const auto decoded = QByteArray::fromBase64Encoding(signature.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() != kSignatureSize || publicKey.size() != kKeySize)
         return false;
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (version.isEmpty() || sha256.isEmpty())
         return false;
-    // Ed25519 signs the message whole, so the file is mapped rather than read into memory.
-    const qint64 size = file.size();
-    const uchar* bytes = size > 0 ? file.map(0, size) : nullptr;
-    if (size > 0 && !bytes)
-        return false;
+    const QByteArray line = QStringLiteral("Snapwright %1 %2").arg(version, sha256).toUtf8();
 
     std::unique_ptr<EVP_PKEY, FreeKey> key(EVP_PKEY_new_raw_public_key(
         EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(publicKey.constData()), size_t(kKeySize)));
     std::unique_ptr<EVP_MD_CTX, FreeContext> context(EVP_MD_CTX_new());
     if (!key || !context || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1)
         return false;
-    static const unsigned char kEmpty = 0;
     return EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(decoded.decoded.constData()),
-               size_t(kSignatureSize), bytes ? bytes : &kEmpty, size_t(size))
+               size_t(kSignatureSize), reinterpret_cast<const unsigned char*>(line.constData()), size_t(line.size()))
         == 1;
 }

@@ -81,13 +81,17 @@ InstallerResult DownloadInstallerFile(const InstallerRequest& request, int& file
     }
 
     InstallerDigests digests;
-    InstallerSink sink { &file, &digests };
+    InstallerSink sink { &file, &digests, 0 };
     CURLcode code
         = digests.IsValid() ? SetWriteSink(request.curl, &InstallerWriteCallback, &sink) : CURLE_OUT_OF_MEMORY;
+    // A size the server announces beyond the bound is refused before anything arrives.
+    if (code == CURLE_OK)
+        code = curl_easy_setopt(request.curl, CURLOPT_MAXFILESIZE_LARGE, kMaxInstallerBytes);
     if (code == CURLE_OK)
         code = TransferUrlWithProgress(request.address, QStringLiteral("Downloading..."), &CloseInstallerFile, &file,
             request.parent, request.curl);
     SetWriteSink(request.curl, nullptr, nullptr);
+    curl_easy_setopt(request.curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(0));
     CloseInstallerFile(&file);
 
     if (code == CURLE_OK)

@@ -144,6 +144,8 @@ size_t InstallerWriteCallback(char* bytes, size_t size, size_t count, void* data
     if (!sink || !sink->file || *sink->file < 0)
         return 0;
     const size_t total = size * count;
+    if (curl_off_t(total) > kMaxInstallerBytes - sink->stored)
+        return 0; // ends the transfer with a write error; nothing of it is stored
     size_t written = 0;
     while (written < total) {
         const ssize_t n = ::write(*sink->file, bytes + written, total - written);
@@ -155,6 +157,7 @@ size_t InstallerWriteCallback(char* bytes, size_t size, size_t count, void* data
     }
     if (sink->digests)
         sink->digests->Add(bytes, written);
+    sink->stored += curl_off_t(written);
     return written;
 }
 

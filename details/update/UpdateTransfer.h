@@ -38,12 +38,16 @@ struct VersionInfoBuffer
 size_t VersionInfoWriteCallback(char* bytes, size_t size, size_t count, void* buffer);
 
 struct InstallerDigests;
-// What the installer transfer writes to: the open file (-1 when none) and the digests
-// fed with every byte written.
+// The largest installer that is stored; a longer download is refused before its bytes
+// past the bound reach the disk.
+constexpr curl_off_t kMaxInstallerBytes = curl_off_t(256) * 1024 * 1024;
+// What the installer transfer writes to: the open file (-1 when none), the digests fed
+// with every byte written, and how many bytes are stored so far.
 struct InstallerSink
 {
     int* file = nullptr;
     InstallerDigests* digests = nullptr;
+    curl_off_t stored = 0;
 };
 size_t InstallerWriteCallback(char* bytes, size_t size, size_t count, void* sink);
 // Completion callback; `file` points at a file descriptor, closed and set to -1.

@@ -62,7 +62,8 @@ std::optional<ManifestEntry> ParseVersionManifest(const QByteArray& text, const 
         if (Attribute(product, "name").compare(productName, Qt::CaseInsensitive) != 0)
             continue;
         entry.productFound = true;
-        entry.version = ParseUpdateVersion(Attribute(product, "version"));
+        entry.versionText = Attribute(product, "version").trimmed();
+        entry.version = ParseUpdateVersion(entry.versionText);
         entry.installerAddress = Attribute(product, "url_x86");
         if (entry.installerAddress.isEmpty())
             entry.installerAddress = Attribute(product, "url");

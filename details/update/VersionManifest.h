@@ -26,10 +26,11 @@ struct ManifestEntry
 {
     bool productFound = false;
     UpdateVersion version;
+    QString versionText; // the version as written, trimmed: what the signature covers
     QString installerAddress; // url_x86, else url
     QString md5; // md5_x86, trimmed; read, never trusted on its own
     QString sha256; // sha256_x86, trimmed
-    QString signature; // sig_x86, trimmed: base64 Ed25519 signature of the file
+    QString signature; // sig_x86, trimmed: base64 Ed25519 signature of version and digest
 };
 
 // Parses the manifest text; nothing when it is not a well-formed XML document. A

@@ -44,9 +44,15 @@ TEST(CPathSpecTest, SplitsAndJoinsPosixPaths)
         { "dot in folder only", "/a.b/c", true, "/a.b", "c", "c", "", "/a.b/c" },
         { "name at 255 bytes", "/a/" + k255, true, "/a", k255, QString(251, u'n'), "png", "/a/" + k255 },
         { "name over 255 bytes", "/a/x" + k255, false, "/a", "", "", "", "/a" },
-        { "colon in folder", "/a:b/c.png", false, "", "", "", "", "" },
+        { "colon in folder", "/a:b/c.png", true, "/a:b", "c.png", "c", "png", "/a:b/c.png" },
         { "double separator", "/a//c.png", false, "", "", "", "", "" },
-        { "backslash is a name character", "/a/b\\c.png", false, "/a", "", "", "", "/a" },
+        { "backslash is a name character", "/a/b\\c.png", true, "/a", "b\\c.png", "b\\c", "png", "/a/b\\c.png" },
+        { "meeting time", "/a/meeting 10:30.png", true, "/a", "meeting 10:30.png", "meeting 10:30", "png",
+            "/a/meeting 10:30.png" },
+        { "every character Windows refuses", "/<\"|\t>/a\nb\r<c>\"d\":|\\e.png", true, "/<\"|\t>",
+            "a\nb\r<c>\"d\":|\\e.png", "a\nb\r<c>\"d\":|\\e", "png", "/<\"|\t>/a\nb\r<c>\"d\":|\\e.png" },
+        { "code 0 in the name", QStringLiteral("/a/b") + QChar(0) + "c.png", false, "/a", "", "", "", "/a" },
+        { "code 0 in the folder", QStringLiteral("/a") + QChar(0) + "b/c.png", false, "", "", "", "", "" },
         { "question mark in name", "/a/what?.png", true, "/a", "what?.png", "what?", "png", "/a/what?.png" },
         { "empty", "", true, "", "", "", "", "" },
     };
@@ -72,7 +78,7 @@ TEST(CPathSpecTest, NewPathReplacesTheWholeOldName)
 
 TEST(CPathSpecTest, ConstructorFallsBackToEmptyOnBadText)
 {
-    EXPECT_EQ(CPathSpec(QStringLiteral("/a|b/c.png")).GetFullPath(), QString());
+    EXPECT_EQ(CPathSpec(QStringLiteral("/a/b") + QChar(0) + QStringLiteral("c.png")).GetFullPath(), QString());
     EXPECT_EQ(CDirSpec(QStringLiteral("/tmp/")).GetPath(), QString());
     EXPECT_EQ(CDirSpec(QStringLiteral("/")).GetPath(), QStringLiteral("/"));
 }

@@ -3,6 +3,7 @@
 #include "app/settings/CPropsProvider.h"
 
 #include "tests/app/SettingsTestProvider.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/ScratchMount.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -197,6 +198,35 @@ TEST(SettingsSafetyTest, FullFileSystemFailsTheSaveAndKeepsTheFile)
     text->SetText(QStringLiteral("short again"));
     EXPECT_TRUE(provider.Flush());
     EXPECT_EQ(loadedText(path), QStringLiteral("short again"));
+}
+
+// A settings file that is a link to a device, a pipe, a folder or far too long is never
+// read (it would hang or exhaust the memory); it is set aside once, and the next save
+// writes a regular file in its place.
+TEST(SettingsSafetyTest, WhatIsNoReadableFileIsSetAsideOnceAndReplaced)
+{
+    for (const testsupport::OddFileCase& c : testsupport::kOddFiles) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Config.xml"));
+        ASSERT_TRUE(testsupport::makeOddFile(c.kind, path));
+        QStringList reports;
+        SettingsTestProvider provider;
+        provider.SetProblemReporter([&](const QString& text) { reports.append(text); });
+        ASSERT_TRUE(provider.Init(path, {}, {}));
+        EXPECT_EQ(provider.GetValueText(ID_TEXT), QStringLiteral("plain")) << "the defaults";
+        EXPECT_FALSE(provider.Load(path));
+        ASSERT_EQ(reports.size(), 1) << "told once";
+        EXPECT_TRUE(reports.first().contains(QStringLiteral("Config.xml.corrupt")));
+
+        provider.SetInt(ID_COUNT, 9);
+        ASSERT_TRUE(provider.Flush()) << provider.GetLastError().toStdString();
+        EXPECT_TRUE(testsupport::isPlainRegularFile(path));
+        EXPECT_EQ(loadedText(path), QStringLiteral("plain")) << "the new file reads";
+        EXPECT_TRUE(readFile(path).contains("name=\"Count\" value=\"9\""));
+        EXPECT_TRUE(testsupport::isOddFile(c.kind, path + QStringLiteral(".corrupt")));
+        EXPECT_EQ(reports.size(), 1);
+    }
 }
 
 } // namespace

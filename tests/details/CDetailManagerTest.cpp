@@ -200,7 +200,8 @@ TEST_F(CDetailManagerTest, DeletedCaptureLeavesTheHistory)
     ASSERT_TRUE(processEventsUntil([&] { return list.Paths().size() == 1; }));
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_TRUE(processEventsUntil([&] { return list.Paths().isEmpty(); }));
-    EXPECT_EQ(GroupRowCount(*manager.GetHistoryFrame()->GetHistoryWnd()), 0);
+    // The grid follows with the next pending pass.
+    EXPECT_TRUE(processEventsUntil([&] { return GroupRowCount(*manager.GetHistoryFrame()->GetHistoryWnd()) == 0; }));
 }
 
 TEST_F(CDetailManagerTest, UnreadableHistoryIsReportedOnce)

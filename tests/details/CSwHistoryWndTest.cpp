@@ -6,12 +6,14 @@
 #include "tests/support/TestEnvironment.h"
 
 #include "app/config/WorkspaceOptionIds.h"
+#include "details/HistoryFile.h"
 #include "details/history/ColumnState.h"
 #include "uikit/CHstContextMenuButton.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -20,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -277,6 +281,32 @@ TEST_F(CSwHistoryWndTest, VanishedFilesLeaveWhenTheMenuIsAskedFor)
     m_window->OnContextMenu(QPoint(-1, -1));
     EXPECT_TRUE(list.Paths().isEmpty());
     EXPECT_EQ(m_menus.size(), 1u) << "no menu without files";
+}
+
+TEST_F(CSwHistoryWndTest, ListsRegularFilesWhateverTheirNamesAndNothingElse)
+{
+    HistoryList& list = m_window->List();
+    // Linux names hold any character but "/" and code 0.
+    const QString meeting = WriteFile("meeting 10:30.png");
+    const QString odd = WriteFile(QStringLiteral("a\nb\rc\t<d> \"e\" f|g\\h?.png"));
+    // A pipe and a folder could stand where a capture was: neither is a file to list.
+    const QString pipe = m_files.filePath("pipe.png");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = m_files.filePath("folder.png");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(WriteHistoryFile(m_files.filePath("History.xml"), QStringLiteral("Veltor Snapwright"),
+        QStringLiteral("1.0.0"), { meeting, pipe, odd, folder }, nullptr));
+
+    m_window->LoadHistory();
+    EXPECT_EQ(list.Paths(), (QStringList { meeting, odd }));
+    const CHistoryItemRow* oddRow = list.FindItem(odd);
+    ASSERT_NE(oddRow, nullptr);
+    EXPECT_EQ(oddRow->name, QStringLiteral("a\nb\rc\t<d> \"e\" f|g\\h?"));
+
+    m_window->QueueAdd(pipe);
+    m_window->QueueAdd(folder);
+    ASSERT_TRUE(processEventsUntil([&] { return !list.IsPendingTimerArmed(); }));
+    EXPECT_EQ(list.Paths(), (QStringList { meeting, odd }));
 }
 
 TEST_F(CSwHistoryWndTest, ColumnStateRoundTripsAndIsIgnoredWhenCountsDiffer)

@@ -3,6 +3,7 @@
 #include "app/watch/CFileWatchNotifier.h"
 #include "details/HistoryFile.h"
 #include "tests/details/FakeHistoryServices.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/ScratchMount.h"
 
 #include <QFile>
@@ -188,6 +189,41 @@ TEST_F(HistoryListTest, FolderChangesMoveRows)
     EXPECT_EQ(layoutOf(m_list), before);
 }
 
+// Deleting a folder of captures sends one change per file: the rows go at once, but they
+// are laid out again only once, when the 100 ms pass comes.
+TEST_F(HistoryListTest, ABurstOfFolderChangesIsLaidOutOnce)
+{
+    for (int i = 0; i < 40; ++i) {
+        const QString path = QStringLiteral("/shots/%1.png").arg(i);
+        m_services.AddFile(path, at("2026-12-16T09:00:00").addSecs(i));
+        ASSERT_TRUE(m_list.AddItem(path, false));
+    }
+    m_services.AddFile(QStringLiteral("/shots/old.png"), at("2026-12-14T09:00:00"));
+    ASSERT_TRUE(m_list.AddItem(QStringLiteral("/shots/old.png"), false));
+    int layouts = 0;
+    QObject::connect(&m_list, &HistoryList::LayoutChanged, [&] { ++layouts; });
+
+    for (int i = 0; i < 38; ++i) {
+        m_services.RemoveFile(QStringLiteral("/shots/%1.png").arg(i));
+        m_list.OnFileWatchNotify(change(CFileWatchNotifier::Removed, QStringLiteral("%1.png").arg(i)));
+    }
+    m_services.RenameFile(QStringLiteral("/shots/38.png"), QStringLiteral("/shots/x.png"));
+    m_list.OnFileWatchNotify(change(CFileWatchNotifier::Renamed, QStringLiteral("38.png"), QStringLiteral("x.png")));
+    m_services.AddFile(QStringLiteral("/shots/old.png"), at("2026-12-16T09:30:00")); // overwritten today
+    m_list.OnFileWatchNotify(change(CFileWatchNotifier::Modified, QStringLiteral("old.png")));
+
+    EXPECT_EQ(layoutOf(m_list), QStringList { QStringLiteral("Today (0): 39,x,old") }) << "the rows follow at once";
+    EXPECT_EQ(layouts, 0);
+    EXPECT_EQ(m_services.IntervalOf(HistoryList::TIMER_HISTORY_PENDING_ADD), 100);
+    m_services.Advance(99);
+    EXPECT_EQ(layouts, 0) << "the pass is not pushed back by later changes";
+    m_services.Advance(1);
+    EXPECT_EQ(layouts, 1);
+    EXPECT_FALSE(m_services.IsArmed(HistoryList::TIMER_HISTORY_PENDING_ADD));
+    m_services.Advance(1000);
+    EXPECT_EQ(layouts, 1);
+}
+
 TEST_F(HistoryListTest, TimersSaveEveryFiveSecondsAndRegroupWhenTheWeekdayChanges)
 {
     FakeHistoryServices services(at("2026-12-16T23:59:50"));
@@ -258,6 +294,38 @@ TEST_F(HistoryListTest, MalformedFileLoadsEmptyAndIsKeptAside)
     ASSERT_TRUE(m_list.RemoveItem(QStringLiteral("/shots/b.png"), false));
     ASSERT_TRUE(m_list.SaveHistory());
     EXPECT_FALSE(QFile::exists(m_file + QStringLiteral(".corrupt")));
+}
+
+// A history that is a link to a device, a pipe, a folder or far too long is never read
+// (it would hang the start or exhaust the memory) and never copied; it is set aside once
+// and the next save writes the history in its place.
+TEST_F(HistoryListTest, WhatIsNoReadableFileIsSetAsideOnceAndReplaced)
+{
+    m_services.AddFile(QStringLiteral("/shots/b.png"), at("2026-12-16T09:10:00"));
+    for (const testsupport::OddFileCase& c : testsupport::kOddFiles) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = GetHistoryFilePath(dir.path());
+        ASSERT_TRUE(testsupport::makeOddFile(c.kind, path));
+        HistoryList list(m_services, path, QStringLiteral("Veltor Snapwright"), QStringLiteral("1.0.0"));
+        QStringList reports;
+        list.SetProblemReporter([&](const QString& text) { reports.append(text); });
+        EXPECT_TRUE(list.LoadHistory());
+        EXPECT_TRUE(list.Groups().empty());
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports.front().contains(QStringLiteral("History.xml.corrupt")));
+
+        ASSERT_TRUE(list.AddItem(QStringLiteral("/shots/b.png"), false));
+        ASSERT_TRUE(list.SaveHistory()) << list.GetLastError().toStdString();
+        EXPECT_TRUE(testsupport::isPlainRegularFile(path));
+        EXPECT_EQ(ReadHistoryFile(path, QStringLiteral("Veltor_Snapwright")).paths,
+            QStringList { QStringLiteral("/shots/b.png") });
+        EXPECT_TRUE(testsupport::isOddFile(c.kind, path + QStringLiteral(".corrupt")));
+
+        EXPECT_TRUE(list.Rebuild());
+        EXPECT_EQ(list.Paths(), QStringList { QStringLiteral("/shots/b.png") }) << "read back";
+        EXPECT_EQ(reports.size(), 1) << "told once";
+    }
 }
 
 TEST_F(HistoryListTest, FailedWriteKeepsTheListDirtyAndTheOldFile)

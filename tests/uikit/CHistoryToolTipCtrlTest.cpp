@@ -6,6 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 TEST(CHistoryToolTipCtrlTest, ThumbnailsShrinkToTheMaximumAndNeverGrow)
@@ -105,6 +113,34 @@ TEST_F(CSwHstToolTipCtrlTest, TheSamePathInOtherCaseIsNotReadAgain)
     ASSERT_TRUE(QFile::remove(path));
     m_tip.SetFile(path.toUpper().replace(QStringLiteral("SHOT.PNG"), QStringLiteral("Shot.png")));
     EXPECT_EQ(m_tip.Thumbnail().size(), QSize(100, 50)) << "the file was not loaded again";
+}
+
+// A pipe named like a capture: opening it for reading would wait for a writer forever.
+// Should the tip open it anyway, a watchdog writes to it after a while, so that the test
+// fails instead of hanging.
+TEST_F(CSwHstToolTipCtrlTest, APipeIsNeverOpened)
+{
+    const QString path = m_dir.filePath(QStringLiteral("pipe.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    std::atomic<bool> done = false;
+    std::atomic<bool> unblocked = false;
+    std::thread watchdog([&] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (done)
+            return;
+        unblocked = true;
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+        if (fd >= 0)
+            ::close(fd);
+    });
+    m_tip.ShowFile(path, QPoint(10, 10));
+    done = true;
+    watchdog.join();
+    EXPECT_FALSE(unblocked) << "the tip opened the pipe";
+    EXPECT_TRUE(m_tip.Thumbnail().isNull());
+    EXPECT_EQ(m_tip.label(), path);
 }
 
 } // namespace

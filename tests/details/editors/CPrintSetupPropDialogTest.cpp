@@ -22,23 +22,8 @@
 
 namespace {
 
+using editortest::boxesShownBy;
 using editortest::FakeList;
-
-// Runs `call`; the texts of the message boxes it showed, each closed at once.
-QStringList boxesShownBy(const std::function<void()>& call)
-{
-    QStringList texts;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&texts] {
-        if (auto* box = qobject_cast<CAppMessageBox*>(QApplication::activeModalWidget())) {
-            texts.append(box->ClipboardText());
-            box->reject();
-        }
-    });
-    watch.start(5);
-    call();
-    return texts;
-}
 
 TEST(PrintPlacementTest, PlacesTheCaptureOnTheSamplePage)
 {

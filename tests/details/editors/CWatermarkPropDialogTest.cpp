@@ -1,5 +1,6 @@
 #include "details/editors/CWatermarkPropDialog.h"
 
+#include "app/settings/KitXml.h"
 #include "capture/printing/CDMeasure.h"
 #include "details/editors/CWatermarkPreviewCtrl.h"
 #include "details/editors/ImageOptionEditors.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -187,6 +189,58 @@ TEST(CWatermarkPropDialogTest, ControlsOpenFromTheFormatAndOkTakesThem)
     EXPECT_FALSE(format.textFormat.underline);
     EXPECT_TRUE(format.textFormat.strikethrough);
     EXPECT_EQ(format.textFormat.family, QStringLiteral("Liberation Serif"));
+}
+
+TEST(CWatermarkPropDialogTest, SizeThatDrawsNothingIsRefusedAtOk)
+{
+    // Each size typed before OK, with the size stored, or 0 when OK must refuse it.
+    const std::pair<const char*, double> sizes[] = { { "abc", 0 }, { "0", 0 }, { "0.4", 0 }, { "", 0 }, { "-12", 0 },
+        { "12abc", 0 }, { "1", 1 }, { "11.5", 11.5 }, { " 36 ", 36 } };
+    for (const auto& [typed, stored] : sizes) {
+        SCOPED_TRACE(typed);
+        WatermarkFormat format = freshFormat();
+        const WatermarkFormat before = format;
+        OpenWatermarkDialog open(format);
+        open.dialog.TextEdit()->setText(QStringLiteral("changed"));
+        open.dialog.SizeCombo()->setEditText(QString::fromLatin1(typed));
+        const QStringList boxes = editortest::boxesShownBy([&] { open.ok(); });
+        if (stored != 0) {
+            EXPECT_TRUE(boxes.isEmpty());
+            EXPECT_FALSE(open.dialog.isVisible());
+            EXPECT_DOUBLE_EQ(format.textFormat.size, stored);
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes.first().contains(QStringLiteral("Please enter a size of at least 1.")))
+            << boxes.first().toStdString();
+        EXPECT_TRUE(open.dialog.isVisible()) << "the dialog stays open";
+        EXPECT_EQ(format, before) << "nothing is taken";
+    }
+}
+
+// Open, OK without touching anything, save the brush and load it: as often as the user
+// likes, the opacity stays where it was set.
+TEST(CWatermarkPropDialogTest, OpacityStaysThroughOpenOkSaveAndLoad)
+{
+    for (const int percent : { 0, 1, 13, 29, 57, 74, 75, 99, 100 }) {
+        SCOPED_TRACE(percent);
+        WatermarkFormat format = freshFormat();
+        format.brush.opacity = percent / 100.0;
+        QString firstStored;
+        for (int round = 0; round < 3; ++round) {
+            OpenWatermarkDialog open(format);
+            EXPECT_EQ(open.dialog.OpacitySlider()->value(), percent) << "round " << round;
+            open.ok();
+            pugi::xml_document document;
+            pugi::xml_node element = document.append_child("Brush");
+            WriteBrushXml(element, format.brush);
+            const QString stored = QString::fromUtf8(element.attribute("opacity").value());
+            if (round == 0)
+                firstStored = stored;
+            EXPECT_EQ(stored, firstStored) << "round " << round;
+            ReadBrushXml(element, format.brush);
+        }
+    }
 }
 
 TEST(CWatermarkPropDialogTest, OptionButtonKeepsTypeAndMarginsAndCancelChangesNothing)

@@ -3,7 +3,11 @@
 #include "app/settings/CAppProp.h"
 #include "app/settings/IPropListView.h"
 #include "tests/uikit/UiKitFixtures.h"
+#include "uikit/CAppMessageBox.h"
 
+#include <QApplication>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -12,6 +16,22 @@
 #include <vector>
 
 namespace editortest {
+
+// Runs `call`; the texts of the message boxes it showed, each closed at once.
+inline QStringList boxesShownBy(const std::function<void()>& call)
+{
+    QStringList texts;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&texts] {
+        if (auto* box = qobject_cast<CAppMessageBox*>(QApplication::activeModalWidget())) {
+            texts.append(box->ClipboardText());
+            box->reject();
+        }
+    });
+    watch.start(5);
+    call();
+    return texts;
+}
 
 // Stands in for the options window's list: records redraws and reported changes.
 class FakeList : public IPropListView

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using updatetest::Reply;
@@ -164,6 +165,22 @@ TEST_F(UpdateTransferTest, InstallerIsStoredPrivatelyWithItsDigests)
     struct stat info = {};
     ASSERT_EQ(::stat(QFile::encodeName(result.path).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+TEST_F(UpdateTransferTest, InstallerBytesBeyond256MiBAreRefusedBeforeTheyAreStored)
+{
+    const QString path = m_dir.filePath(QStringLiteral("big.appimage"));
+    int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(file, 0);
+    InstallerSink sink { &file, nullptr, 0 };
+    // As though all but the last four bytes of 256 MiB had been stored already.
+    sink.stored = curl_off_t(256) * 1024 * 1024 - 4;
+    char bytes[] = "abcdefgh";
+    EXPECT_EQ(InstallerWriteCallback(bytes, 1, 4, &sink), 4u) << "up to the bound is stored";
+    EXPECT_EQ(InstallerWriteCallback(bytes, 1, 1, &sink), 0u) << "one byte more ends the transfer";
+    EXPECT_EQ(InstallerWriteCallback(bytes, 2, 4, &sink), 0u);
+    CloseInstallerFile(&file);
+    EXPECT_EQ(QFileInfo(path).size(), 4) << "nothing past the bound reached the file";
 }
 
 TEST_F(UpdateTransferTest, TakenNamesGetNumberedSuffixes)

@@ -92,10 +92,15 @@ protected:
         m_server.SetReply(kManifestPath, { 200, manifest.toUtf8() });
         m_server.SetReply(kInstallerPath, { 200, installer });
     }
+    // The maker's signature of an installer released as `version`.
+    QString SignRelease(const QByteArray& installer, const QString& version = QStringLiteral("2.0.0")) const
+    {
+        return m_key.Sign(("Snapwright " + version + " " + updatetest::Sha256Hex(installer)).toUtf8());
+    }
     void ServeGenuine()
     {
         const QByteArray installer = Installer();
-        Serve(installer, updatetest::Sha256Hex(installer), m_key.Sign(installer), updatetest::Md5Hex(installer));
+        Serve(installer, updatetest::Sha256Hex(installer), SignRelease(installer), updatetest::Md5Hex(installer));
     }
 
     // Runs the wizard; `drive` acts on it from its own modal loop and must end it.
@@ -177,7 +182,7 @@ TEST_F(UpdateWizardTest, InstallerThatFailsACheckIsDeletedAndNeverRun)
     const QByteArray other = installer + "# changed\n";
     const QString sha = updatetest::Sha256Hex(installer);
     const QString md5 = updatetest::Md5Hex(installer);
-    const QString sig = m_key.Sign(installer);
+    const QString sig = SignRelease(installer);
     struct Case
     {
         const char* name;
@@ -185,7 +190,9 @@ TEST_F(UpdateWizardTest, InstallerThatFailsACheckIsDeletedAndNeverRun)
     };
     const Case cases[] = {
         { "wrong digest", updatetest::Sha256Hex(other), sig, md5 },
-        { "signature of other bytes", sha, m_key.Sign(other), md5 },
+        { "signature of other bytes", sha, SignRelease(other), md5 },
+        { "older release offered as newer", sha, SignRelease(installer, QStringLiteral("1.5.0")), md5 },
+        { "signature of the bytes alone", sha, m_key.Sign(installer), md5 },
         { "no signature", sha, QString(), md5 },
         { "MD5 only", QString(), QString(), md5 },
         { "wrong MD5", sha, sig, updatetest::Md5Hex(other) },
@@ -225,7 +232,7 @@ TEST_F(UpdateWizardTest, FailuresEndInAnErrorBoxAndNeverOnTheUpToDatePage)
         = QStringLiteral(
             "<Version_info><Product name=\"Veltor Snapwright\" version=\"2.0.0\" url_x86=\"%1\" sha256_x86=\"%2\" "
             "sig_x86=\"%3\"/></Version_info>")
-              .arg(Url(kInstallerPath), updatetest::Sha256Hex(notRunnable), m_key.Sign(notRunnable));
+              .arg(Url(kInstallerPath), updatetest::Sha256Hex(notRunnable), SignRelease(notRunnable));
     const Case cases[] = {
         { "malformed manifest", { 200, "<Version_info><Product" }, {}, 316,
             QStringLiteral("Check for Updates: The version information could not be read!") },
