@@ -4,6 +4,7 @@
 #include "app/AppMainWindow.h"
 #include "app/RegisteredMessages.h"
 #include "app/SingleInstance.h"
+#include "app/cmdline/CommandLineText.h"
 #include "app/config/CCapSettingsProps.h"
 #include "app/config/CPreviewProps.h"
 #include "app/config/CWorkspaceProps.h"
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTextStream>
 
 namespace {
 
@@ -61,8 +63,7 @@ bool CZelApp::InitInstance(const QStringList& arguments)
         Fail(kExitFailure);
         return false;
     }
-    const QString commandLine = AppSwitches::JoinArguments(arguments);
-    if (!ApplySingleInstance(commandLine))
+    if (!ApplySingleInstance(arguments))
         return false;
 
     if (!InitSettings()) {
@@ -72,7 +73,7 @@ bool CZelApp::InitInstance(const QStringList& arguments)
     }
     // A command line with a syntax error is not acted on at all, and the program does
     // not stay behind half-configured by it.
-    if (!commandLine.isEmpty() && !ParseCommandLine(commandLine)) {
+    if (!arguments.isEmpty() && !ParseCommandLine(arguments)) {
         Fail(kExitBadCommandLine);
         return false;
     }
@@ -107,11 +108,11 @@ bool CZelApp::InitInstance(const QStringList& arguments)
     if (m_firstRun || !CapturesOnceAndEnds())
         ShowStartWidget(hideWidget);
 
-    if (!commandLine.isEmpty())
+    if (!arguments.isEmpty())
         (void)platform::postMessage(m_mainWindow->handle(), WM_PROCESS_COMMAND_LINE, 0, 0);
-    const QStringList pending = std::exchange(m_pendingHandOvers, {});
-    for (const QString& text : pending)
-        PostCommandLine(text);
+    const QList<QStringList> pending = std::exchange(m_pendingHandOvers, {});
+    for (const QStringList& words : pending)
+        (void)PostCommandLine(words);
     return true;
 }
 
@@ -142,13 +143,13 @@ bool CZelApp::SetUpFolders()
     return true;
 }
 
-bool CZelApp::ApplySingleInstance(const QString& commandLine)
+bool CZelApp::ApplySingleInstance(const QStringList& words)
 {
     m_instance = std::make_unique<SingleInstance>(platform::runtime::privateFolder());
     switch (m_instance->Acquire()) {
     case SingleInstance::Role::Resident:
         // Listening at once leaves no moment in which a later start finds no one.
-        m_instance->Listen([this](const QString& text) { ReceiveHandOver(text); });
+        m_instance->Listen([this](const QStringList& received) { return ReceiveHandOver(received); });
         return true;
     case SingleInstance::Role::Alone:
         return true;
@@ -157,17 +158,36 @@ bool CZelApp::ApplySingleInstance(const QString& commandLine)
     }
     // A bad command line is refused here, so that the running instance never gets it.
     AppSwitches probe;
-    if (const AppSwitches::ParseResult parsed = probe.Parse(commandLine); !parsed.ok) {
-        m_frontEnd.ShowWarning(parsed.error);
+    if (const AppSwitches::ParseResult parsed = probe.Parse(words); !parsed.ok) {
+        ReportCommandLineError(parsed.error, words);
         Fail(kExitBadCommandLine);
         return false;
     }
-    const QString text = commandLine.isEmpty() ? QStringLiteral("-%1").arg(QStringLiteral("panel")) : commandLine;
-    const bool handedOver = m_instance->HandOver(text) || WriteCommandLineFile(text);
+    // A start that only asks for help is answered here, where it was asked.
+    if (probe.AsksOnlyForHelp()) {
+        QTextStream(stdout) << AppSwitches::Usage();
+        return false;
+    }
+    const QStringList handed = words.isEmpty() ? QStringList { QStringLiteral("-%1").arg(QStringLiteral("panel")) } : words;
+    const QString& product = m_version.m_productName;
+    // Neither road may take what the running program would drop.
+    if (!FitsCommandLineText(handed)) {
+        m_frontEnd.ShowError(QStringLiteral("The command line is too long to hand over to the running %1: it may hold "
+                                            "at most %2 characters.")
+                                 .arg(product)
+                                 .arg(kMaxCommandLineText));
+        Fail(kExitFailure);
+        return false;
+    }
+    const SingleInstance::Delivery delivery = m_instance->HandOver(handed);
     m_instance.reset();
-    if (!handedOver) {
-        m_frontEnd.ShowError(
-            QStringLiteral("The command line cannot be handed over to the running %1.").arg(m_version.m_productName));
+    if (delivery == SingleInstance::Delivery::Refused) {
+        m_frontEnd.ShowError(QStringLiteral("The running %1 did not take the command line.").arg(product));
+        Fail(kExitFailure);
+        return false;
+    }
+    if (delivery == SingleInstance::Delivery::Unreachable && !WriteCommandLineFile(handed)) {
+        m_frontEnd.ShowError(QStringLiteral("The command line cannot be handed over to the running %1.").arg(product));
         Fail(kExitFailure);
         return false;
     }
@@ -175,21 +195,23 @@ bool CZelApp::ApplySingleInstance(const QString& commandLine)
     return false;
 }
 
-void CZelApp::ReceiveHandOver(const QString& text)
+bool CZelApp::ReceiveHandOver(const QStringList& words)
 {
     if (m_mainWindow)
-        PostCommandLine(text);
-    else
-        m_pendingHandOvers.append(text);
+        return PostCommandLine(words);
+    m_pendingHandOvers.append(words);
+    return true;
 }
 
-void CZelApp::PostCommandLine(const QString& text)
+bool CZelApp::PostCommandLine(const QStringList& words)
 {
-    const platform::Atom atom = platform::atoms::add(text);
+    const platform::Atom atom = platform::atoms::add(JoinCommandLineWords(words));
     if (atom == 0)
-        return;
-    if (!platform::postMessage(m_mainWindow->handle(), WM_PROCESS_COMMAND_LINE, atom, 0))
-        platform::atoms::remove(atom);
+        return false;
+    if (platform::postMessage(m_mainWindow->handle(), WM_PROCESS_COMMAND_LINE, atom, 0))
+        return true;
+    platform::atoms::remove(atom);
+    return false;
 }
 
 bool CZelApp::InitSettings()
