@@ -19,12 +19,6 @@ CCmdLineException::CCmdLineException(const QString& message, const CCmdLineOptio
     : m_text(options ? options->FormatUsage(message) : message)
 { }
 
-bool CCmdLineException::GetErrorMessage(QString& buffer, int capacity) const
-{
-    buffer = m_text.left(std::max(0, capacity - 1));
-    return true;
-}
-
 QString CCmdLineOptions::ToUpper(const QString& text)
 {
     return QLocale::system().toUpper(text);

@@ -38,8 +38,6 @@ public:
     CCmdLineException(const QString& message, const CCmdLineOptions* options);
 
     [[nodiscard]] const QString& text() const { return m_text; }
-    // Copies the text, cut to capacity - 1 characters.
-    bool GetErrorMessage(QString& buffer, int capacity) const;
     [[nodiscard]] const char* what() const noexcept override { return "command-line syntax error"; }
 
 private:

@@ -4,6 +4,7 @@
 #include "app/cmdline/CZelAppCmdLineOptions.h"
 #include "app/cmdline/CommandLineText.h"
 #include "platform/AtomTable.h"
+#include "tests/app/AppFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +19,7 @@ QStringList tokensOf(const QStringList& arguments)
     return tokens.tokens().mid(0, tokens.count());
 }
 
-// The words of a command line without quotes, split at its blanks.
-QStringList words(const char* commandLine)
-{
-    return QString::fromUtf8(commandLine).split(u' ', Qt::SkipEmptyParts);
-}
+using appfakes::words;
 
 TEST(CCommandLineTest, TakesEachArgumentWholeAndSplitsOnlyASwitchAtItsFirstEquals)
 {

@@ -17,11 +17,7 @@
 
 namespace {
 
-// The words of a command line without quotes, split at its blanks.
-QStringList words(const char* commandLine)
-{
-    return QString::fromUtf8(commandLine).split(u' ', Qt::SkipEmptyParts);
-}
+using appfakes::words;
 
 class FakeOwner : public ReceivedCommandLineOwner, public platform::MessageTarget
 {
