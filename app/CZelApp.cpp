@@ -168,7 +168,8 @@ bool CZelApp::ApplySingleInstance(const QStringList& words)
         QTextStream(stdout) << AppSwitches::Usage();
         return false;
     }
-    const QStringList handed = words.isEmpty() ? QStringList { QStringLiteral("-%1").arg(QStringLiteral("panel")) } : words;
+    const QStringList handed
+        = words.isEmpty() ? QStringList { QStringLiteral("-%1").arg(QStringLiteral("panel")) } : words;
     const QString& product = m_version.m_productName;
     // Neither road may take what the running program would drop.
     if (!FitsCommandLineText(handed)) {

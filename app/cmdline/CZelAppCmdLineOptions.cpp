@@ -83,8 +83,8 @@ QString CZelAppCmdLineOptions::FormatUsage(const QString& message) const
         const QString text = QString::fromLatin1(kSwitches[i].text);
         // A usage text that only repeats the name says nothing more.
         const bool saysMore = text.compare(name, Qt::CaseInsensitive) != 0;
-        usage += QStringLiteral("  ") + (saysMore ? heads[qsizetype(i)].leftJustified(width + 2) + text : heads[qsizetype(i)])
-            + u'\n';
+        usage += QStringLiteral("  ")
+            + (saysMore ? heads[qsizetype(i)].leftJustified(width + 2) + text : heads[qsizetype(i)]) + u'\n';
     }
     return usage;
 }

@@ -334,8 +334,8 @@ TEST_F(HandOverTest, WithoutTheSocketTheWordsGoThroughTheFiles)
     EXPECT_EQ(secondStart({ QStringLiteral("-window"), QStringLiteral("-dir"), folder, QString() }, frontEnd), 0);
     EXPECT_FALSE(QFileInfo::exists(configHome() + QStringLiteral("/cmdlineflag.txt")));
     const QByteArray bytes = readFile(configHome() + QStringLiteral("/cmdlineparams.txt"));
-    const QString expected = QStringLiteral("-window") + QChar(0) + QStringLiteral("-dir") + QChar(0) + folder + QChar(0)
-        + QChar(0);
+    const QString expected
+        = QStringLiteral("-window") + QChar(0) + QStringLiteral("-dir") + QChar(0) + folder + QChar(0) + QChar(0);
     // UTF-16 little-endian, no signature, each word ended by a zero unit.
     ASSERT_EQ(bytes.size(), expected.size() * 2);
     EXPECT_EQ(bytes.left(4), QByteArray("-\0w\0", 4));

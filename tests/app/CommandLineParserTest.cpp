@@ -139,8 +139,7 @@ TEST(CCmdLineOptionsTest, KeepsValuesByKind)
 {
     TestOptions options;
     QString leftover;
-    ASSERT_EQ(
-        parseError(options, words("-define a b -define c d -exec -x -exec y -keep 1 -keep 2 word"), &leftover),
+    ASSERT_EQ(parseError(options, words("-define a b -define c d -exec -x -exec y -keep 1 -keep 2 word"), &leftover),
         QString());
     const CCmdLineOptions::Value* define = options.FindValue(QStringLiteral("define"));
     ASSERT_NE(define, nullptr);

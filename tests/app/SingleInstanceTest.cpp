@@ -119,9 +119,8 @@ protected:
         socket.connectToServer(socketPath);
         EXPECT_TRUE(socket.waitForConnected(5000));
         socket.write(bytes);
-        (void)testsupport::processEventsUntil([&] {
-            return socket.bytesAvailable() > 0 || socket.state() == QLocalSocket::UnconnectedState;
-        });
+        (void)testsupport::processEventsUntil(
+            [&] { return socket.bytesAvailable() > 0 || socket.state() == QLocalSocket::UnconnectedState; });
         char answer = 0;
         return socket.getChar(&answer) ? int(answer) : -1;
     }

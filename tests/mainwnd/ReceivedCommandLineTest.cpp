@@ -75,8 +75,9 @@ protected:
 
 TEST_F(ReceivedCommandLineTest, OptionSwitchesChangeTheCurrentProfileAndAreRemoved)
 {
-    receive(words("-gscale yes -shadow YES -clipboard no -email 1 -print true -image 7 -resize yes -width 10000 "
-                  "-height abc -ratio no -initdelay 0 -showmsg no -preview yes -cursor no -askfname yes -dir /tmp/shots")
+    receive(
+        words("-gscale yes -shadow YES -clipboard no -email 1 -print true -image 7 -resize yes -width 10000 "
+              "-height abc -ratio no -initdelay 0 -showmsg no -preview yes -cursor no -askfname yes -dir /tmp/shots")
         + QStringList { "-stampfmt", "Shot %d", "-file", "a %d.png" });
     struct Expected
     {

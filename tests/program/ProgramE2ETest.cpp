@@ -4,12 +4,12 @@
 #include "tests/support/TrayHost.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -312,7 +312,8 @@ TEST_F(ProgramE2ETest, WithoutADisplayOrUnderQuietTheSwitchListGoesToStandardErr
         QStringList unset;
     } cases[] = {
         { "quiet", { QStringLiteral("-quiet"), QStringLiteral("yes"), QStringLiteral("-bogus") }, {} },
-        { "no display", { QStringLiteral("-bogus") }, { QStringLiteral("DISPLAY"), QStringLiteral("QT_QPA_PLATFORM") } },
+        { "no display", { QStringLiteral("-bogus") },
+            { QStringLiteral("DISPLAY"), QStringLiteral("QT_QPA_PLATFORM") } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -71,7 +71,8 @@ std::optional<QString> ProgramHome::configValue(const QString& option, const QSt
     while (!xml.atEnd()) {
         xml.readNext();
         const QXmlStreamAttributes attributes = xml.attributes();
-        if (xml.isStartElement() && attributes.value(QStringLiteral("name")) == option && attributes.hasAttribute(attribute))
+        if (xml.isStartElement() && attributes.value(QStringLiteral("name")) == option
+            && attributes.hasAttribute(attribute))
             return attributes.value(attribute).toString();
     }
     return std::nullopt;
