@@ -4,6 +4,7 @@
 #include "app/AppMainWindow.h"
 #include "app/RegisteredMessages.h"
 #include "app/SingleInstance.h"
+#include "app/cmdline/CommandLineText.h"
 #include "app/config/CCapSettingsProps.h"
 #include "app/config/CPreviewProps.h"
 #include "app/config/CWorkspaceProps.h"
@@ -15,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTextStream>
 
 namespace {
 
@@ -58,10 +60,9 @@ bool CZelApp::InitInstance(const QStringList& arguments)
 {
     m_exitCode = 0;
     m_modulePath = QCoreApplication::applicationFilePath();
-    const QString commandLine = AppSwitches::JoinArguments(arguments);
     // A command line with a syntax error is not acted on at all, and the program does
     // not stay behind half-configured by it; the running instance never gets it either.
-    if (!ReadStartSwitches(commandLine)) {
+    if (!ReadStartSwitches(arguments)) {
         Fail(kExitBadCommandLine);
         return false;
     }
@@ -69,7 +70,7 @@ bool CZelApp::InitInstance(const QStringList& arguments)
         Fail(kExitFailure);
         return false;
     }
-    if (!ApplySingleInstance(commandLine))
+    if (!ApplySingleInstance(arguments))
         return false;
 
     // Only the resident program keeps the autostart entry in line with its option.
@@ -79,8 +80,10 @@ bool CZelApp::InitInstance(const QStringList& arguments)
         Fail(kExitFailure);
         return false;
     }
-    if (!commandLine.isEmpty())
-        (void)ParseCommandLine(commandLine);
+    if (!arguments.isEmpty() && !ParseCommandLine(arguments)) {
+        Fail(kExitBadCommandLine);
+        return false;
+    }
     // A start that captures once and ends shows no splash either: it would only be in the way.
     if (!HasOption(QStringLiteral("nosplash")) && !m_capturesOnce)
         m_frontEnd.ShowSplash();
@@ -116,28 +119,29 @@ bool CZelApp::InitInstance(const QStringList& arguments)
         ShowStartWidget(hideWidget);
     }
 
-    if (!commandLine.isEmpty())
+    if (!arguments.isEmpty())
         (void)platform::postMessage(m_mainWindow->handle(), WM_PROCESS_COMMAND_LINE, 0, 0);
-    const QStringList pending = std::exchange(m_pendingHandOvers, {});
-    for (const QString& text : pending)
-        PostCommandLine(text);
+    const QList<QStringList> pending = std::exchange(m_pendingHandOvers, {});
+    for (const QStringList& words : pending)
+        (void)PostCommandLine(words);
     return true;
 }
 
-bool CZelApp::ReadStartSwitches(const QString& commandLine)
+bool CZelApp::ReadStartSwitches(const QStringList& words)
 {
     AppSwitches probe;
-    const AppSwitches::ParseResult parsed = probe.Parse(commandLine);
+    const AppSwitches::ParseResult parsed = probe.Parse(words);
     // Known before anything can be shown, the syntax error's report included; the
     // switches read before an error count for that.
     const QString quiet = QStringLiteral("quiet");
     if (probe.HasOption(quiet))
         m_frontEnd.SetQuietMode(probe.GetBool(quiet));
     if (!parsed.ok) {
-        m_frontEnd.ShowWarning(parsed.error);
+        ReportCommandLineError(parsed.error, words);
         return false;
     }
     m_capturesOnce = CapturesOnceAndEnds(probe);
+    m_asksOnlyForHelp = probe.AsksOnlyForHelp();
     return true;
 }
 
@@ -168,25 +172,45 @@ bool CZelApp::SetUpFolders()
     return true;
 }
 
-bool CZelApp::ApplySingleInstance(const QString& commandLine)
+bool CZelApp::ApplySingleInstance(const QStringList& words)
 {
     m_instance = std::make_unique<SingleInstance>(platform::runtime::privateFolder());
     switch (m_instance->Acquire()) {
     case SingleInstance::Role::Resident:
         // Listening at once leaves no moment in which a later start finds no one.
-        m_instance->Listen([this](const QString& text) { ReceiveHandOver(text); });
+        m_instance->Listen([this](const QStringList& received) { return ReceiveHandOver(received); });
         return true;
     case SingleInstance::Role::Alone:
         return true;
     case SingleInstance::Role::Second:
         break;
     }
-    const QString text = commandLine.isEmpty() ? QStringLiteral("-%1").arg(QStringLiteral("panel")) : commandLine;
-    const bool handedOver = m_instance->HandOver(text) || WriteCommandLineFile(text);
+    // A start that only asks for help is answered here, where it was asked.
+    if (m_asksOnlyForHelp) {
+        QTextStream(stdout) << AppSwitches::Usage();
+        return false;
+    }
+    const QStringList handed
+        = words.isEmpty() ? QStringList { QStringLiteral("-%1").arg(QStringLiteral("panel")) } : words;
+    const QString& product = m_version.m_productName;
+    // Neither road may take what the running program would drop.
+    if (!FitsCommandLineText(handed)) {
+        m_frontEnd.ShowError(QStringLiteral("The command line is too long to hand over to the running %1: it may hold "
+                                            "at most %2 characters.")
+                                 .arg(product)
+                                 .arg(kMaxCommandLineText));
+        Fail(kExitFailure);
+        return false;
+    }
+    const SingleInstance::Delivery delivery = m_instance->HandOver(handed);
     m_instance.reset();
-    if (!handedOver) {
-        m_frontEnd.ShowError(
-            QStringLiteral("The command line cannot be handed over to the running %1.").arg(m_version.m_productName));
+    if (delivery == SingleInstance::Delivery::Refused) {
+        m_frontEnd.ShowError(QStringLiteral("The running %1 did not take the command line.").arg(product));
+        Fail(kExitFailure);
+        return false;
+    }
+    if (delivery == SingleInstance::Delivery::Unreachable && !WriteCommandLineFile(handed)) {
+        m_frontEnd.ShowError(QStringLiteral("The command line cannot be handed over to the running %1.").arg(product));
         Fail(kExitFailure);
         return false;
     }
@@ -194,21 +218,23 @@ bool CZelApp::ApplySingleInstance(const QString& commandLine)
     return false;
 }
 
-void CZelApp::ReceiveHandOver(const QString& text)
+bool CZelApp::ReceiveHandOver(const QStringList& words)
 {
     if (m_mainWindow)
-        PostCommandLine(text);
-    else
-        m_pendingHandOvers.append(text);
+        return PostCommandLine(words);
+    m_pendingHandOvers.append(words);
+    return true;
 }
 
-void CZelApp::PostCommandLine(const QString& text)
+bool CZelApp::PostCommandLine(const QStringList& words)
 {
-    const platform::Atom atom = platform::atoms::add(text);
+    const platform::Atom atom = platform::atoms::add(JoinCommandLineWords(words));
     if (atom == 0)
-        return;
-    if (!platform::postMessage(m_mainWindow->handle(), WM_PROCESS_COMMAND_LINE, atom, 0))
-        platform::atoms::remove(atom);
+        return false;
+    if (platform::postMessage(m_mainWindow->handle(), WM_PROCESS_COMMAND_LINE, atom, 0))
+        return true;
+    platform::atoms::remove(atom);
+    return false;
 }
 
 bool CZelApp::InitSettings()

@@ -63,18 +63,20 @@ public:
     // Installs the theme when the colour scheme or accent changed since the last call.
     void ApplyTheme();
 
-    // Parses a command line into the switch table; 0 after a syntax error, which is
+    // Parses a command line's words into the switch table; 0 after a syntax error, which is
     // shown, and after which no switch of that line stays given. "justnow" and "open"
     // of a capture still to end stay given.
-    int ParseCommandLine(const QString& commandLine);
+    int ParseCommandLine(const QStringList& words);
     [[nodiscard]] bool HasOption(const QString& name) const { return m_switches.HasOption(name); }
     bool RemoveOption(const QString& name) { return m_switches.RemoveOption(name); }
     [[nodiscard]] AppSwitches& Switches() { return m_switches; }
     [[nodiscard]] const AppSwitches& Switches() const { return m_switches; }
 
-    // The file road of the hand-over, in the application-data folder.
-    bool WriteCommandLineFile(const QString& text) const;
-    bool ReadCommandLineFile(QString& text) const;
+    // The file road of the hand-over, in the application-data folder: the words as
+    // UTF-16 little-endian code units, each followed by a zero unit.
+    bool WriteCommandLineFile(const QStringList& words) const;
+    // False for anything but a readable regular file of a command line's size.
+    bool ReadCommandLineFile(QStringList& words) const;
 
     [[nodiscard]] const CVersionInfo& GetVersionInfo() const { return m_version; }
     [[nodiscard]] const QString& GetModulePath() const { return m_modulePath; }
@@ -93,12 +95,15 @@ public:
 private:
     // Quiet mode and a one-shot start, from the command line before anything is shown;
     // false for a syntax error, which is reported.
-    bool ReadStartSwitches(const QString& commandLine);
+    bool ReadStartSwitches(const QStringList& words);
     bool SetUpFolders();
     // False when this process ends after handing its command line over.
-    bool ApplySingleInstance(const QString& commandLine);
-    void ReceiveHandOver(const QString& text);
-    void PostCommandLine(const QString& text);
+    bool ApplySingleInstance(const QStringList& words);
+    // Whether the running program takes the words handed over.
+    bool ReceiveHandOver(const QStringList& words);
+    bool PostCommandLine(const QStringList& words);
+    // A syntax error: in a box, or on standard error alone when the words ask for quiet.
+    void ReportCommandLineError(const QString& text, const QStringList& words);
     bool InitSettings();
     void ShowStartWidget(bool hideWidget);
     void Fail(int code);
@@ -110,6 +115,7 @@ private:
     bool m_firstRun = false;
     bool m_handedOver = false;
     bool m_capturesOnce = false;
+    bool m_asksOnlyForHelp = false;
     bool m_themeBusy = false;
     int m_lastScheme = -1;
     int m_lastAccent = -1;
@@ -121,7 +127,7 @@ private:
     QString m_desktopFolder;
     AppSwitches m_switches;
     std::unique_ptr<SingleInstance> m_instance;
-    QStringList m_pendingHandOvers; // received before the main window existed
+    QList<QStringList> m_pendingHandOvers; // received before the main window existed
     std::unique_ptr<CWorkspaceProps> m_workspaceSettings;
     std::unique_ptr<CCapSettingsProps> m_captureSettings;
     std::unique_ptr<CPreviewProps> m_previewSettings;

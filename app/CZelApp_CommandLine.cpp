@@ -1,7 +1,9 @@
 #include "app/CZelApp.h"
 
 #include "app/AppFrontEnd.h"
+#include "app/RegularFile.h"
 #include "app/SafeFileWrite.h"
+#include "app/cmdline/CommandLineText.h"
 #include "app/config/CCapSettingsProps.h"
 
 #include <QFile>
@@ -9,31 +11,30 @@
 
 namespace {
 
-// A parameter file larger than this is no command line.
-constexpr qint64 kMaxParamsFileBytes = 8 << 20;
+// Two bytes for each code unit of the longest command line the program takes.
+constexpr qint64 kMaxParamsFileBytes = 2 * qint64(kMaxCommandLineText);
 
 // The switches that act when a capture ends: a later command line must not take them
 // from the capture still under way.
-QString SwitchesOfCaptureUnderWay(const AppSwitches& switches)
+QStringList SwitchesOfCaptureUnderWay(const AppSwitches& switches)
 {
     QStringList words;
     if (switches.HasOption(QStringLiteral("justnow")))
         words << QStringLiteral("-justnow");
     if (switches.HasOption(QStringLiteral("open")))
         words << QStringLiteral("-open") << switches.GetOption(QStringLiteral("open"));
-    return AppSwitches::JoinArguments(words);
+    return words;
 }
 
 } // namespace
 
-int CZelApp::ParseCommandLine(const QString& commandLine)
+int CZelApp::ParseCommandLine(const QStringList& words)
 {
-    const QString carried = SwitchesOfCaptureUnderWay(m_switches);
+    const QStringList carried = SwitchesOfCaptureUnderWay(m_switches);
     // Ahead of the new line, whose own "open" then wins.
-    const AppSwitches::ParseResult parsed
-        = m_switches.Parse(carried.isEmpty() ? commandLine : carried + u' ' + commandLine);
+    const AppSwitches::ParseResult parsed = m_switches.Parse(carried + words);
     if (!parsed.ok) {
-        m_frontEnd.ShowWarning(parsed.error);
+        ReportCommandLineError(parsed.error, words);
         m_switches.Clear();
         if (!carried.isEmpty())
             (void)m_switches.Parse(carried);
@@ -52,13 +53,23 @@ int CZelApp::ParseCommandLine(const QString& commandLine)
     return 1;
 }
 
-bool CZelApp::WriteCommandLineFile(const QString& text) const
+void CZelApp::ReportCommandLineError(const QString& text, const QStringList& words)
+{
+    // Under "-quiet yes" nothing may wait for an answer, not even for this line's error.
+    if (AppSwitches::AsksQuiet(words))
+        AppSwitches::WriteError(text);
+    else
+        m_frontEnd.ShowWarning(text);
+}
+
+bool CZelApp::WriteCommandLineFile(const QStringList& words) const
 {
     const QString flagPath = m_appDataFolder + u'/' + kCommandFlagFile;
     QFile flag(flagPath);
     bool written = false;
     if (flag.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        // UTF-16 little-endian code units, no signature, no terminator.
+        // UTF-16 little-endian code units, no signature; each word ends in a zero unit.
+        const QString text = JoinCommandLineWords(words);
         QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
         if constexpr (Q_BYTE_ORDER == Q_BIG_ENDIAN) {
             for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
@@ -72,24 +83,18 @@ bool CZelApp::WriteCommandLineFile(const QString& text) const
     return written;
 }
 
-bool CZelApp::ReadCommandLineFile(QString& text) const
+bool CZelApp::ReadCommandLineFile(QStringList& words) const
 {
     const QString path = m_appDataFolder + u'/' + kCommandParamsFile;
-    QFile file(path);
-    bool read = false;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxParamsFileBytes) {
-        const qint64 size = file.size() & ~qint64(1);
-        const QByteArray bytes = file.read(size);
-        if (bytes.size() == size) {
-            QString units(int(size / 2), Qt::Uninitialized);
-            for (qsizetype i = 0; i < units.size(); ++i)
-                units[i] = QChar(char16_t(uchar(bytes[2 * i]) | (uchar(bytes[2 * i + 1]) << 8)));
-            const qsizetype zero = units.indexOf(QChar(0));
-            text = zero < 0 ? units : units.left(zero);
-            read = true;
-        }
-    }
-    file.close();
+    const RegularFileRead read = readRegularFile(path, kMaxParamsFileBytes);
     QFile::remove(path);
-    return read;
+    if (read.state != RegularFileState::Read)
+        return false;
+    const QByteArray& bytes = read.bytes;
+    // An odd last byte is no code unit.
+    QString text(bytes.size() / 2, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        text[i] = QChar(char16_t(uchar(bytes.at(2 * i)) | (uchar(bytes.at(2 * i + 1)) << 8)));
+    words = SplitCommandLineWords(text);
+    return true;
 }

@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kConnectTimeoutMs = 3000;
 constexpr int kWriteTimeoutMs = 10000;
+// The resident answers from its event loop, which a capture or a dialog may hold up.
+constexpr int kAnswerTimeoutMs = 10000;
 constexpr qsizetype kLengthBytes = 4;
 
 } // namespace
@@ -46,7 +48,7 @@ SingleInstance::Role SingleInstance::Acquire()
     return Role::Alone;
 }
 
-bool SingleInstance::Listen(std::function<void(const QString&)> receiver)
+bool SingleInstance::Listen(std::function<bool(const QStringList&)> receiver)
 {
     if (!m_lock.IsLocked())
         return false;
@@ -81,41 +83,49 @@ void SingleInstance::OnReadyRead(QLocalSocket* socket)
     socket->peek(reinterpret_cast<char*>(header), kLengthBytes);
     const quint32 length = qFromLittleEndian<quint32>(header);
     if (length > kMaxTextBytes) {
-        socket->abort();
+        Answer(socket, false);
         return;
     }
     if (socket->bytesAvailable() < kLengthBytes + qint64(length))
         return;
     socket->skip(kLengthBytes);
-    const QString text = QString::fromUtf8(socket->read(length));
-    socket->disconnectFromServer();
-    if (m_receiver)
-        m_receiver(text);
+    const QStringList words = SplitCommandLineWords(QString::fromUtf8(socket->read(length)));
+    Answer(socket, FitsCommandLineText(words) && m_receiver && m_receiver(words));
 }
 
-QByteArray SingleInstance::EncodeText(const QString& text)
+void SingleInstance::Answer(QLocalSocket* socket, bool taken)
 {
-    const QByteArray utf8 = text.toUtf8();
+    // Nothing more is read from this peer.
+    QObject::disconnect(socket, &QLocalSocket::readyRead, nullptr, nullptr);
+    socket->write(QByteArray(1, taken ? kTaken : kRefused));
+    socket->disconnectFromServer();
+}
+
+QByteArray SingleInstance::EncodeWords(const QStringList& words)
+{
+    const QByteArray utf8 = JoinCommandLineWords(words).toUtf8();
     QByteArray bytes(kLengthBytes, Qt::Uninitialized);
     qToLittleEndian<quint32>(quint32(utf8.size()), bytes.data());
     return bytes + utf8;
 }
 
-bool SingleInstance::HandOver(const QString& text) const
+SingleInstance::Delivery SingleInstance::HandOver(const QStringList& words) const
 {
-    const QByteArray bytes = EncodeText(text);
-    if (bytes.size() - kLengthBytes > qsizetype(kMaxTextBytes))
-        return false;
+    if (!FitsCommandLineText(words))
+        return Delivery::Refused;
+    const QByteArray bytes = EncodeWords(words);
     QLocalSocket socket;
-    socket.connectToServer(SocketPath(), QIODevice::WriteOnly);
+    socket.connectToServer(SocketPath());
     if (!socket.waitForConnected(kConnectTimeoutMs))
-        return false;
+        return Delivery::Unreachable;
     if (socket.write(bytes) != bytes.size())
-        return false;
+        return Delivery::Unreachable;
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(kWriteTimeoutMs))
-            return false;
+            return Delivery::Unreachable;
     }
-    socket.disconnectFromServer();
-    return true;
+    if (socket.bytesAvailable() < 1 && !socket.waitForReadyRead(kAnswerTimeoutMs))
+        return Delivery::Delivered;
+    char answer = kTaken;
+    return socket.getChar(&answer) && answer == kRefused ? Delivery::Refused : Delivery::Delivered;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/cmdline/CommandLineText.h"
 #include "platform/UserRuntime.h"
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -14,14 +16,21 @@ class QLocalSocket;
 // One resident instance per user. The instance that holds the lock in the user's
 // private runtime folder is the resident one and listens on a local socket beside it,
 // named after the main window's class; a later start finds the lock held and hands its
-// command line over that socket. Only connections from the same user are read, and
-// the whole text travels, however long. UI thread only.
+// command line's words over that socket, and the resident answers whether it took
+// them. Only connections from the same user are read. UI thread only.
 class SingleInstance : public QObject
 {
     Q_OBJECT
 public:
-    // Longest hand-over accepted, in bytes of UTF-8; a peer announcing more is dropped.
-    static constexpr quint32 kMaxTextBytes = 4u << 20;
+    // Longest hand-over read, in bytes of UTF-8: as many as the longest command line the
+    // program takes can need. A peer announcing more is refused unread.
+    static constexpr quint32 kMaxTextBytes = 3 * quint32(kMaxCommandLineText);
+
+    enum class Delivery {
+        Delivered, // the resident took the command line
+        Refused, // the resident would not take it (too long, or it could not queue it)
+        Unreachable, // no resident answered on the socket: take the other road
+    };
 
     enum class Role {
         Resident, // this process holds the lock
@@ -36,27 +45,33 @@ public:
 
     [[nodiscard]] Role Acquire();
 
-    // Resident: listens and calls `receiver` with each text handed over, on this thread.
-    bool Listen(std::function<void(const QString&)> receiver);
+    // Resident: listens and calls `receiver` with the words of each command line handed
+    // over, on this thread; what it returns (taken or not) goes back to the sender.
+    bool Listen(std::function<bool(const QStringList&)> receiver);
 
-    // Second: writes the text to the resident instance's socket; false when it could not
-    // be delivered (no socket, refused, or not all written), so the caller takes the
-    // other road.
-    [[nodiscard]] bool HandOver(const QString& text) const;
+    // Second: hands the words to the resident instance and waits for its answer. Once
+    // every byte is written, a resident that answers nothing in time counts as having
+    // taken them: they wait in its socket.
+    [[nodiscard]] Delivery HandOver(const QStringList& words) const;
 
     [[nodiscard]] QString SocketPath() const;
     [[nodiscard]] QString LockPath() const;
 
-    // The bytes that carry one text: its length (32 bits, little-endian) and its UTF-8.
-    [[nodiscard]] static QByteArray EncodeText(const QString& text);
+    // The bytes that carry one command line: the length (32 bits, little-endian) and
+    // the UTF-8 of its joined words (JoinCommandLineWords).
+    [[nodiscard]] static QByteArray EncodeWords(const QStringList& words);
+    // The resident's answer: one byte.
+    static constexpr char kTaken = 1;
+    static constexpr char kRefused = 0;
 
 private:
     void OnNewConnection();
     void OnReadyRead(QLocalSocket* socket);
+    static void Answer(QLocalSocket* socket, bool taken);
 
     QString m_folder;
     quint32 m_ownUserId;
     platform::runtime::FileLock m_lock;
     QLocalServer* m_server = nullptr;
-    std::function<void(const QString&)> m_receiver;
+    std::function<bool(const QStringList&)> m_receiver;
 };

@@ -4,6 +4,7 @@
 #include "app/CommandIds.h"
 #include "app/RegisteredMessages.h"
 #include "app/StaticGlobals.h"
+#include "app/cmdline/CommandLineText.h"
 #include "app/config/CCapSettingsProps.h"
 #include "app/config/CaptureOptionIds.h"
 #include "app/options/CZelFolderProp.h"
@@ -73,9 +74,10 @@ platform::LResult ReceivedCommandLine::OnProcessCommandLine(platform::WParam ato
     if (atom != 0) {
         const std::optional<QString> text = platform::atoms::name(platform::Atom(atom));
         platform::atoms::remove(platform::Atom(atom));
-        const QString commandLine = text.value_or(QString()).trimmed();
-        if (!commandLine.isEmpty())
-            m_app.ParseCommandLine(commandLine);
+        // The words arrive as they were typed: no blank of a value is trimmed away.
+        const QStringList words = SplitCommandLineWords(text.value_or(QString()));
+        if (!words.isEmpty())
+            m_app.ParseCommandLine(words);
     }
     if (!ApplyCommandLineOptions(false)) {
         DropCommands();
@@ -119,10 +121,10 @@ void ReceivedCommandLine::OnFileWatchNotify(const CFileWatchNotifier& record)
     if (record.m_action != CFileWatchNotifier::Removed
         || record.m_name.compare(CZelApp::kCommandFlagFile, Qt::CaseInsensitive) != 0)
         return;
-    QString text;
-    if (!m_app.ReadCommandLineFile(text))
+    QStringList words;
+    if (!m_app.ReadCommandLineFile(words))
         return;
-    const platform::Atom atom = platform::atoms::add(text);
+    const platform::Atom atom = platform::atoms::add(JoinCommandLineWords(words));
     if (atom == 0)
         return;
     if (!platform::postMessage(m_owner.handle(), WM_PROCESS_COMMAND_LINE, atom, 0))

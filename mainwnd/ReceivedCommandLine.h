@@ -40,8 +40,8 @@ public:
 
     ReceivedCommandLine(CZelApp& app, ReceivedCommandLineOwner& owner);
 
-    // WM_PROCESS_COMMAND_LINE: `atom` holds a command line, or 0 to act on the switches
-    // already parsed.
+    // WM_PROCESS_COMMAND_LINE: `atom` holds a command line's joined words
+    // (JoinCommandLineWords), or 0 to act on the switches already parsed.
     platform::LResult OnProcessCommandLine(platform::WParam atom);
     // A record of the application-data folder's watcher: the flag file's removal
     // brings the command line of the parameter file.

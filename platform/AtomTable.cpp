@@ -24,9 +24,8 @@ public:
     {
         if (name.isEmpty() || name.size() > kMaxNameLength)
             return 0;
-        const QString key = name.toUpper();
         std::lock_guard lock(m_mutex);
-        if (const auto it = m_byName.constFind(key); it != m_byName.cend()) {
+        if (const auto it = m_byName.constFind(name); it != m_byName.cend()) {
             ++m_entries[it.value()].references;
             return it.value();
         }
@@ -34,14 +33,14 @@ public:
         if (!atom)
             return 0;
         m_entries.emplace(*atom, Entry{name, 1});
-        m_byName.insert(key, *atom);
+        m_byName.insert(name, *atom);
         return *atom;
     }
 
     Atom find(const QString& name)
     {
         std::lock_guard lock(m_mutex);
-        return m_byName.value(name.toUpper(), 0);
+        return m_byName.value(name, 0);
     }
 
     std::optional<QString> name(Atom atom)
@@ -60,7 +59,7 @@ public:
         if (it == m_entries.end())
             return false;
         if (--it->second.references == 0) {
-            m_byName.remove(it->second.name.toUpper());
+            m_byName.remove(it->second.name);
             m_entries.erase(it);
         }
         return true;

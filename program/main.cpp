@@ -15,8 +15,16 @@
 
 int main(int argc, char* argv[])
 {
-    // Qt would abort without a word when it has no display to connect to.
+    // Qt would abort without a word when it has no display to connect to. A bad command
+    // line is still worth its own report, which needs no display.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        QStringList arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments << QString::fromLocal8Bit(argv[i]);
+        if (const AppSwitches::ParseResult parsed = AppSwitches().Parse(arguments); !parsed.ok) {
+            AppSwitches::WriteError(parsed.error);
+            return CZelApp::kExitBadCommandLine;
+        }
         QTextStream(stderr) << "Snapwright needs an X11 display (DISPLAY is not set).\n";
         return CZelApp::kExitFailure;
     }

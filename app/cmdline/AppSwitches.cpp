@@ -2,12 +2,12 @@
 
 #include "app/cmdline/CCommandLine.h"
 
-#include <algorithm>
+#include <QTextStream>
 
-AppSwitches::ParseResult AppSwitches::Parse(const QString& commandLine)
+AppSwitches::ParseResult AppSwitches::Parse(const QStringList& words)
 {
     CCommandLine tokens;
-    tokens.TokenizeCommandLine(commandLine);
+    tokens.TokenizeCommandLine(words);
     if (!m_options)
         m_options = std::make_unique<CZelAppCmdLineOptions>();
     ParseResult result;
@@ -16,7 +16,7 @@ AppSwitches::ParseResult AppSwitches::Parse(const QString& commandLine)
         m_options->Parse(leftover, tokens);
     } catch (const CCmdLineException& error) {
         result.ok = false;
-        error.GetErrorMessage(result.error, kErrorCapacity);
+        result.error = error.text();
     }
     return result;
 }
@@ -56,35 +56,30 @@ bool AppSwitches::IsTrueText(const QString& value)
         || value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || value == QLatin1String("1");
 }
 
-namespace {
-
-bool isPlainWord(const QString& word)
+bool AppSwitches::AsksOnlyForHelp() const
 {
-    return !word.isEmpty() && !word.startsWith(u'"') && !word.startsWith(u'\'')
-        && std::none_of(
-            word.begin(), word.end(), [](QChar c) { return c == u' ' || c == u'=' || c == u'\r' || c == u'\n'; });
+    return HasOption(QStringLiteral("help")) && m_options->GivenCount() == 1;
 }
 
-QString quoted(const QString& word)
+bool AppSwitches::AsksQuiet(const QStringList& words)
 {
-    if (isPlainWord(word))
-        return word;
-    const QChar quote = word.contains(u'"') ? u'\'' : u'"';
-    return quote + word + quote;
-}
-
-} // namespace
-
-QString AppSwitches::JoinArguments(const QStringList& arguments)
-{
-    QStringList words;
-    for (const QString& argument : arguments) {
-        // "-name=value": the value alone is quoted, so the switch stays a switch.
-        const qsizetype equals = argument.indexOf(u'=');
-        if (argument.startsWith(u'-') && equals > 0)
-            words.append(argument.left(equals + 1) + quoted(argument.mid(equals + 1)));
-        else
-            words.append(quoted(argument));
+    CCommandLine tokens;
+    tokens.TokenizeCommandLine(words);
+    bool quiet = false;
+    for (int i = 0; i + 1 < tokens.count(); ++i) {
+        if (CCmdLineOptions::TypedSwitch(tokens.tokens().at(i)) == QLatin1String("QUIET"))
+            quiet = IsTrueText(tokens.tokens().at(i + 1));
     }
-    return words.join(u' ');
+    return quiet;
+}
+
+QString AppSwitches::Usage()
+{
+    return CZelAppCmdLineOptions().FormatUsage(QStringLiteral("Usage: snapwright [-switch [value]]..."));
+}
+
+void AppSwitches::WriteError(const QString& error)
+{
+    // The carriage returns are the message box's line ends.
+    QTextStream(stderr) << QString(error).remove(u'\r');
 }

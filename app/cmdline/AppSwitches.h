@@ -12,18 +12,16 @@
 class AppSwitches
 {
 public:
-    // The error box shows at most this many characters of an error.
-    static constexpr int kErrorCapacity = 256;
-
     struct ParseResult
     {
         bool ok = true;
-        QString error; // the error and the start of the switch list, cut to fit the box
+        QString error; // the error and the list of switches
     };
 
-    // Replaces the switches given by those of `commandLine`. After a syntax error the
-    // switches read before it stay given; the caller decides whether to forget them.
-    [[nodiscard]] ParseResult Parse(const QString& commandLine);
+    // Replaces the switches given by those of `words`, the command line's arguments.
+    // After a syntax error the switches read before it stay given; the caller decides
+    // whether to forget them.
+    [[nodiscard]] ParseResult Parse(const QStringList& words);
     // Forgets every switch given.
     void Clear();
 
@@ -34,10 +32,18 @@ public:
     // The value is "YES", "true" or "1" in any letter case.
     [[nodiscard]] bool GetBool(const QString& name) const;
     [[nodiscard]] bool IsParsed() const { return m_options != nullptr; }
+    // "help" is the one switch the last command line gave.
+    [[nodiscard]] bool AsksOnlyForHelp() const;
 
     [[nodiscard]] static bool IsTrueText(const QString& value);
-    // One command-line text of separate words, quoted so that they split back the same.
-    [[nodiscard]] static QString JoinArguments(const QStringList& arguments);
+    // Whether `words` turn "quiet" on (the last value wins), read word by word so that
+    // it holds even for a command line with a syntax error.
+    [[nodiscard]] static bool AsksQuiet(const QStringList& words);
+    // How the program is started, with the list of its switches.
+    [[nodiscard]] static QString Usage();
+    // Writes a syntax error with its list of switches to standard error, for a start
+    // that may show no box.
+    static void WriteError(const QString& error);
 
 private:
     std::unique_ptr<CZelAppCmdLineOptions> m_options;

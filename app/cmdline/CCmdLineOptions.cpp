@@ -13,27 +13,23 @@ bool isSwitchWord(const QString& token)
     return token.startsWith(u'-');
 }
 
-// "--name" and "-name" name the same switch.
-QString switchName(const QString& token)
-{
-    return token.mid(token.startsWith(QStringLiteral("--")) ? 2 : 1);
-}
-
 } // namespace
 
 CCmdLineException::CCmdLineException(const QString& message, const CCmdLineOptions* options)
     : m_text(options ? options->FormatUsage(message) : message)
 { }
 
-bool CCmdLineException::GetErrorMessage(QString& buffer, int capacity) const
-{
-    buffer = m_text.left(std::max(0, capacity - 1));
-    return true;
-}
-
 QString CCmdLineOptions::ToUpper(const QString& text)
 {
     return QLocale::system().toUpper(text);
+}
+
+QString CCmdLineOptions::TypedSwitch(const QString& word)
+{
+    if (!isSwitchWord(word))
+        return {};
+    // "--name" and "-name" name the same switch.
+    return ToUpper(word.mid(word.startsWith(QStringLiteral("--")) ? 2 : 1));
 }
 
 void CCmdLineOptions::AddOption(const QString& name, int kind, const QString& text, const QString& key)
@@ -106,7 +102,7 @@ void CCmdLineOptions::Parse(QString& leftover, const CCommandLine& commandLine)
             leftover += token + u' ';
             continue;
         }
-        const QString typed = ToUpper(switchName(token));
+        const QString typed = TypedSwitch(token);
         const auto found = m_lookup.find(typed);
         if (found == m_lookup.end())
             Fail("%s is not a valid switch\r\n", typed);

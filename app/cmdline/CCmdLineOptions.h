@@ -38,8 +38,6 @@ public:
     CCmdLineException(const QString& message, const CCmdLineOptions* options);
 
     [[nodiscard]] const QString& text() const { return m_text; }
-    // Copies the text, cut to capacity - 1 characters.
-    bool GetErrorMessage(QString& buffer, int capacity) const;
     [[nodiscard]] const char* what() const noexcept override { return "command-line syntax error"; }
 
 private:
@@ -77,18 +75,23 @@ public:
     // The first value of the switch, "" when it was not given.
     [[nodiscard]] QString GetValue(const QString& name) const;
     [[nodiscard]] bool IsGiven(const QString& name) const;
+    // How many switches the last command line gave.
+    [[nodiscard]] std::size_t GivenCount() const { return m_values.size(); }
     [[nodiscard]] const Value* FindValue(const QString& name) const;
     // Forgets the switch's value; it is unknown to the lookup until the next parse.
     void RemoveValue(const QString& name);
 
     void Reset();
     void BuildLookup();
-    [[nodiscard]] QString FormatUsage(const QString& message) const;
+    // The message, a line feed and one line per switch.
+    [[nodiscard]] virtual QString FormatUsage(const QString& message) const;
 
     [[nodiscard]] const std::vector<std::unique_ptr<CCmdLineOptionDesc>>& descriptors() const { return m_descriptors; }
 
     // Names are compared after the locale's upper-case mapping.
     [[nodiscard]] static QString ToUpper(const QString& text);
+    // The switch name a word types, in upper case; empty for a word that is no switch.
+    [[nodiscard]] static QString TypedSwitch(const QString& word);
 
 private:
     [[noreturn]] void Fail(const char* format, const QString& name) const;

@@ -3,15 +3,16 @@
 #include <QString>
 #include <QStringList>
 
-// A command line split into words: blanks, "=" and line breaks separate words, and a
-// word that starts with a single or double quote goes on to the matching quote, which
-// is removed. The words are followed by the sentinel "|", which is not counted. Any thread.
+// A command line as words: each argument the process received is one word, whatever
+// blanks, quotes or "=" it holds; only "-name=value" is split at its first "=" into the
+// switch and its value. The words are followed by the sentinel "|", which is not
+// counted. Any thread.
 class CCommandLine
 {
 public:
     static constexpr QChar kSentinel = u'|';
 
-    void TokenizeCommandLine(const QString& commandLine);
+    void TokenizeCommandLine(const QStringList& arguments);
 
     [[nodiscard]] const QStringList& tokens() const { return m_tokens; }
     [[nodiscard]] int count() const { return m_count; }

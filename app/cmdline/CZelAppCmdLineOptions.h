@@ -12,4 +12,8 @@ public:
     static constexpr int kArgument = 0x0B;
 
     CZelAppCmdLineOptions();
+
+    // Each switch once, in the order of the table, as it is typed and with what its
+    // value is.
+    [[nodiscard]] QString FormatUsage(const QString& message) const override;
 };

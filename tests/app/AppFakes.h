@@ -130,4 +130,11 @@ inline void removeProgramFolders()
     QDir(home + QStringLiteral("/Pictures")).removeRecursively();
 }
 
+// The words of a command line without quotes, split at its blanks, as a process
+// receives them.
+inline QStringList words(const char* commandLine)
+{
+    return QString::fromUtf8(commandLine).split(u' ', Qt::SkipEmptyParts);
+}
+
 } // namespace appfakes

@@ -2,6 +2,7 @@
 #include "app/RegisteredMessages.h"
 #include "app/SingleInstance.h"
 #include "app/StaticGlobals.h"
+#include "app/cmdline/CommandLineText.h"
 #include "app/config/CCapSettingsProps.h"
 #include "app/config/CaptureOptionIds.h"
 #include "app/options/CRunAtStartupProp.h"
@@ -17,6 +18,11 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -217,9 +223,7 @@ TEST_F(CZelAppTest, ABadCommandLineIsShownAndEndsTheStartWithoutActing)
         QStringList arguments;
         const char* error;
     } cases[] = {
-        // Reported all the same: under "quiet" the front end keeps the box away.
-        { "unknown switch beside quiet", { "-quiet", "yes", "-gscale", "yes", "-bogus" },
-            "BOGUS is not a valid switch\r" },
+        { "unknown switch", { "-gscale", "yes", "-bogus" }, "BOGUS is not a valid switch\r" },
         { "missing value", { "-screen", "-file" }, "FILE requires an argument\r" },
     };
     for (const auto& c : cases) {
@@ -237,6 +241,19 @@ TEST_F(CZelAppTest, ABadCommandLineIsShownAndEndsTheStartWithoutActing)
     EXPECT_EQ(readFile(configHome() + QStringLiteral("/Config.xml")), config);
 }
 
+TEST_F(CZelAppTest, UnderQuietABadCommandLineGoesToStandardErrorWithoutABox)
+{
+    FakeFrontEnd frontEnd;
+    CZelApp app(frontEnd);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(app.InitInstance({ "-quiet", "yes", "-gscale", "yes", "-bogus" }));
+    const QString text = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(app.GetExitCode(), CZelApp::kExitBadCommandLine);
+    EXPECT_TRUE(frontEnd.journal.warnings.isEmpty());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("BOGUS is not a valid switch\n\n  -exit\n"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("-open PROGRAM\n"))) << text.toStdString();
+}
+
 TEST_F(CZelAppTest, TheConfigSwitchLoadsAnExistingFileOnly)
 {
     FakeFrontEnd frontEnd;
@@ -248,11 +265,11 @@ TEST_F(CZelAppTest, TheConfigSwitchLoadsAnExistingFileOnly)
     ASSERT_TRUE(settings->Save(other, 0));
     settings->SetBool(OPT_GRAYSCALE, false);
 
-    EXPECT_EQ(app.ParseCommandLine(QStringLiteral("-config /nowhere/missing.xml")), 1);
+    EXPECT_EQ(app.ParseCommandLine({ QStringLiteral("-config"), QStringLiteral("/nowhere/missing.xml") }), 1);
     EXPECT_FALSE(app.HasOption(QStringLiteral("config")));
     EXPECT_FALSE(settings->GetBool(OPT_GRAYSCALE, true));
 
-    EXPECT_EQ(app.ParseCommandLine(QStringLiteral("-config ") + other), 1);
+    EXPECT_EQ(app.ParseCommandLine({ QStringLiteral("-config"), other }), 1);
     EXPECT_FALSE(app.HasOption(QStringLiteral("config")));
     EXPECT_TRUE(settings->GetBool(OPT_GRAYSCALE, false));
     app.ExitInstance();
@@ -265,25 +282,25 @@ TEST_F(CZelAppTest, ALaterCommandLineLeavesJustNowAndOpenToTheCaptureUnderWay)
     ASSERT_TRUE(app.InitInstance({ QStringLiteral("-nosplash") }));
     const QString justNow = QStringLiteral("justnow");
     const QString open = QStringLiteral("open");
-    ASSERT_EQ(app.ParseCommandLine(QStringLiteral("-screen -justnow -open \"/usr/bin/my viewer\"")), 1);
+    ASSERT_EQ(app.ParseCommandLine({ "-screen", "-justnow", "-open", "/usr/bin/my viewer" }), 1);
     app.RemoveOption(QStringLiteral("screen"));
 
-    EXPECT_EQ(app.ParseCommandLine(QStringLiteral("-gscale yes")), 1);
+    EXPECT_EQ(app.ParseCommandLine({ "-gscale", "yes" }), 1);
     EXPECT_TRUE(app.HasOption(justNow));
     EXPECT_EQ(GetCommandLineOption(open), QStringLiteral("/usr/bin/my viewer"));
     EXPECT_TRUE(app.HasOption(QStringLiteral("gscale")));
     // A line with a syntax error is dropped whole, but not what the capture still needs.
-    EXPECT_EQ(app.ParseCommandLine(QStringLiteral("-gscale no -bogus")), 0);
+    EXPECT_EQ(app.ParseCommandLine({ "-gscale", "no", "-bogus" }), 0);
     EXPECT_TRUE(app.HasOption(justNow));
     EXPECT_FALSE(app.HasOption(QStringLiteral("gscale")));
     // A later "open" of its own wins.
-    EXPECT_EQ(app.ParseCommandLine(QStringLiteral("-open other")), 1);
+    EXPECT_EQ(app.ParseCommandLine({ "-open", "other" }), 1);
     EXPECT_EQ(GetCommandLineOption(open), QStringLiteral("other"));
 
     // Once the capture has ended they are gone for good.
     app.RemoveOption(justNow);
     app.RemoveOption(open);
-    EXPECT_EQ(app.ParseCommandLine(QStringLiteral("-panel")), 1);
+    EXPECT_EQ(app.ParseCommandLine({ "-panel" }), 1);
     EXPECT_FALSE(app.HasOption(justNow));
     EXPECT_FALSE(app.HasOption(open));
     app.ExitInstance();
@@ -323,7 +340,8 @@ TEST_F(CZelAppTest, AppliesTheThemeOnlyWhenSchemeOrAccentChanged)
 class HandOverTest : public CZelAppTest
 {
 protected:
-    QStringList m_received;
+    QList<QStringList> m_received;
+    bool m_takes = true;
     std::unique_ptr<SingleInstance> m_resident;
 
     void SetUp() override
@@ -334,42 +352,55 @@ protected:
     }
     void listen()
     {
-        ASSERT_TRUE(m_resident->Listen([this](const QString& text) { m_received << text; }));
+        ASSERT_TRUE(m_resident->Listen([this](const QStringList& words) {
+            m_received << words;
+            return m_takes;
+        }));
     }
-    // A start while the resident one runs: it ends at once, reading and writing no settings.
+    // A start while the resident one runs, in a thread of its own as if in another
+    // process: it ends at once, reading and writing no settings.
     int secondStart(const QStringList& arguments, FakeFrontEnd& frontEnd)
     {
-        CZelApp app(frontEnd);
-        EXPECT_FALSE(app.InitInstance(arguments));
+        int code = -1;
+        std::atomic<bool> done = false;
+        std::thread start([&] {
+            CZelApp app(frontEnd);
+            EXPECT_FALSE(app.InitInstance(arguments));
+            code = app.GetExitCode();
+            done = true;
+        });
+        EXPECT_TRUE(testsupport::processEventsUntil([&] { return done.load(); }, std::chrono::seconds(30)));
+        start.join();
         EXPECT_FALSE(frontEnd.journal.calls.contains(QStringLiteral("CreateMainWindow")));
         EXPECT_FALSE(QFileInfo::exists(configHome() + QStringLiteral("/Config.xml")));
         EXPECT_FALSE(QFileInfo::exists(configHome() + QStringLiteral("/Workspace.xml")));
-        return app.GetExitCode();
+        return code;
     }
 };
 
-TEST_F(HandOverTest, ASecondStartHandsItsCommandLineToTheRunningOne)
+TEST_F(HandOverTest, ASecondStartHandsItsWordsToTheRunningOne)
 {
     listen();
     FakeFrontEnd frontEnd;
-    const QString folder = QStringLiteral("/home/u/") + QString(300, u'x') + QStringLiteral("/my shots");
-    EXPECT_EQ(secondStart({ QStringLiteral("-screen"), QStringLiteral("-dir"), folder }, frontEnd), 0);
+    const QStringList words = { QStringLiteral("-screen"), QStringLiteral("-dir"),
+        QStringLiteral("/home/u/") + QString(300, u'x') + QStringLiteral("/my \"shots\" -exit"),
+        QStringLiteral("-stampfmt="), QStringLiteral("-file"), QStringLiteral("  a=b \u00e9t\u00e9") };
+    EXPECT_EQ(secondStart(words, frontEnd), 0);
     EXPECT_EQ(secondStart({}, frontEnd), 0);
-    ASSERT_TRUE(testsupport::processEventsUntil([&] { return m_received.size() == 2; }));
-    EXPECT_EQ(m_received[0], QStringLiteral("-screen -dir \"") + folder + u'"');
-    EXPECT_EQ(m_received[1], QStringLiteral("-panel"));
+    EXPECT_EQ(m_received, (QList<QStringList> { words, { QStringLiteral("-panel") } }));
     EXPECT_TRUE(frontEnd.journal.calls.isEmpty());
 }
 
-TEST_F(HandOverTest, WithoutTheSocketTheCommandLineGoesThroughTheFiles)
+TEST_F(HandOverTest, WithoutTheSocketTheWordsGoThroughTheFiles)
 {
     FakeFrontEnd frontEnd;
     const QString folder = QString(400, u'y');
-    EXPECT_EQ(secondStart({ QStringLiteral("-window"), QStringLiteral("-dir"), folder }, frontEnd), 0);
+    EXPECT_EQ(secondStart({ QStringLiteral("-window"), QStringLiteral("-dir"), folder, QString() }, frontEnd), 0);
     EXPECT_FALSE(QFileInfo::exists(configHome() + QStringLiteral("/cmdlineflag.txt")));
     const QByteArray bytes = readFile(configHome() + QStringLiteral("/cmdlineparams.txt"));
-    const QString expected = QStringLiteral("-window -dir ") + folder;
-    // UTF-16 little-endian, no signature, no terminator.
+    const QString expected
+        = QStringLiteral("-window") + QChar(0) + QStringLiteral("-dir") + QChar(0) + folder + QChar(0) + QChar(0);
+    // UTF-16 little-endian, no signature, each word ended by a zero unit.
     ASSERT_EQ(bytes.size(), expected.size() * 2);
     EXPECT_EQ(bytes.left(4), QByteArray("-\0w\0", 4));
     EXPECT_EQ(QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2), expected);
@@ -378,13 +409,60 @@ TEST_F(HandOverTest, WithoutTheSocketTheCommandLineGoesThroughTheFiles)
 TEST_F(HandOverTest, ASecondStartWithABadCommandLineHandsNothingOver)
 {
     listen();
-    FakeFrontEnd frontEnd;
-    EXPECT_EQ(
-        secondStart({ QStringLiteral("-screen"), QStringLiteral("-scr") }, frontEnd), CZelApp::kExitBadCommandLine);
-    ASSERT_EQ(frontEnd.journal.warnings.size(), 1);
-    EXPECT_TRUE(frontEnd.journal.warnings.first().startsWith(QStringLiteral("SCR is not a valid switch\r\n")));
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        const char* error;
+    } cases[] = {
+        { "shortened switch", { "-screen", "-scr" }, "SCR is not a valid switch\r\n" },
+        { "unknown switch beside a word of blanks", { " ", "-zqqwwq" }, "ZQQWWQ is not a valid switch\r\n" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeFrontEnd frontEnd;
+        EXPECT_EQ(secondStart(c.arguments, frontEnd), CZelApp::kExitBadCommandLine);
+        ASSERT_EQ(frontEnd.journal.warnings.size(), 1);
+        EXPECT_TRUE(frontEnd.journal.warnings.first().startsWith(QString::fromLatin1(c.error)));
+    }
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_received.isEmpty());
+}
+
+TEST_F(HandOverTest, ASecondStartThatOnlyAsksForHelpPrintsTheSwitchesItself)
+{
+    listen();
+    FakeFrontEnd frontEnd;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(secondStart({ QStringLiteral("--help") }, frontEnd), 0);
+    EXPECT_EQ(QString::fromStdString(testing::internal::GetCapturedStdout()), AppSwitches::Usage());
+    EXPECT_TRUE(m_received.isEmpty());
+}
+
+TEST_F(HandOverTest, ACommandLineTooLongForTheRunningOneIsRefusedAloud)
+{
+    listen();
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        bool takes;
+        const char* error;
+    } cases[] = {
+        { "longer than the program takes", { "-stampfmt", QString(kMaxCommandLineText, u'x') }, true,
+            "The command line is too long to hand over to the running" },
+        { "refused by the running one", { "-screen" }, false, "The running" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_takes = c.takes;
+        FakeFrontEnd frontEnd;
+        EXPECT_EQ(secondStart(c.arguments, frontEnd), CZelApp::kExitFailure);
+        ASSERT_EQ(frontEnd.journal.errors.size(), 1);
+        EXPECT_TRUE(frontEnd.journal.errors.first().startsWith(QString::fromLatin1(c.error)));
+    }
+    // Nor did the long one take the road of the files.
+    EXPECT_FALSE(QFileInfo::exists(configHome() + QStringLiteral("/cmdlineparams.txt")));
 }
 
 class CommandLineFileTest : public CZelAppTest
@@ -397,21 +475,43 @@ TEST_F(CommandLineFileTest, ReadsTheParameterFileOnceAndDeletesIt)
     CZelApp app(frontEnd);
     ASSERT_TRUE(app.InitInstance({ QStringLiteral("-nosplash") }));
     const QString params = app.GetAppDataFolder() + QStringLiteral("/cmdlineparams.txt");
-    const QString text = QStringLiteral("-file 'caf\u00e9 \U0001F4F7.png' ") + QString(300, u'z');
-    EXPECT_TRUE(app.WriteCommandLineFile(text));
-    QString read;
+    const QStringList words
+        = { QStringLiteral("-file"), QStringLiteral("'caf\u00e9 \U0001F4F7.png'"), QString(), QString(300, u'z') };
+    EXPECT_TRUE(app.WriteCommandLineFile(words));
+    QStringList read;
     EXPECT_TRUE(app.ReadCommandLineFile(read));
-    EXPECT_EQ(read, text);
+    EXPECT_EQ(read, words);
     EXPECT_FALSE(QFileInfo::exists(params));
     EXPECT_FALSE(app.ReadCommandLineFile(read));
 
-    // An odd byte is ignored and the text ends at the first zero unit.
+    // An odd byte is ignored, and a last word without its zero unit still counts.
     QFile file(params);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray("a\0b\0\0\0c\0x", 9));
     file.close();
     EXPECT_TRUE(app.ReadCommandLineFile(read));
-    EXPECT_EQ(read, QStringLiteral("ab"));
+    EXPECT_EQ(read, (QStringList { QStringLiteral("ab"), QStringLiteral("c") }));
+    app.ExitInstance();
+}
+
+TEST_F(CommandLineFileTest, ReadsNothingButARegularFileOfACommandLinesSize)
+{
+    FakeFrontEnd frontEnd;
+    CZelApp app(frontEnd);
+    ASSERT_TRUE(app.InitInstance({ QStringLiteral("-nosplash") }));
+    const QString params = app.GetAppDataFolder() + QStringLiteral("/cmdlineparams.txt");
+    QStringList read;
+    // A named pipe without a writer would hold the reader up for good.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(params).constData(), 0600), 0);
+    EXPECT_FALSE(app.ReadCommandLineFile(read));
+    EXPECT_FALSE(QFileInfo::exists(params)); // taken away all the same
+
+    QFile file(params);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(2 * kMaxCommandLineText + 2));
+    file.close();
+    EXPECT_FALSE(app.ReadCommandLineFile(read));
+    EXPECT_FALSE(QFileInfo::exists(params));
     app.ExitInstance();
 }
 

@@ -2,48 +2,47 @@
 #include "app/cmdline/CCmdLineOptions.h"
 #include "app/cmdline/CCommandLine.h"
 #include "app/cmdline/CZelAppCmdLineOptions.h"
+#include "app/cmdline/CommandLineText.h"
+#include "platform/AtomTable.h"
+#include "tests/app/AppFakes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QStringList tokensOf(const QString& commandLine)
+QStringList tokensOf(const QStringList& arguments)
 {
     CCommandLine tokens;
-    tokens.TokenizeCommandLine(commandLine);
+    tokens.TokenizeCommandLine(arguments);
     EXPECT_EQ(tokens.tokens().size(), tokens.count() + 1);
     EXPECT_EQ(tokens.tokens().last(), QStringLiteral("|"));
     return tokens.tokens().mid(0, tokens.count());
 }
 
-struct TokenCase
-{
-    const char* name;
-    const char* commandLine;
-    QStringList tokens;
-};
+using appfakes::words;
 
-TEST(CCommandLineTest, SplitsAtBlanksEqualsAndLineBreaksWithQuotesGrouping)
+TEST(CCommandLineTest, TakesEachArgumentWholeAndSplitsOnlyASwitchAtItsFirstEquals)
 {
-    const TokenCase cases[] = {
-        { "equals and blank give the same words", "-file=/shots/a.png -file /shots/a.png",
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        QStringList tokens;
+    } cases[] = {
+        { "equals and a separate word give the same words", { "-file=/shots/a.png", "-file", "/shots/a.png" },
             { "-file", "/shots/a.png", "-file", "/shots/a.png" } },
-        { "runs of delimiters make no empty words", "  a ==\r\n b  ", { "a", "b" } },
-        { "double-quoted path keeps its blank", "-file \"/home/u/my shots/a.png\"",
-            { "-file", "/home/u/my shots/a.png" } },
-        { "two blanks inside quotes stay", "\"a  b\"", { "a  b" } },
-        { "equals after the first quoted word becomes a blank", "\"a=b\"", { "a b" } },
-        { "later equals inside quotes stays", "\"a b=c\"", { "a b=c" } },
-        { "single quotes group too", "'x y' z", { "x y", "z" } },
-        { "text after the closing quote is dropped", "\"abc\"def next", { "abc", "next" } },
-        { "an empty pair of quotes is an empty word", "-stampfmt \"\"", { "-stampfmt", "" } },
-        { "an unclosed quote runs to the end", "-file \"/a b c", { "-file", "/a b c" } },
-        { "a lone quoted word at the end", "'abc", { "abc" } },
-        { "nothing", "", {} },
+        { "only the first equals splits", { "--dir=/home/u/a=b" }, { "--dir", "/home/u/a=b" } },
+        { "an empty value after equals", { "-stampfmt=" }, { "-stampfmt", "" } },
+        { "a plain word keeps its equals", { "a=b" }, { "a=b" } },
+        { "blanks and quotes stay inside their word", { "-stampfmt", "it's \"x\" -screen \"y" },
+            { "-stampfmt", "it's \"x\" -screen \"y" } },
+        { "blank and empty words are words", { " ", "", "  lead" }, { " ", "", "  lead" } },
+        { "line breaks stay", { "a\r\nb" }, { "a\r\nb" } },
+        { "nothing", {}, {} },
     };
-    for (const TokenCase& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(tokensOf(QString::fromUtf8(c.commandLine)), c.tokens);
+        EXPECT_EQ(tokensOf(c.arguments), c.tokens);
     }
 }
 
@@ -69,10 +68,10 @@ public:
 };
 
 // The error line of a parse, or "" when it parsed.
-QString parseError(CCmdLineOptions& options, const QString& commandLine, QString* leftover = nullptr)
+QString parseError(CCmdLineOptions& options, const QStringList& arguments, QString* leftover = nullptr)
 {
     CCommandLine tokens;
-    tokens.TokenizeCommandLine(commandLine);
+    tokens.TokenizeCommandLine(arguments);
     QString rest;
     try {
         options.Parse(rest, tokens);
@@ -103,7 +102,7 @@ TEST(CCmdLineOptionsTest, AcceptsShorteningsThatNoLaterEntryShares)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         TestOptions options;
-        const QString error = parseError(options, QString::fromLatin1(c.typed));
+        const QString error = parseError(options, words(c.typed));
         if (*c.given) {
             EXPECT_EQ(error, QString());
             EXPECT_TRUE(options.IsGiven(QString::fromLatin1(c.given)));
@@ -132,7 +131,7 @@ TEST(CCmdLineOptionsTest, ReportsEachKindOfSyntaxError)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestOptions options;
-        EXPECT_EQ(parseError(options, QString::fromLatin1(c.commandLine)), QString::fromLatin1(c.error));
+        EXPECT_EQ(parseError(options, words(c.commandLine)), QString::fromLatin1(c.error));
     }
 }
 
@@ -140,8 +139,7 @@ TEST(CCmdLineOptionsTest, KeepsValuesByKind)
 {
     TestOptions options;
     QString leftover;
-    ASSERT_EQ(
-        parseError(options, QStringLiteral("-define a b -define c d -exec -x -exec y -keep 1 -keep 2 word"), &leftover),
+    ASSERT_EQ(parseError(options, words("-define a b -define c d -exec -x -exec y -keep 1 -keep 2 word"), &leftover),
         QString());
     const CCmdLineOptions::Value* define = options.FindValue(QStringLiteral("define"));
     ASSERT_NE(define, nullptr);
@@ -156,33 +154,47 @@ TEST(CCmdLineOptionsTest, CutsALongTypedNameToFitTheMessage)
 {
     TestOptions options;
     const QString name(200, u'X');
-    const QString error = parseError(options, u'-' + name);
+    const QString error = parseError(options, { u'-' + name });
     EXPECT_LE(error.size() + 1, CCmdLineOptions::kMessageCapacity - 1); // the line ends in CR LF
     EXPECT_TRUE(error.startsWith(QStringLiteral("XXXX")));
     EXPECT_TRUE(error.endsWith(QStringLiteral("... is not a valid switch\r")));
 }
 
-TEST(CZelAppCmdLineOptionsTest, ListsTheSwitchesLongestFirstInTheUsage)
+TEST(CCmdLineOptionsTest, TheUsageListHasOneLinePerSwitchWithKeyAndText)
 {
-    const CZelAppCmdLineOptions options;
-    const QString usage = options.FormatUsage(QStringLiteral("message"));
-    const QStringList lines = usage.split(u'\n');
-    const QStringList order = QStringLiteral(
-        "UNREGSERVER CLIPBOARD INITDELAY NOTASKBAR MINIMIZED REGSERVER STAMPFMT ASKFNAME NOSPLASH PREVIEW SHOWMSG "
-        "PROFILE HISTORY OPTIONS JUSTNOW SHADOW GSCALE HEIGHT RESIZE CURSOR CONFIG WINDOW SCREEN RATIO WIDTH IMAGE "
-        "PRINT EMAIL QUIET PANEL OPEN FILE HELP INFO RECT EXIT DIR")
-                                  .split(u' ');
-    ASSERT_EQ(lines.size(), order.size() + 2); // the message, the lines, and the empty rest after the last
+    const TestOptions options;
+    const QStringList lines = options.FormatUsage(QStringLiteral("message")).split(u'\n');
     EXPECT_EQ(lines.first(), QStringLiteral("message"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("-ALPHA\t\ta")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("-GAMMA\t(-G)\tc")));
+}
+
+TEST(CZelAppCmdLineOptionsTest, ListsEachSwitchOnceWholeInTheOrderOfTheTable)
+{
+    const QString usage = CZelAppCmdLineOptions().FormatUsage(QStringLiteral("message"));
+    QStringList lines = usage.split(u'\n');
+    ASSERT_EQ(lines.takeFirst(), QStringLiteral("message"));
+    ASSERT_EQ(lines.takeLast(), QString()); // the last line ends too
+    const QStringList order = QStringLiteral(
+        "exit justnow nosplash minimized screen rect window options panel history info help config quiet profile "
+        "notaskbar initdelay showmsg preview cursor clipboard email print askfname file dir image resize width height "
+        "ratio gscale shadow stampfmt open")
+                                  .split(u' ');
+    ASSERT_EQ(lines.size(), order.size());
     for (int i = 0; i < order.size(); ++i) {
         SCOPED_TRACE(order[i].toStdString());
-        EXPECT_TRUE(
-            lines[i + 1].startsWith(u'-' + order[i] + QStringLiteral("\t(-") + order[i] + QStringLiteral(")\t")));
+        EXPECT_TRUE(lines[i].startsWith(QStringLiteral("  -") + order[i]));
+        EXPECT_EQ(usage.count(QStringLiteral("-") + order[i] + u' ') + usage.count(u'-' + order[i] + u'\n'), 1);
     }
-    EXPECT_EQ(lines[1], QStringLiteral("-UNREGSERVER\t(-UNREGSERVER)\tUnregserver"));
-    EXPECT_EQ(lines[5], QStringLiteral("-MINIMIZED\t(-MINIMIZED)\tRun Minimized"));
-    EXPECT_EQ(lines[23], QStringLiteral("-SCREEN\t(-SCREEN)\tfullscreen"));
-    EXPECT_EQ(lines[31], QStringLiteral("-OPEN\t(-OPEN)\tOpen"));
+    EXPECT_FALSE(usage.contains(QStringLiteral("regserver"), Qt::CaseInsensitive));
+    // What a value is, and a usage text only where it says more than the name.
+    EXPECT_EQ(lines[3].simplified(), QStringLiteral("-minimized Run Minimized"));
+    EXPECT_EQ(lines[4].simplified(), QStringLiteral("-screen fullscreen"));
+    EXPECT_EQ(lines[13], QStringLiteral("  -quiet yes|no"));
+    EXPECT_EQ(lines[25], QStringLiteral("  -dir FOLDER"));
+    EXPECT_EQ(lines[34], QStringLiteral("  -open PROGRAM"));
+    // The usage texts stand in one column.
+    EXPECT_EQ(lines[3].indexOf(QStringLiteral("Run")), lines[4].indexOf(QStringLiteral("fullscreen")));
 }
 
 TEST(AppSwitchesTest, ReadsTheProgramsSwitches)
@@ -190,44 +202,95 @@ TEST(AppSwitchesTest, ReadsTheProgramsSwitches)
     struct Case
     {
         const char* name;
-        const char* commandLine;
+        QStringList arguments;
         const char* switchName;
         const char* value;
     } const cases[] = {
-        { "full name with one dash", "-screen", "screen", "" },
-        { "two dashes and any case", "--SCREEN", "screen", "" },
-        { "value after equals", "-file=/shots/a.png", "file", "/shots/a.png" },
-        { "value after a blank", "-file /shots/a.png", "file", "/shots/a.png" },
-        { "a value may be an absolute path", "-dir /home/u/shots", "dir", "/home/u/shots" },
-        { "the last value wins", "-quiet yes -quiet no", "quiet", "no" },
-        { "quoted value with blanks", "-dir \"/home/u/my shots\"", "dir", "/home/u/my shots" },
+        { "full name with one dash", { "-screen" }, "screen", "" },
+        { "two dashes and any case", { "--SCREEN" }, "screen", "" },
+        { "value after equals", { "-file=/shots/a.png" }, "file", "/shots/a.png" },
+        { "value as the next word", { "-file", "/shots/a.png" }, "file", "/shots/a.png" },
+        { "a value may be an absolute path", { "-dir", "/home/u/shots" }, "dir", "/home/u/shots" },
+        { "the last value wins", { "-quiet", "yes", "-quiet", "no" }, "quiet", "no" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AppSwitches switches;
-        ASSERT_TRUE(switches.Parse(QString::fromLatin1(c.commandLine)).ok);
+        ASSERT_TRUE(switches.Parse(c.arguments).ok);
         EXPECT_TRUE(switches.HasOption(QString::fromLatin1(c.switchName)));
         EXPECT_EQ(switches.GetOption(QString::fromLatin1(c.switchName)), QString::fromLatin1(c.value));
     }
 }
 
-TEST(AppSwitchesTest, RefusesShortenedAndUnknownSwitchesWithTheSwitchList)
+// Values that once changed or turned into switches on their way through a command line.
+const QStringList kValuesKeptWhole = { QStringLiteral("/home/u/a=b"), QStringLiteral("it's \"x\" -screen \"y"),
+    QStringLiteral("/home/u/q'\"x -exit"), QStringLiteral("  -screen -nosplash"), QStringLiteral(" "),
+    QStringLiteral("\u00e9t\u00e9 \U0001F4F7 %d"), QString(), QStringLiteral("a\nb") };
+
+TEST(AppSwitchesTest, KeepsEveryValueByteForByte)
+{
+    for (const QString& value : kValuesKeptWhole) {
+        SCOPED_TRACE(value.toStdString());
+        for (const QStringList& arguments :
+            { QStringList { QStringLiteral("-stampfmt"), value, QStringLiteral("-screen") },
+                QStringList { QStringLiteral("-stampfmt=") + value, QStringLiteral("-screen") } }) {
+            AppSwitches switches;
+            ASSERT_TRUE(switches.Parse(arguments).ok);
+            EXPECT_EQ(switches.GetOption(QStringLiteral("stampfmt")), value);
+            EXPECT_TRUE(switches.HasOption(QStringLiteral("screen")));
+            EXPECT_FALSE(switches.HasOption(QStringLiteral("exit")));
+            EXPECT_FALSE(switches.HasOption(QStringLiteral("nosplash")));
+        }
+    }
+}
+
+TEST(AppSwitchesTest, RefusesShortenedAndUnknownSwitchesWithTheWholeSwitchList)
 {
     AppSwitches switches;
-    const AppSwitches::ParseResult result = switches.Parse(QStringLiteral("-screen -scr"));
+    const AppSwitches::ParseResult result = switches.Parse(words("-screen -scr"));
     ASSERT_FALSE(result.ok);
-    EXPECT_TRUE(result.error.startsWith(
-        QStringLiteral("SCR is not a valid switch\r\n\n-UNREGSERVER\t(-UNREGSERVER)\tUnregserver\n-CLIPBOARD\t")));
-    EXPECT_EQ(result.error.size(), AppSwitches::kErrorCapacity - 1);
+    EXPECT_EQ(result.error, CZelAppCmdLineOptions().FormatUsage(QStringLiteral("SCR is not a valid switch\r\n")));
     // What was read before the error stays given; the caller decides.
     EXPECT_TRUE(switches.HasOption(QStringLiteral("screen")));
 
-    EXPECT_EQ(switches.Parse(QStringLiteral("-file")).error.section(u'\n', 0, 0),
-        QStringLiteral("FILE requires an argument\r"));
+    EXPECT_EQ(switches.Parse(words("-file")).error.section(u'\n', 0, 0), QStringLiteral("FILE requires an argument\r"));
+    // A word of blanks beside an unknown switch hides nothing.
+    EXPECT_EQ(switches.Parse({ QStringLiteral(" "), QStringLiteral("-zqqwwq") }).error.section(u'\n', 0, 0),
+        QStringLiteral("ZQQWWQ is not a valid switch\r"));
+    // The installer switches of another system are not known here.
+    EXPECT_FALSE(switches.Parse(words("-RegServer")).ok);
     // "/" starts no switch here: the word is a plain word and is ignored.
-    const AppSwitches::ParseResult slash = switches.Parse(QStringLiteral("/screen"));
+    const AppSwitches::ParseResult slash = switches.Parse(words("/screen"));
     EXPECT_TRUE(slash.ok);
     EXPECT_FALSE(switches.HasOption(QStringLiteral("screen")));
+}
+
+TEST(AppSwitchesTest, TellsQuietAndAHelpOnlyCommandLineFromTheWords)
+{
+    const struct
+    {
+        const char* commandLine;
+        bool quiet;
+        bool onlyHelp;
+    } cases[] = {
+        { "-quiet yes -bogus", true, false },
+        { "-bogus --QUIET=True", true, false },
+        { "-quiet 1 -quiet no", false, false },
+        { "-quiet", false, false },
+        { "-stampfmt -quiet yes", true, false },
+        { "--help", false, true },
+        { "-HELP", false, true },
+        { "-help -nosplash", false, false },
+        { "-screen", false, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.commandLine);
+        EXPECT_EQ(AppSwitches::AsksQuiet(words(c.commandLine)), c.quiet);
+        AppSwitches switches;
+        (void)switches.Parse(words(c.commandLine));
+        EXPECT_EQ(switches.AsksOnlyForHelp(), c.onlyHelp);
+    }
+    EXPECT_TRUE(AppSwitches::Usage().contains(QStringLiteral("\n  -stampfmt TEXT\n")));
 }
 
 TEST(AppSwitchesTest, ASecondParseForgetsTheFirstAndRemovedSwitchesAreGone)
@@ -235,11 +298,11 @@ TEST(AppSwitchesTest, ASecondParseForgetsTheFirstAndRemovedSwitchesAreGone)
     AppSwitches switches;
     EXPECT_FALSE(switches.HasOption(QStringLiteral("screen")));
     EXPECT_FALSE(switches.RemoveOption(QStringLiteral("screen"))); // nothing parsed yet
-    ASSERT_TRUE(switches.Parse(QStringLiteral("-screen -gscale YES")).ok);
+    ASSERT_TRUE(switches.Parse(words("-screen -gscale YES")).ok);
     EXPECT_TRUE(switches.GetBool(QStringLiteral("gscale")));
     EXPECT_TRUE(switches.RemoveOption(QStringLiteral("SCREEN")));
     EXPECT_FALSE(switches.HasOption(QStringLiteral("screen")));
-    ASSERT_TRUE(switches.Parse(QStringLiteral("-rect")).ok);
+    ASSERT_TRUE(switches.Parse(words("-rect")).ok);
     EXPECT_FALSE(switches.HasOption(QStringLiteral("gscale")));
     EXPECT_TRUE(switches.HasOption(QStringLiteral("rect")));
 }
@@ -258,14 +321,28 @@ TEST(AppSwitchesTest, ReadsBooleansAsThePartSays)
     }
 }
 
-TEST(AppSwitchesTest, JoinsArgumentsSoTheySplitBackTheSame)
+TEST(CommandLineTextTest, JoinedWordsSplitBackTheSame)
 {
-    const QStringList arguments = { QStringLiteral("-dir"), QStringLiteral("/home/u/my shots"),
-        QStringLiteral("-file=a b.png"), QStringLiteral("-stampfmt"), QString(), QStringLiteral("-open"),
-        QStringLiteral("say \"hi\""), QStringLiteral("-screen") };
-    EXPECT_EQ(tokensOf(AppSwitches::JoinArguments(arguments)),
-        (QStringList {
-            "-dir", "/home/u/my shots", "-file", "a b.png", "-stampfmt", "", "-open", "say \"hi\"", "-screen" }));
+    const QStringList arguments = QStringList { QStringLiteral("-stampfmt") } + kValuesKeptWhole;
+    const QString text = JoinCommandLineWords(arguments);
+    EXPECT_EQ(SplitCommandLineWords(text), arguments);
+    EXPECT_EQ(SplitCommandLineWords(JoinCommandLineWords({ QString() })), QStringList { QString() });
+    EXPECT_TRUE(SplitCommandLineWords(QString()).isEmpty());
+    // A last word without its end still counts.
+    EXPECT_EQ(SplitCommandLineWords(QStringLiteral("-screen")), QStringList { QStringLiteral("-screen") });
+}
+
+TEST(CommandLineTextTest, AllowsWhatOneAtomHolds)
+{
+    // Each word takes its end mark as well.
+    const qsizetype longest = kMaxCommandLineText - 2;
+    EXPECT_TRUE(FitsCommandLineText({ QStringLiteral("-"), QString(longest - 1, u'x') }));
+    EXPECT_FALSE(FitsCommandLineText({ QStringLiteral("-"), QString(longest, u'x') }));
+    EXPECT_EQ(kMaxCommandLineText, platform::atoms::kMaxNameLength);
+    const platform::Atom atom
+        = platform::atoms::add(JoinCommandLineWords({ QStringLiteral("-"), QString(longest - 1, u'y') }));
+    EXPECT_NE(atom, 0);
+    platform::atoms::remove(atom);
 }
 
 } // namespace

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -78,54 +81,97 @@ class SingleInstanceTest : public ::testing::Test
 {
 protected:
     QTemporaryDir m_folder;
-    QStringList m_received;
+    QList<QStringList> m_received;
+    bool m_takes = true;
 
     std::unique_ptr<SingleInstance> resident(quint32 userId = platform::runtime::currentUserId())
     {
         auto instance = std::make_unique<SingleInstance>(m_folder.path(), userId);
         EXPECT_EQ(instance->Acquire(), SingleInstance::Role::Resident);
-        EXPECT_TRUE(instance->Listen([this](const QString& text) { m_received << text; }));
+        EXPECT_TRUE(instance->Listen([this](const QStringList& words) {
+            m_received << words;
+            return m_takes;
+        }));
         return instance;
+    }
+
+    // Hands over from this thread while the resident's answers come from another one, as
+    // they would from another process.
+    SingleInstance::Delivery handOver(const QStringList& words)
+    {
+        SingleInstance::Delivery delivery = SingleInstance::Delivery::Unreachable;
+        std::atomic<bool> done = false;
+        std::thread second([&] {
+            SingleInstance instance(m_folder.path());
+            EXPECT_EQ(instance.Acquire(), SingleInstance::Role::Second);
+            delivery = instance.HandOver(words);
+            done = true;
+        });
+        EXPECT_TRUE(testsupport::processEventsUntil([&] { return done.load(); }, std::chrono::seconds(30)));
+        second.join();
+        return delivery;
+    }
+
+    // What the resident answers to raw bytes from a peer; -1 when it closes without a word.
+    static int answerTo(const QString& socketPath, const QByteArray& bytes)
+    {
+        QLocalSocket socket;
+        socket.connectToServer(socketPath);
+        EXPECT_TRUE(socket.waitForConnected(5000));
+        socket.write(bytes);
+        (void)testsupport::processEventsUntil(
+            [&] { return socket.bytesAvailable() > 0 || socket.state() == QLocalSocket::UnconnectedState; });
+        char answer = 0;
+        return socket.getChar(&answer) ? int(answer) : -1;
     }
 };
 
-TEST_F(SingleInstanceTest, ALaterStartHandsItsWholeLongCommandLineOver)
+TEST_F(SingleInstanceTest, ALaterStartHandsItsWordsOverWhole)
 {
     const auto first = resident();
-    QString commandLine = QStringLiteral("-screen -dir \"/home/u/my shots/") + QString(600, u'd')
-        + QStringLiteral("\" -stampfmt '\u00e9t\u00e9 \U0001F4F7'");
-    ASSERT_GT(commandLine.size(), 255);
-    SingleInstance second(m_folder.path());
-    EXPECT_EQ(second.Acquire(), SingleInstance::Role::Second);
-    EXPECT_TRUE(second.HandOver(commandLine));
-    EXPECT_TRUE(second.HandOver(QStringLiteral("-panel")));
-    ASSERT_TRUE(testsupport::processEventsUntil([&] { return m_received.size() == 2; }));
-    EXPECT_EQ(m_received, (QStringList { commandLine, QStringLiteral("-panel") }));
+    const QStringList longFolder = { QStringLiteral("-screen"), QStringLiteral("-dir"),
+        QStringLiteral("/home/u/my shots/") + QString(600, u'd') };
+    const QStringList values = { QStringLiteral("-stampfmt"), QStringLiteral("it's \"x\" -exit"), QStringLiteral(" "),
+        QString(), QStringLiteral("\u00e9t\u00e9 \U0001F4F7"), QStringLiteral("a=b") };
+    EXPECT_EQ(handOver(longFolder), SingleInstance::Delivery::Delivered);
+    EXPECT_EQ(handOver(values), SingleInstance::Delivery::Delivered);
+    EXPECT_EQ(m_received, (QList<QStringList> { longFolder, values }));
+}
+
+TEST_F(SingleInstanceTest, ARefusalReachesTheSender)
+{
+    const auto first = resident();
+    m_takes = false;
+    EXPECT_EQ(handOver({ QStringLiteral("-screen") }), SingleInstance::Delivery::Refused);
+    EXPECT_EQ(m_received.size(), 1);
+}
+
+TEST_F(SingleInstanceTest, TakesNoLongerCommandLineThanTheProgramDoes)
+{
+    const auto first = resident();
+    // The sender keeps it back...
+    const QStringList tooLong = { QStringLiteral("-stampfmt"), QString(kMaxCommandLineText, u'x') };
+    EXPECT_EQ(handOver(tooLong), SingleInstance::Delivery::Refused);
+    // ...and the resident answers a peer that sends it anyway with a refusal.
+    EXPECT_EQ(answerTo(first->SocketPath(), SingleInstance::EncodeWords(tooLong)), int(SingleInstance::kRefused));
+    EXPECT_TRUE(m_received.isEmpty());
 }
 
 TEST_F(SingleInstanceTest, RefusesAPeerOfAnotherUser)
 {
     // The resident instance believes it runs for another user, so this process is a stranger.
     const auto first = resident(platform::runtime::currentUserId() + 1);
-    QLocalSocket socket;
-    socket.connectToServer(first->SocketPath());
-    ASSERT_TRUE(socket.waitForConnected(5000));
-    socket.write(SingleInstance::EncodeText(QStringLiteral("-exit")));
-    ASSERT_TRUE(testsupport::processEventsUntil([&] { return socket.state() == QLocalSocket::UnconnectedState; }));
+    EXPECT_EQ(answerTo(first->SocketPath(), SingleInstance::EncodeWords({ QStringLiteral("-exit") })), -1);
     QCoreApplication::processEvents();
     EXPECT_TRUE(m_received.isEmpty());
 }
 
-TEST_F(SingleInstanceTest, DropsAPeerThatAnnouncesTooMuch)
+TEST_F(SingleInstanceTest, RefusesAPeerThatAnnouncesTooMuch)
 {
     const auto first = resident();
-    QLocalSocket socket;
-    socket.connectToServer(first->SocketPath());
-    ASSERT_TRUE(socket.waitForConnected(5000));
-    QByteArray header = SingleInstance::EncodeText(QString());
+    QByteArray header = SingleInstance::EncodeWords({});
     header[3] = char(0x7F); // announces about two gigabytes
-    socket.write(header);
-    ASSERT_TRUE(testsupport::processEventsUntil([&] { return socket.state() == QLocalSocket::UnconnectedState; }));
+    EXPECT_EQ(answerTo(first->SocketPath(), header), int(SingleInstance::kRefused));
     EXPECT_TRUE(m_received.isEmpty());
 }
 
@@ -135,7 +181,7 @@ TEST_F(SingleInstanceTest, ReportsAFailedHandOverWhenNoOneListens)
     ASSERT_EQ(first.Acquire(), SingleInstance::Role::Resident); // holds the lock, no socket
     SingleInstance second(m_folder.path());
     ASSERT_EQ(second.Acquire(), SingleInstance::Role::Second);
-    EXPECT_FALSE(second.HandOver(QStringLiteral("-screen")));
+    EXPECT_EQ(second.HandOver({ QStringLiteral("-screen") }), SingleInstance::Delivery::Unreachable);
 }
 
 TEST_F(SingleInstanceTest, ANewResidentReplacesTheSocketOfOneThatDied)
@@ -144,18 +190,15 @@ TEST_F(SingleInstanceTest, ANewResidentReplacesTheSocketOfOneThatDied)
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.close();
     const auto first = resident();
-    SingleInstance second(m_folder.path());
-    ASSERT_EQ(second.Acquire(), SingleInstance::Role::Second);
-    EXPECT_TRUE(second.HandOver(QStringLiteral("-rect")));
-    ASSERT_TRUE(testsupport::processEventsUntil([&] { return !m_received.isEmpty(); }));
-    EXPECT_EQ(m_received, QStringList { QStringLiteral("-rect") });
+    EXPECT_EQ(handOver({ QStringLiteral("-rect") }), SingleInstance::Delivery::Delivered);
+    EXPECT_EQ(m_received, QList<QStringList> { { QStringLiteral("-rect") } });
 }
 
 TEST_F(SingleInstanceTest, RunsAloneWithoutAPrivateFolder)
 {
     SingleInstance instance { QString() };
     EXPECT_EQ(instance.Acquire(), SingleInstance::Role::Alone);
-    EXPECT_FALSE(instance.Listen([](const QString&) {}));
+    EXPECT_FALSE(instance.Listen([](const QStringList&) { return true; }));
 }
 
 } // namespace

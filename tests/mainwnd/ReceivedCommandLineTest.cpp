@@ -2,6 +2,7 @@
 
 #include "app/CommandIds.h"
 #include "app/RegisteredMessages.h"
+#include "app/cmdline/CommandLineText.h"
 #include "app/config/CCapSettingsProps.h"
 #include "app/config/CaptureOptionIds.h"
 #include "app/options/OptionClassIds.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using appfakes::words;
 
 class FakeOwner : public ReceivedCommandLineOwner, public platform::MessageTarget
 {
@@ -52,10 +55,10 @@ protected:
         m_app.ExitInstance();
     }
 
-    // Hands a command line over as a second start's would arrive.
-    void receive(const QString& commandLine)
+    // Hands a command line's words over as a second start's would arrive.
+    void receive(const QStringList& words)
     {
-        const platform::Atom atom = platform::atoms::add(commandLine);
+        const platform::Atom atom = platform::atoms::add(JoinCommandLineWords(words));
         ASSERT_NE(atom, 0);
         m_handler.OnProcessCommandLine(atom);
         EXPECT_FALSE(platform::atoms::name(atom).has_value()); // the receiver deleted it
@@ -72,9 +75,10 @@ protected:
 
 TEST_F(ReceivedCommandLineTest, OptionSwitchesChangeTheCurrentProfileAndAreRemoved)
 {
-    receive(QStringLiteral("-gscale yes -shadow YES -clipboard no -email 1 -print true -image 7 -resize yes "
-                           "-width 10000 -height abc -ratio no -stampfmt \"Shot %d\" -initdelay 0 -showmsg no "
-                           "-preview yes -cursor no -askfname yes -file \"a %d.png\" -dir /tmp/shots"));
+    receive(
+        words("-gscale yes -shadow YES -clipboard no -email 1 -print true -image 7 -resize yes -width 10000 "
+              "-height abc -ratio no -initdelay 0 -showmsg no -preview yes -cursor no -askfname yes -dir /tmp/shots")
+        + QStringList { "-stampfmt", "Shot %d", "-file", "a %d.png" });
     struct Expected
     {
         const char* name;
@@ -123,21 +127,20 @@ TEST_F(ReceivedCommandLineTest, ReadsNumbersFromTheStartOfTheValue)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ReceivedCommandLine::ReadDecimal(QString::fromLatin1(c.text)), c.value);
     }
-    receive(QStringLiteral("-image 2 -initdelay 5 -stampfmt \"\""));
+    receive({ "-image", "2", "-initdelay", "5", "-stampfmt", "" });
     EXPECT_EQ(text(OPT_IMAGE_FORMAT), QStringLiteral("JPEG Bitmap (JPG)"));
     EXPECT_EQ(text(OPT_COUNTDOWN_SECONDS), QStringLiteral("5"));
     EXPECT_EQ(text(OPT_SHOW_COUNTDOWN), QStringLiteral("Yes"));
     EXPECT_EQ(text(OPT_ADD_WATERMARK), QStringLiteral("No"));
     // A value that starts with "-" reads as a switch, so a negative index never arrives.
-    receive(QStringLiteral("-image -1"));
+    receive(words("-image -1"));
     EXPECT_EQ(m_frontEnd.journal.warnings.size(), 1);
     EXPECT_EQ(text(OPT_IMAGE_FORMAT), QStringLiteral("JPEG Bitmap (JPG)"));
 }
 
 TEST_F(ReceivedCommandLineTest, CommandSwitchesRunInTheirFixedOrderOnce)
 {
-    receive(
-        QStringLiteral("-exit -help -info -history -panel -options -window -rect -screen -quiet yes -notaskbar yes"));
+    receive(words("-exit -help -info -history -panel -options -window -rect -screen -quiet yes -notaskbar yes"));
     const QStringList expected = { QString::number(ID_CAPTURE_FULLSCREEN), QString::number(ID_CAPTURE_RECT),
         QString::number(ID_CAPTURE_WINDOW), QString::number(ID_SHOW_OPTIONS), QStringLiteral("widget"),
         QStringLiteral("save"), QString::number(ID_SHOW_HISTORY), QString::number(ID_SHOW_INFO),
@@ -152,7 +155,7 @@ TEST_F(ReceivedCommandLineTest, CommandSwitchesRunInTheirFixedOrderOnce)
 
 TEST_F(ReceivedCommandLineTest, OwnCommandLineActsOnTheTableAlreadyParsed)
 {
-    ASSERT_EQ(m_app.ParseCommandLine(QStringLiteral("-screen -justnow -open viewer")), 1);
+    ASSERT_EQ(m_app.ParseCommandLine(words("-screen -justnow -open viewer")), 1);
     m_handler.OnProcessCommandLine(0);
     EXPECT_EQ(m_owner.acts, QStringList { QString::number(ID_CAPTURE_FULLSCREEN) });
     // These act when the capture ends.
@@ -177,7 +180,7 @@ TEST_F(ReceivedCommandLineTest, OnlyACaptureWithJustNowCapturesOnceAndEnds)
     };
     for (const auto& [commandLine, oneShot] : cases) {
         SCOPED_TRACE(commandLine);
-        ASSERT_EQ(m_app.ParseCommandLine(QString::fromLatin1(commandLine)), 1);
+        ASSERT_EQ(m_app.ParseCommandLine(words(commandLine)), 1);
         EXPECT_EQ(CZelApp::CapturesOnceAndEnds(m_app.Switches()), oneShot);
         for (const char* name : { "justnow", "screen", "rect", "window", "options", "history" })
             m_app.RemoveOption(QString::fromLatin1(name));
@@ -186,7 +189,7 @@ TEST_F(ReceivedCommandLineTest, OnlyACaptureWithJustNowCapturesOnceAndEnds)
 
 TEST_F(ReceivedCommandLineTest, AnUnknownProfileCapturesNothingAndEndsAScriptedRun)
 {
-    receive(QStringLiteral("-profile Nowhere -gscale yes -screen -justnow"));
+    receive(words("-profile Nowhere -gscale yes -screen -justnow"));
     ASSERT_EQ(m_owner.errors.size(), 1);
     EXPECT_TRUE(m_owner.errors.first().contains(QStringLiteral("Nowhere")));
     EXPECT_EQ(m_owner.acts, QStringList { QString::number(ID_EXIT_APP) });
@@ -195,7 +198,7 @@ TEST_F(ReceivedCommandLineTest, AnUnknownProfileCapturesNothingAndEndsAScriptedR
 
     m_owner.acts.clear();
     const QString current = m_settings->GetCurrentProfileName();
-    receive(QStringLiteral("-profile \"") + current.toUpper() + QStringLiteral("\" -rect"));
+    receive({ QStringLiteral("-profile"), current.toUpper(), QStringLiteral("-rect") });
     // Profiles are found without regard to case.
     EXPECT_EQ(m_owner.acts, QStringList { QString::number(ID_CAPTURE_RECT) });
     EXPECT_EQ(m_owner.errors.size(), 1);
@@ -203,15 +206,34 @@ TEST_F(ReceivedCommandLineTest, AnUnknownProfileCapturesNothingAndEndsAScriptedR
 
 TEST_F(ReceivedCommandLineTest, ASyntaxErrorInAReceivedLineActsOnNothing)
 {
-    receive(QStringLiteral("-gscale yes -screen -bogus"));
+    receive(words("-gscale yes -screen -bogus"));
     EXPECT_EQ(m_frontEnd.journal.warnings.size(), 1);
     EXPECT_TRUE(m_owner.acts.isEmpty());
     EXPECT_EQ(text(OPT_GRAYSCALE), QStringLiteral("No"));
 }
 
+TEST_F(ReceivedCommandLineTest, HandOversThatDifferOnlyInCaseKeepTheirOwnValues)
+{
+    // Both arrive before either is read, as two quick starts would.
+    const platform::Atom upper = platform::atoms::add(JoinCommandLineWords({ "-dir", "/tmp/Shots" }));
+    const platform::Atom lower = platform::atoms::add(JoinCommandLineWords({ "-dir", "/tmp/shots" }));
+    m_handler.OnProcessCommandLine(upper);
+    EXPECT_EQ(text(OPT_CAPTURE_FOLDER), QStringLiteral("/tmp/Shots"));
+    m_handler.OnProcessCommandLine(lower);
+    EXPECT_EQ(text(OPT_CAPTURE_FOLDER), QStringLiteral("/tmp/shots"));
+}
+
+TEST_F(ReceivedCommandLineTest, KeepsBlanksAtTheEdgesOfAValue)
+{
+    receive({ "-stampfmt", "  -screen -nosplash " });
+    EXPECT_EQ(text(OPT_WATERMARK_FORMAT), QStringLiteral("  -screen -nosplash "));
+    EXPECT_TRUE(m_owner.acts.isEmpty());
+}
+
 TEST_F(ReceivedCommandLineTest, TheFlagFilesRemovalBringsTheParameterFile)
 {
-    const QString commandLine = QStringLiteral("-window -dir \"/home/u/") + QString(400, u'q') + u'"';
+    const QStringList commandLine
+        = { QStringLiteral("-window"), QStringLiteral("-dir"), QStringLiteral("/home/u/") + QString(400, u'q') };
     ASSERT_TRUE(m_app.WriteCommandLineFile(commandLine));
 
     CFileWatchNotifier record;
@@ -228,7 +250,7 @@ TEST_F(ReceivedCommandLineTest, TheFlagFilesRemovalBringsTheParameterFile)
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return !m_owner.received.empty(); }));
     ASSERT_EQ(m_owner.received.size(), 1u);
     const platform::Atom atom = platform::Atom(m_owner.received.front());
-    EXPECT_EQ(platform::atoms::name(atom), std::optional<QString>(commandLine));
+    EXPECT_EQ(platform::atoms::name(atom), std::optional<QString>(JoinCommandLineWords(commandLine)));
     m_handler.OnProcessCommandLine(atom);
     EXPECT_EQ(m_owner.acts, QStringList { QString::number(ID_CAPTURE_WINDOW) });
     EXPECT_EQ(text(OPT_CAPTURE_FOLDER), QStringLiteral("/home/u/") + QString(400, u'q'));

@@ -6,14 +6,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -335,6 +338,163 @@ TEST_F(ProgramE2ETest, ASecondStartWithoutArgumentsShowsTheHiddenWidget)
     EXPECT_TRUE(waitFor([&] { return !programtest::visibleDocks(m_resident->processId()).isEmpty(); }));
 }
 
+// What a command line's values become in the running program: the watermark text, the
+// capture folder and the file-name template, as "Config.xml" keeps them.
+struct StoredValue
+{
+    const char* name;
+    QString switchName;
+    QString option;
+    QString attribute;
+    QString value;
+};
+
+QList<StoredValue> valuesThatMustArriveWhole(const QString& home)
+{
+    const QString watermark = QStringLiteral("Watermark Format");
+    const QString format = QStringLiteral("format");
+    const QString folder = QStringLiteral("Capture Folder");
+    const QString value = QStringLiteral("value");
+    return {
+        { "equals sign in a folder", QStringLiteral("-dir"), folder, value, home + QStringLiteral("/a=b") },
+        { "both quote kinds and a switch", QStringLiteral("-stampfmt"), watermark, format,
+            QStringLiteral("it's \"x\" -screen \"y") },
+        { "a folder with both quotes and -exit", QStringLiteral("-dir"), folder, value,
+            home + QStringLiteral("/q'\"x -exit") },
+        { "leading blanks before switch-like words", QStringLiteral("-stampfmt"), watermark, format,
+            QStringLiteral("  -screen -nosplash") },
+        { "non-ASCII", QStringLiteral("-stampfmt"), watermark, format, QStringLiteral("\u00e9t\u00e9 \U0001F4F7 %d") },
+        { "equals sign after the switch", QStringLiteral("-stampfmt=a=b"), watermark, format, QStringLiteral("a=b") },
+        { "an empty value", QStringLiteral("-stampfmt"), watermark, format, QString() },
+    };
+}
+
+TEST_F(ProgramE2ETest, EveryValueArrivesByteForByteOnEveryRoad)
+{
+    const QList<StoredValue> cases = valuesThatMustArriveWhole(m_home.path());
+    // The running program saves what a command line changed when it ends.
+    const auto andExit = [](const StoredValue& c) {
+        return (c.switchName.contains(u'=') ? QStringList { c.switchName } : QStringList { c.switchName, c.value })
+            + QStringList { QStringLiteral("-exit") };
+    };
+    const auto stored = [&](const StoredValue& c) {
+        return m_home.configValue(c.option, c.attribute).value_or(QStringLiteral("(none)"));
+    };
+    // The first start's own command line.
+    m_resident = m_home.start(QStringList { QStringLiteral("-nosplash") } + andExit(cases[1]));
+    ASSERT_TRUE(waitForEnd(*m_resident));
+    EXPECT_EQ(stored(cases[1]), cases[1].value);
+    for (const bool bySocket : { true, false }) {
+        for (const StoredValue& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (bySocket ? " (socket)" : " (files)"));
+            startResident({ QStringLiteral("-nosplash") });
+            waitForMainWindow();
+            if (!bySocket) {
+                ASSERT_TRUE(QFile::remove(m_home.socketPath()));
+            }
+            ASSERT_EQ(runToEnd(andExit(c)), 0);
+            ASSERT_TRUE(waitForEnd(*m_resident));
+            EXPECT_EQ(stored(c), c.value);
+        }
+    }
+    EXPECT_EQ(m_home.configValue(QStringLiteral("Add Watermark"), QStringLiteral("value")), QStringLiteral("No"));
+    // Nothing in a value was taken for a switch.
+    EXPECT_TRUE(m_home.captures().isEmpty());
+}
+
+TEST_F(ProgramE2ETest, ABlankValueLeavesTheNextSwitchASwitch)
+{
+    startResident({ QStringLiteral("-nosplash") });
+    waitForMainWindow();
+    EXPECT_EQ(runToEnd({ QStringLiteral("-stampfmt"), QStringLiteral(" "), QStringLiteral("-screen") }), 0);
+    ASSERT_TRUE(waitFor([&] { return m_home.captures().size() == 1; }));
+    EXPECT_EQ(runToEnd({ QStringLiteral("-exit") }), 0);
+    ASSERT_TRUE(waitForEnd(*m_resident));
+    EXPECT_EQ(m_home.configValue(QStringLiteral("Watermark Format"), QStringLiteral("format")), QStringLiteral(" "));
+}
+
+TEST_F(ProgramE2ETest, AnUnknownSwitchEndsWithStatus2OnEveryRoad)
+{
+    // Under "-quiet yes" the report goes to standard error alone: no box waits for an answer.
+    const QStringList arguments
+        = { QStringLiteral("-quiet"), QStringLiteral("yes"), QStringLiteral(" "), QStringLiteral("-zqqwwq") };
+    EXPECT_EQ(runToEnd(arguments), 2);
+    EXPECT_TRUE(m_last->readAllStandardError().contains("ZQQWWQ is not a valid switch"));
+    startResident({ QStringLiteral("-nosplash") });
+    EXPECT_EQ(runToEnd(arguments), 2);
+    EXPECT_TRUE(m_last->readAllStandardError().contains("ZQQWWQ is not a valid switch"));
+    EXPECT_EQ(m_resident->state(), QProcess::Running);
+}
+
+TEST_F(ProgramE2ETest, WithoutADisplayOrUnderQuietTheSwitchListGoesToStandardErrorAlone)
+{
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        QStringList unset;
+    } cases[] = {
+        { "quiet", { QStringLiteral("-quiet"), QStringLiteral("yes"), QStringLiteral("-bogus") }, {} },
+        { "no display", { QStringLiteral("-bogus") },
+            { QStringLiteral("DISPLAY"), QStringLiteral("QT_QPA_PLATFORM") } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_last = m_home.start(c.arguments, c.unset);
+        ASSERT_TRUE(waitForEnd(*m_last));
+        EXPECT_EQ(m_last->exitCode(), 2);
+        const QString text = QString::fromLocal8Bit(m_last->readAllStandardError());
+        EXPECT_TRUE(text.startsWith(QStringLiteral("BOGUS is not a valid switch"))) << text.toStdString();
+        // Every switch the program has, once and whole; none of another system's.
+        for (const char* name : { "exit", "nosplash", "screen", "clipboard", "stampfmt", "open", "dir" })
+            EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("-%1\\b").arg(QString::fromLatin1(name)))), 1)
+                << name;
+        EXPECT_FALSE(text.contains(QStringLiteral("REGSERVER"), Qt::CaseInsensitive));
+    }
+}
+
+TEST_F(ProgramE2ETest, ASecondStartAskingOnlyForHelpPrintsTheSwitches)
+{
+    startResident({ QStringLiteral("-nosplash") });
+    EXPECT_EQ(runToEnd({ QStringLiteral("--help") }), 0);
+    const QString usage = QString::fromLocal8Bit(m_last->readAllStandardOutput());
+    EXPECT_TRUE(usage.contains(QStringLiteral("-justnow"))) << usage.toStdString();
+    EXPECT_TRUE(usage.contains(QStringLiteral("-stampfmt"))) << usage.toStdString();
+}
+
+TEST_F(ProgramE2ETest, ALongerHandOverThanTheProgramTakesIsRefusedAloud)
+{
+    startResident({ QStringLiteral("-nosplash") });
+    waitForMainWindow();
+    // One word may hold at most 128 KiB; ten of them go beyond the 1,048,576 characters
+    // a command line may have in the running program.
+    QStringList arguments;
+    for (int i = 0; i < 10; ++i)
+        arguments << QStringLiteral("-stampfmt") << QString(110000, QChar(u'a' + i));
+    m_last = m_home.start(arguments);
+    answerTheBox(QStringLiteral("The command line is too long"));
+    EXPECT_EQ(m_last->exitCode(), 1);
+    EXPECT_EQ(m_resident->state(), QProcess::Running);
+}
+
+TEST_F(ProgramE2ETest, ANamedPipeInPlaceOfTheParameterFileBlocksNothing)
+{
+    startResident({ QStringLiteral("-nosplash") });
+    waitForMainWindow();
+    ASSERT_TRUE(QFile::remove(m_home.socketPath()));
+    const QString params = m_home.settingsFolder() + QStringLiteral("/cmdlineparams.txt");
+    const QString flag = m_home.settingsFolder() + QStringLiteral("/cmdlineflag.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(params).constData(), 0600), 0);
+    QFile flagFile(flag);
+    ASSERT_TRUE(flagFile.open(QIODevice::WriteOnly));
+    flagFile.close();
+    ASSERT_TRUE(QFile::remove(flag));
+    // The receiver takes the pipe away unread, and still hears the next hand-over.
+    EXPECT_TRUE(waitFor([&] { return !QFileInfo::exists(params); }));
+    EXPECT_EQ(runToEnd({ QStringLiteral("-exit") }), 0);
+    EXPECT_TRUE(waitForEnd(*m_resident));
+}
+
 // What another user's process does: connects to the socket and writes the bytes of a
 // hand-over. The child's exit status: 0 once connected (the server may close the
 // connection before or after the bytes are written).
@@ -373,7 +533,7 @@ TEST_F(ProgramE2ETest, AHandOverFromAnotherUserIsRefused)
         m_home.socketPath(), QFile::permissions(m_home.socketPath()) | QFile::ReadOther | QFile::WriteOther));
     constexpr uid_t kNobody = 65534;
     const int handedOver
-        = handOverAs(kNobody, m_home.socketPath(), SingleInstance::EncodeText(QStringLiteral("-exit")));
+        = handOverAs(kNobody, m_home.socketPath(), SingleInstance::EncodeWords({ QStringLiteral("-exit") }));
     // A later start trusts only a private runtime folder.
     for (const QString& folder : folders)
         ASSERT_TRUE(QFile::setPermissions(folder, QFile::permissions(folder) & ~QFile::ExeOther));

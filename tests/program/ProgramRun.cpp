@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ QStringList ProgramHome::captures() const
     return QDir(captureFolder()).entryList(QDir::Files, QDir::Name);
 }
 
-std::unique_ptr<QProcess> ProgramHome::start(const QStringList& arguments) const
+std::unique_ptr<QProcess> ProgramHome::start(const QStringList& arguments, const QStringList& unset) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), path());
@@ -52,11 +53,29 @@ std::unique_ptr<QProcess> ProgramHome::start(const QStringList& arguments) const
     environment.insert(QStringLiteral("XDG_DATA_HOME"), path() + QStringLiteral("/.local/share"));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), path() + QStringLiteral("/.cache"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+    for (const QString& variable : unset)
+        environment.remove(variable);
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment);
     process->start(QStringLiteral(SNAPWRIGHT_PROGRAM), arguments);
     EXPECT_TRUE(process->waitForStarted(kDeadlineMs)) << arguments.join(u' ').toStdString();
     return process;
+}
+
+std::optional<QString> ProgramHome::configValue(const QString& option, const QString& attribute) const
+{
+    QFile file(settingsFolder() + QStringLiteral("/Config.xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.isStartElement() && attributes.value(QStringLiteral("name")) == option
+            && attributes.hasAttribute(attribute))
+            return attributes.value(attribute).toString();
+    }
+    return std::nullopt;
 }
 
 bool waitForEnd(QProcess& process)

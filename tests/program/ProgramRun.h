@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 #include <memory>
 
@@ -31,8 +32,12 @@ public:
     // The capture files in the capture folder, by name.
     [[nodiscard]] QStringList captures() const;
 
-    // Starts the program with `arguments`; the process ends with the object.
-    [[nodiscard]] std::unique_ptr<QProcess> start(const QStringList& arguments) const;
+    // Starts the program with `arguments`, without the environment variables `unset`;
+    // the process ends with the object.
+    [[nodiscard]] std::unique_ptr<QProcess> start(const QStringList& arguments, const QStringList& unset = {}) const;
+    // The value of an attribute of the option named `option` in "Config.xml"; nothing
+    // while the file or the option is not there.
+    [[nodiscard]] std::optional<QString> configValue(const QString& option, const QString& attribute) const;
 
 private:
     QTemporaryDir m_root;
