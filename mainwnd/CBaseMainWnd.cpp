@@ -1,5 +1,6 @@
 #include "mainwnd/CBaseMainWnd.h"
 
+#include "app/CVersionInfo.h"
 #include "app/CommandIds.h"
 #include "app/RegisteredMessages.h"
 #include "app/config/CSettingsProps.h"
@@ -34,6 +35,13 @@ constexpr quint32 kAppDataWatchFilter = CFileWatcher::kChangeFileName | CFileWat
     | CFileWatcher::kChangeLastAccess | CFileWatcher::kChangeCreation | CFileWatcher::kChangeSecurity;
 static_assert(kAppDataWatchFilter == 0x17F);
 
+QString applicationTitle()
+{
+    CVersionInfo version;
+    (void)version.Read();
+    return QStringLiteral("%1 %2").arg(version.m_productName, version.m_productVersion);
+}
+
 } // namespace
 
 CBaseMainWnd::CBaseMainWnd(std::uint32_t features, CSettingsProps& captureSettings,
@@ -41,6 +49,7 @@ CBaseMainWnd::CBaseMainWnd(std::uint32_t features, CSettingsProps& captureSettin
     : CAppBarWnd(features)
     , m_captureSettings(captureSettings)
     , m_workspaceSettings(workspaceSettings)
+    , m_title(applicationTitle())
     , m_details(details ? std::move(details) : std::make_unique<DetailWindows>(*this))
 {
 }
@@ -130,18 +139,28 @@ void CBaseMainWnd::OnClose()
     CloseNotification();
     SavePlacement();
     OnDestroy();
+    // Nothing of the program outlives its main window.
+    m_details->Destroy();
     EndMessageLoop();
 }
 
 void CBaseMainWnd::closeEvent(QCloseEvent* event)
 {
+    // The window manager's close (WM_DELETE_WINDOW) is the widget's Close, not the exit.
+    if (!m_exiting) {
+        event->ignore();
+        PostSysCommand(SC_CLOSE);
+        return;
+    }
     OnClose();
     event->accept();
 }
 
 void CBaseMainWnd::EndMessageLoop()
 {
-    QCoreApplication::quit();
+    // Unlike quit(), exit() asks no window whether it may close: one that refuses (a
+    // detail frame hides instead) would otherwise keep the program running.
+    QCoreApplication::exit(0);
 }
 
 bool CBaseMainWnd::ExitApplication()
@@ -149,6 +168,7 @@ bool CBaseMainWnd::ExitApplication()
     if (!CloseAllPreviews(m_sessionEnding))
         return false;
     UnregisterHotKeys();
+    m_exiting = true;
     return close();
 }
 
