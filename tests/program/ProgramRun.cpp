@@ -46,15 +46,34 @@ QStringList ProgramHome::captures() const
 
 std::unique_ptr<QProcess> ProgramHome::start(const QStringList& arguments) const
 {
+    return startProgram(QStringLiteral(SNAPWRIGHT_PROGRAM), arguments);
+}
+
+bool ProgramHome::installRecordingXdgOpen(const QString& recordPath)
+{
+    const QString bin = path() + QStringLiteral("/bin");
+    QFile script(bin + QStringLiteral("/xdg-open"));
+    if (!QDir().mkpath(bin) || !script.open(QIODevice::WriteOnly))
+        return false;
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + QFile::encodeName(recordPath) + "'\n");
+    script.close();
+    prependToPath(bin);
+    return script.setPermissions(script.permissions() | QFile::ExeOwner);
+}
+
+std::unique_ptr<QProcess> ProgramHome::startProgram(const QString& program, const QStringList& arguments) const
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path() + QStringLiteral("/.config"));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), path() + QStringLiteral("/.local/share"));
     environment.insert(QStringLiteral("XDG_CACHE_HOME"), path() + QStringLiteral("/.cache"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+    if (!m_pathFront.isEmpty())
+        environment.insert(QStringLiteral("PATH"), m_pathFront + u':' + environment.value(QStringLiteral("PATH")));
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment);
-    process->start(QStringLiteral(SNAPWRIGHT_PROGRAM), arguments);
+    process->start(program, arguments);
     EXPECT_TRUE(process->waitForStarted(kDeadlineMs)) << arguments.join(u' ').toStdString();
     return process;
 }
@@ -80,17 +99,51 @@ QStringList visibleWindows(qint64 pid)
         .split(u'\n', Qt::SkipEmptyParts);
 }
 
+namespace {
+
+QByteArray windowTypes(const QString& window)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), { QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE") });
+    EXPECT_TRUE(xprop.waitForFinished(kDeadlineMs));
+    return xprop.readAllStandardOutput();
+}
+
+// The window manager's clients; native child windows carry the process id too.
+QStringList managedWindows()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST") });
+    EXPECT_TRUE(xprop.waitForFinished(kDeadlineMs));
+    const QString clients = QString::fromLatin1(xprop.readAllStandardOutput()).section(u'#', 1);
+    QStringList managed;
+    for (const QString& id : clients.split(u',', Qt::SkipEmptyParts))
+        managed << QString::number(id.trimmed().toULong(nullptr, 16));
+    return managed;
+}
+
+} // namespace
+
 QStringList visibleDocks(qint64 pid)
 {
     QStringList docks;
-    for (const QString& window : visibleWindows(pid)) {
-        QProcess xprop;
-        xprop.start(QStringLiteral("xprop"), { QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE") });
-        EXPECT_TRUE(xprop.waitForFinished(kDeadlineMs));
-        if (xprop.readAllStandardOutput().contains("_NET_WM_WINDOW_TYPE_DOCK"))
+    for (const QString& window : visibleWindows(pid))
+        if (windowTypes(window).contains("_NET_WM_WINDOW_TYPE_DOCK"))
             docks << window;
-    }
     return docks;
+}
+
+QStringList visibleOtherWindows(qint64 pid)
+{
+    const QStringList managed = managedWindows();
+    QStringList found;
+    for (const QString& window : visibleWindows(pid)) {
+        const QByteArray types = windowTypes(window);
+        if (managed.contains(window) && !types.contains("_NET_WM_WINDOW_TYPE_DOCK")
+            && !types.contains("_NET_WM_WINDOW_TYPE_UTILITY"))
+            found << window;
+    }
+    return found;
 }
 
 void typeKeyInto(const QString& window, const QString& key)
