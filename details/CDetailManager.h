@@ -50,7 +50,6 @@ public:
     void DestroyFrames();
 
 private:
-
     DetailHost& m_host;
     std::unique_ptr<COptionsFrameWnd> m_optionsFrame;
     std::unique_ptr<CHistoryFrameWnd> m_historyFrame;

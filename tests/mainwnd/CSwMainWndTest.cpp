@@ -19,6 +19,7 @@
 #include "platform/VirtualKeys.h"
 #include "tests/mainwnd/MainWndFixtures.h"
 #include "tests/support/FakeKeySource.h"
+#include "tests/support/FakeProgramOnPath.h"
 #include "tests/uikit/UiKitFixtures.h"
 #include "uikit/CAppMessageBox.h"
 #include "uikit/MainWindowLink.h"
@@ -30,9 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSystemTrayIcon>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -543,28 +542,19 @@ TEST_F(ShellCommandsTest, HelpThatCannotOpenSaysSoUnlessQuiet)
 TEST_F(ShellCommandsTest, SystemInfoRunsTheDesktopsProgramOrIsOfferedDisabledWithTheReason)
 {
     TestMainWnd& window = createWindow();
-    QTemporaryDir bin;
-    ASSERT_TRUE(bin.isValid());
-    const QByteArray path = qgetenv("PATH");
-    const auto restorePath = qScopeGuard([&] { qputenv("PATH", path); });
-
-    // No known program on the way: nothing runs, and About says why its button is off.
-    qputenv("PATH", QFile::encodeName(bin.path()));
-    window.PostCommand(ID_SYSTEM_INFO);
-    drainPostedMessages();
-    EXPECT_TRUE(s_launches.empty());
     {
+        // No known program on the way: nothing runs, and About says why its button is off.
+        testsupport::FakeProgramOnPath nothing;
+        window.PostCommand(ID_SYSTEM_INFO);
+        drainPostedMessages();
+        EXPECT_TRUE(s_launches.empty());
         CAppAbout about;
         QPushButton* button = about.Button(CAppAbout::kSystemInfoId);
         EXPECT_FALSE(button->isEnabled());
         EXPECT_TRUE(button->toolTip().contains(QStringLiteral("hardinfo"))) << button->toolTip().toStdString();
     }
-
-    QFile program(bin.path() + QStringLiteral("/hardinfo"));
-    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
-    program.write("#!/bin/sh\n");
-    program.close();
-    ASSERT_TRUE(program.setPermissions(program.permissions() | QFile::ExeOwner));
+    testsupport::FakeProgramOnPath hardinfo(QStringLiteral("hardinfo"));
+    ASSERT_FALSE(hardinfo.program().isEmpty());
     {
         CAppAbout about;
         EXPECT_TRUE(about.Button(CAppAbout::kSystemInfoId)->isEnabled());
@@ -572,7 +562,7 @@ TEST_F(ShellCommandsTest, SystemInfoRunsTheDesktopsProgramOrIsOfferedDisabledWit
     window.PostCommand(ID_SYSTEM_INFO);
     drainPostedMessages();
     ASSERT_EQ(s_launches.size(), 1u);
-    EXPECT_EQ(s_launches[0].program, program.fileName());
+    EXPECT_EQ(s_launches[0].program, hardinfo.program());
     EXPECT_TRUE(s_launches[0].arguments.isEmpty());
 }
 
