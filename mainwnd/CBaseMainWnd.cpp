@@ -1,6 +1,5 @@
 #include "mainwnd/CBaseMainWnd.h"
 
-#include "app/CVersionInfo.h"
 #include "app/CommandIds.h"
 #include "app/RegisteredMessages.h"
 #include "app/config/CSettingsProps.h"
@@ -16,6 +15,7 @@
 #include "mainwnd/Notifications.h"
 #include "mainwnd/SysCommands.h"
 #include "mainwnd/TrayIcon.h"
+#include "mainwnd/TrayTip.h"
 #include "platform/Folders.h"
 #include "platform/SessionEnd.h"
 
@@ -35,13 +35,6 @@ constexpr quint32 kAppDataWatchFilter = CFileWatcher::kChangeFileName | CFileWat
     | CFileWatcher::kChangeLastAccess | CFileWatcher::kChangeCreation | CFileWatcher::kChangeSecurity;
 static_assert(kAppDataWatchFilter == 0x17F);
 
-QString applicationTitle()
-{
-    CVersionInfo version;
-    (void)version.Read();
-    return QStringLiteral("%1 %2").arg(version.m_productName, version.m_productVersion);
-}
-
 } // namespace
 
 CBaseMainWnd::CBaseMainWnd(std::uint32_t features, CSettingsProps& captureSettings,
@@ -49,7 +42,7 @@ CBaseMainWnd::CBaseMainWnd(std::uint32_t features, CSettingsProps& captureSettin
     : CAppBarWnd(features)
     , m_captureSettings(captureSettings)
     , m_workspaceSettings(workspaceSettings)
-    , m_title(applicationTitle())
+    , m_title(GetApplicationTitle())
     , m_details(details ? std::move(details) : std::make_unique<DetailWindows>(*this))
 {
 }

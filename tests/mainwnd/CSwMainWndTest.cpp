@@ -6,6 +6,7 @@
 #include "app/options/OptionClassIds.h"
 #include "details/info/CAppAbout.h"
 #include "mainwnd/CHotKeyProp.h"
+#include "mainwnd/CNotificationPopup.h"
 #include "mainwnd/CTaskItemsArray.h"
 #include "mainwnd/NotificationHost.h"
 #include "mainwnd/ShellCommands.h"
@@ -335,6 +336,17 @@ TEST_F(CSwMainWndTest, TheTitleIsTheProductNameAndVersionOfTheVersionBlock)
     { OpenDialogScope open(&dialog); }
     ASSERT_FALSE(window.trayTips.isEmpty());
     EXPECT_EQ(window.trayTips.last(), title + QStringLiteral(" - Ready"));
+
+    // Closing the widget under a tray host says where to find the program.
+    window.trayHost = true;
+    window.ShowWidget(true);
+    window.PostSysCommand(SC_CLOSE);
+    drainPostedMessages();
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_NE(CNotificationPopup::OnScreen(), nullptr);
+    const QString text = CNotificationPopup::OnScreen()->GetText();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\n\nYou can access %1 through the tray icon").arg(title)))
+        << text.toStdString();
 }
 
 TEST_F(CSwMainWndTest, TheWindowManagersCloseIsTheWidgetsCloseAndOnlyExitEndsTheProgram)

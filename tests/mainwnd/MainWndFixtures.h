@@ -191,6 +191,11 @@ protected:
     }
     void ApplyTheme() override { ++themes; }
     void EndMessageLoop() override { ++loopEnds; }
+
+public:
+    // Behaves as under a tray host, which offscreen runs have not.
+    [[nodiscard]] bool HasTray() const override { return trayHost || CSwMainWnd::HasTray(); }
+    bool trayHost = false;
 };
 
 // The capture and workspace settings in a fresh application-data folder, and the
