@@ -302,26 +302,46 @@ TEST_F(ProgramE2ETest, HelpOpensTheShippedPage)
 
 TEST_F(ProgramE2ETest, TheTilesCaptureAgainOnceTheBoxOfAHandedOverCommandIsAnswered)
 {
-    startResidentWithWidget();
-    handOver({ QStringLiteral("-profile"), QStringLiteral("Nope") });
-    QStringList boxes;
-    ASSERT_TRUE(waitFor([&] { return !(boxes = programtest::visibleOtherWindows(m_resident->processId())).isEmpty(); }));
-    programtest::typeKeyInto(boxes.first(), QStringLiteral("Return"));
-    ASSERT_TRUE(waitFor([&] { return programtest::visibleOtherWindows(m_resident->processId()).isEmpty(); }));
+    // The widget stays where it is (no auto-hide), so the tiles can be watched and clicked.
+    ASSERT_EQ(runToEnd({ QStringLiteral("-nosplash"), QStringLiteral("-exit") }), 0);
+    QFile config(m_home.settingsFolder() + QStringLiteral("/Config.xml"));
+    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+    QByteArray text = config.readAll();
+    config.close();
+    const QByteArray autoHide = "name=\"Auto-Hide Capture Widget\" value=\"Yes\"";
+    ASSERT_TRUE(text.contains(autoHide));
+    text.replace(autoHide, "name=\"Auto-Hide Capture Widget\" value=\"No\"");
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    config.write(text);
+    config.close();
 
-    // The full-screen tile in the centre of the widget's square client area.
+    startResidentWithWidget();
+    // The widget's client area: a square of tiles below the caption.
     const QString widget = programtest::visibleDocks(m_resident->processId()).first();
     const QString geometry = xdotest::xdotool({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), widget });
     QMap<QString, int> values;
     for (const QString& line : geometry.split(u'\n', Qt::SkipEmptyParts))
         values.insert(line.section(u'=', 0, 0), line.section(u'=', 1).toInt());
-    const int x = values.value(QStringLiteral("X")) + values.value(QStringLiteral("WIDTH")) / 2;
-    const int y = values.value(QStringLiteral("Y")) + values.value(QStringLiteral("HEIGHT")) - values.value(QStringLiteral("WIDTH")) / 2;
-    (void)xdotest::xdotool(
-        { QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1") });
+    const int side = values.value(QStringLiteral("WIDTH"));
+    const QRect tiles(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")) + values.value(QStringLiteral("HEIGHT")) - side, side, side);
+    const auto grabTiles = [&] {
+        return QGuiApplication::primaryScreen()->grabWindow(0, tiles.x(), tiles.y(), tiles.width(), tiles.height()).toImage();
+    };
+    const QImage enabled = grabTiles();
+
+    handOver({ QStringLiteral("-profile"), QStringLiteral("Nope") });
+    QStringList boxes;
+    ASSERT_TRUE(waitFor([&] { return !(boxes = programtest::visibleOtherWindows(m_resident->processId())).isEmpty(); }));
+    // The box stays up until the tiles are greyed.
+    ASSERT_TRUE(waitFor([&] { return grabTiles() != enabled; }));
+    programtest::typeKeyInto(boxes.first(), QStringLiteral("Return"));
+    ASSERT_TRUE(waitFor([&] { return programtest::visibleOtherWindows(m_resident->processId()).isEmpty(); }));
+
+    // The full-screen tile in the centre.
+    (void)xdotest::xdotool({ QStringLiteral("mousemove"), QString::number(tiles.center().x()),
+        QString::number(tiles.center().y()), QStringLiteral("click"), QStringLiteral("1") });
     EXPECT_TRUE(waitFor([&] { return m_home.captures().size() == 1; })) << "the tile captured nothing";
 }
-
 
 TEST_F(ProgramE2ETest, TheInstallStepPutsTheProgramOnPathWithItsHelpLicenceAndDesktopEntry)
 {
