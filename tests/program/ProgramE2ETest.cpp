@@ -86,6 +86,25 @@ protected:
         ASSERT_TRUE(waitFor([&] { return !programtest::visibleWindows(m_resident->processId()).isEmpty(); }));
     }
 
+    // A first run settles the home's first start without notifications; then the yes-or-no
+    // option `name` of "Config.xml" is turned off.
+    void settleFirstStartWithOptionOff(const QByteArray& name)
+    {
+        ASSERT_EQ(runToEnd({ QStringLiteral("-nosplash"), QStringLiteral("-showmsg"), QStringLiteral("no"),
+                      QStringLiteral("-exit") }),
+            0);
+        QFile config(m_home.settingsFolder() + QStringLiteral("/Config.xml"));
+        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+        QByteArray text = config.readAll();
+        config.close();
+        const QByteArray on = "name=\"" + name + "\" value=\"Yes\"";
+        ASSERT_TRUE(text.contains(on)) << name.toStdString();
+        text.replace(on, "name=\"" + name + "\" value=\"No\"");
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        config.write(text);
+        config.close();
+    }
+
     // Starts the resident instance without notifications and waits for its widget.
     void startResidentWithWidget()
     {
@@ -224,20 +243,8 @@ TEST_F(ProgramE2ETest, ASecondStartWithoutArgumentsShowsTheHiddenWidget)
 {
     testsupport::TrayHost tray;
     ASSERT_TRUE(tray.start());
-    // A first run settles the first start; then the widget is off and nothing pops up.
-    ASSERT_EQ(runToEnd({ QStringLiteral("-nosplash"), QStringLiteral("-showmsg"), QStringLiteral("no"),
-                  QStringLiteral("-exit") }),
-        0);
-    QFile config(m_home.settingsFolder() + QStringLiteral("/Config.xml"));
-    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
-    QByteArray text = config.readAll();
-    config.close();
-    const QByteArray shown = "name=\"Show Widget\" value=\"Yes\"";
-    ASSERT_TRUE(text.contains(shown));
-    text.replace(shown, "name=\"Show Widget\" value=\"No\"");
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    config.write(text);
-    config.close();
+    // Then the widget is off and nothing pops up.
+    settleFirstStartWithOptionOff("Show Widget");
 
     startResident({ QStringLiteral("-nosplash") });
     // The tray icon is the one window it shows.
@@ -303,17 +310,7 @@ TEST_F(ProgramE2ETest, HelpOpensTheShippedPage)
 TEST_F(ProgramE2ETest, TheTilesCaptureAgainOnceTheBoxOfAHandedOverCommandIsAnswered)
 {
     // The widget stays where it is (no auto-hide), so the tiles can be watched and clicked.
-    ASSERT_EQ(runToEnd({ QStringLiteral("-nosplash"), QStringLiteral("-exit") }), 0);
-    QFile config(m_home.settingsFolder() + QStringLiteral("/Config.xml"));
-    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
-    QByteArray text = config.readAll();
-    config.close();
-    const QByteArray autoHide = "name=\"Auto-Hide Capture Widget\" value=\"Yes\"";
-    ASSERT_TRUE(text.contains(autoHide));
-    text.replace(autoHide, "name=\"Auto-Hide Capture Widget\" value=\"No\"");
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    config.write(text);
-    config.close();
+    settleFirstStartWithOptionOff("Auto-Hide Capture Widget");
 
     startResidentWithWidget();
     // The widget's client area: a square of tiles below the caption.
