@@ -46,9 +46,10 @@ public:
     [[nodiscard]] CBaseDetailsWindow* GetFrame(int index) const;
     [[nodiscard]] CHistoryFrameWnd* GetHistoryFrame() const { return m_historyFrame.get(); }
 
-private:
+    // Destroys the frames, open or not, options first; the manager then does nothing.
     void DestroyFrames();
 
+private:
     DetailHost& m_host;
     std::unique_ptr<COptionsFrameWnd> m_optionsFrame;
     std::unique_ptr<CHistoryFrameWnd> m_historyFrame;

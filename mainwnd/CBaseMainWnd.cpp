@@ -15,6 +15,7 @@
 #include "mainwnd/Notifications.h"
 #include "mainwnd/SysCommands.h"
 #include "mainwnd/TrayIcon.h"
+#include "mainwnd/TrayTip.h"
 #include "platform/Folders.h"
 #include "platform/SessionEnd.h"
 
@@ -41,6 +42,7 @@ CBaseMainWnd::CBaseMainWnd(std::uint32_t features, CSettingsProps& captureSettin
     : CAppBarWnd(features)
     , m_captureSettings(captureSettings)
     , m_workspaceSettings(workspaceSettings)
+    , m_title(GetApplicationTitle())
     , m_details(details ? std::move(details) : std::make_unique<DetailWindows>(*this))
 {
 }
@@ -130,18 +132,28 @@ void CBaseMainWnd::OnClose()
     CloseNotification();
     SavePlacement();
     OnDestroy();
+    // Nothing of the program outlives its main window.
+    m_details->Destroy();
     EndMessageLoop();
 }
 
 void CBaseMainWnd::closeEvent(QCloseEvent* event)
 {
+    // The window manager's close (WM_DELETE_WINDOW) is the widget's Close, not the exit.
+    if (!m_exiting) {
+        event->ignore();
+        PostSysCommand(SC_CLOSE);
+        return;
+    }
     OnClose();
     event->accept();
 }
 
 void CBaseMainWnd::EndMessageLoop()
 {
-    QCoreApplication::quit();
+    // Unlike quit(), exit() asks no window whether it may close: one that refuses (a
+    // detail frame hides instead) would otherwise keep the program running.
+    QCoreApplication::exit(0);
 }
 
 bool CBaseMainWnd::ExitApplication()
@@ -149,6 +161,7 @@ bool CBaseMainWnd::ExitApplication()
     if (!CloseAllPreviews(m_sessionEnding))
         return false;
     UnregisterHotKeys();
+    m_exiting = true;
     return close();
 }
 

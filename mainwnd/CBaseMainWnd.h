@@ -138,7 +138,8 @@ public:
     bool SetAutoHide(bool on) override;
     void SetRemoveFromTaskbar(bool remove) override;
     void RefreshMetrics() override;
-    [[nodiscard]] QString GetTitle() const override { return CAppBarWnd::GetTitle(); }
+    // The product name and version of the program's version block.
+    [[nodiscard]] QString GetTitle() const override { return m_title; }
 
     platform::LResult handleMessage(platform::MessageId id, platform::WParam wParam, platform::LParam lParam) override;
 
@@ -273,6 +274,8 @@ private:
     [[nodiscard]] static bool IsCaptureCommand(int command);
     void OnDropFiles(const QStringList& paths);
     void OnCommandMessage(int command);
+    // The command updates of the widget and its menus run at the next idle moment.
+    void ScheduleIdleUpdate();
 
     CSettingsProps& m_captureSettings;
     CWorkspaceProps& m_workspaceSettings;
@@ -285,6 +288,9 @@ private:
     bool m_lastShownState = true;
     bool m_created = false;
     bool m_destroyed = false;
+    // Set by the exit command: a close that does not come from it is the widget's Close.
+    bool m_exiting = false;
+    const QString m_title;
     std::unique_ptr<DetailManagerLink> m_details;
     bool m_taskbarCommandsOn = true;
     std::unique_ptr<Common::CGDib> m_pendingImage;

@@ -71,11 +71,13 @@ void CBaseMainWnd::OnCommandMessage(int command)
     case ID_LICENSE_TEXT:
         (void)OpenLicenseText();
         break;
+    case ID_SYSTEM_INFO:
+        (void)RunSystemInfo();
+        break;
     case ID_EXIT_APP:
         (void)ExitApplication();
         break;
     default:
-        // ID_SYSTEM_INFO included: the desktop has no system-information program to run.
         break;
     }
 }
@@ -117,4 +119,6 @@ void CBaseMainWnd::OnModalStateChanged(bool opened)
         }
     }
     SetTrayTip(GetStatusTitle(GetTitle()));
+    // The tiles follow the guard at once, not at the next change that asks for a save.
+    ScheduleIdleUpdate();
 }

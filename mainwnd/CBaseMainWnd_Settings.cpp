@@ -37,6 +37,11 @@ void CBaseMainWnd::ScheduleSettingsSave()
     (void)m_captureSettings.OnPropChanged(nullptr, false);
     m_pendingSave = true;
     // A zero timer fires once the event queue has nothing else to do.
+    ScheduleIdleUpdate();
+}
+
+void CBaseMainWnd::ScheduleIdleUpdate()
+{
     if (!m_idleTimer.isActive())
         m_idleTimer.start(0, this);
 }

@@ -10,6 +10,7 @@
 #include "mainwnd/CommandEnabling.h"
 #include "mainwnd/DetailManagerLink.h"
 #include "mainwnd/SysCommands.h"
+#include "mainwnd/TrayTip.h"
 #include "mainwnd/WidgetMenu.h"
 #include "mainwnd/WidgetPainting.h"
 #include "platform/CommandUpdate.h"
@@ -171,7 +172,7 @@ void CBaseMainWnd::paintEvent(QPaintEvent* event)
 
 void CBaseMainWnd::DrawCaptionText(QPainter& painter, const QRect& rect, bool)
 {
-    DrawWidgetCaptionText(painter, rect, GetTitle(), platform::kit::visualManager().colors().caption, font(),
+    DrawWidgetCaptionText(painter, rect, GetStatusTitle(GetTitle()), platform::kit::visualManager().colors().caption, font(),
         layoutDirection() == Qt::RightToLeft);
 }
 

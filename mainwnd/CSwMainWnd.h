@@ -27,6 +27,8 @@ public:
     void RegisterHotKeys(QString& conflicts) override;
     void UnregisterHotKeys() override;
     [[nodiscard]] std::unique_ptr<CCapEngine> CreateEngine() override;
+    // The caption icon's tooltip is the title.
+    [[nodiscard]] QString GetSystemMenuTip() const override { return GetTitle(); }
 
     // The output file of a capture: an automatic name in the capture folder (or the
     // cache folder while captures are not saved), or the one the user is asked for.

@@ -1,11 +1,11 @@
 #include "mainwnd/CTaskItemsArray.h"
 
+#include "app/InstalledFiles.h"
 #include "app/SafeFileWrite.h"
 #include "app/TextHelpers.h"
 #include "mainwnd/JumpListDesktopEntry.h"
 #include "platform/VersionNumbers.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,6 +93,6 @@ bool CTaskItemsArray::Apply() const
     const QString path = JumpListDesktopEntryPath();
     if (!QDir().mkpath(QFileInfo(path).path()))
         return false;
-    const QString entry = JumpListDesktopEntryText(m_items, QCoreApplication::applicationFilePath());
+    const QString entry = JumpListDesktopEntryText(m_items, LaunchProgramPath());
     return writeFileAtomically(path, entry.toUtf8());
 }

@@ -26,4 +26,6 @@ public:
     // The windows restore or store their rectangles with the main window's placement.
     virtual void LoadPlacement() = 0;
     virtual void SavePlacement() = 0;
+    // The program exits: the detail windows go, whatever is open.
+    virtual void Destroy() = 0;
 };

@@ -23,6 +23,7 @@ public:
     void AddToHistory(const QString& path) override { m_manager.AddToHistory(path); }
     void LoadPlacement() override { (void)m_manager.LoadPlacement(); }
     void SavePlacement() override { (void)m_manager.SavePlacement(); }
+    void Destroy() override { m_manager.DestroyFrames(); }
 
 private:
     CDetailManager m_manager;

@@ -1,9 +1,10 @@
 #include "mainwnd/ShellCommands.h"
 
+#include "app/InstalledFiles.h"
+#include "details/info/SystemInfoProgram.h"
 #include "platform/StringTable.h"
 #include "uikit/MessageBoxes.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -36,12 +37,12 @@ void SetProgramStarter(ProgramStarter starter)
 
 QString HelpFilePath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/help/index.html");
+    return ProgramDataFile(QStringLiteral("help/index.html"));
 }
 
 QString LicenseFilePath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/License.rtf");
+    return ProgramDataFile(QStringLiteral("License.txt"));
 }
 
 bool OpenHelpContents(QWidget* owner)
@@ -64,4 +65,10 @@ bool ContactUs(const QString& productName)
 bool OpenLicenseText()
 {
     return openWithDesktop(LicenseFilePath());
+}
+
+bool RunSystemInfo()
+{
+    const QString program = FindSystemInfoProgram();
+    return !program.isEmpty() && s_starter(program, {});
 }

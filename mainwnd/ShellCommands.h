@@ -6,7 +6,7 @@
 class QWidget;
 
 // The main window's commands that hand over to other programs: the help page, a
-// feedback e-mail, the licence text. Programs are started without a shell, each
+// feedback e-mail, the licence text, the system information. Programs are started without a shell, each
 // argument whole. UI thread only.
 
 // Starts a program detached; true when it started. Tests put a recorder in place.
@@ -20,7 +20,7 @@ inline const QString kSupportPage = QStringLiteral("https://www.veltor.example/s
 
 // The HTML help page installed with the program.
 [[nodiscard]] QString HelpFilePath();
-// The licence agreement in the program's own folder.
+// The licence agreement installed with the program.
 [[nodiscard]] QString LicenseFilePath();
 
 // Opens the help page; when it cannot be opened, says "Failed to launch help." over
@@ -31,3 +31,5 @@ bool OpenHelpContents(QWidget* owner);
 bool ContactUs(const QString& productName);
 // Opens the licence agreement; a failure is not reported.
 bool OpenLicenseText();
+// Runs the desktop's system-information program; false when there is none.
+bool RunSystemInfo();

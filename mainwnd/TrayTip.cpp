@@ -1,5 +1,6 @@
 #include "mainwnd/TrayTip.h"
 
+#include "app/CVersionInfo.h"
 #include "app/CommandIds.h"
 #include "mainwnd/CommandText.h"
 #include "uikit/ModalDialogs.h"
@@ -17,6 +18,13 @@ void appendKeyLines(const CPropsProvider& settings, QString& text, bool includeD
 }
 
 } // namespace
+
+QString GetApplicationTitle()
+{
+    CVersionInfo version;
+    (void)version.Read();
+    return QStringLiteral("%1 %2").arg(version.m_productName, version.m_productVersion);
+}
 
 QString GetStatusTitle(const QString& title)
 {

@@ -4,7 +4,11 @@
 
 class CPropsProvider;
 
-// Texts of the tray icon's tip. UI thread only (they ask which commands are enabled).
+// Texts of the tray icon's tip and the widget's caption. UI thread only (they ask which
+// commands are enabled).
+
+// The program's title: the product name and version of its version block.
+[[nodiscard]] QString GetApplicationTitle();
 
 // The tip is cut to this many characters.
 inline constexpr qsizetype kTrayTipLength = 126;

@@ -1,10 +1,10 @@
 #include "app/options/CRunAtStartupProp.h"
 
 #include "app/DesktopEntryText.h"
+#include "app/InstalledFiles.h"
 #include "app/SafeFileWrite.h"
 #include "platform/VersionNumbers.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,7 +73,7 @@ bool CRunAtStartupProp::ApplyRunValue(bool on)
         return false;
     const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\n")
                               .arg(QString::fromUtf8(platform::kProductName),
-                                  DesktopExecLine(QCoreApplication::applicationFilePath()));
+                                  DesktopExecLine(LaunchProgramPath()));
     return writeFileAtomically(path, entry.toUtf8());
 }
 

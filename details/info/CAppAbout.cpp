@@ -2,6 +2,7 @@
 
 #include "app/CVersionInfo.h"
 #include "app/DrawingHelpers.h"
+#include "details/info/SystemInfoProgram.h"
 #include "details/update/MainCommands.h"
 #include "uikit/DialogIds.h"
 
@@ -83,6 +84,11 @@ CAppAbout::CAppAbout(QWidget* parent)
         button->setAutoDefault(false);
         button->setGeometry(DluRect(b.x, 139, 90, 14));
         connect(button, &QPushButton::clicked, this, [this, command = b.command] { EndWithCommand(command); });
+    }
+    if (FindSystemInfoProgram().isEmpty()) {
+        QPushButton* systemInfo = Button(kSystemInfoId);
+        systemInfo->setEnabled(false);
+        systemInfo->setToolTip(SystemInfoUnavailableReason());
     }
 
     auto* separator = new QFrame(this);

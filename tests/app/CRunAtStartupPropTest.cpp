@@ -1,5 +1,6 @@
 #include "app/options/CRunAtStartupProp.h"
 
+#include "app/InstalledFiles.h"
 #include "app/config/CaptureOptionIds.h"
 
 #include <QCoreApplication>
@@ -76,7 +77,7 @@ TEST_F(CRunAtStartupPropTest, ApplyWritesAndRemovesTheAutostartEntry)
     ASSERT_TRUE(CRunAtStartupProp::ApplyRunValue(true));
     EXPECT_TRUE(present());
     EXPECT_TRUE(CRunAtStartupProp::RunValuePath().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + "/autostart/"));
-    EXPECT_EQ(execLineOf(CRunAtStartupProp::RunValuePath()), DesktopExecLine(QCoreApplication::applicationFilePath()));
+    EXPECT_EQ(execLineOf(CRunAtStartupProp::RunValuePath()), DesktopExecLine(LaunchProgramPath()));
     EXPECT_TRUE(CRunAtStartupProp::ApplyRunValue(true));
     ASSERT_TRUE(CRunAtStartupProp::ApplyRunValue(false));
     EXPECT_FALSE(present());

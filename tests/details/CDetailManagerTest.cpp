@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,24 @@ TEST_F(CDetailManagerTest, ShowsOnlyTheFrameOfAKnownIndexAndCloseOnlyHides)
     manager.Show(CDetailManager::History);
     EXPECT_EQ(manager.GetFrame(CDetailManager::History), history);
     EXPECT_EQ(visible(), QStringLiteral("111"));
+}
+
+TEST_F(CDetailManagerTest, TheFramesGoAtExitWhetherOpenOrNot)
+{
+    CDetailManager manager(m_host);
+    ASSERT_TRUE(manager.Create());
+    manager.Show(CDetailManager::Options);
+    manager.Show(CDetailManager::History);
+    QList<QPointer<CBaseDetailsWindow>> frames;
+    for (int index = 0; index < 3; ++index)
+        frames << manager.GetFrame(index);
+
+    manager.DestroyFrames();
+    for (int index = 0; index < 3; ++index) {
+        EXPECT_EQ(frames[index], nullptr) << index;
+        EXPECT_EQ(manager.GetFrame(index), nullptr) << index;
+    }
+    EXPECT_TRUE(manager.Show(CDetailManager::History)) << "and the manager does nothing after";
 }
 
 TEST_F(CDetailManagerTest, PlacementRules)

@@ -1,9 +1,12 @@
 #include "mainwnd/CSwMainWnd.h"
 
+#include "app/CVersionInfo.h"
 #include "app/CommandIds.h"
 #include "app/config/CaptureOptionIds.h"
 #include "app/options/OptionClassIds.h"
+#include "details/info/CAppAbout.h"
 #include "mainwnd/CHotKeyProp.h"
+#include "mainwnd/CNotificationPopup.h"
 #include "mainwnd/CTaskItemsArray.h"
 #include "mainwnd/NotificationHost.h"
 #include "mainwnd/ShellCommands.h"
@@ -17,12 +20,16 @@
 #include "platform/VirtualKeys.h"
 #include "tests/mainwnd/MainWndFixtures.h"
 #include "tests/support/FakeKeySource.h"
+#include "tests/support/FakeProgramOnPath.h"
 #include "tests/uikit/UiKitFixtures.h"
 #include "uikit/CAppMessageBox.h"
 #include "uikit/MainWindowLink.h"
 #include "uikit/MessageBoxes.h"
+#include "uikit/ModalDialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QSystemTrayIcon>
@@ -313,6 +320,95 @@ TEST_F(CSwMainWndTest, WithoutATrayHostCloseKeepsTheWidgetAndMinimiseDoesNotHide
     EXPECT_TRUE(window.isVisible());
 }
 
+TEST_F(CSwMainWndTest, TheTitleIsTheProductNameAndVersionOfTheVersionBlock)
+{
+    CVersionInfo version;
+    ASSERT_TRUE(version.Read());
+    ASSERT_FALSE(version.m_productName.isEmpty());
+    ASSERT_FALSE(version.m_productVersion.isEmpty());
+    const QString title = version.m_productName + u' ' + version.m_productVersion;
+
+    TestMainWnd& window = createWindow();
+    EXPECT_EQ(window.GetTitle(), title);
+    EXPECT_EQ(window.GetSystemMenuTip(), title);
+    // The tray tip, as the modal guard refreshes it, and the widget's caption read the same.
+    QWidget dialog;
+    { OpenDialogScope open(&dialog); }
+    ASSERT_FALSE(window.trayTips.isEmpty());
+    EXPECT_EQ(window.trayTips.last(), title + QStringLiteral(" - Ready"));
+
+    // Closing the widget under a tray host says where to find the program.
+    window.trayHost = true;
+    window.ShowWidget(true);
+    window.PostSysCommand(SC_CLOSE);
+    drainPostedMessages();
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_NE(CNotificationPopup::OnScreen(), nullptr);
+    const QString text = CNotificationPopup::OnScreen()->GetText();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\n\nYou can access %1 through the tray icon").arg(title)))
+        << text.toStdString();
+}
+
+TEST_F(CSwMainWndTest, TheWindowManagersCloseIsTheWidgetsCloseAndOnlyExitEndsTheProgram)
+{
+    TestMainWnd& window = createWindow();
+    window.ShowWidget(true);
+    ASSERT_TRUE(window.isVisible());
+    // WM_DELETE_WINDOW reaches Qt as a close of the window; without a tray host the
+    // widget stays where it is.
+    EXPECT_FALSE(window.close());
+    drainPostedMessages();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.loopEnds, 0);
+    EXPECT_EQ(m_details.destroys, 0);
+    EXPECT_EQ(GetMainWindowLink(), &window);
+
+    EXPECT_TRUE(window.ExitApplication());
+    EXPECT_EQ(window.loopEnds, 1);
+    EXPECT_EQ(m_details.destroys, 1) << "the detail windows go with the program";
+}
+
+// A window that will not close, as a progress dialog or a detail frame.
+class RefusingWindow : public QWidget
+{
+protected:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+TEST_F(CSwMainWndTest, TheEndOfTheEventLoopIsNotCancelledByAWindowThatRefusesToClose)
+{
+    TestMainWnd& window = createWindow();
+    RefusingWindow refusing;
+    refusing.show();
+    QTimer::singleShot(0, &window, [&] { window.EndProgramMessageLoop(); });
+    // Only the deadline would end a loop whose end was cancelled.
+    QTimer::singleShot(std::chrono::seconds(30), qApp, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+TEST_F(CSwMainWndTest, TheTilesFollowTheModalGuardAsSoonAsTheDialogCloses)
+{
+    TestMainWnd& window = createWindow();
+    window.ShowWidget(true);
+    CButtonsMenuObject* tiles = window.Widget().Tiles()->GetVisualObject();
+    const auto fullScreenTileDisabled = [&] {
+        for (int i = 0; i < tiles->ItemCount(); ++i)
+            if (tiles->Item(i).commandId == ID_CAPTURE_FULLSCREEN)
+                return tiles->Item(i).disabled;
+        ADD_FAILURE() << "no full-screen tile";
+        return false;
+    };
+    QWidget dialog;
+    {
+        OpenDialogScope open(&dialog);
+        // What the modal loop's idle timer does while the dialog is up.
+        window.runIdleUpdate();
+        ASSERT_TRUE(fullScreenTileDisabled());
+    }
+    EXPECT_TRUE(processEventsUntil([&] { return !fullScreenTileDisabled(); }))
+        << "the tiles stay greyed after the dialog has closed";
+}
+
 TEST_F(CSwMainWndTest, TrayClicksAndCaptureStatesReachTheTrayIcon)
 {
     TestMainWnd& window = createWindow();
@@ -423,7 +519,7 @@ protected:
     }
 };
 
-TEST_F(ShellCommandsTest, ContactFallsBackToTheSupportPageAndLicenceOpensTheDocument)
+TEST_F(ShellCommandsTest, ContactFallsBackToTheSupportPageAndLicenceOpensTheInstalledText)
 {
     TestMainWnd& window = createWindow();
     window.PostCommand(ID_CONTACT_US);
@@ -434,7 +530,11 @@ TEST_F(ShellCommandsTest, ContactFallsBackToTheSupportPageAndLicenceOpensTheDocu
     EXPECT_EQ(s_launches[0].arguments,
         QStringList{ QStringLiteral("mailto:feedback@veltor.example?subject=Veltor%20Snapwright") });
     EXPECT_EQ(s_launches[1].arguments, QStringList{ kSupportPage });
-    EXPECT_EQ(s_launches[2].arguments, QStringList{ QCoreApplication::applicationDirPath() + "/License.rtf" });
+    EXPECT_EQ(s_launches[2].arguments, QStringList{ LicenseFilePath() });
+    // The licence lies in the data folder beside the help page.
+    EXPECT_EQ(QFileInfo(LicenseFilePath()).fileName(), QStringLiteral("License.txt"));
+    EXPECT_EQ(QFileInfo(LicenseFilePath()).absolutePath(),
+        QDir::cleanPath(QFileInfo(HelpFilePath()).absolutePath() + QStringLiteral("/..")));
 }
 
 TEST_F(ShellCommandsTest, HelpThatCannotOpenSaysSoUnlessQuiet)
@@ -449,6 +549,33 @@ TEST_F(ShellCommandsTest, HelpThatCannotOpenSaysSoUnlessQuiet)
 
     g_quietMode = true;
     EXPECT_FALSE(showsABox([&] { window.OnCommand(ID_HELP_CONTENTS); }));
+}
+
+TEST_F(ShellCommandsTest, SystemInfoRunsTheDesktopsProgramOrIsOfferedDisabledWithTheReason)
+{
+    TestMainWnd& window = createWindow();
+    {
+        // No known program on the way: nothing runs, and About says why its button is off.
+        testsupport::FakeProgramOnPath nothing;
+        window.PostCommand(ID_SYSTEM_INFO);
+        drainPostedMessages();
+        EXPECT_TRUE(s_launches.empty());
+        CAppAbout about;
+        QPushButton* button = about.Button(CAppAbout::kSystemInfoId);
+        EXPECT_FALSE(button->isEnabled());
+        EXPECT_TRUE(button->toolTip().contains(QStringLiteral("hardinfo"))) << button->toolTip().toStdString();
+    }
+    testsupport::FakeProgramOnPath hardinfo(QStringLiteral("hardinfo"));
+    ASSERT_FALSE(hardinfo.program().isEmpty());
+    {
+        CAppAbout about;
+        EXPECT_TRUE(about.Button(CAppAbout::kSystemInfoId)->isEnabled());
+    }
+    window.PostCommand(ID_SYSTEM_INFO);
+    drainPostedMessages();
+    ASSERT_EQ(s_launches.size(), 1u);
+    EXPECT_EQ(s_launches[0].program, hardinfo.program());
+    EXPECT_TRUE(s_launches[0].arguments.isEmpty());
 }
 
 } // namespace

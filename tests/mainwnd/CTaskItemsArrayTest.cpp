@@ -1,6 +1,7 @@
 #include "mainwnd/CTaskItemsArray.h"
 
 #include "app/DesktopEntryText.h"
+#include "app/InstalledFiles.h"
 #include "mainwnd/JumpListDesktopEntry.h"
 #include "mainwnd/JumpListTasks.h"
 #include "platform/VersionNumbers.h"
@@ -214,7 +215,7 @@ TEST_F(CTaskItemsArrayTest, AppliedTasksMakeAValidDesktopEntry)
     const QString entry = QString::fromUtf8(readFile(JumpListDesktopEntryPath()));
     EXPECT_EQ(entry.count(QStringLiteral("[Desktop Action ")), 4) << "five tasks, one of them a separator";
     EXPECT_TRUE(entry.contains(QStringLiteral("\nExec=%1 -profile \"Work shots\" -dir \"/tmp/a b\"\n")
-                                   .arg(DesktopExecValue({ QCoreApplication::applicationFilePath() }))));
+                                   .arg(DesktopExecValue({ LaunchProgramPath() }))));
 
     QProcess validate;
     validate.start(QStringLiteral("desktop-file-validate"), { JumpListDesktopEntryPath() });
@@ -261,7 +262,7 @@ TEST_F(CTaskItemsArrayTest, ExitWithATasksFileAppliesItUnchanged)
     const QString entry = QString::fromUtf8(readFile(JumpListDesktopEntryPath()));
     EXPECT_EQ(entry.count(QStringLiteral("[Desktop Action ")), 1);
     EXPECT_TRUE(entry.contains(QStringLiteral("\nName=Only rect\nExec=%1 -rect\n")
-                                   .arg(DesktopExecValue({ QCoreApplication::applicationFilePath() }))));
+                                   .arg(DesktopExecValue({ LaunchProgramPath() }))));
 }
 
 } // namespace

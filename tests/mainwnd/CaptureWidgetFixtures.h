@@ -5,6 +5,7 @@
 #include "app/config/CWorkspaceProps.h"
 #include "mainwnd/CHotKeyProp.h"
 #include "mainwnd/CaptureWidget.h"
+#include "mainwnd/TrayTip.h"
 #include "mainwnd/WidgetPainting.h"
 #include "platform/kit/VisualManager.h"
 #include "platform/CommandUpdate.h"
@@ -30,7 +31,7 @@ public:
     class Bar : public TestAppBar
     {
     public:
-        [[nodiscard]] QString GetTitle() const override { return QStringLiteral("Snapwright 1.0"); }
+        [[nodiscard]] QString GetTitle() const override { return GetApplicationTitle(); }
 
         std::optional<WidgetPaintMetrics> paintMetrics;
 
@@ -45,7 +46,7 @@ public:
             QRect text = GetCaptionRect().adjusted(2, 0, 0, 0);
             for (const CAppCaptionBtn& button : CaptionButtons())
                 text.setRight(std::min(text.right(), button.m_rect.left() - 1));
-            DrawWidgetCaptionText(painter, text, GetTitle(), platform::kit::visualManager().colors().caption,
+            DrawWidgetCaptionText(painter, text, GetStatusTitle(GetTitle()), platform::kit::visualManager().colors().caption,
                                   font(), layoutDirection() == Qt::RightToLeft);
         }
     };

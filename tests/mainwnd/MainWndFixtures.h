@@ -59,6 +59,7 @@ struct DetailRecord
     int refreshes = 0;
     QStringList profileTexts;
     QStringList history;
+    int destroys = 0;
 };
 
 class RecordingDetails : public DetailManagerLink
@@ -80,6 +81,7 @@ public:
     void AddToHistory(const QString& path) override { m_record.history << path; }
     void LoadPlacement() override { }
     void SavePlacement() override { }
+    void Destroy() override { ++m_record.destroys; }
 
 private:
     DetailRecord& m_record;
@@ -112,6 +114,9 @@ public:
     TestMainWnd(CSettingsProps& capture, CWorkspaceProps& workspace)
         : CSwMainWnd(capture, workspace)
     { }
+
+    // What the program's window does in place of counting the ends of the event loop.
+    void EndProgramMessageLoop() { CSwMainWnd::EndMessageLoop(); }
 
     std::unique_ptr<CCapEngine> CreateEngine() override
     {
@@ -189,7 +194,10 @@ protected:
     [[nodiscard]] bool CapturesOnceAndEnds() const override { return capturesOnce; }
 
 public:
+    // Behaves as under a tray host, which offscreen runs have not.
+    [[nodiscard]] bool HasTray() const override { return trayHost || CSwMainWnd::HasTray(); }
     bool capturesOnce = false; // the run is a start that captures once and ends
+    bool trayHost = false;
 };
 
 // The capture and workspace settings in a fresh application-data folder, and the

@@ -2,6 +2,7 @@
 #include "tests/mainwnd/XdoTool.h"
 #include "tests/program/ProgramRun.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/mainwnd/XdoTool.h"
 #include "tests/support/TrayHost.h"
 
 #include <QDir>
@@ -10,8 +11,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QMap>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,8 @@
 #include <unistd.h>
 
 #include <cstring>
+
+#include <X11/Xlib.h>
 
 namespace {
 
@@ -85,10 +90,57 @@ protected:
         ASSERT_TRUE(waitFor([&] { return !programtest::visibleWindows(m_resident->processId()).isEmpty(); }));
     }
 
+    // A first run settles the home's first start without notifications; then the yes-or-no
+    // option `name` of "Config.xml" is turned off.
+    void settleFirstStartWithOptionOff(const QByteArray& name)
+    {
+        ASSERT_EQ(runToEnd({ QStringLiteral("-nosplash"), QStringLiteral("-showmsg"), QStringLiteral("no"),
+                      QStringLiteral("-exit") }),
+            0);
+        QFile config(m_home.settingsFolder() + QStringLiteral("/Config.xml"));
+        ASSERT_TRUE(config.open(QIODevice::ReadOnly));
+        QByteArray text = config.readAll();
+        config.close();
+        const QByteArray on = "name=\"" + name + "\" value=\"Yes\"";
+        ASSERT_TRUE(text.contains(on)) << name.toStdString();
+        text.replace(on, "name=\"" + name + "\" value=\"No\"");
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        config.write(text);
+        config.close();
+    }
+
+    // Starts the resident instance without notifications and waits for its widget.
+    void startResidentWithWidget()
+    {
+        startResident({ QStringLiteral("-nosplash"), QStringLiteral("-showmsg"), QStringLiteral("no") });
+        ASSERT_TRUE(waitFor([&] { return !programtest::visibleDocks(m_resident->processId()).isEmpty(); }));
+    }
+
+    // Hands `arguments` to the resident instance and waits until the resident has acted on
+    // everything before: the hand-over is read after the events already queued.
+    void handOver(const QStringList& arguments) { ASSERT_EQ(runToEnd(arguments), 0); }
+
     ProgramHome m_home;
     std::unique_ptr<QProcess> m_resident;
     std::unique_ptr<QProcess> m_last;
 };
+
+// What a window manager sends when the user closes a window from its frame.
+void sendDeleteWindow(const QString& window)
+{
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = Window(window.toULong());
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XCloseDisplay(display);
+}
+
 
 TEST_F(ProgramE2ETest, JustNowCapturesTheScreenIntoTheDefaultFolderPrintsThePathAndEnds)
 {
@@ -104,6 +156,8 @@ TEST_F(ProgramE2ETest, JustNowCapturesTheScreenIntoTheDefaultFolderPrintsThePath
     ASSERT_EQ(captures.size(), 1);
     const QString path = m_home.captureFolder() + u'/' + captures.first();
     EXPECT_EQ(QString::fromLocal8Bit(m_last->readAllStandardOutput()).trimmed(), path);
+    // The shutter sound on a machine without a sound device is silence, not an error.
+    EXPECT_FALSE(m_last->readAllStandardError().contains("ALSA lib"));
     // The whole screen, pixel for pixel.
     const QImage image(path);
     EXPECT_EQ(image.size(), QGuiApplication::primaryScreen()->virtualGeometry().size());
@@ -315,20 +369,8 @@ TEST_F(ProgramE2ETest, ASecondStartWithoutArgumentsShowsTheHiddenWidget)
 {
     testsupport::TrayHost tray;
     ASSERT_TRUE(tray.start());
-    // A first run settles the first start; then the widget is off and nothing pops up.
-    ASSERT_EQ(runToEnd({ QStringLiteral("-nosplash"), QStringLiteral("-showmsg"), QStringLiteral("no"),
-                  QStringLiteral("-exit") }),
-        0);
-    QFile config(m_home.settingsFolder() + QStringLiteral("/Config.xml"));
-    ASSERT_TRUE(config.open(QIODevice::ReadOnly));
-    QByteArray text = config.readAll();
-    config.close();
-    const QByteArray shown = "name=\"Show Widget\" value=\"Yes\"";
-    ASSERT_TRUE(text.contains(shown));
-    text.replace(shown, "name=\"Show Widget\" value=\"No\"");
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    config.write(text);
-    config.close();
+    // Then the widget is off and nothing pops up.
+    settleFirstStartWithOptionOff("Show Widget");
 
     startResident({ QStringLiteral("-nosplash") });
     // The tray icon is the one window it shows.
@@ -493,6 +535,122 @@ TEST_F(ProgramE2ETest, ANamedPipeInPlaceOfTheParameterFileBlocksNothing)
     EXPECT_TRUE(waitFor([&] { return !QFileInfo::exists(params); }));
     EXPECT_EQ(runToEnd({ QStringLiteral("-exit") }), 0);
     EXPECT_TRUE(waitForEnd(*m_resident));
+}
+
+TEST_F(ProgramE2ETest, TheWindowManagersCloseHidesTheWidgetWithATrayAndKeepsTheProgram)
+{
+    startResidentWithWidget();
+    const QString widget = programtest::visibleDocks(m_resident->processId()).first();
+
+    // Without a tray host nothing could bring a hidden widget back: it stays.
+    sendDeleteWindow(widget);
+    handOver({ QStringLiteral("-nosplash") });
+    EXPECT_EQ(m_resident->state(), QProcess::Running);
+    EXPECT_EQ(programtest::visibleDocks(m_resident->processId()), QStringList { widget });
+
+    testsupport::TrayHost tray;
+    ASSERT_TRUE(tray.start());
+    sendDeleteWindow(widget);
+    EXPECT_TRUE(waitFor([&] { return programtest::visibleDocks(m_resident->processId()).isEmpty(); }));
+    EXPECT_EQ(m_resident->state(), QProcess::Running);
+    // The tray's way back: a start without switches shows the widget.
+    handOver({});
+    EXPECT_TRUE(waitFor([&] { return !programtest::visibleDocks(m_resident->processId()).isEmpty(); }));
+}
+
+TEST_F(ProgramE2ETest, ExitEndsTheProgramWhateverWindowsAreOpen)
+{
+    startResidentWithWidget();
+    handOver({ QStringLiteral("-options") });
+    handOver({ QStringLiteral("-history") });
+    handOver({ QStringLiteral("-info") });
+    ASSERT_TRUE(waitFor([&] { return programtest::visibleOtherWindows(m_resident->processId()).size() >= 3; }));
+
+    handOver({ QStringLiteral("-exit") });
+    ASSERT_TRUE(waitForEnd(*m_resident)) << "the program lives on after its exit";
+    EXPECT_EQ(m_resident->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_resident->exitCode(), 0);
+    // The next start is the resident instance itself, not a hand-over to a ghost.
+    startResidentWithWidget();
+}
+
+TEST_F(ProgramE2ETest, HelpOpensTheShippedPage)
+{
+    const QString record = m_home.path() + QStringLiteral("/opened.txt");
+    ASSERT_TRUE(m_home.installRecordingXdgOpen(record));
+    startResidentWithWidget();
+    handOver({ QStringLiteral("-help") });
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(record); }));
+    QFile opened(record);
+    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+    const QString page = QString::fromLocal8Bit(opened.readAll()).trimmed();
+    QFile html(page);
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly)) << page.toStdString();
+    EXPECT_TRUE(html.readAll().contains("<title>Veltor Snapwright Help</title>"));
+}
+
+TEST_F(ProgramE2ETest, TheTilesCaptureAgainOnceTheBoxOfAHandedOverCommandIsAnswered)
+{
+    // The widget stays where it is (no auto-hide), so the tiles can be watched and clicked.
+    settleFirstStartWithOptionOff("Auto-Hide Capture Widget");
+
+    startResidentWithWidget();
+    // The widget's client area: a square of tiles below the caption.
+    const QString widget = programtest::visibleDocks(m_resident->processId()).first();
+    const QString geometry = xdotest::xdotool({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), widget });
+    QMap<QString, int> values;
+    for (const QString& line : geometry.split(u'\n', Qt::SkipEmptyParts))
+        values.insert(line.section(u'=', 0, 0), line.section(u'=', 1).toInt());
+    const int side = values.value(QStringLiteral("WIDTH"));
+    const QRect tiles(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")) + values.value(QStringLiteral("HEIGHT")) - side, side, side);
+    const auto grabTiles = [&] {
+        return QGuiApplication::primaryScreen()->grabWindow(0, tiles.x(), tiles.y(), tiles.width(), tiles.height()).toImage();
+    };
+    const QImage enabled = grabTiles();
+
+    handOver({ QStringLiteral("-profile"), QStringLiteral("Nope") });
+    QStringList boxes;
+    ASSERT_TRUE(waitFor([&] { return !(boxes = programtest::visibleOtherWindows(m_resident->processId())).isEmpty(); }));
+    // The box stays up until the tiles are greyed.
+    ASSERT_TRUE(waitFor([&] { return grabTiles() != enabled; }));
+    programtest::typeKeyInto(boxes.first(), QStringLiteral("Return"));
+    ASSERT_TRUE(waitFor([&] { return programtest::visibleOtherWindows(m_resident->processId()).isEmpty(); }));
+
+    // The full-screen tile in the centre.
+    (void)xdotest::xdotool({ QStringLiteral("mousemove"), QString::number(tiles.center().x()),
+        QString::number(tiles.center().y()), QStringLiteral("click"), QStringLiteral("1") });
+    EXPECT_TRUE(waitFor([&] { return m_home.captures().size() == 1; })) << "the tile captured nothing";
+}
+
+TEST_F(ProgramE2ETest, TheInstallStepPutsTheProgramOnPathWithItsHelpLicenceAndDesktopEntry)
+{
+    const QString prefix = m_home.path() + QStringLiteral("/prefix");
+    QProcess install;
+    install.start(QStringLiteral("cmake"),
+        { QStringLiteral("--install"), QStringLiteral(SNAPWRIGHT_BUILD_DIR), QStringLiteral("--prefix"), prefix });
+    ASSERT_TRUE(install.waitForFinished(programtest::kDeadlineMs));
+    ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("snapwright"), { prefix + QStringLiteral("/bin") });
+    ASSERT_FALSE(program.isEmpty());
+    EXPECT_TRUE(QFile::exists(prefix + QStringLiteral("/share/snapwright/License.txt")));
+    EXPECT_TRUE(QFile::exists(prefix + QStringLiteral("/share/icons/hicolor/scalable/apps/snapwright.svg")));
+    const QString entry = prefix + QStringLiteral("/share/applications/Snapwright.desktop");
+    QProcess validate;
+    validate.start(QStringLiteral("desktop-file-validate"), { entry });
+    ASSERT_TRUE(validate.waitForFinished(programtest::kDeadlineMs));
+    EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(validate.readAllStandardOutput().isEmpty()) << "no hint either";
+
+    // The installed program finds its help page in the installed layout.
+    const QString record = m_home.path() + QStringLiteral("/opened.txt");
+    ASSERT_TRUE(m_home.installRecordingXdgOpen(record));
+    m_resident = m_home.startProgram(
+        program, { QStringLiteral("-nosplash"), QStringLiteral("-showmsg"), QStringLiteral("no"), QStringLiteral("-help") });
+    ASSERT_TRUE(waitFor([&] { return QFile::exists(record); }));
+    QFile opened(record);
+    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLocal8Bit(opened.readAll()).trimmed(), prefix + QStringLiteral("/share/snapwright/help/index.html"));
 }
 
 // What another user's process does: connects to the socket and writes the bytes of a

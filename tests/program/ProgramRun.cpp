@@ -47,6 +47,24 @@ QStringList ProgramHome::captures() const
 
 std::unique_ptr<QProcess> ProgramHome::start(const QStringList& arguments, const QStringList& unset) const
 {
+    return startProgram(QStringLiteral(SNAPWRIGHT_PROGRAM), arguments, unset);
+}
+
+bool ProgramHome::installRecordingXdgOpen(const QString& recordPath)
+{
+    const QString bin = path() + QStringLiteral("/bin");
+    QFile script(bin + QStringLiteral("/xdg-open"));
+    if (!QDir().mkpath(bin) || !script.open(QIODevice::WriteOnly))
+        return false;
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + QFile::encodeName(recordPath) + "'\n");
+    script.close();
+    prependToPath(bin);
+    return script.setPermissions(script.permissions() | QFile::ExeOwner);
+}
+
+std::unique_ptr<QProcess> ProgramHome::startProgram(
+    const QString& program, const QStringList& arguments, const QStringList& unset) const
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path() + QStringLiteral("/.config"));
@@ -55,9 +73,11 @@ std::unique_ptr<QProcess> ProgramHome::start(const QStringList& arguments, const
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
     for (const QString& variable : unset)
         environment.remove(variable);
+    if (!m_pathFront.isEmpty())
+        environment.insert(QStringLiteral("PATH"), m_pathFront + u':' + environment.value(QStringLiteral("PATH")));
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment);
-    process->start(QStringLiteral(SNAPWRIGHT_PROGRAM), arguments);
+    process->start(program, arguments);
     EXPECT_TRUE(process->waitForStarted(kDeadlineMs)) << arguments.join(u' ').toStdString();
     return process;
 }
@@ -99,22 +119,56 @@ QStringList visibleWindows(qint64 pid)
         .split(u'\n', Qt::SkipEmptyParts);
 }
 
+namespace {
+
+QByteArray windowTypes(const QString& window)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), { QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE") });
+    EXPECT_TRUE(xprop.waitForFinished(kDeadlineMs));
+    return xprop.readAllStandardOutput();
+}
+
+// The window manager's clients; native child windows carry the process id too.
+QStringList managedWindows()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), { QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST") });
+    EXPECT_TRUE(xprop.waitForFinished(kDeadlineMs));
+    const QString clients = QString::fromLatin1(xprop.readAllStandardOutput()).section(u'#', 1);
+    QStringList managed;
+    for (const QString& id : clients.split(u',', Qt::SkipEmptyParts))
+        managed << QString::number(id.trimmed().toULong(nullptr, 16));
+    return managed;
+}
+
+} // namespace
+
 QStringList visibleWindowsOfType(qint64 pid, const QByteArray& type)
 {
     QStringList found;
-    for (const QString& window : visibleWindows(pid)) {
-        QProcess xprop;
-        xprop.start(QStringLiteral("xprop"), { QStringLiteral("-id"), window, QStringLiteral("_NET_WM_WINDOW_TYPE") });
-        EXPECT_TRUE(xprop.waitForFinished(kDeadlineMs));
-        if (xprop.readAllStandardOutput().contains(type))
+    for (const QString& window : visibleWindows(pid))
+        if (windowTypes(window).contains(type))
             found << window;
-    }
     return found;
 }
 
 QStringList visibleDocks(qint64 pid)
 {
     return visibleWindowsOfType(pid, "_NET_WM_WINDOW_TYPE_DOCK");
+}
+
+QStringList visibleOtherWindows(qint64 pid)
+{
+    const QStringList managed = managedWindows();
+    QStringList found;
+    for (const QString& window : visibleWindows(pid)) {
+        const QByteArray types = windowTypes(window);
+        if (managed.contains(window) && !types.contains("_NET_WM_WINDOW_TYPE_DOCK")
+            && !types.contains("_NET_WM_WINDOW_TYPE_UTILITY"))
+            found << window;
+    }
+    return found;
 }
 
 void typeKeyInto(const QString& window, const QString& key)

@@ -38,9 +38,19 @@ public:
     // The value of an attribute of the option named `option` in "Config.xml"; nothing
     // while the file or the option is not there.
     [[nodiscard]] std::optional<QString> configValue(const QString& option, const QString& attribute) const;
+    // Starts another build of the program, in this home.
+    [[nodiscard]] std::unique_ptr<QProcess> startProgram(
+        const QString& program, const QStringList& arguments, const QStringList& unset = {}) const;
+
+    // Programs the program starts by name are looked for in `folder` first.
+    void prependToPath(const QString& folder) { m_pathFront = folder; }
+    // In the home's own folder of programs: an "xdg-open" that writes its arguments, one
+    // a line, to the file `recordPath` instead of opening anything.
+    [[nodiscard]] bool installRecordingXdgOpen(const QString& recordPath);
 
 private:
     QTemporaryDir m_root;
+    QString m_pathFront;
 };
 
 // Waits for the process to end; false when it is still running at the deadline.
@@ -55,6 +65,9 @@ private:
 [[nodiscard]] QStringList visibleWindowsOfType(qint64 pid, const QByteArray& type);
 // Those of them that are docks: the capture widget.
 [[nodiscard]] QStringList visibleDocks(qint64 pid);
+// The program's other windows: those the window manager manages, but not the widget
+// (a dock) or a notification (a utility window).
+[[nodiscard]] QStringList visibleOtherWindows(qint64 pid);
 
 // Activates the window and types a key into it.
 void typeKeyInto(const QString& window, const QString& key);

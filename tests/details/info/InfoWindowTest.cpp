@@ -7,6 +7,7 @@
 #include "details/update/MainCommands.h"
 #include "details/update/UpdateSettings.h"
 #include "platform/kit/VisualManager.h"
+#include "tests/support/FakeProgramOnPath.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/uikit/UiKitFixtures.h"
 #include "uikit/CModernVisualManager.h"
@@ -190,6 +191,8 @@ TEST_F(InfoWindowTest, AboutButtonRowIsSplitEvenly)
 
 TEST_F(InfoWindowTest, AboutButtonsCloseFirstThenHandTheirCommandOn)
 {
+    // "System Info..." is offered where the desktop has a system-information program.
+    const testsupport::FakeProgramOnPath systemInfo(QStringLiteral("hardinfo"));
     struct Case
     {
         int button;

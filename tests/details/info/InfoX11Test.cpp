@@ -10,6 +10,7 @@
 #include "details/update/RunUpdateWizard.h"
 #include "tests/details/FakeDetailHost.h"
 #include "tests/details/update/UpdateTestFixture.h"
+#include "tests/support/FakeProgramOnPath.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/XKeyInput.h"
 #include "tests/uikit/UiKitFixtures.h"
@@ -127,7 +128,8 @@ TEST_F(InfoX11Test, FrameShowsTheTilesThatOpenAboutTheWizardAndHelp)
     const auto tileCentre = [&](int index) { return tiles->mapToGlobal(shown.at(index).rect.center()); };
 
     // About: over the frame, its three buttons equally wide, and one closes it before its
-    // command reaches the main window.
+    // command reaches the main window ("System Info..." where there is such a program).
+    const testsupport::FakeProgramOnPath systemInfoProgram(QStringLiteral("hardinfo"));
     bool aboutChecked = false;
     WhenVisible<CAppAbout>([&](CAppAbout* about) {
         EXPECT_EQ(about->parentWidget(), frame);
