@@ -145,6 +145,9 @@ public:
     [[nodiscard]] virtual bool HasHyperlink() const;
     virtual void SetName(const QString& name);
     void SetType(const QString& type);
+    // Type and Name from the component kind's name in the string table; false, and
+    // nothing changed, for an id the table does not hold.
+    bool SetTypeName(int stringId);
     [[nodiscard]] QString GetName() const;
     [[nodiscard]] QString GetTypeName() const;
     // Adds the text values a kind lacks: CanEditCaption 1, empty Text, the default Font,

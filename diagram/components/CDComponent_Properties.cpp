@@ -8,6 +8,7 @@
 #include "diagram/core/CDShadowProperties.h"
 #include "diagram/core/PropertyIds.h"
 #include "diagram/core/PropertyTable.h"
+#include "platform/StringTable.h"
 
 #include <iterator>
 #include <span>
@@ -238,6 +239,16 @@ void CDComponent::SetName(const QString& name)
 void CDComponent::SetType(const QString& type)
 {
     SetStringValue(PROP_TYPE, type);
+}
+
+bool CDComponent::SetTypeName(int stringId)
+{
+    const QString name = platform::loadString(stringId);
+    if (name.isEmpty())
+        return false;
+    SetType(name);
+    SetName(name);
+    return true;
 }
 
 QString CDComponent::GetName() const

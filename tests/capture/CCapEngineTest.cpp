@@ -226,8 +226,8 @@ TEST_F(CCapEngineTest, SeveralSessionsEachSaveTheirOwnFile)
 
 TEST_F(CCapEngineTest, ManySessionsAtOnceWithAndWithoutAFailingOutputEachEndOnTheirOwn)
 {
-    // Every other capture prints, and there is no printer: it fails while the others
-    // grab, copy and save beside it. Each round starts a fresh engine, whose start
+    // Every other capture prints, and there is no printer: its print fails while the
+    // others grab, copy and save beside it. Each round starts a fresh engine, whose start
     // readies the grab on a thread of its own while the sessions start.
     capture::overridePrinterCatalog(capture::PrinterCatalog {{}, {}, false});
     constexpr int kRounds = 4;
@@ -247,15 +247,13 @@ TEST_F(CCapEngineTest, ManySessionsAtOnceWithAndWithoutAFailingOutputEachEndOnTh
 
         EXPECT_EQ(m_window->count(WM_CAPTURE_FINISHED), kSessions / 2);
         EXPECT_EQ(m_window->count(WM_CAPTURE_FAILED), kSessions / 2);
+        // A failed print loses nothing else: every capture keeps its own file.
         for (int k = 0; k < kSessions; ++k) {
             const QString path = pathOf(QStringLiteral("round %1 capture %2.png").arg(round).arg(k));
-            if (k % 2 == 1)
-                EXPECT_FALSE(QFileInfo::exists(path)) << k;
-            else
-                EXPECT_EQ(loadArgb(path), patternOf(areas[std::size_t(k)])) << k;
+            EXPECT_EQ(loadArgb(path), patternOf(areas[std::size_t(k)])) << k;
         }
     }
-    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).size(), kRounds * kSessions / 2);
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).size(), kRounds * kSessions);
 }
 
 TEST_F(CCapEngineTest, NamesResolvedBeforeEitherSessionWritesNeverCollide)

@@ -183,6 +183,22 @@ TEST_F(CDComponentPropertiesTest, StyleGivesOnlyTheValuesTheComponentHas)
         (std::vector<int> { PROP_EDIT, PROP_LINE, PROP_HORZ_CONSTRAINT, PROP_VERT_CONSTRAINT, PROP_STYLE }));
 }
 
+TEST_F(CDComponentPropertiesTest, TypeNameComesFromTheKindNamesOrChangesNothing)
+{
+    ASSERT_TRUE(component->SetTypeName(12503));
+    EXPECT_EQ(component->GetTypeName(), QStringLiteral("2DShape"));
+    EXPECT_EQ(component->GetName(), QStringLiteral("2DShape"));
+    ASSERT_TRUE(component->SetTypeName(12522));
+    EXPECT_EQ(component->GetTypeName(), QStringLiteral("Group"));
+    // Beside the kind names, and inside their range where no name stands.
+    for (const int missing : { 12499, 12567, 12519 }) {
+        SCOPED_TRACE(missing);
+        EXPECT_FALSE(component->SetTypeName(missing));
+        EXPECT_EQ(component->GetTypeName(), QStringLiteral("Group"));
+        EXPECT_EQ(component->GetName(), QStringLiteral("Group"));
+    }
+}
+
 TEST_F(CDComponentPropertiesTest, HyperlinkOfBlanksIsNone)
 {
     struct Case
