@@ -351,9 +351,11 @@ const RuntimeClass* Archive::ReadNewClass()
     return runtimeClass;
 }
 
-Serializable* Archive::ReadObject(const RuntimeClass* expected)
+Serializable* Archive::ReadObject(const RuntimeClass* expected, bool* wasReference)
 {
     RequireLoading();
+    if (wasReference != nullptr)
+        *wasReference = false;
     quint16 tag = 0;
     *this >> tag;
     quint32 objectTag = 0;
@@ -380,6 +382,8 @@ Serializable* Archive::ReadObject(const RuntimeClass* expected)
         auto* object = static_cast<Serializable*>(const_cast<void*>(m_loaded[objectTag].pointer));
         if (expected && !object->runtimeClass()->isDerivedFrom(expected))
             fail(ArchiveException::Cause::BadClass, "object of the wrong class in archive");
+        if (wasReference != nullptr)
+            *wasReference = true;
         return object;
     }
 

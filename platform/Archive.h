@@ -131,7 +131,9 @@ public:
     // class or one not derived from `expected`, BadSchema for a schema the class does
     // not read, BadIndex for a bad back-reference, TooDeep for objects nested past
     // kMaxNesting (the reader recurses, so depth must not be the input's to choose).
-    [[nodiscard]] Serializable* ReadObject(const RuntimeClass* expected);
+    // `wasReference`, when given, tells whether the answer is an object read before
+    // (someone else's) rather than a new one.
+    [[nodiscard]] Serializable* ReadObject(const RuntimeClass* expected, bool* wasReference = nullptr);
     // The schema of the object being read, for classes that read older ones.
     [[nodiscard]] quint16 GetObjectSchema() const { return m_objectSchema; }
 

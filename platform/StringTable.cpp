@@ -15,6 +15,16 @@ struct StringEntry
 
 // Sorted by id.
 constexpr StringEntry kStrings[] = {
+    // Display names of the measurement units, in the order of their index.
+    { 10000, u"Inches" },
+    { 10001, u"Feet" },
+    { 10002, u"Yards" },
+    { 10003, u"Miles" },
+    { 10004, u"Millimeters" },
+    { 10005, u"Centimeters" },
+    { 10006, u"Meters" },
+    { 10007, u"Kilometers" },
+    { 10008, u"Points" },
     // Names of the diagram's property values.
     { 10009, u"Yes" },
     { 10010, u"No" },

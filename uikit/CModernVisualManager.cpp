@@ -1,5 +1,7 @@
 #include "uikit/CModernVisualManager.h"
 
+#include "platform/RulerColors.h"
+#include "platform/gdi/GdiTypes.h"
 #include "uikit/MainWindowLink.h"
 
 #include <QPainter>
@@ -112,5 +114,11 @@ void ApplyTheme(platform::kit::ColorScheme scheme, int accentIndex)
 {
     auto manager = std::make_unique<CModernVisualManager>();
     manager->SetColors(scheme, accentIndex);
+    const platform::kit::KitColors colors = manager->colors();
     platform::kit::setDefaultVisualManager(std::move(manager));
+    // The diagram's rulers follow the theme: face and window behind, a fixed dark blue
+    // for the numbers, the text colour for ticks and baseline.
+    const quint32 text = platform::gdi::fromQColor(colors.text);
+    platform::SetRulerColors({ platform::gdi::fromQColor(colors.face), platform::gdi::fromQColor(colors.window),
+        platform::gdi::RGB(31, 73, 125), text, text });
 }

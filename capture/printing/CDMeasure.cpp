@@ -1,8 +1,8 @@
 #include "capture/printing/CDMeasure.h"
 
-#include <QGuiApplication>
+#include "platform/gdi/DisplayMetrics.h"
+
 #include <QPaintDevice>
-#include <QScreen>
 
 #include <array>
 
@@ -80,13 +80,7 @@ void CDMeasure::Assign(const CDMeasure& measure)
 
 QSize ScreenPixelsPerInch()
 {
-    static const QSize resolution = [] {
-        const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
-        if (!screen)
-            return QSize(96, 96);
-        return QSize(qRound(screen->logicalDotsPerInchX()), qRound(screen->logicalDotsPerInchY()));
-    }();
-    return resolution;
+    return platform::gdi::CurrentDisplayMetrics().ScreenPixelsPerInch();
 }
 
 int ConvertPageUnits(int value, int fromUnit, int toUnit)

@@ -79,5 +79,6 @@ bool ConvertMapModeUnits(int fromMode, int toMode, float& x, float& y, const QPa
 // measures unchanged.
 void GetMapModeUnitScale(int mode, QSize extent1, QSize extent2, CDMeasure& x, CDMeasure& y);
 
-// Logical pixels per inch of the screen, read once per process; 96 without a screen.
+// Logical pixels per inch of the screen (read once per process; 96 without a screen), or
+// of the display metrics a test installed.
 [[nodiscard]] QSize ScreenPixelsPerInch();

@@ -27,6 +27,11 @@ std::unique_ptr<CDCommand> CDCommand::CreateInverse()
     return nullptr;
 }
 
+std::unique_ptr<CDCommand> CDCommand::Clone() const
+{
+    return nullptr;
+}
+
 void CDCommand::SetDescription(int stringId)
 {
     m_description = platform::loadString(stringId);

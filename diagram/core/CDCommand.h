@@ -26,6 +26,9 @@ public:
     bool Unexecute() override;
     // The command that takes this one back; the base has none.
     virtual std::unique_ptr<CDCommand> CreateInverse();
+    // A new command of the same kind doing the same again, with references of its own to
+    // the components; null for a command that cannot be copied (the base).
+    [[nodiscard]] virtual std::unique_ptr<CDCommand> Clone() const;
 
     [[nodiscard]] int GetUpdateHint() const { return m_updateHint; }
     void SetUpdateHint(int hint) { m_updateHint = hint; }

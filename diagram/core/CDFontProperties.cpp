@@ -79,10 +79,8 @@ void CDFontProperties::Serialize(platform::Archive& archive)
     }
     qint32 schema = 0;
     archive >> schema >> m_face >> m_size;
-    if (schema < 2) {
-        qint32 unused = 0;
-        archive >> unused;
-    }
+    if (schema < 2)
+        archive >> m_legacyInteger;
     archive >> m_height >> m_weight >> m_italic >> m_underline >> m_strikeOut;
 }
 

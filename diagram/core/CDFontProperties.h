@@ -69,6 +69,9 @@ public:
     [[nodiscard]] int GetItalic() const { return m_italic; }
     [[nodiscard]] int GetUnderline() const { return m_underline; }
     [[nodiscard]] int GetStrikeOut() const { return m_strikeOut; }
+    // The integer a schema-1 record carries after the size (old component records keep
+    // their font colour there); 0 otherwise. Never written.
+    [[nodiscard]] qint32 GetLegacyInteger() const { return m_legacyInteger; }
 
     // A new font of these values, owned by the wrapper.
     [[nodiscard]] Common::CGDIFont CreateFont() const;
@@ -86,4 +89,5 @@ private:
     int m_italic = 0;
     int m_underline = 0;
     int m_strikeOut = 0;
+    qint32 m_legacyInteger = 0;
 };

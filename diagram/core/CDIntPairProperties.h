@@ -27,6 +27,10 @@ public:
     using Common::CPropertyContainer<T>::GetValue;
     using Common::CPropertyContainer<T>::SetValue;
 
+    // The integer records of schema 0 and 1 carry (old component records keep their
+    // control point there); 0 otherwise. Never written.
+    [[nodiscard]] qint32 GetLegacyInteger() const { return m_legacy; }
+
     bool QueryGuid(const Common::Guid& id, void** facet) override
     {
         if (id == Common::IID_IODPropertyContainer || id == Common::IID_IPropertyContainer)

@@ -67,6 +67,9 @@ public:
     [[nodiscard]] int GetLineWidth() const { return m_pointsWidth; }
     [[nodiscard]] int GetLogicalWidth() const { return m_logicalWidth; }
     [[nodiscard]] int GetLineStyle() const { return m_style; }
+    // The two reserved integers (old component records keep their endpoint styles there).
+    [[nodiscard]] int GetReserved1() const { return m_reserved1; }
+    [[nodiscard]] int GetReserved2() const { return m_reserved2; }
 
     // A new pen for drawing in the manner of GDI, owned by the wrapper.
     [[nodiscard]] Common::CGDIPen CreatePen(quint32 color, const Common::CGraphicsContext* context) const;

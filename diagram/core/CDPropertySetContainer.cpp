@@ -282,9 +282,11 @@ void CDPropertySetContainer::Serialize(platform::Archive& archive)
     archive >> count;
     archive.CheckCount(count, 2); // every object takes at least its two-byte tag
     for (qint32 i = 0; i < count; ++i) {
-        auto* value = static_cast<CDProperty*>(archive.ReadObject(&CDProperty::s_runtimeClass));
-        // A back-reference hands out a value the set holds already; it is held again.
+        bool shared = false;
+        auto* value = static_cast<CDProperty*>(archive.ReadObject(&CDProperty::s_runtimeClass, &shared));
+        // A back-reference names a value read before, held by this or another set: the set
+        // keeps a copy of its own, so an edit of one never shows in the other.
         if (value)
-            m_values.emplace_back(value);
+            m_values.emplace_back(shared ? value->Clone() : value);
     }
 }

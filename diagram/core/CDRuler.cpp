@@ -1,8 +1,14 @@
 #include "diagram/core/CDRuler.h"
 
 #include "diagram/core/CMvcVisualComponent.h"
+#include "diagram/core/SaturatingCast.h"
+#include "platform/StringTable.h"
 
-#include <cmath>
+namespace {
+
+constexpr int kMeasureUnitNameBase = 10000;
+
+} // namespace
 
 void CDRuler::SetScale(const CDMeasure& page, const CDMeasure& measured)
 {
@@ -50,6 +56,18 @@ void CDRuler::GetSizeInMeasure(const Common::IBounds2D& part, CDMeasure& width, 
     LogicalToMeasure(bounds.Height(), height, true);
 }
 
+void CDRuler::GetPointInMeasure(const IPointSource& source, CDMeasure& x, CDMeasure& y, int selector) const
+{
+    const QPoint point = source.GetPointAt(selector);
+    LogicalToMeasure(point.x(), x, false);
+    LogicalToMeasure(point.y(), y, true);
+}
+
+QString GetMeasureUnitDisplayName(CDMeasureUnit unit)
+{
+    return platform::loadString(kMeasureUnitNameBase + int(unit));
+}
+
 void CDRuler::SetViewMapping(const CDMeasure& x, const CDMeasure& y)
 {
     if (!m_view)
@@ -58,7 +76,7 @@ void CDRuler::SetViewMapping(const CDMeasure& x, const CDMeasure& y)
     const QSize ppi = ScreenPixelsPerInch();
     const auto viewport = [](const CDMeasure& m, int pixelsPerInch) {
         const double inches = double(GetUnitFactor(CDMeasureUnit::Inches, m.GetUnit())) * m.GetValue();
-        return int(std::lround(kWindowExtent * inches * pixelsPerInch));
+        return Common::SaturatingRound(kWindowExtent * inches * pixelsPerInch);
     };
     m_view->SetMapMode(MM_ANISOTROPIC);
     m_view->SetWindowExt(QSize(kWindowExtent, kWindowExtent));

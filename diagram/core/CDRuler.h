@@ -2,7 +2,9 @@
 
 #include "capture/printing/CDMeasure.h"
 
+#include <QPoint>
 #include <QSize>
+#include <QString>
 
 namespace Common {
 class IBounds2D;
@@ -20,6 +22,17 @@ public:
     virtual void SetWindowExt(QSize extent) = 0;
     virtual void SetViewportExt(QSize extent) = 0;
 };
+
+// Gives a logical point for a selector (a handle index, a vertex index), as components do.
+class IPointSource
+{
+public:
+    virtual ~IPointSource() = default;
+    [[nodiscard]] virtual QPoint GetPointAt(int selector) const = 0;
+};
+
+// The display name of a unit, from the string table (10000 to 10008).
+[[nodiscard]] QString GetMeasureUnitDisplayName(CDMeasureUnit unit);
 
 // The drawing scale of a view: a page measure stands for a measured length. Converts
 // between the view's logical units and measured lengths. UI thread only.
@@ -44,6 +57,8 @@ public:
     // The measured length of `logical` units; `measure` keeps its own unit.
     void LogicalToMeasure(int logical, CDMeasure& measure, bool vertical) const;
     void GetSizeInMeasure(const Common::IBounds2D& part, CDMeasure& width, CDMeasure& height) const;
+    // The point `source` gives for `selector`, each coordinate as a measured length.
+    void GetPointInMeasure(const IPointSource& source, CDMeasure& x, CDMeasure& y, int selector) const;
 
     // The size of one logical unit of the view along x and y.
     void GetLogicalUnitMeasures(CDMeasure& x, CDMeasure& y) const;

@@ -37,15 +37,18 @@ void CDStyle::Serialize(platform::Archive& archive)
     archive >> count;
     archive.CheckCount(count, 2);
     for (qint32 i = 0; i < count; ++i) {
-        auto* value = static_cast<CDProperty*>(archive.ReadObject(&CDProperty::s_runtimeClass));
+        bool shared = false;
+        auto* value = static_cast<CDProperty*>(archive.ReadObject(&CDProperty::s_runtimeClass, &shared));
         if (!value)
             continue;
         if (!m_set->SetValues(*value, 0xFFFF)) {
-            m_set->AddValue(std::unique_ptr<CDProperty>(value), false);
+            // A value read before belongs to whoever read it: the style takes a copy.
+            m_set->AddValue(std::unique_ptr<CDProperty>(shared ? value->Clone() : value), false);
             continue;
         }
         // Merged, but kept: the stream being read may name the object again.
-        m_merged.emplace_back(value);
+        if (!shared)
+            m_merged.emplace_back(value);
     }
 }
 

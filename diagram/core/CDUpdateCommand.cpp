@@ -13,7 +13,7 @@ int CDUpdateCommand::GetTypeId() const
     return CMDTYPE_UPDATE;
 }
 
-std::unique_ptr<CDUpdateCommand> CDUpdateCommand::Clone() const
+std::unique_ptr<CDCommand> CDUpdateCommand::Clone() const
 {
     auto clone = std::make_unique<CDUpdateCommand>(GetModel());
     ComponentArray components;

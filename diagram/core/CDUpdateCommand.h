@@ -16,7 +16,7 @@ public:
 
     // A new update command on the same model with the same components, each with a
     // reference of its own.
-    [[nodiscard]] std::unique_ptr<CDUpdateCommand> Clone() const;
+    [[nodiscard]] std::unique_ptr<CDCommand> Clone() const override;
 
 private:
     int m_hintArgument = 0;

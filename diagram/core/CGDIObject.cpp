@@ -2,6 +2,7 @@
 
 #include "capture/printing/CDMeasure.h"
 #include "diagram/core/CGraphicsContext.h"
+#include "diagram/core/SaturatingCast.h"
 
 #include <QImage>
 
@@ -32,7 +33,8 @@ bool CGDIObject::DeleteHandle()
     m_owned = false;
     if ((handle & kStockBit) != 0)
         return true;
-    return DeleteObject(handle);
+    // A bitmap still drawn into by a memory context goes when the context lets it go.
+    return DeleteObjectWhenDeselected(handle);
 }
 
 CGDIPen::CGDIPen(int style, int width, COLORREF color)
@@ -54,8 +56,8 @@ bool CGDIBitmap::CreateCompatibleBitmap(CGraphicsContext* context, int width, in
         return false;
     image.fill(Qt::black);
     const QSize ppi = context ? context->GetPixelsPerInch() : ScreenPixelsPerInch();
-    image.setDotsPerMeterX(qRound(ppi.width() / 0.0254));
-    image.setDotsPerMeterY(qRound(ppi.height() / 0.0254));
+    image.setDotsPerMeterX(SaturatingRound(ppi.width() / 0.0254));
+    image.setDotsPerMeterY(SaturatingRound(ppi.height() / 0.0254));
     Attach(CreateBitmap(image), true);
     return true;
 }

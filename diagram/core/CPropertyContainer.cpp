@@ -1,5 +1,7 @@
 #include "diagram/core/CPropertyContainer.h"
 
+#include "diagram/core/PropertyIds.h"
+
 namespace Common {
 
 namespace {
@@ -88,6 +90,14 @@ bool GetPropertyValueText(const IPropertyContainer& container, int id, QString* 
         break;
     }
     return true;
+}
+
+bool IsComponentVisible(const IPropertyContainer& component)
+{
+    int visible = 0;
+    int layerFlags = 0;
+    return component.GetIntValue(PROP_VISIBLE, &visible) && visible != 0
+        && component.GetIntValue(PROP_LAYER_FLAGS, &layerFlags) && (layerFlags & 1) != 0;
 }
 
 bool SetPropertyValueText(IPropertyContainer& container, int id, const QString& text)

@@ -1,7 +1,6 @@
 #include "diagram/core/CWindowdPlugIn.h"
 
-#include "diagram/core/TranslateEvent.h"
-
+#include <QEvent>
 #include <QWidget>
 
 #include <utility>
@@ -56,7 +55,30 @@ bool CWindowdPlugIn::OnWndMsg(const WinMsg& message, LResult* result)
 bool CWindowdPlugIn::OnCmdMsg(int commandId, int notifyCode)
 {
     LResult ignored = 0;
-    return OnWndMsg({ WM_COMMAND, MakeLong(commandId, notifyCode), 0 }, &ignored);
+    try {
+        return OnWndMsg({ WM_COMMAND, MakeLong(commandId, notifyCode), 0 }, &ignored);
+    } catch (...) {
+        EndGestureAfter(std::current_exception());
+        return true;
+    }
+}
+
+void CWindowdPlugIn::OnHandlerException(std::exception_ptr)
+{
+    if (m_window && QWidget::mouseGrabber() == m_window)
+        m_window->releaseMouse();
+}
+
+void CWindowdPlugIn::EndGestureAfter(std::exception_ptr error)
+{
+    m_handled = false;
+    m_callDefault = false;
+    m_forcedResult = false;
+    try {
+        OnHandlerException(std::move(error));
+    } catch (...) {
+        // Nothing may leave an event handler; the gesture is over either way.
+    }
 }
 
 bool CWindowdPlugIn::OnMessage(const WinMsg&, LResult&)
@@ -68,8 +90,23 @@ bool CWindowdPlugIn::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_pluggedIn || watched != m_window)
         return false;
+    // An exception here would run through Qt's dispatch and out of the event loop.
+    try {
+        return FilterEvent(*event);
+    } catch (...) {
+        EndGestureAfter(std::current_exception());
+        return true;
+    }
+}
+
+bool CWindowdPlugIn::FilterEvent(QEvent& event)
+{
+    // Menus are asked for with WM_CONTEXTMENU at the release or the menu key; Qt's own
+    // request (on the press, under X11) would open a second one.
+    if (event.type() == QEvent::ContextMenu)
+        return true;
     bool consume = false;
-    for (const WinMsg& message : TranslateEvent(*event, *m_window)) {
+    for (const WinMsg& message : m_translator.Translate(event, *m_window)) {
         LResult result = 0;
         const bool handled = OnWndMsg(message, &result);
         // The cursor message has no Qt event of its own to consume.

@@ -41,7 +41,7 @@ class IMouseEvent : public IWinEvent
 public:
     static constexpr const Guid& Iid = IID_IMouseEvent;
 
-    // x from the low word of lParam, y from the high word, both unsigned 16-bit.
+    // Signed 32-bit client coordinates, packed as MakePointParam does.
     [[nodiscard]] virtual QPoint GetPoint() const = 0;
     virtual void SetPoint(QPoint point) = 0;
     [[nodiscard]] virtual bool TestFlags(WParam mask) const = 0;

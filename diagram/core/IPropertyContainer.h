@@ -53,4 +53,8 @@ bool GetPropertyValueText(const IPropertyContainer& container, int id, QString* 
 // Sets a plain-format value from text converted to the descriptor's type.
 bool SetPropertyValueText(IPropertyContainer& container, int id, const QString& text);
 
+// Whether a component is drawn: its Visible value (410) is non-zero and bit 0 of its
+// Layer flags (380) is set. A container lacking either is not visible.
+[[nodiscard]] bool IsComponentVisible(const IPropertyContainer& component);
+
 } // namespace Common

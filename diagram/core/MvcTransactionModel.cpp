@@ -1,5 +1,7 @@
 #include "diagram/core/MvcTransactionModel.h"
 
+#include <vector>
+
 namespace Common {
 
 MvcTransactionModel::MvcTransactionModel()
@@ -34,6 +36,8 @@ bool MvcTransactionModel::Do(CMvcCommand* command)
 
 bool MvcTransactionModel::Log(CMvcCommand* command)
 {
+    if (command == nullptr)
+        return false;
     delete m_undo.Push(command);
     ClearStack(m_redo);
     return true;
@@ -42,16 +46,36 @@ bool MvcTransactionModel::Log(CMvcCommand* command)
 CMvcCommand* MvcTransactionModel::MoveLatest(
     CCStack_T<CMvcCommand*>& from, CCStack_T<CMvcCommand*>& to, bool (CMvcCommand::*run)())
 {
+    // Popped commands stay ours until they are pushed somewhere, so a failure puts them
+    // back where they were, and a throw leaves none of them unowned.
+    std::vector<CMvcCommand*> carried;
+    auto putBack = [&] {
+        for (auto it = carried.rbegin(); it != carried.rend(); ++it)
+            from.Push(*it);
+    };
     while (CMvcCommand* command = from.Pop()) {
-        const bool undoable = command->GetFlags() != 0;
-        if (undoable)
-            (command->*run)();
-        // Both histories together hold at most 256, so nothing falls out here.
-        delete to.Push(command);
-        if (undoable)
-            return command;
+        carried.push_back(command);
+        if (command->GetFlags() == 0)
+            continue;
+        bool done = false;
+        try {
+            done = (command->*run)();
+        } catch (...) {
+            putBack();
+            throw;
+        }
+        if (!done) {
+            // What lies beyond the failed command in this direction can no longer be reached.
+            ClearStack(from);
+            putBack();
+            return nullptr;
+        }
+        break;
     }
-    return nullptr;
+    // Both histories together hold at most 256, so nothing falls out here.
+    for (CMvcCommand* command : carried)
+        delete to.Push(command);
+    return carried.empty() || carried.back()->GetFlags() == 0 ? nullptr : carried.back();
 }
 
 CMvcCommand* MvcTransactionModel::Undo()

@@ -138,8 +138,50 @@ const PropertyRow* FindPropertyRow(int id)
     return row;
 }
 
+namespace {
+
+std::array<SmartPtr<IEnumeration>, 3>& sharedTextEnumerations()
+{
+    static std::array<SmartPtr<IEnumeration>, 3> s_enumerations;
+    return s_enumerations;
+}
+
+} // namespace
+
+IEnumeration* SharedTextEnumeration(EnumerationKind kind)
+{
+    size_t index = 0;
+    switch (kind) {
+    case EnumerationKind::Bool:
+        index = 0;
+        break;
+    case EnumerationKind::HAlign:
+        index = 1;
+        break;
+    case EnumerationKind::VAlign:
+        index = 2;
+        break;
+    default:
+        return nullptr;
+    }
+    SmartPtr<IEnumeration>& slot = sharedTextEnumerations()[index];
+    if (!slot)
+        slot = MakeEnumeration(kind);
+    return slot.Get();
+}
+
+void FreeTextEnumerations()
+{
+    for (SmartPtr<IEnumeration>& slot : sharedTextEnumerations())
+        slot = nullptr;
+}
+
 IEnumeration* CPropertyRegistration::Enumeration(EnumerationKind kind)
 {
+    if (m_textEnumerations == TextEnumerations::Shared) {
+        if (IEnumeration* shared = SharedTextEnumeration(kind))
+            return shared;
+    }
     SmartPtr<IEnumeration>& slot = m_enumerations[static_cast<size_t>(kind)];
     if (!slot)
         slot = MakeEnumeration(kind);

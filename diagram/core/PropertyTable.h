@@ -41,13 +41,26 @@ struct PropertyRow
 // The row of an id, or null for an id without descriptor.
 [[nodiscard]] const PropertyRow* FindPropertyRow(int id);
 
+// The boolean and the two alignment enumerations that the text properties of every
+// component class share, made when first asked for; null for any other kind.
+[[nodiscard]] IEnumeration* SharedTextEnumeration(EnumerationKind kind);
+// Lets go of the shared text enumerations (a failed registration calls it); descriptors
+// keep the ones they hold, and the next request makes new ones.
+void FreeTextEnumerations();
+
+// Where a registration run takes its boolean and alignment enumerations from.
+enum class TextEnumerations { OwnPerRun, Shared };
+
 // One registration run of a class. Rows are added by id; each kind of enumeration is
-// made once per run and shared by the descriptors of the run.
+// made once per run and shared by the descriptors of the run. The text properties' run
+// takes the boolean and alignment enumerations from the shared ones instead.
 class CPropertyRegistration
 {
 public:
-    explicit CPropertyRegistration(CPropertyDescriptorMap& map)
+    explicit CPropertyRegistration(
+        CPropertyDescriptorMap& map, TextEnumerations textEnumerations = TextEnumerations::OwnPerRun)
         : m_map(map)
+        , m_textEnumerations(textEnumerations)
     { }
 
     // Adds the row of `id` under `key` (the id itself, or a composite's sub-id). False
@@ -59,6 +72,7 @@ private:
     IEnumeration* Enumeration(EnumerationKind kind);
 
     CPropertyDescriptorMap& m_map;
+    TextEnumerations m_textEnumerations;
     std::array<SmartPtr<IEnumeration>, 11> m_enumerations;
 };
 

@@ -1,6 +1,7 @@
 #include "diagram/core/ThemeColors.h"
 
 #include "diagram/core/CGraphicsContext.h"
+#include "diagram/core/SaturatingCast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,7 +62,7 @@ double hueValue(double m1, double m2, double h)
 
 COLORREF toRgb(const Hls& hls)
 {
-    const auto channel = [](double value) { return int(value * 255); }; // truncates
+    const auto channel = [](double value) { return SaturatingTruncate(value * 255); };
     if (hls.s == 0) {
         const int v = channel(hls.l);
         return RGB(v, v, v);

@@ -1,8 +1,9 @@
 #include "diagram/core/TranslateEvent.h"
 
+#include "diagram/core/SaturatingCast.h"
 #include "diagram/core/VirtualKeys.h"
 
-#include <QContextMenuEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -11,7 +12,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 
 namespace Common {
 
@@ -35,7 +35,12 @@ WParam keyStateFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
 
 LParam packPoint(QPointF point)
 {
-    return MakeLong(int(std::lround(point.x())), int(std::lround(point.y())));
+    return MakePointParam(SaturatingRound(point.x()), SaturatingRound(point.y()));
+}
+
+WinMsg contextMenuAt(const QWidget& window, QPoint screenPoint)
+{
+    return { WM_CONTEXTMENU, WindowHandleOf(&window), MakePointParam(screenPoint.x(), screenPoint.y()) };
 }
 
 // The button message for a press, release or double click; 0 for other buttons.
@@ -76,17 +81,38 @@ void translateMouse(const QMouseEvent& event, const QWidget& window, std::vector
     if (heldBefore == Qt::NoButton)
         out.push_back({ WM_SETCURSOR, WindowHandleOf(&window), MakeLong(HTCLIENT, int(message)) });
     out.push_back({ message, keyStateFlags(event.buttons(), event.modifiers()), packPoint(event.position()) });
+    // The menu comes with the release, as users of the editor expect, not with the press.
+    if (message == WM_RBUTTONUP) {
+        const QPointF screen = event.globalPosition();
+        out.push_back(contextMenuAt(window, QPoint(SaturatingRound(screen.x()), SaturatingRound(screen.y()))));
+    }
 }
 
-void translateWheel(const QWheelEvent& event, const QWidget& window, std::vector<WinMsg>& out)
+void translateWheel(const QWheelEvent& event, const QWidget& window, int& remainder, std::vector<WinMsg>& out)
 {
-    const int delta = event.angleDelta().y(); // eighths of a degree: 120 a notch, as WHEEL_DELTA
-    if (delta == 0)
+    // Eighths of a degree: 120 a notch, as WHEEL_DELTA. Touchpads send small steps that
+    // add up to notches.
+    remainder += event.angleDelta().y();
+    // The delta travels in a signed 16-bit word.
+    constexpr int kMostNotches = 32767 / WHEEL_DELTA;
+    const int notches = std::clamp(remainder / WHEEL_DELTA, -kMostNotches, kMostNotches);
+    if (notches == 0)
         return;
+    const int delta = notches * WHEEL_DELTA;
+    remainder -= delta;
     if (event.buttons() == Qt::NoButton)
         out.push_back({ WM_SETCURSOR, WindowHandleOf(&window), MakeLong(HTCLIENT, int(WM_MOUSEWHEEL)) });
     const int flags = int(keyStateFlags(event.buttons(), event.modifiers()));
-    out.push_back({ WM_MOUSEWHEEL, MakeLong(flags, delta), packPoint(event.globalPosition()) });
+    out.push_back({ WM_MOUSEWHEEL, MakeLong(flags, delta), packPoint(event.position()) });
+}
+
+bool asksForContextMenu(const QKeyEvent& event)
+{
+    if (event.type() != QEvent::KeyPress || event.isAutoRepeat())
+        return false;
+    const Qt::KeyboardModifiers others = event.modifiers() & ~Qt::KeypadModifier;
+    return (event.key() == Qt::Key_Menu && others == Qt::NoModifier)
+        || (event.key() == Qt::Key_F10 && others == Qt::ShiftModifier);
 }
 
 void translateKey(const QKeyEvent& event, std::vector<WinMsg>& out)
@@ -138,7 +164,7 @@ WParam WindowHandleOf(const QWidget* window)
     return reinterpret_cast<WParam>(window);
 }
 
-std::vector<WinMsg> TranslateEvent(const QEvent& event, const QWidget& window)
+std::vector<WinMsg> EventTranslator::Translate(const QEvent& event, const QWidget& window)
 {
     std::vector<WinMsg> out;
     switch (event.type()) {
@@ -149,12 +175,16 @@ std::vector<WinMsg> TranslateEvent(const QEvent& event, const QWidget& window)
         translateMouse(static_cast<const QMouseEvent&>(event), window, out);
         break;
     case QEvent::Wheel:
-        translateWheel(static_cast<const QWheelEvent&>(event), window, out);
+        translateWheel(static_cast<const QWheelEvent&>(event), window, m_wheelRemainder, out);
         break;
     case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        translateKey(static_cast<const QKeyEvent&>(event), out);
+    case QEvent::KeyRelease: {
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        translateKey(key, out);
+        if (asksForContextMenu(key))
+            out.push_back(contextMenuAt(window, QCursor::pos()));
         break;
+    }
     case QEvent::Resize: {
         const QSize size = static_cast<const QResizeEvent&>(event).size();
         out.push_back({ WM_SIZE, sizeType(window), MakeLong(size.width(), size.height()) });
@@ -166,15 +196,6 @@ std::vector<WinMsg> TranslateEvent(const QEvent& event, const QWidget& window)
     case QEvent::Timer:
         out.push_back({ WM_TIMER, WParam(static_cast<const QTimerEvent&>(event).timerId()), 0 });
         break;
-    case QEvent::ContextMenu: {
-        const auto& menu = static_cast<const QContextMenuEvent&>(event);
-        // A keyboard request carries no point: (-1, -1), as the handlers expect.
-        const LParam point = menu.reason() == QContextMenuEvent::Keyboard
-            ? MakeLong(-1, -1)
-            : MakeLong(menu.globalPos().x(), menu.globalPos().y());
-        out.push_back({ WM_CONTEXTMENU, WindowHandleOf(&window), point });
-        break;
-    }
     default:
         break;
     }

@@ -45,12 +45,12 @@ bool CMouseEvent::Dispatch(IQueryGuid* listener)
 
 QPoint CMouseEvent::GetPoint() const
 {
-    return { LoWord(GetLParam()), HiWord(GetLParam()) };
+    return PointFromParam(GetLParam());
 }
 
 void CMouseEvent::SetPoint(QPoint point)
 {
-    SetLParam(MakeLong(point.x(), point.y()));
+    SetLParam(MakePointParam(point.x(), point.y()));
 }
 
 bool CMouseSetCursorEvent::Dispatch(IQueryGuid* listener)

@@ -2,8 +2,10 @@
 
 #include "platform/Message.h"
 
-// The window-message model the diagram views speak: message numbers, flag values and
-// the 16-bit word packing of wParam and lParam. Qt events reach it through
+#include <QPoint>
+
+// The window-message model the diagram views speak: message numbers, flag values, the
+// 16-bit word packing of wParam and lParam, and the 32-bit packing of points. Qt events reach it through
 // Common::TranslateEvent.
 namespace Common {
 
@@ -91,6 +93,19 @@ constexpr quint16 HiWord(quint64 value)
 constexpr quint32 MakeLong(int low, int high)
 {
     return quint32(quint16(low)) | quint32(quint16(high)) << 16;
+}
+
+// The point of a mouse, wheel or context-menu message: x in the low 32 bits of lParam,
+// y in the high 32 bits, both signed, so points left of or above a view stay negative.
+static_assert(sizeof(LParam) == 8, "a point needs two 32-bit halves");
+constexpr LParam MakePointParam(int x, int y)
+{
+    return LParam(quint64(quint32(x)) | quint64(quint32(y)) << 32);
+}
+
+constexpr QPoint PointFromParam(LParam lParam)
+{
+    return { qint32(quint32(quint64(lParam) & 0xFFFFFFFFu)), qint32(quint32(quint64(lParam) >> 32)) };
 }
 
 } // namespace Common

@@ -36,8 +36,7 @@ GdiDc::~GdiDc()
 {
     if (m_painter.isActive())
         m_painter.end();
-    if (BitmapData* bitmap = LookupBitmap(m_state.hBitmap))
-        --bitmap->selections;
+    DeselectBitmap(m_state.hBitmap);
 }
 
 void GdiDc::SetMeasuringResolution(QSize pixelsPerInch)
@@ -103,11 +102,10 @@ HGDIOBJ GdiDc::SelectObject(HGDIOBJ handle)
             return 0;
         if (m_painter.isActive())
             m_painter.end();
-        if (BitmapData* old = LookupBitmap(m_state.hBitmap))
-            --old->selections;
+        DeselectBitmap(m_state.hBitmap);
         previous = std::exchange(m_state.hBitmap, handle);
+        SelectBitmap(handle);
         if (BitmapData* bitmap = LookupBitmap(handle)) {
-            ++bitmap->selections;
             if (!bitmap->image.isNull() && m_painter.begin(&bitmap->image))
                 ApplyPainterState();
         }

@@ -1,6 +1,7 @@
 #include "platform/gdi/GdiDc.h"
 
-#include <QFontMetrics>
+#include "platform/gdi/DisplayMetrics.h"
+
 #include <QPolygon>
 
 #include <cstdlib>
@@ -120,26 +121,28 @@ QFont GdiDc::DeviceFont() const
 
 TEXTMETRIC GdiDc::GetTextMetrics() const
 {
-    const QFontMetrics metrics(DeviceFont());
+    const FontMetricsValues metrics = CurrentDisplayMetrics().Metrics(DeviceFont());
     const auto toLogical = [this](int pixels) {
         return std::abs(MulDiv(pixels, m_state.mapping.GetWindowExt().height(), m_state.mapping.GetViewportExt().height()));
     };
     TEXTMETRIC tm;
-    tm.tmHeight = toLogical(metrics.height());
-    tm.tmAscent = toLogical(metrics.ascent());
-    tm.tmDescent = toLogical(metrics.descent());
-    tm.tmAveCharWidth = std::abs(MulDiv(metrics.averageCharWidth(), m_state.mapping.GetWindowExt().width(),
+    tm.tmHeight = toLogical(metrics.height);
+    tm.tmAscent = toLogical(metrics.ascent);
+    tm.tmDescent = toLogical(metrics.descent);
+    tm.tmAveCharWidth = std::abs(MulDiv(metrics.averageCharWidth, m_state.mapping.GetWindowExt().width(),
                                         m_state.mapping.GetViewportExt().width()));
-    tm.tmExternalLeading = toLogical(metrics.leading());
+    tm.tmExternalLeading = toLogical(metrics.leading);
     return tm;
 }
 
 QSize GdiDc::GetTextExtent(const QString& text) const
 {
-    const QFontMetrics metrics(DeviceFont());
+    const DisplayMetrics& measure = CurrentDisplayMetrics();
+    const QFont font = DeviceFont();
     const Mapping& m = m_state.mapping;
-    return QSize(std::abs(MulDiv(metrics.horizontalAdvance(text), m.GetWindowExt().width(), m.GetViewportExt().width())),
-                 std::abs(MulDiv(metrics.height(), m.GetWindowExt().height(), m.GetViewportExt().height())));
+    return QSize(
+        std::abs(MulDiv(measure.HorizontalAdvance(font, text), m.GetWindowExt().width(), m.GetViewportExt().width())),
+        std::abs(MulDiv(measure.Metrics(font).height, m.GetWindowExt().height(), m.GetViewportExt().height())));
 }
 
 bool GdiDc::ExtTextOut(QPoint origin, unsigned options, const QRect* rect, const QString& text)
@@ -156,15 +159,16 @@ bool GdiDc::ExtTextOut(QPoint origin, unsigned options, const QRect* rect, const
     if ((options & ETO_CLIPPED) && rect)
         m_painter.setClipRect(deviceRect, Qt::IntersectClip);
     const QFont font = DeviceFont();
-    const QFontMetrics metrics(font);
+    const DisplayMetrics& measure = CurrentDisplayMetrics();
+    const FontMetricsValues metrics = measure.Metrics(font);
     m_painter.setFont(font);
     m_painter.translate(LPtoDP(origin));
     m_painter.rotate(-m_state.font.lfEscapement / 10.0);
     if (m_state.bkMode == OPAQUE && !(options & ETO_OPAQUE))
-        m_painter.fillRect(QRect(0, 0, metrics.horizontalAdvance(text), metrics.height()), toQColor(m_state.bkColor));
+        m_painter.fillRect(QRect(0, 0, measure.HorizontalAdvance(font, text), metrics.height), toQColor(m_state.bkColor));
     m_painter.setPen(toQColor(m_state.textColor));
     // Text origins are the top-left corner of the first character cell.
-    m_painter.drawText(QPoint(0, metrics.ascent()), text);
+    m_painter.drawText(QPoint(0, metrics.ascent), text);
     m_painter.restore();
     return true;
 }
@@ -180,7 +184,7 @@ int GdiDc::DrawText(const QString& text, QRect& rect, unsigned format)
         flags |= Qt::TextWordWrap;
     const QFont font = DeviceFont();
     const QRect device = DeviceRect(rect);
-    const QRect used = QFontMetrics(font).boundingRect(device, flags, text);
+    const QRect used = CurrentDisplayMetrics().BoundingRect(font, device, flags, text);
     const Mapping& m = m_state.mapping;
     const int height = std::abs(MulDiv(used.height(), m.GetWindowExt().height(), m.GetViewportExt().height()));
     if (format & DT_CALCRECT) {
@@ -207,19 +211,20 @@ int GdiDc::DrawText(const QString& text, QRect& rect, unsigned format)
 qint32 GdiDc::TabbedTextOut(QPoint origin, const QString& text)
 {
     // Tabs stop every eight average character widths, as with no tab positions given.
-    const QFontMetrics metrics(DeviceFont());
-    const int tabWidth = 8 * metrics.averageCharWidth();
+    const DisplayMetrics& measure = CurrentDisplayMetrics();
+    const QFont font = DeviceFont();
+    const int tabWidth = 8 * measure.Metrics(font).averageCharWidth;
     QString expanded;
     int x = 0;
     for (const QChar c : text) {
         if (c == u'\t') {
             const int next = tabWidth > 0 ? (x / tabWidth + 1) * tabWidth : x;
-            while (metrics.horizontalAdvance(expanded) < next)
+            while (measure.HorizontalAdvance(font, expanded) < next)
                 expanded += u' ';
-            x = metrics.horizontalAdvance(expanded);
+            x = measure.HorizontalAdvance(font, expanded);
         } else {
             expanded += c;
-            x = metrics.horizontalAdvance(expanded);
+            x = measure.HorizontalAdvance(font, expanded);
         }
     }
     ExtTextOut(origin, 0, nullptr, expanded);

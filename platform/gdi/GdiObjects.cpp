@@ -78,6 +78,32 @@ bool DeleteObject(HGDIOBJ handle)
     return true;
 }
 
+bool DeleteObjectWhenDeselected(HGDIOBJ handle)
+{
+    if (DeleteObject(handle))
+        return true;
+    BitmapData* bitmap = LookupBitmap(handle);
+    if (bitmap == nullptr || bitmap->selections == 0)
+        return false;
+    bitmap->deleteWhenDeselected = true;
+    return true;
+}
+
+void SelectBitmap(HGDIOBJ handle)
+{
+    if (BitmapData* bitmap = LookupBitmap(handle))
+        ++bitmap->selections;
+}
+
+void DeselectBitmap(HGDIOBJ handle)
+{
+    BitmapData* bitmap = LookupBitmap(handle);
+    if (bitmap == nullptr || bitmap->selections == 0)
+        return;
+    if (--bitmap->selections == 0 && bitmap->deleteWhenDeselected)
+        table().objects.erase(handle);
+}
+
 BitmapData* LookupBitmap(HGDIOBJ handle)
 {
     if ((handle & kStockBit) != 0)

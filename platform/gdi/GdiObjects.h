@@ -30,6 +30,7 @@ struct BitmapData
 {
     QImage image;
     int selections = 0; // memory contexts drawing into it
+    bool deleteWhenDeselected = false; // its owner let go while it was selected
 };
 struct PaletteData
 {
@@ -53,6 +54,15 @@ using GdiObject = std::variant<PenData, BrushData, LOGFONT, BitmapData, PaletteD
 // False for an unknown handle and for a bitmap still selected into a context; true
 // for a stock object, which stays.
 bool DeleteObject(HGDIOBJ handle);
+
+// As DeleteObject, but a bitmap still selected into a context is deleted at its last
+// deselection instead of being refused; true when the object is gone or will go.
+bool DeleteObjectWhenDeselected(HGDIOBJ handle);
+
+// Notes that a memory context took a bitmap, or let it go again (deleting it when its
+// deletion was put off until then). Stock and unknown handles are ignored.
+void SelectBitmap(HGDIOBJ handle);
+void DeselectBitmap(HGDIOBJ handle);
 
 // The object behind a handle, null when there is none.
 [[nodiscard]] const GdiObject* LookupObject(HGDIOBJ handle);

@@ -148,15 +148,21 @@ TEST(ArchiveTest, ObjectGraphKeepsSharingAndNull)
     EXPECT_EQ(buffer.left(14), bytes({0xFF, 0xFF, 0x01, 0x00, 0x08, 0x00, 'T', 'e', 's', 't', 'N', 'o', 'd', 'e'}));
 
     Archive in(buffer);
-    std::unique_ptr<TestNode> readA(static_cast<TestNode*>(in.ReadObject(&TestNode::s_runtimeClass)));
+    bool readAWasReference = true;
+    std::unique_ptr<TestNode> readA(
+        static_cast<TestNode*>(in.ReadObject(&TestNode::s_runtimeClass, &readAWasReference)));
     ASSERT_TRUE(readA && readA->m_next);
+    EXPECT_FALSE(readAWasReference);
     std::unique_ptr<TestNode> readB(readA->m_next);
     EXPECT_EQ(readA->m_label, QStringLiteral("a"));
     EXPECT_EQ(readB->m_label, QStringLiteral("b"));
     EXPECT_EQ(readB->m_value, 2);
     EXPECT_EQ(readB->m_next, readA.get());
-    EXPECT_EQ(in.ReadObject(&TestNode::s_runtimeClass), readB.get()); // back-reference
-    EXPECT_EQ(in.ReadObject(nullptr), nullptr);
+    bool wasReference = false;
+    EXPECT_EQ(in.ReadObject(&TestNode::s_runtimeClass, &wasReference), readB.get()); // back-reference
+    EXPECT_TRUE(wasReference);
+    EXPECT_EQ(in.ReadObject(nullptr, &wasReference), nullptr);
+    EXPECT_FALSE(wasReference);
     EXPECT_EQ(in.Remaining(), 0);
 }
 

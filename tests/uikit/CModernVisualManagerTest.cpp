@@ -1,6 +1,8 @@
 #include "uikit/CModernVisualManager.h"
 
 #include "app/StaticGlobals.h"
+#include "platform/RulerColors.h"
+#include "platform/gdi/GdiTypes.h"
 
 #include <QApplication>
 #include <QImage>
@@ -50,6 +52,10 @@ TEST(CModernVisualManagerTest, EverySchemeAndAccentGivesItsSelectionAndPalette)
             const bool darkWindow = palette.color(QPalette::Window).lightness() < 128;
             EXPECT_EQ(darkWindow, scheme == ColorScheme::Dark);
             EXPECT_EQ(palette.color(QPalette::WindowText).lightness() > 128, scheme == ColorScheme::Dark);
+            const auto ref = [](const QColor& c) { return platform::gdi::RGB(c.red(), c.green(), c.blue()); };
+            const quint32 text = ref(manager.colors().text);
+            EXPECT_EQ(platform::GetRulerColors(),
+                (platform::RulerColors { ref(manager.colors().face), ref(manager.colors().window), 0x7D491F, text, text }));
         }
     }
     ApplyTheme(ColorScheme::Light, 0);

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 // A view's mapping as the ruler sees it; the screen measures 96 dpi in tests.
@@ -123,4 +126,52 @@ TEST(CDRulerTest, ViewMappingGivesEachLogicalUnitTheMeasuredSize)
     FakeView view;
     CDRuler(&view).SetViewMapping(inches(0.5f), inches(0.25f));
     EXPECT_EQ(view.viewport, QSize(480000, 240000));
+}
+
+TEST(CDRulerTest, PointsConvertOnEachAxisAndUnitsHaveTheirDisplayNames)
+{
+    struct Corners : IPointSource
+    {
+        QPoint GetPointAt(int selector) const override { return selector == 2 ? QPoint(200, -50) : QPoint(); }
+    };
+    FakeView view;
+    view.mode = MM_LOENGLISH; // 0.01 in a unit
+    CDRuler ruler(&view);
+    ruler.SetScale(inches(1), CDMeasure(CDMeasureUnit::Feet, 1)); // an inch stands for a foot
+    CDMeasure x(CDMeasureUnit::Feet, 0);
+    CDMeasure y(CDMeasureUnit::Inches, 0);
+    ruler.GetPointInMeasure(Corners(), x, y, 2);
+    EXPECT_NEAR(x.GetValue(), 2.0f, 1e-4f); // 2 in of page: 2 ft
+    EXPECT_NEAR(y.GetValue(), -6.0f, 1e-4f); // half an inch of page: 6 in
+
+    const char* names[] = { "Inches", "Feet", "Yards", "Miles", "Millimeters", "Centimeters", "Meters", "Kilometers",
+        "Points" };
+    for (int unit = 0; unit < 9; ++unit)
+        EXPECT_EQ(GetMeasureUnitDisplayName(CDMeasureUnit(unit)).toStdString(), names[unit]);
+}
+
+TEST(CDRulerTest, ViewMappingSaturatesBeyondThe32BitRange)
+{
+    // A mile is 63360 inches: 10000 x 63360 x 96 is far beyond what an extent holds.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = std::numeric_limits<float>::max();
+    struct Row
+    {
+        const char* name;
+        CDMeasure x;
+        CDMeasure y;
+        QSize viewport;
+    };
+    const Row rows[] = {
+        { "a mile by minus a mile", CDMeasure(CDMeasureUnit::Miles, 1), CDMeasure(CDMeasureUnit::Miles, -1),
+            QSize(INT32_MAX, INT32_MIN) },
+        { "not a number", inches(nan), inches(0.25f), QSize(0, 240000) },
+        { "the largest float", inches(huge), inches(-huge), QSize(INT32_MAX, INT32_MIN) },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FakeView view;
+        CDRuler(&view).SetViewMapping(row.x, row.y);
+        EXPECT_EQ(view.viewport, row.viewport);
+    }
 }

@@ -1,7 +1,10 @@
 #include "diagram/core/CGraphicsContext.h"
 
+#include "diagram/core/CDRuler.h"
+#include "diagram/core/CGDIObject.h"
 #include "diagram/core/GraphicsContexts.h"
 #include "diagram/core/GraphicsText.h"
+#include "tests/support/FixedDisplayMetrics.h"
 
 #include <QImage>
 #include <QPainter>
@@ -296,6 +299,44 @@ TEST(CGraphicsContextTest, PointsAndLogicalLengthsConvert)
     EXPECT_EQ(LogicalToPoints(96), 72);
 }
 
+TEST(DisplayMetricsTest, InstalledMetricsReachLengthsContextsTextAndTheRuler)
+{
+    // A resolution no test machine has, so nothing here can come from the screen.
+    const testsupport::FixedDisplayMetrics fixed(QSize(120, 144));
+    EXPECT_EQ(PointsToLogical(72, nullptr), 144);
+    EXPECT_EQ(LogicalToPoints(144), 72);
+    CMemoryGraphicsContext memory;
+    EXPECT_EQ(memory.GetPixelsPerInch(), QSize(120, 144));
+
+    LOGFONT logFont;
+    logFont.lfHeight = -20;
+    CGDIFont font(CreateFontIndirect(logFont), true);
+    CGDIFont previous = memory.SelectObject(font);
+    const GdiDc& dc = *memory.GetAttribDC();
+    EXPECT_EQ(dc.GetTextExtent(QStringLiteral("abcd")), QSize(40, 20));
+    const TEXTMETRIC metrics = dc.GetTextMetrics();
+    EXPECT_EQ(metrics.tmHeight, 20);
+    EXPECT_EQ(metrics.tmAscent, 16);
+    EXPECT_EQ(metrics.tmAveCharWidth, 10);
+    QRect wrapped(0, 0, 50, 0);
+    EXPECT_EQ(memory.DrawText(QStringLiteral("aaa bbb"), wrapped, DT_CALCRECT | DT_WORDBREAK), 40);
+    EXPECT_EQ(wrapped.width(), 30);
+    memory.SelectObject(previous);
+
+    struct View : IRulerView
+    {
+        int GetMapMode() const override { return 0; }
+        QSize GetWindowExt() const override { return {}; }
+        QSize GetViewportExt() const override { return viewport; }
+        void SetMapMode(int) override { }
+        void SetWindowExt(QSize) override { }
+        void SetViewportExt(QSize extent) override { viewport = extent; }
+        QSize viewport;
+    } view;
+    CDRuler(&view).SetViewMapping(CDMeasure(CDMeasureUnit::Inches, 1), CDMeasure(CDMeasureUnit::Inches, 1));
+    EXPECT_EQ(view.viewport, QSize(1200000, 1440000));
+}
+
 TEST(CGraphicsContextTest, GdiPlusTextNeedsTextAndDrawsIt)
 {
     QImage image = whiteImage();
@@ -459,6 +500,30 @@ TEST(CGraphicsContextTest, MemoryContextDrawsIntoItsSelectedBitmap)
     ASSERT_NE(pixels, nullptr);
     EXPECT_EQ(pixels->image.pixel(2, 2), qRgb(0, 0, 255));
     EXPECT_EQ(pixels->image.pixel(5, 5), qRgb(0, 0, 0));
+}
+
+TEST(CGraphicsContextTest, BitmapWhoseOwnerDiesWhileSelectedGoesAtItsLastDeselection)
+{
+    const int before = LiveObjectCount();
+    auto memory = std::make_unique<CMemoryGraphicsContext>();
+    auto second = std::make_unique<CMemoryGraphicsContext>();
+    auto bitmap = std::make_unique<CGDIBitmap>();
+    ASSERT_TRUE(bitmap->CreateCompatibleBitmap(memory.get(), 4, 4));
+    const HGDIOBJ handle = bitmap->GetHandle();
+    CGDIBitmap firstPrevious = memory->SelectObject(*bitmap);
+    CGDIBitmap secondPrevious = second->SelectObject(*bitmap);
+    bitmap.reset();
+
+    // Still drawn into while a context holds it.
+    ASSERT_NE(LookupBitmap(handle), nullptr);
+    memory->FillSolidRect(0, 0, 1, 1, RGB(255, 0, 0));
+    EXPECT_EQ(LookupBitmap(handle)->image.pixel(0, 0), qRgb(255, 0, 0));
+
+    memory->SelectObject(firstPrevious); // deselected by selecting another bitmap
+    EXPECT_NE(LookupBitmap(handle), nullptr);
+    second.reset(); // deselected by the context's end: the last one
+    EXPECT_EQ(LookupBitmap(handle), nullptr);
+    EXPECT_EQ(LiveObjectCount(), before);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 using namespace Common;
 using diagramtest::CountedComponent;
 using diagramtest::DeathLog;
+using diagramtest::Outcome;
 using diagramtest::ScriptedCommand;
 
 namespace {
@@ -133,9 +134,13 @@ TEST(CommandComponentsTest, EachComponentIsHeldOnceWhateverIsAdded)
         command.GetComponents(listed); // appends
         EXPECT_EQ(listed.Items(), (std::vector<CMvcVisualComponent*> { nullptr, a, b }));
 
-        auto clone = command.Clone();
+        const CDCommand& asBase = command;
+        auto clone = asBase.Clone(); // the copy a macro or a repeat makes of any command
         EXPECT_EQ(a->Count(), 3);
+        ASSERT_NE(clone, nullptr);
         EXPECT_EQ(clone->GetTypeId(), 13);
+        DeathLog commandDeaths;
+        EXPECT_EQ(ScriptedCommand(1, commandDeaths).Clone(), nullptr); // a command that cannot be copied
         clone.reset();
         EXPECT_EQ(a->Count(), 2);
 
@@ -351,6 +356,71 @@ TEST_F(TransactionModelTest, DroppedCommandsReleaseTheirComponents)
     EXPECT_TRUE(componentDeaths.empty()); // the undone command still holds it
     history->Do(make(2)); // clears the redo history
     EXPECT_EQ(componentDeaths, (DeathLog { 10 }));
+}
+
+TEST_F(TransactionModelTest, FailedUndoMovesNothingAndDropsTheOlderHistory)
+{
+    for (int i = 1; i <= 3; ++i)
+        history->Do(make(i));
+    ScriptedCommand* top = make(4);
+    history->Do(top);
+    history->Do(make(5, false)); // carried with 4, so it must come back with it too
+    top->unexecuteOutcome = Outcome::Fails;
+
+    EXPECT_EQ(history->Undo(), nullptr);
+    EXPECT_EQ(state(), (HistoryState { 2, 0, 5, 0, { 1, 2, 3 } }));
+    // A second try fails the same way instead of undoing a change that was never made.
+    EXPECT_EQ(history->Undo(), nullptr);
+    EXPECT_EQ(top->unexecuted, 2);
+
+    top->unexecuteOutcome = Outcome::Succeeds;
+    EXPECT_EQ(history->Undo(), top);
+    EXPECT_EQ(state(), (HistoryState { 0, 2, 0, 4, { 1, 2, 3 } }));
+}
+
+TEST_F(TransactionModelTest, FailedRedoMovesNothingAndDropsTheRestOfTheRedoHistory)
+{
+    for (int i = 1; i <= 3; ++i)
+        history->Do(make(i));
+    while (history->Undo() != nullptr) { }
+    auto* first = static_cast<ScriptedCommand*>(history->GetRedoCommand());
+    first->executeOutcome = Outcome::Fails;
+
+    EXPECT_EQ(history->Redo(), nullptr);
+    EXPECT_EQ(state(), (HistoryState { 0, 1, 0, 1, { 2, 3 } }));
+    first->executeOutcome = Outcome::Succeeds;
+    EXPECT_EQ(history->Redo(), first);
+    EXPECT_EQ(state(), (HistoryState { 1, 0, 1, 0, { 2, 3 } }));
+}
+
+TEST_F(TransactionModelTest, ThrowingCommandStaysInTheHistoryThatHeldIt)
+{
+    ScriptedCommand* undoThrows = make(1);
+    history->Do(undoThrows);
+    history->Do(make(2, false));
+    undoThrows->unexecuteOutcome = Outcome::Throws;
+    EXPECT_THROW(history->Undo(), std::runtime_error);
+    EXPECT_EQ(state(), (HistoryState { 2, 0, 2, 0, {} }));
+
+    undoThrows->unexecuteOutcome = Outcome::Succeeds;
+    ASSERT_EQ(history->Undo(), undoThrows);
+    undoThrows->executeOutcome = Outcome::Throws;
+    EXPECT_THROW(history->Redo(), std::runtime_error);
+    EXPECT_EQ(state(), (HistoryState { 0, 2, 0, 1, {} }));
+
+    history.reset(); // the leak checker sees any command the throws left unowned
+    EXPECT_EQ(deaths, (DeathLog { 1, 2 }));
+}
+
+TEST_F(TransactionModelTest, LogRefusesNullAndKeepsClearingTheRedoHistory)
+{
+    history->Do(make(1));
+    history->Do(make(2));
+    history->Undo();
+    EXPECT_FALSE(history->Log(nullptr));
+    EXPECT_EQ(state(), (HistoryState { 1, 1, 1, 2, {} }));
+    EXPECT_TRUE(history->Log(make(3)));
+    EXPECT_EQ(state(), (HistoryState { 2, 0, 3, 0, { 2 } }));
 }
 
 } // namespace

@@ -223,12 +223,14 @@ TEST(OrientationPropertiesTest, RecordsOfSchemaTwoAndOlder)
     const SmartPtr<CDProperty> oldOrientation = Load(ClassTag("CDOrientationProperties", 1)
         + QByteArray::fromHex("01000000 46000000 01000000 63000000 03000000 FCFFFFFF"));
     EXPECT_TRUE(oldOrientation->IsEqual(orientation));
+    EXPECT_EQ(dynamic_cast<const CDOrientationProperties&>(*oldOrientation).GetLegacyInteger(), 0x63);
     const SmartPtr<CDProperty> oldLine = Load(ClassTag("CDLineOrientation", 1)
         + QByteArray::fromHex("01000000 04010000 01000000 1E000000 63000000 05000000"));
     const auto* loadedLine = dynamic_cast<const CDLineOrientation*>(oldLine.Get());
     ASSERT_NE(loadedLine, nullptr);
     EXPECT_EQ(loadedLine->GetPercentAlong(), 30);
     EXPECT_EQ(loadedLine->GetDistance(), 5);
+    EXPECT_EQ(loadedLine->GetLegacyInteger(), 0x63);
     const std::unique_ptr<CDProperty> clone(loadedLine->Clone());
     EXPECT_EQ(Store(*clone), Store(*loadedLine)); // the legacy integer is never written
 }

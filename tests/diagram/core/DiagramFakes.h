@@ -4,6 +4,7 @@
 #include "diagram/core/CMvcVisualComponent.h"
 
 #include <set>
+#include <stdexcept>
 
 namespace diagramtest {
 
@@ -37,15 +38,19 @@ private:
     int m_count = 0;
 };
 
-// A command that records what was done to it. Execute succeeds unless told otherwise.
+// What a scripted command's Execute or Unexecute does when it is called.
+enum class Outcome { Succeeds, Fails, Throws };
+
+// A command that records what was done to it. Execute succeeds unless told otherwise;
+// tests may change either outcome at any time.
 class ScriptedCommand : public CDCommand
 {
 public:
     ScriptedCommand(int id, DeathLog& log, bool undoable = true, bool executes = true)
         : CDCommand(nullptr)
+        , executeOutcome(executes ? Outcome::Succeeds : Outcome::Fails)
         , m_id(id)
         , m_log(log)
-        , m_executes(executes)
     {
         SetFlags(undoable ? 1 : 0);
     }
@@ -55,21 +60,29 @@ public:
     bool Execute() override
     {
         ++executed;
-        return m_executes;
+        return run(executeOutcome);
     }
     bool Unexecute() override
     {
         ++unexecuted;
-        return true;
+        return run(unexecuteOutcome);
     }
 
     int executed = 0;
     int unexecuted = 0;
+    Outcome executeOutcome;
+    Outcome unexecuteOutcome = Outcome::Succeeds;
 
 private:
+    static bool run(Outcome outcome)
+    {
+        if (outcome == Outcome::Throws)
+            throw std::runtime_error("scripted failure");
+        return outcome == Outcome::Succeeds;
+    }
+
     int m_id;
     DeathLog& m_log;
-    bool m_executes;
 };
 
 } // namespace diagramtest

@@ -292,7 +292,7 @@ TEST(LinePropertiesTest, TypedAccessAssignAndRecords)
         int style;
     };
     const Case cases[] = {
-        { "no line", QByteArray::fromHex("00000000 01000000 01000000 01000000 02000000 00000000 00000000"), 0 },
+        { "no line", QByteArray::fromHex("00000000 01000000 01000000 01000000 02000000 03000000 05000000"), 0 },
         { "dashed counted from solid",
             QByteArray::fromHex("00000000 00000000 01000000 01000000 02000000 00000000 00000000"), 3 },
     };
@@ -300,7 +300,11 @@ TEST(LinePropertiesTest, TypedAccessAssignAndRecords)
         SCOPED_TRACE(c.name);
         const SmartPtr<CDProperty> loaded
             = Load(ClassTag("CDLineProperties", 1) + QByteArray::fromHex("01000000 14000000 01000000") + c.fields);
-        EXPECT_EQ(dynamic_cast<const CDLineProperties&>(*loaded).GetLineStyle(), c.style);
+        const auto& line = dynamic_cast<const CDLineProperties&>(*loaded);
+        EXPECT_EQ(line.GetLineStyle(), c.style);
+        // Old component records take their endpoint styles from the reserved integers.
+        EXPECT_EQ(line.GetReserved1(), c.fields.at(20));
+        EXPECT_EQ(line.GetReserved2(), c.fields.at(24));
     }
     for (const SmartPtr<CDProperty>& value :
         { SmartPtr<CDProperty>(new CDLineProperties), SmartPtr<CDProperty>(new CDShadowProperties) }) {

@@ -77,10 +77,11 @@ TEST(EventFactoryTest, RefusedMessagesAndCommandsMakeNoEvent)
     EXPECT_TRUE(factory.CreateCommandEvent(8, 0));
 }
 
-TEST(MouseEventTest, PointWordsAreUnsigned16Bit)
+TEST(MouseEventTest, PointsAreSigned32BitClientCoordinates)
 {
     CEventFactory factory;
-    SmartPtr<IWinEvent> event = factory.CreateWindowEvent(WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, 0xFFFF0010);
+    SmartPtr<IWinEvent> event
+        = factory.CreateWindowEvent(WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, MakePointParam(16, 65535));
     auto* mouse = QueryFacet<IMouseEvent>(event.Get());
     ASSERT_NE(mouse, nullptr);
     EXPECT_EQ(mouse->GetPoint(), QPoint(16, 65535));
@@ -88,9 +89,13 @@ TEST(MouseEventTest, PointWordsAreUnsigned16Bit)
     EXPECT_TRUE(mouse->TestFlags(MK_CONTROL | MK_LBUTTON));
     EXPECT_FALSE(mouse->TestFlags(MK_RBUTTON));
 
-    mouse->SetPoint(QPoint(70000, -2)); // each half is cut to 16 bits
-    EXPECT_EQ(mouse->GetLParam(), LParam(0xFFFE1170));
-    EXPECT_EQ(mouse->GetPoint(), QPoint(70000 - 65536, 65534));
+    // A drag that left the view above and to the left of it, and one far beyond 16 bits.
+    const QPoint points[] = { { -5, -1 }, { 70000, -70000 }, { INT32_MIN, INT32_MAX } };
+    for (const QPoint point : points) {
+        mouse->SetPoint(point);
+        EXPECT_EQ(mouse->GetPoint(), point);
+        EXPECT_EQ(PointFromParam(mouse->GetLParam()), point);
+    }
 }
 
 struct KeyFlagCase
@@ -255,13 +260,13 @@ struct DispatchCase
 };
 
 const DispatchCase kDispatchCases[] = {
-    { WM_MOUSEMOVE, 0, MakeLong(3, 4), "Move 3,4", -1 },
-    { WM_LBUTTONDOWN, MK_LBUTTON, MakeLong(1, 2), "LDown 1 1,2", -1 },
-    { WM_LBUTTONUP, 0, MakeLong(1, 2), "LUp 1,2", -1 },
-    { WM_LBUTTONDBLCLK, 0, MakeLong(1, 2), "LDbl 1,2", -1 },
-    { WM_RBUTTONDOWN, 0, MakeLong(5, 6), "RDown 5,6", -1 },
-    { WM_RBUTTONUP, 0, MakeLong(5, 6), "RUp 5,6", -1 },
-    { WM_RBUTTONDBLCLK, 0, MakeLong(5, 6), "RDbl 5,6", -1 },
+    { WM_MOUSEMOVE, 0, MakePointParam(3, 4), "Move 3,4", -1 },
+    { WM_LBUTTONDOWN, MK_LBUTTON, MakePointParam(1, 2), "LDown 1 1,2", -1 },
+    { WM_LBUTTONUP, 0, MakePointParam(1, 2), "LUp 1,2", -1 },
+    { WM_LBUTTONDBLCLK, 0, MakePointParam(1, 2), "LDbl 1,2", -1 },
+    { WM_RBUTTONDOWN, 0, MakePointParam(5, 6), "RDown 5,6", -1 },
+    { WM_RBUTTONUP, 0, MakePointParam(5, 6), "RUp 5,6", -1 },
+    { WM_RBUTTONDBLCLK, 0, MakePointParam(5, 6), "RDbl 5,6", -1 },
     { WM_SETCURSOR, 9, MakeLong(HTCLIENT, int(WM_MOUSEMOVE)), "SetCursor 9 1 512", -1 },
     { WM_KEYDOWN, 0x41, 0x001E0001, "KeyDown 65/1/30", -1 },
     { WM_KEYUP, 0x41, 0xC01E0001, "KeyUp 65/1/49182", -1 },

@@ -1,12 +1,17 @@
+#include "diagram/core/CCArray_T.h"
+#include "diagram/core/CDSPropCvtException.h"
 #include "diagram/core/MvcController.h"
 #include "diagram/core/TranslateEvent.h"
+#include "platform/Archive.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,14 +19,16 @@ using namespace Common;
 
 namespace {
 
-// A view that counts the presses it receives itself.
+// A view that counts the presses and menu requests it receives itself.
 class PressCountingView : public QWidget
 {
 public:
     int presses = 0;
+    int menus = 0;
 
 protected:
     void mousePressEvent(QMouseEvent*) override { ++presses; }
+    void contextMenuEvent(QContextMenuEvent*) override { ++menus; }
 };
 
 enum class Reply { Decline, Handle, HandleWithDefault, ForceResult };
@@ -84,6 +91,111 @@ TEST(WindowPlugInTest, HandledMessagesKeepTheEventFromTheView)
         EXPECT_EQ(view.presses, c.viewSeesIt ? 1 : 0);
         EXPECT_EQ(plugIn.seen, (std::vector<MessageId> { WM_SETCURSOR, WM_LBUTTONDOWN }));
     }
+}
+
+// A plug-in whose press and command handlers raise one of the framework's errors.
+class ThrowingPlugIn : public CWindowdPlugIn
+{
+public:
+    std::function<void()> raise;
+    std::vector<std::exception_ptr> endedAfter;
+    bool hookThrows = false;
+
+protected:
+    bool OnMessage(const WinMsg& message, LResult&) override
+    {
+        if (message.message == WM_LBUTTONDOWN || message.message == WM_COMMAND)
+            raise();
+        return false;
+    }
+    void OnHandlerException(std::exception_ptr error) override
+    {
+        CWindowdPlugIn::OnHandlerException(error);
+        endedAfter.push_back(error);
+        if (hookThrows)
+            throw std::runtime_error("the hook failed too");
+    }
+};
+
+template <class E> bool holds(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const E&) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+TEST(WindowPlugInTest, HandlerErrorsStopAtTheFilterAndEndTheGesture)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> raise;
+        bool (*isExpected)(const std::exception_ptr&);
+    };
+    const Case cases[] = {
+        { "property conversion", [] { throw CDSPropCvtException(); }, holds<CDSPropCvtException> },
+        { "array index", [] { CCArray_T<int>().RemoveAt(3); }, holds<std::invalid_argument> },
+        { "archive", [] { throw platform::ArchiveException(platform::ArchiveException::Cause::BadClass, "bad"); },
+            holds<platform::ArchiveException> },
+        { "allocation", [] { throw std::bad_alloc(); }, holds<std::bad_alloc> },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PressCountingView view;
+        ThrowingPlugIn plugIn;
+        plugIn.raise = c.raise;
+        plugIn.PlugIn(&view);
+        view.grabMouse(); // a drag holding the mouse when the handler fails
+        ASSERT_EQ(QWidget::mouseGrabber(), &view);
+        bool consumed = false;
+        EXPECT_NO_THROW(consumed = pressLeft(view));
+        EXPECT_TRUE(consumed);
+        EXPECT_EQ(view.presses, 0);
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        ASSERT_EQ(plugIn.endedAfter.size(), 1u);
+        EXPECT_TRUE(c.isExpected(plugIn.endedAfter[0]));
+
+        bool handled = false;
+        EXPECT_NO_THROW(handled = plugIn.OnCmdMsg(25090, 0));
+        EXPECT_TRUE(handled);
+        EXPECT_EQ(plugIn.endedAfter.size(), 2u);
+    }
+}
+
+TEST(WindowPlugInTest, AThrowingErrorHookStillLeavesNothingToTheEventLoop)
+{
+    PressCountingView view;
+    ThrowingPlugIn plugIn;
+    plugIn.raise = [] { throw CDSPropCvtException(); };
+    plugIn.hookThrows = true;
+    plugIn.PlugIn(&view);
+    EXPECT_NO_THROW(pressLeft(view));
+    EXPECT_NO_THROW(plugIn.OnCmdMsg(1, 0));
+    EXPECT_EQ(plugIn.endedAfter.size(), 2u);
+}
+
+TEST(WindowPlugInTest, TheMenuIsAskedForAtTheRightReleaseOnly)
+{
+    PressCountingView view;
+    ScriptedPlugIn plugIn;
+    plugIn.reply = Reply::Decline;
+    plugIn.PlugIn(&view);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 4), QPointF(3, 4), Qt::RightButton, Qt::RightButton, {});
+    QApplication::sendEvent(&view, &press);
+    // Under X11 Qt asks for the menu right after the press.
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(3, 4), QPoint(3, 4));
+    EXPECT_TRUE(QApplication::sendEvent(&view, &request));
+    EXPECT_EQ(view.menus, 0);
+    EXPECT_EQ(plugIn.seen, (std::vector<MessageId> { WM_SETCURSOR, WM_RBUTTONDOWN }));
+
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 4), QPointF(3, 4), Qt::RightButton, Qt::NoButton, {});
+    QApplication::sendEvent(&view, &release);
+    EXPECT_EQ(plugIn.seen,
+        (std::vector<MessageId> { WM_SETCURSOR, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_CONTEXTMENU }));
 }
 
 TEST(WindowPlugInTest, DispatchReturnsTheForcedResultOnce)

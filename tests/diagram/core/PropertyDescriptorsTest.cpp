@@ -171,6 +171,30 @@ TEST(PropertyTableTest, ARegistrationRunSharesOneEnumerationPerKind)
     EXPECT_EQ(map.at(2)->GetId(), 2); // a composite's members are keyed by sub-id
 }
 
+TEST(PropertyTableTest, TextRegistrationsShareTheirEnumerationsUntilFreed)
+{
+    CPropertyDescriptorMap first;
+    CPropertyDescriptorMap second;
+    CPropertyDescriptorMap own;
+    ASSERT_TRUE(CPropertyRegistration(first, TextEnumerations::Shared).Add(PROP_READONLY));
+    ASSERT_TRUE(CPropertyRegistration(second, TextEnumerations::Shared).Add(PROP_READONLY));
+    ASSERT_TRUE(CPropertyRegistration(own).Add(PROP_READONLY));
+    const SmartPtr<IEnumeration> shared = first.at(PROP_READONLY)->GetEnumeration();
+    EXPECT_EQ(second.at(PROP_READONLY)->GetEnumeration(), shared);
+    EXPECT_NE(own.at(PROP_READONLY)->GetEnumeration(), shared);
+    EXPECT_EQ(SharedTextEnumeration(EnumerationKind::Bool), shared.Get());
+    EXPECT_EQ(SharedTextEnumeration(EnumerationKind::LineStyle), nullptr);
+
+    FreeTextEnumerations();
+    // The descriptors keep what they hold; a later text registration gets new ones.
+    EXPECT_EQ(first.at(PROP_READONLY)->GetEnumeration()->GetCount(), 2);
+    CPropertyDescriptorMap later;
+    ASSERT_TRUE(CPropertyRegistration(later, TextEnumerations::Shared).Add(PROP_READONLY));
+    EXPECT_NE(later.at(PROP_READONLY)->GetEnumeration(), shared);
+    EXPECT_NE(SharedTextEnumeration(EnumerationKind::HAlign), SharedTextEnumeration(EnumerationKind::VAlign));
+    FreeTextEnumerations();
+}
+
 TEST(PropertyTableTest, AddingAnIdAgainKeepsOnlyTheLaterDescriptor)
 {
     CPropertyDescriptorMap map;

@@ -1,3 +1,4 @@
+#include "diagram/core/CDEndpointProperty.h"
 #include "diagram/core/CDFontProperties.h"
 #include "diagram/core/CDProperty.h"
 #include "diagram/core/CDPropertyCache.h"
@@ -228,6 +229,11 @@ TEST(PropertyArchiveTest, ValueRecordsAreTheBaseRecordThenTheValue)
         { "CDStringProperty", [] { return new CDStringProperty(350, QStringLiteral("Box")); },
             QByteArray::fromHex("01000000 5E010000 FFFEFF03 42006F007800") },
         { "CDProperty", [] { return new CDProperty(7); }, QByteArray::fromHex("01000000 07000000") },
+        // The endpoint value writes a schema of its own between the base record and the style.
+        { "CDEndpointProperty", [] { return new CDEndpointProperty(700, 39); },
+            QByteArray::fromHex("01000000 BC020000 01000000 27000000") },
+        { "CDEndpointProperty", [] { return new CDEndpointProperty(600, 45); },
+            QByteArray::fromHex("01000000 58020000 01000000 2D000000") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -272,6 +278,8 @@ TEST(FontPropertiesTest, ASchemaOneRecordSkipsTheIntegerAfterTheSize)
     EXPECT_EQ(font->GetItalic(), 1);
     EXPECT_EQ(font->GetUnderline(), 0);
     EXPECT_EQ(font->GetStrikeOut(), 1);
+    EXPECT_EQ(font->GetLegacyInteger(), 0x77777777); // kept for old component records
+    EXPECT_EQ(CDFontProperties().GetLegacyInteger(), 0);
 }
 
 TEST(FontPropertiesTest, SettersKeepSizeAndHeightTogetherAndRefuseBadValues)

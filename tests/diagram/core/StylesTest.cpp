@@ -14,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -188,6 +190,34 @@ TEST(PropertySetTest, NestedContainersAndValueLists)
     }
 }
 
+TEST(PropertySetTest, AComponentIsVisibleWithVisibleSetAndLayerFlagBitZero)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<int> visible;
+        std::optional<int> layerFlags;
+        bool expected;
+    };
+    const Case cases[] = {
+        { "the defaults of a component", 1, 3, true },
+        { "hidden", 0, 3, false },
+        { "its layer hidden", 1, 2, false },
+        { "any non-zero visible value", -1, 1, true },
+        { "no layer flags", 1, std::nullopt, false },
+        { "no visible value", std::nullopt, 1, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SmartPtr<CDPropertySetContainer> set(new CDPropertySetContainer);
+        if (c.visible)
+            set->AddValue(std::make_unique<CDIntProperty>(PROP_VISIBLE, *c.visible), false);
+        if (c.layerFlags)
+            set->AddValue(std::make_unique<CDIntProperty>(PROP_LAYER_FLAGS, *c.layerFlags), false);
+        EXPECT_EQ(IsComponentVisible(*set), c.expected);
+    }
+}
+
 TEST(StyleTest, NameIsTheStyleValueComparedExactly)
 {
     const SmartPtr<CDStyle> style(new CDStyle);
@@ -228,6 +258,8 @@ TEST(StyleTest, RecordsRoundTripAndOldOnesMergeIntoTheBasicStyle)
     style->GetPropertySet().SetIntValue(PROP_FILL_STYLE, 3);
     const QByteArray bytes = diagramtest::Store(*style);
     EXPECT_TRUE(bytes.startsWith(ClassTag("CDStyle", 2) + QByteArray::fromHex("02000000 01000000 18000000")));
+    // The basic style's source endpoint: base record, the endpoint's own schema, style 0.
+    EXPECT_TRUE(bytes.contains(ClassTag("CDEndpointProperty", 1) + QByteArray::fromHex("01000000 58020000 01000000 00000000")));
     const SmartPtr<CDStyle> loaded = LoadObject<CDStyle>(bytes);
     ASSERT_TRUE(loaded);
     ASSERT_EQ(loaded->GetPropertySet().GetCount(), 24);
@@ -253,6 +285,85 @@ TEST(StyleTest, RecordsRoundTripAndOldOnesMergeIntoTheBasicStyle)
     EXPECT_EQ(FillOf(set).GetFillStyle(), 11);
     EXPECT_EQ(set.GetAt(24)->GetId(), PROP_LAYER);
     EXPECT_TRUE(merged->HasName(QStringLiteral("Basic Style")));
+}
+
+// The PROP_LAYER value of a record read back, and that value's own address.
+const CDProperty* LayerOf(platform::Serializable* record)
+{
+    if (auto* style = dynamic_cast<CDStyle*>(record))
+        return style->GetPropertySet().Find(PROP_LAYER);
+    return dynamic_cast<CDPropertySetContainer&>(*record).Find(PROP_LAYER);
+}
+
+CDPropertySetContainer& SetOf(platform::Serializable* record)
+{
+    if (auto* style = dynamic_cast<CDStyle*>(record))
+        return style->GetPropertySet();
+    return dynamic_cast<CDPropertySetContainer&>(*record);
+}
+
+TEST(StyleTest, RecordsReadFromOneStreamHoldTheirValuesAlone)
+{
+    // Each stream holds two records; the second names the first one's layer value by a
+    // back-reference, as a stream that shared the value would.
+    const auto sets = [] {
+        const SmartPtr<CDPropertySetContainer> first(new CDPropertySetContainer);
+        first->RemoveAll();
+        first->AddValue(std::make_unique<CDIntProperty>(PROP_LAYER, 4), false);
+        QByteArray bytes;
+        platform::Archive archive(&bytes, platform::Archive::Mode::Store);
+        archive.WriteObject(first.Get());
+        archive.Write(QByteArray::fromHex("0180 01000000 01000000")); // set class, schema 1, one value
+        archive.WriteObject(first->GetAt(0));
+        return bytes;
+    };
+    const auto styles = [] {
+        const SmartPtr<CDStyle> first(new CDStyle);
+        first->GetPropertySet().RemoveAll();
+        first->GetPropertySet().AddValue(std::make_unique<CDIntProperty>(PROP_LAYER, 4), false);
+        QByteArray bytes;
+        platform::Archive archive(&bytes, platform::Archive::Mode::Store);
+        archive.WriteObject(first.Get());
+        // Style class, schema 2, then the set's schema and one value.
+        archive.Write(QByteArray::fromHex("0180 02000000 01000000 01000000"));
+        archive.WriteObject(first->GetPropertySet().GetAt(0));
+        return bytes;
+    };
+    const auto oldStyles = [] {
+        QByteArray bytes = ClassTag("CDStyle", 1) + QByteArray::fromHex("01000000 01000000");
+        {
+            platform::Archive archive(&bytes, platform::Archive::Mode::Store);
+            CDIntProperty layer(PROP_LAYER, 4);
+            archive.WriteObject(&layer);
+        }
+        // Object 4: the layer value after the style class (1), the style (2) and its class (3).
+        return bytes + QByteArray::fromHex("0180 01000000 01000000 0400");
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<QByteArray()> stream;
+    };
+    const Case cases[] = {
+        { "property sets", sets },
+        { "styles", styles },
+        { "styles of schema 1, whose values join the basic style", oldStyles },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray bytes = c.stream();
+        platform::Archive archive(bytes);
+        std::unique_ptr<platform::Serializable> first(archive.ReadObject(nullptr));
+        std::unique_ptr<platform::Serializable> second(archive.ReadObject(nullptr));
+        ASSERT_TRUE(first && second);
+        ASSERT_TRUE(LayerOf(first.get()) && LayerOf(second.get()));
+        EXPECT_NE(LayerOf(first.get()), LayerOf(second.get()));
+
+        EXPECT_TRUE(SetOf(second.get()).SetIntValue(PROP_LAYER, 9));
+        int layer = 0;
+        EXPECT_TRUE(SetOf(first.get()).GetIntValue(PROP_LAYER, &layer));
+        EXPECT_EQ(layer, 4);
+    }
 }
 
 TEST(StyleTest, DamagedRecordsRaiseTheArchiveError)

@@ -1,6 +1,7 @@
 #include "diagram/core/TranslateEvent.h"
 
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -66,7 +67,8 @@ void checkCases(const std::vector<EventCase>& cases)
                 m.wParam = WindowHandleOf(&view);
         }
         const std::unique_ptr<QEvent> event = c.make();
-        EXPECT_EQ(TranslateEvent(*event, view), expected);
+        EventTranslator translator;
+        EXPECT_EQ(translator.Translate(*event, view), expected);
     }
 }
 
@@ -78,17 +80,17 @@ TEST(TranslateEventTest, MouseEventsBecomeButtonMessagesWithFlagsAndPoint)
             [] {
                 return mouse(QEvent::MouseButtonPress, { 10.4, 20.5 }, Qt::LeftButton, Qt::LeftButton);
             },
-            { { WM_SETCURSOR, kView, MakeLong(HTCLIENT, 0x201) }, { WM_LBUTTONDOWN, MK_LBUTTON, MakeLong(10, 21) } } },
+            { { WM_SETCURSOR, kView, MakeLong(HTCLIENT, 0x201) }, { WM_LBUTTONDOWN, MK_LBUTTON, MakePointParam(10, 21) } } },
         { "a move while the button is held is captured: no cursor message",
             [] {
                 return mouse(QEvent::MouseMove, { 11, 22 }, Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
             },
-            { { WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, MakeLong(11, 22) } } },
+            { { WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, MakePointParam(11, 22) } } },
         { "release of the held button",
             [] {
                 return mouse(QEvent::MouseButtonRelease, { 11, 22 }, Qt::LeftButton, Qt::NoButton);
             },
-            { { WM_LBUTTONUP, 0, MakeLong(11, 22) } } },
+            { { WM_LBUTTONUP, 0, MakePointParam(11, 22) } } },
         { "free move",
             [] {
                 return mouse(QEvent::MouseMove, { 0, 0 }, Qt::NoButton, Qt::NoButton);
@@ -99,39 +101,49 @@ TEST(TranslateEventTest, MouseEventsBecomeButtonMessagesWithFlagsAndPoint)
                 return mouse(QEvent::MouseButtonPress, { 5, 6 }, Qt::RightButton, Qt::RightButton, shiftCtrl);
             },
             { { WM_SETCURSOR, kView, MakeLong(HTCLIENT, 0x204) },
-                { WM_RBUTTONDOWN, MK_RBUTTON | MK_SHIFT | MK_CONTROL, MakeLong(5, 6) } } },
+                { WM_RBUTTONDOWN, MK_RBUTTON | MK_SHIFT | MK_CONTROL, MakePointParam(5, 6) } } },
         { "right press while left is held",
             [] {
                 return mouse(QEvent::MouseButtonPress, { 5, 6 }, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
             },
-            { { WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, MakeLong(5, 6) } } },
+            { { WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, MakePointParam(5, 6) } } },
         { "double click",
             [] {
                 return mouse(QEvent::MouseButtonDblClick, { 1, 2 }, Qt::LeftButton, Qt::LeftButton);
             },
-            { { WM_SETCURSOR, kView, MakeLong(HTCLIENT, 0x203) }, { WM_LBUTTONDBLCLK, MK_LBUTTON, MakeLong(1, 2) } } },
+            { { WM_SETCURSOR, kView, MakeLong(HTCLIENT, 0x203) }, { WM_LBUTTONDBLCLK, MK_LBUTTON, MakePointParam(1, 2) } } },
         { "middle release",
             [] {
                 return mouse(QEvent::MouseButtonRelease, { 1, 2 }, Qt::MiddleButton, Qt::NoButton);
             },
-            { { WM_MBUTTONUP, 0, MakeLong(1, 2) } } },
-        { "left of and above the view: words cut to 16 bits",
+            { { WM_MBUTTONUP, 0, MakePointParam(1, 2) } } },
+        { "a drag left of and above the view keeps its negative point",
             [] {
                 return mouse(QEvent::MouseMove, { -3, -1 }, Qt::NoButton, Qt::LeftButton);
             },
-            { { WM_MOUSEMOVE, MK_LBUTTON, LParam(0xFFFFFFFD) } } },
+            { { WM_MOUSEMOVE, MK_LBUTTON, MakePointParam(-3, -1) } } },
+        { "a drag far beyond 16 bits",
+            [] {
+                return mouse(QEvent::MouseMove, { 70000.4, -65541 }, Qt::NoButton, Qt::LeftButton);
+            },
+            { { WM_MOUSEMOVE, MK_LBUTTON, MakePointParam(70000, -65541) } } },
+        { "right release is followed by the menu at the screen point",
+            [] {
+                return mouse(QEvent::MouseButtonRelease, { 5, 6 }, Qt::RightButton, Qt::NoButton);
+            },
+            { { WM_RBUTTONUP, 0, MakePointParam(5, 6) }, { WM_CONTEXTMENU, kView, MakePointParam(105, 206) } } },
         { "a button the messages do not know",
             [] {
                 return mouse(QEvent::MouseButtonPress, { 1, 2 }, Qt::BackButton, Qt::BackButton);
             },
             {} },
-        { "wheel a notch towards the user, with control, at the screen point",
+        { "wheel a notch towards the user, with control, at the client point",
             [] {
                 return std::make_unique<QWheelEvent>(QPointF(1, 2), QPointF(30, 40), QPoint(), QPoint(0, -120),
                     Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
             },
             { { WM_SETCURSOR, kView, MakeLong(HTCLIENT, 0x20A) },
-                { WM_MOUSEWHEEL, MakeLong(int(MK_CONTROL), -120), MakeLong(30, 40) } } },
+                { WM_MOUSEWHEEL, MakeLong(int(MK_CONTROL), -120), MakePointParam(1, 2) } } },
         { "sideways wheel",
             [] {
                 return std::make_unique<QWheelEvent>(QPointF(1, 2), QPointF(30, 40), QPoint(), QPoint(120, 0),
@@ -181,7 +193,7 @@ TEST(TranslateEventTest, KeysCarryVirtualKeyScanCodeAndFlagBits)
     });
 }
 
-TEST(TranslateEventTest, WindowEventsBecomeSizePaintTimerAndContextMenu)
+TEST(TranslateEventTest, WindowEventsBecomeSizePaintAndTimer)
 {
     checkCases({
         { "resize of a child view is a restore with the size packed",
@@ -189,18 +201,87 @@ TEST(TranslateEventTest, WindowEventsBecomeSizePaintTimerAndContextMenu)
             { { WM_SIZE, SIZE_RESTORED, MakeLong(640, 480) } } },
         { "paint", [] { return std::make_unique<QPaintEvent>(QRect(0, 0, 10, 10)); }, { { WM_PAINT, 0, 0 } } },
         { "timer", [] { return std::make_unique<QTimerEvent>(17); }, { { WM_TIMER, 17, 0 } } },
-        { "context menu by mouse carries the screen point",
+        { "Qt's own menu request gives nothing: the release or the key asks",
             [] {
                 return std::make_unique<QContextMenuEvent>(QContextMenuEvent::Mouse, QPoint(1, 2), QPoint(301, 402));
             },
-            { { WM_CONTEXTMENU, kView, MakeLong(301, 402) } } },
-        { "context menu by keyboard carries (-1, -1)",
-            [] {
-                return std::make_unique<QContextMenuEvent>(QContextMenuEvent::Keyboard, QPoint(1, 2), QPoint(301, 402));
-            },
-            { { WM_CONTEXTMENU, kView, LParam(0xFFFFFFFF) } } },
+            {} },
         { "anything else", [] { return std::make_unique<QEvent>(QEvent::Enter); }, {} },
     });
+}
+
+std::unique_ptr<QWheelEvent> wheel(int delta, QPointF at = { 7, -8 })
+{
+    return std::make_unique<QWheelEvent>(
+        at, at + QPointF(100, 100), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::ScrollUpdate, false);
+}
+
+TEST(TranslateEventTest, WheelStepsAddUpToWholeNotches)
+{
+    QWidget view;
+    EventTranslator translator;
+    struct Step
+    {
+        const char* name;
+        int delta;
+        int sent; // the delta of the wheel message, 0 for none
+    };
+    const Step steps[] = {
+        { "a touchpad step short of a notch", 40, 0 },
+        { "another", 40, 0 },
+        { "the third completes a notch", 50, 120 }, // 10 left over
+        { "a turn back first uses up what was left", -20, 0 }, // -10
+        { "then a whole notch backwards", -110, -120 },
+        { "two notches at once", 240, 240 },
+        { "a turn beyond what a 16-bit word holds", 120 * 300, 120 * 273 },
+        { "the rest follows", 0, 120 * 27 },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        const std::vector<WinMsg> out = translator.Translate(*wheel(step.delta), view);
+        if (step.sent == 0) {
+            EXPECT_TRUE(out.empty());
+            continue;
+        }
+        ASSERT_EQ(out.size(), 2u);
+        EXPECT_EQ(out[1], (WinMsg { WM_MOUSEWHEEL, MakeLong(0, step.sent), MakePointParam(7, -8) }));
+    }
+}
+
+TEST(TranslateEventTest, MenuKeyAndShiftF10AskForTheMenuAtTheCursor)
+{
+    QWidget view;
+    const LParam atCursor = MakePointParam(QCursor::pos().x(), QCursor::pos().y());
+    struct Case
+    {
+        const char* name;
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+        bool autoRepeat;
+        bool asks;
+    };
+    const Case cases[] = {
+        { "menu key", Qt::Key_Menu, {}, false, true },
+        { "shift+F10", Qt::Key_F10, Qt::ShiftModifier, false, true },
+        { "F10 alone", Qt::Key_F10, {}, false, false },
+        { "control+shift+F10", Qt::Key_F10, Qt::ShiftModifier | Qt::ControlModifier, false, false },
+        { "a held menu key asks once", Qt::Key_Menu, {}, true, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EventTranslator translator;
+        const std::vector<WinMsg> out
+            = translator.Translate(*key(QEvent::KeyPress, c.qtKey, c.modifiers, 0, {}, c.autoRepeat), view);
+        ASSERT_FALSE(out.empty());
+        EXPECT_NE(out.front().message, WM_CONTEXTMENU); // the key message comes first
+        const bool asked = out.back().message == WM_CONTEXTMENU;
+        EXPECT_EQ(asked, c.asks);
+        if (asked)
+            EXPECT_EQ(out.back(), (WinMsg { WM_CONTEXTMENU, WindowHandleOf(&view), atCursor }));
+    }
+    EventTranslator translator;
+    for (const WinMsg& m : translator.Translate(*key(QEvent::KeyRelease, Qt::Key_Menu, {}, 0), view))
+        EXPECT_NE(m.message, WM_CONTEXTMENU);
 }
 
 } // namespace
