@@ -5,6 +5,8 @@
 #include "diagram/core/PropertyIds.h"
 #include "diagram/core/SmartPtr.h"
 
+#include "tests/diagram/components/BoxComponent.h"
+
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -123,5 +125,52 @@ void BM_SetValues10000Components(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kCount);
 }
 BENCHMARK(BM_SetValues10000Components);
+
+// A drawing of 100 groups of 100 boxes each, laid out in the grid; the regions are built.
+SmartPtr<CDComponent> MakeDrawing()
+{
+    SmartPtr<CDComponent> root(new CDComponent);
+    for (int row = 0; row < kGrid; ++row) {
+        auto* group = new CDComponent;
+        root->AppendChild(group);
+        for (int column = 0; column < kGrid; ++column) {
+            const int x = column * 50;
+            const int y = row * 50;
+            group->AppendChild(new componenttest::BoxComponent(x, y, x + 40, y + 40));
+        }
+    }
+    root->UpdateRegion();
+    return root;
+}
+
+// A mouse point over the whole drawing: every group's region and every box is tested.
+void BM_CollectHits10000Components(benchmark::State& state)
+{
+    const SmartPtr<CDComponent> drawing = MakeDrawing();
+    int step = 0;
+    Common::CCArray_T<CDComponent*> hits;
+    for (auto _ : state) {
+        hits.RemoveAll();
+        const int x = (step * 37) % (kGrid * 50);
+        const int y = (step * 53) % (kGrid * 50);
+        benchmark::DoNotOptimize(drawing->CollectHits({ x, y }, &hits, 3));
+        ++step;
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_CollectHits10000Components);
+
+// Moving the whole drawing: every region is rebuilt under the transforms on the stack.
+void BM_Translate10000Components(benchmark::State& state)
+{
+    const SmartPtr<CDComponent> drawing = MakeDrawing();
+    int step = 0;
+    for (auto _ : state) {
+        drawing->Translate(step % 2 == 0 ? 1 : -1, 0);
+        ++step;
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_Translate10000Components);
 
 } // namespace
