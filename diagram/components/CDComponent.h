@@ -4,6 +4,7 @@
 #include "diagram/components/CDTransform.h"
 
 #include "diagram/core/CCArray_T.h"
+#include "diagram/core/CGDIObject.h"
 #include "diagram/core/CDProperty.h"
 #include "diagram/core/CMvcVisualComponent.h"
 #include "diagram/core/CPropertyContainer.h"
@@ -14,7 +15,10 @@
 #include <QSize>
 #include <QString>
 
+#include <QPen>
+
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -192,6 +196,43 @@ public:
     QPoint SetOrigin(int x, int y) override;
     QPoint OffsetBy(int dx, int dy) override;
 
+    // Drawing passes (CDComponent_Drawing.cpp). Each pass brackets its drawing with the
+    // own transform on the stack and a saved context state, so both are unchanged after
+    // it. A component that is not visible or whose layer is hidden draws in no pass.
+    // The normal pass: the kind's shape, then its text, which sets the text bounds.
+    void Draw(Common::CGraphicsContext* context) override;
+    // Pen, brush, font and modes of the pass in progress: a dotted not-xor outline while
+    // tracking, a dotted light grey one while plain, else the Line, Fill and Font values.
+    void PrepareDC(Common::CGraphicsContext* context) override;
+    void CleanupDC(Common::CGraphicsContext* context) override;
+    // The shape; the base draws its children with the normal pass.
+    virtual void OnDraw(Common::CGraphicsContext* context);
+    // Draws the text and answers its rectangle; the base draws none and answers the bounds.
+    virtual Common::Rect DrawText(Common::CGraphicsContext* context);
+    // The shape and text once more in the Shadow value's colour, under the normal pass.
+    virtual void DrawShadow(Common::CGraphicsContext* context);
+    virtual void PrepareShadowDC(Common::CGraphicsContext* context);
+    virtual void DrawShadowShape(Common::CGraphicsContext* context) { OnDraw(context); }
+    virtual void CleanupShadowDC(Common::CGraphicsContext* context);
+    [[nodiscard]] virtual bool HasVisibleShadow() const;
+    // The normal pass as a dotted not-xor outline of the subtree: drawn twice it leaves
+    // the pixels as they were.
+    virtual void DrawTracking(Common::CGraphicsContext* context);
+    // The normal pass as a light grey dotted outline of the subtree.
+    virtual void DrawPlain(Common::CGraphicsContext* context);
+    // On the component and its whole subtree; SetPlainFlag answers this one's previous flag.
+    void SetTrackingFlag(bool tracking);
+    bool SetPlainFlag(bool plain);
+    [[nodiscard]] bool IsTracking() const { return m_tracking; }
+    [[nodiscard]] bool IsPlain() const { return m_plain; }
+    [[nodiscard]] bool IsShadowPass() const { return m_shadowPass; }
+    // Clips both device contexts to the own outline; answers its bounds.
+    Common::Rect SelectClipRegion(Common::CGraphicsContext* context);
+    // Logical font heights and line widths for the context, down the subtree.
+    void RecalcFonts(Common::CGraphicsContext* context);
+    // The Line value's logical width; 0 without one.
+    [[nodiscard]] int GetLineWidth() const;
+
     // Hit regions (CDComponent_Region.cpp): the own polygons in drawing coordinates
     // followed by the children's; bounds, extent and text bounds follow every rebuild.
     // Appends the hit components to `hits`, parents before children; only this component
@@ -310,6 +351,15 @@ private:
     Common::Rect m_textBounds;
     Common::Rect m_previousTextBounds;
     bool m_controlHandleMode = false;
+    bool m_tracking = false;
+    bool m_plain = false;
+    bool m_shadowPass = false;
+    Common::CGDIPen m_passPen;
+    Common::CGDIPen m_savedPen; // not owned: the pen the pass pen replaced
+    Common::CGDIFont m_passFont;
+    // The Line value's anti-aliased pen in the shadow's colour: the value's own pen is
+    // shared with other components, so it is never recoloured.
+    std::optional<QPen> m_shadowPen;
     Common::Rect m_controlRect;
     CDComponent* m_parent = nullptr; // not a reference: the parent holds the child
     Children m_children;

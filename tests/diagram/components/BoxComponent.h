@@ -50,6 +50,9 @@ public:
         CDComponent::GetPoints(points);
     }
 
+    // The outline in local coordinates.
+    [[nodiscard]] const std::vector<QPoint>& Points() const { return m_points; }
+
     int builds = 0;
 
 private:
