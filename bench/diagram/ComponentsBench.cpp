@@ -2,10 +2,15 @@
 #include "diagram/components/CDRgn.h"
 
 #include "diagram/core/CDLineProperties.h"
+#include "diagram/core/CGraphicsContext.h"
 #include "diagram/core/PropertyIds.h"
 #include "diagram/core/SmartPtr.h"
 
 #include "tests/diagram/components/BoxComponent.h"
+
+#include "platform/gdi/GdiDc.h"
+
+#include <QImage>
 
 #include <benchmark/benchmark.h>
 
@@ -172,5 +177,32 @@ void BM_Translate10000Components(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kCount);
 }
 BENCHMARK(BM_Translate10000Components);
+
+// The normal and the tracking pass of the whole drawing on a 96 dpi image: pens, brushes
+// and the transform stack for every component; most boxes fall outside the image.
+template <bool kTracking>
+void BM_DrawPass10000Components(benchmark::State& state)
+{
+    const SmartPtr<CDComponent> drawing = MakeDrawing();
+    for (int i = 0; i < drawing->GetChildCount(); ++i) {
+        for (const SmartPtr<CDComponent>& box : drawing->GetChild(i)->GetChildren().Items())
+            box->AddShapeProperties();
+    }
+    QImage image(1000, 1000, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    platform::gdi::GdiDc dc(&image);
+    Common::CGraphicsContext context(&dc);
+    for (auto _ : state) {
+        if (kTracking)
+            drawing->DrawTracking(&context);
+        else
+            drawing->Draw(&context);
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_DrawPass10000Components<false>)->Name("BM_DrawNormalPass10000Components");
+BENCHMARK(BM_DrawPass10000Components<true>)->Name("BM_DrawTrackingPass10000Components");
 
 } // namespace

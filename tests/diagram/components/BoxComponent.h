@@ -3,6 +3,8 @@
 #include "diagram/components/CDComponent.h"
 #include "diagram/components/CDTransformStack.h"
 
+#include "diagram/core/CGraphicsContext.h"
+
 #include <vector>
 
 namespace componenttest {
@@ -10,7 +12,8 @@ namespace componenttest {
 // A kind with an outline of its own: a closed polygon (four corners of a box) or a
 // segment, in local coordinates, mapped as the framework asks: through the transform
 // stack into drawing coordinates for the hit region, through the own transform for the
-// outline copy. It counts its region builds.
+// outline copy. It draws its outline with the pass's pen and brush, and counts its region
+// builds.
 class BoxComponent : public CDComponent
 {
 public:
@@ -43,6 +46,13 @@ public:
         return region;
     }
     [[nodiscard]] Common::Rect GetOwnRegionBounds() const override { return m_ownBounds; }
+    void OnDraw(Common::CGraphicsContext* context) override
+    {
+        std::vector<QPoint> mapped = m_points;
+        CDTransformStack::ForThisThread().Top().MapPointsInPlace(mapped.data(), int(mapped.size()));
+        context->GetSafeHdc()->Polygon(mapped.data(), int(mapped.size()));
+        CDComponent::OnDraw(context);
+    }
     void GetPoints(std::vector<QPoint>* points) const override
     {
         for (const QPoint& point : m_points)

@@ -36,8 +36,7 @@ QImage MakeImage(QColor fill = Qt::white)
     return image;
 }
 
-// A box that outlines itself with the selected pen and brush, and notes what each pass
-// handed it.
+// A box that notes what each pass handed it.
 class PaintedBox : public BoxComponent
 {
 public:
@@ -46,9 +45,6 @@ public:
     void OnDraw(CGraphicsContext* context) override
     {
         ++draws;
-        std::vector<QPoint> points = Points();
-        CDTransformStack::ForThisThread().Top().MapPointsInPlace(points.data(), int(points.size()));
-        context->GetSafeHdc()->Polygon(points.data(), int(points.size()));
         bkMode = context->GetSafeHdc()->GetBkMode();
         linePenColor = context->GetLinePen() != nullptr ? std::optional(context->GetLinePen()->color()) : std::nullopt;
         hadFillBrush = context->GetFillBrush() != nullptr;
