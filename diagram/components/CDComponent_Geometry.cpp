@@ -26,6 +26,24 @@ Rect OutlineBounds(const CDComponent& component)
     return component.GetRegionCopy(&outline)->GetBounds();
 }
 
+// Scales the matrix by (sx, sy) about `from` and then moves `from` to `to`. Factors of
+// exactly 1 leave the elements as they are.
+void ScaleAbout(CDTransform* transform, float sx, float sy, QPointF from, QPointF to)
+{
+    float u = transform->dx - float(from.x());
+    float v = transform->dy - float(from.y());
+    if (sx != 1 || sy != 1) {
+        transform->m11 *= sx;
+        transform->m21 *= sx;
+        u *= sx;
+        transform->m12 *= sy;
+        transform->m22 *= sy;
+        v *= sy;
+    }
+    transform->dx = u + float(to.x());
+    transform->dy = v + float(to.y());
+}
+
 // The ancestors from the parent up to the root.
 std::vector<CDComponent*> Ancestors(const CDComponent& component)
 {
@@ -84,18 +102,7 @@ void CDComponent::Scale(float sx, float sy, float ax, float ay)
 
 bool CDComponent::ScaleTransform(CDTransform* transform, float sx, float sy, float ax, float ay) const
 {
-    float u = transform->dx - ax;
-    float v = transform->dy - ay;
-    if (sx != 1 || sy != 1) {
-        transform->m11 *= sx;
-        transform->m21 *= sx;
-        u *= sx;
-        transform->m12 *= sy;
-        transform->m22 *= sy;
-        v *= sy;
-    }
-    transform->dx = u + ax;
-    transform->dy = v + ay;
+    ScaleAbout(transform, sx, sy, { ax, ay }, { ax, ay });
     return true;
 }
 
@@ -146,18 +153,7 @@ bool CDComponent::SetBounds(const Rect& rect)
     const float sx = float(rect.Width()) / float(outline.Width());
     const float sy = float(rect.Height()) / float(outline.Height());
     auto transform = m_transform ? std::make_unique<CDTransform>(*m_transform) : std::make_unique<CDTransform>();
-    float u = transform->dx - float(outline.left);
-    float v = transform->dy - float(outline.top);
-    if (sx != 1 || sy != 1) {
-        transform->m11 *= sx;
-        transform->m21 *= sx;
-        u *= sx;
-        transform->m12 *= sy;
-        transform->m22 *= sy;
-        v *= sy;
-    }
-    transform->dx = u + float(rect.left);
-    transform->dy = v + float(rect.top);
+    ScaleAbout(transform.get(), sx, sy, QPointF(outline.left, outline.top), QPointF(rect.left, rect.top));
     SetTransform(std::move(transform));
     UpdateRegion();
     return true;
