@@ -188,6 +188,8 @@ public:
     // is kept normalised and stays for the next time.
     bool BeginControlHandleMode();
     void EndControlHandleMode();
+    // While the mode is on the children draw as tracking outlines.
+    void SetControlHandleMode(bool on);
     void SetControlRect(int left, int top, int right, int bottom);
     [[nodiscard]] bool IsControlHandleMode() const { return m_controlHandleMode; }
     [[nodiscard]] const Common::Rect& GetControlRect() const { return m_controlRect; }

@@ -300,13 +300,20 @@ bool CDComponent::BeginControlHandleMode()
 {
     if (IsEmptyRect(m_controlRect))
         m_controlRect = m_bounds;
-    m_controlHandleMode = true;
+    SetControlHandleMode(true);
     return true;
 }
 
 void CDComponent::EndControlHandleMode()
 {
-    m_controlHandleMode = false;
+    SetControlHandleMode(false);
+}
+
+void CDComponent::SetControlHandleMode(bool on)
+{
+    for (const SmartPtr<CDComponent>& child : m_children.Items())
+        child->SetTrackingFlag(on);
+    m_controlHandleMode = on;
 }
 
 void CDComponent::SetControlRect(int left, int top, int right, int bottom)

@@ -275,11 +275,20 @@ TEST_F(ComponentGeometryTest, HandlesByKind)
     EXPECT_EQ(handles, anchors);
 }
 
-TEST_F(ComponentGeometryTest, ControlRectangleStartsFromTheBounds)
+TEST_F(ComponentGeometryTest, ControlRectangleStartsFromTheBoundsAndChildrenTrackMeanwhile)
 {
     BoxComponent* box = AddBox(model.Get(), 0, 0, 10, 20);
+    BoxComponent* child = AddBox(box, 2, 2, 4, 4);
+    box->UpdateRegion(); // a child's news alone would drop the box's own outline
     box->BeginControlHandleMode();
     EXPECT_EQ(box->GetControlRect(), (Rect { 0, 0, 10, 20 }));
+    EXPECT_TRUE(child->IsTracking());
+    EXPECT_FALSE(box->IsTracking());
+    box->SetControlRect(1, 1, 5, 5);
+    box->EndControlHandleMode();
+    EXPECT_FALSE(child->IsTracking());
+    box->BeginControlHandleMode(); // the rectangle stays for the next time
+    EXPECT_EQ(box->GetControlRect(), (Rect { 1, 1, 5, 5 }));
 }
 
 TEST_F(ComponentGeometryTest, PointsOfChildrenComeBackInTheParentsCoordinates)
