@@ -2,8 +2,15 @@
 #include "diagram/components/CDRgn.h"
 
 #include "diagram/core/CDLineProperties.h"
+#include "diagram/core/CGraphicsContext.h"
 #include "diagram/core/PropertyIds.h"
 #include "diagram/core/SmartPtr.h"
+
+#include "tests/diagram/components/BoxComponent.h"
+
+#include "platform/gdi/GdiDc.h"
+
+#include <QImage>
 
 #include <benchmark/benchmark.h>
 
@@ -123,5 +130,79 @@ void BM_SetValues10000Components(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kCount);
 }
 BENCHMARK(BM_SetValues10000Components);
+
+// A drawing of 100 groups of 100 boxes each, laid out in the grid; the regions are built.
+SmartPtr<CDComponent> MakeDrawing()
+{
+    SmartPtr<CDComponent> root(new CDComponent);
+    for (int row = 0; row < kGrid; ++row) {
+        auto* group = new CDComponent;
+        root->AppendChild(group);
+        for (int column = 0; column < kGrid; ++column) {
+            const int x = column * 50;
+            const int y = row * 50;
+            group->AppendChild(new componenttest::BoxComponent(x, y, x + 40, y + 40));
+        }
+    }
+    root->UpdateRegion();
+    return root;
+}
+
+// A mouse point over the whole drawing: every group's region and every box is tested.
+void BM_CollectHits10000Components(benchmark::State& state)
+{
+    const SmartPtr<CDComponent> drawing = MakeDrawing();
+    int step = 0;
+    Common::CCArray_T<CDComponent*> hits;
+    for (auto _ : state) {
+        hits.RemoveAll();
+        const int x = (step * 37) % (kGrid * 50);
+        const int y = (step * 53) % (kGrid * 50);
+        benchmark::DoNotOptimize(drawing->CollectHits({ x, y }, &hits, 3));
+        ++step;
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_CollectHits10000Components);
+
+// Moving the whole drawing: every region is rebuilt under the transforms on the stack.
+void BM_Translate10000Components(benchmark::State& state)
+{
+    const SmartPtr<CDComponent> drawing = MakeDrawing();
+    int step = 0;
+    for (auto _ : state) {
+        drawing->Translate(step % 2 == 0 ? 1 : -1, 0);
+        ++step;
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_Translate10000Components);
+
+// The normal and the tracking pass of the whole drawing on a 96 dpi image: pens, brushes
+// and the transform stack for every component; most boxes fall outside the image.
+template <bool kTracking>
+void BM_DrawPass10000Components(benchmark::State& state)
+{
+    const SmartPtr<CDComponent> drawing = MakeDrawing();
+    for (int i = 0; i < drawing->GetChildCount(); ++i) {
+        for (const SmartPtr<CDComponent>& box : drawing->GetChild(i)->GetChildren().Items())
+            box->AddShapeProperties();
+    }
+    QImage image(1000, 1000, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    platform::gdi::GdiDc dc(&image);
+    Common::CGraphicsContext context(&dc);
+    for (auto _ : state) {
+        if (kTracking)
+            drawing->DrawTracking(&context);
+        else
+            drawing->Draw(&context);
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_DrawPass10000Components<false>)->Name("BM_DrawNormalPass10000Components");
+BENCHMARK(BM_DrawPass10000Components<true>)->Name("BM_DrawTrackingPass10000Components");
 
 } // namespace

@@ -1,17 +1,24 @@
 #pragma once
 
+#include "diagram/components/CDRgn.h"
 #include "diagram/components/CDTransform.h"
 
 #include "diagram/core/CCArray_T.h"
+#include "diagram/core/CGDIObject.h"
 #include "diagram/core/CDProperty.h"
 #include "diagram/core/CMvcVisualComponent.h"
 #include "diagram/core/CPropertyContainer.h"
 #include "diagram/core/PropertyTable.h"
 #include "diagram/core/SmartPtr.h"
 
+#include <QPointF>
+#include <QSize>
 #include <QString>
 
+#include <QPen>
+
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -112,6 +119,154 @@ public:
     [[nodiscard]] CDTransform* GetTransform() const { return m_transform.get(); }
     void SetTransform(std::unique_ptr<CDTransform> transform) { m_transform = std::move(transform); }
 
+    // Geometry (CDComponent_Geometry.cpp). Each change starts from the identity when there
+    // is no transform and ends in UpdateRegion, which also recomputes the bounds.
+    // Copies the six numbers without updating the region.
+    void CopyTransform(const CDTransform& transform);
+    virtual void Translate(int dx, int dy);
+    // Adjusts a proposed move so that the moved body keeps to ConstrainPosition.
+    virtual bool ConstrainMove(int* dx, int* dy);
+    // A rotation about (cx, cy) in a box of that width and height (CDTransform::RotateAbout).
+    virtual void Rotate(int angle, float cx, float cy, int width, int height);
+    virtual bool ConstrainRotate(int* /*angle*/) { return true; }
+    // Scales about the anchor; factors of exactly 1 change no element but still update.
+    virtual void Scale(float sx, float sy, float ax, float ay);
+    // The same change to `transform` alone.
+    virtual bool ScaleTransform(CDTransform* transform, float sx, float sy, float ax, float ay) const;
+    // Scales the outline to that size, anchored at the handle of the outline's bounds.
+    virtual void ScaleToSize(QSize size, int handle);
+    // Adjusts the factors so that the scaled body keeps to ConstrainSize; true when the
+    // result also keeps to ConstrainPosition.
+    virtual bool ConstrainScale(float* sx, float* sy, float* ax, float* ay);
+    // Fits the outline into `rect`; an empty rectangle changes nothing.
+    virtual bool SetBounds(const Common::Rect& rect);
+    // Move the outline's top-left, or its centre, to (x, y).
+    void MoveTo(int x, int y);
+    void CenterAt(int x, int y);
+    // The allowed top-left and size of a proposed body rectangle; the base allows any.
+    [[nodiscard]] virtual QPoint ConstrainPosition(const Common::Rect& proposed) const;
+    [[nodiscard]] virtual QSize ConstrainSize(const Common::Rect& proposed) const;
+
+    // This thread's transform stack: the own transform (nothing, as a repeat of the top,
+    // without one), or those of all ancestors from the outermost to the parent, so that
+    // the top then maps as a drawing pass does on reaching this component.
+    virtual void PushTransform();
+    virtual void PopTransform();
+    void PushParentTransforms();
+    void PopParentTransforms();
+    // Composes the ancestors' transforms into `world` (parent first, root last).
+    void GetWorldTransform(CDTransform* world) const;
+    // The same with the own transform applied first; answers the own transform or null.
+    const CDTransform* GetOwnWorldTransform(CDTransform* world) const;
+    // The rotation on the drawing, in tenths of a degree.
+    [[nodiscard]] int GetWorldAngle() const;
+
+    // Handles: kinds of GetHandles and GetHandle.
+    static constexpr quint16 HANDLE_KIND_SELECTION = 0;
+    static constexpr quint16 HANDLE_KIND_VERTEX = 1;
+    static constexpr quint16 HANDLE_KIND_CONTROL_POINT = 2;
+    static constexpr quint16 HANDLE_KIND_CONTROL_RECT = 3;
+    // The anchor of a handle index (GetHandleAnchor) in the body's bounds, or the extent.
+    [[nodiscard]] virtual QPointF GetHandlePointF(int index) const;
+    [[nodiscard]] virtual QPoint GetHandlePoint(int index) const;
+    [[nodiscard]] virtual QPointF GetExtentHandlePointF(int index) const;
+    [[nodiscard]] virtual QPoint GetExtentHandlePoint(int index) const;
+    // Empties `points`, then fills it with the handles of that kind: the bounds' 8 anchors
+    // for selection and vertex handles (none in control-handle mode), the control
+    // rectangle's 8 anchors for the control rectangle in control-handle mode.
+    virtual void GetHandles(std::vector<QPoint>* points, quint16 kind) const;
+    // One of GetHandles' points; raises std::invalid_argument outside them.
+    [[nodiscard]] virtual QPoint GetHandle(int index, quint16 kind) const;
+    [[nodiscard]] virtual bool HasVertexHandles() const { return false; }
+    // Appends the children's points, mapped through the own transform into the parent.
+    virtual void GetPoints(std::vector<QPoint>* points) const;
+    // Edges included.
+    [[nodiscard]] bool IsPointInBounds(QPoint point) const;
+
+    // Control-handle mode: a second rectangle with its own handles while the controller
+    // edits it. Begin starts it from the bounds when the rectangle is empty; the rectangle
+    // is kept normalised and stays for the next time.
+    bool BeginControlHandleMode();
+    void EndControlHandleMode();
+    // While the mode is on the children draw as tracking outlines.
+    void SetControlHandleMode(bool on);
+    void SetControlRect(int left, int top, int right, int bottom);
+    [[nodiscard]] bool IsControlHandleMode() const { return m_controlHandleMode; }
+    [[nodiscard]] const Common::Rect& GetControlRect() const { return m_controlRect; }
+
+    // The bounds facet moves the children with the component, keeping their offsets.
+    QPoint SetOrigin(int x, int y) override;
+    QPoint OffsetBy(int dx, int dy) override;
+
+    // Drawing passes (CDComponent_Drawing.cpp). Each pass brackets its drawing with the
+    // own transform on the stack and a saved context state, so both are unchanged after
+    // it. A component that is not visible or whose layer is hidden draws in no pass.
+    // The normal pass: the kind's shape, then its text, which sets the text bounds.
+    void Draw(Common::CGraphicsContext* context) override;
+    // Pen, brush, font and modes of the pass in progress: a dotted not-xor outline while
+    // tracking, a dotted light grey one while plain, else the Line, Fill and Font values.
+    void PrepareDC(Common::CGraphicsContext* context) override;
+    void CleanupDC(Common::CGraphicsContext* context) override;
+    // The shape; the base draws its children with the normal pass.
+    virtual void OnDraw(Common::CGraphicsContext* context);
+    // Draws the text and answers its rectangle; the base draws none and answers the bounds.
+    virtual Common::Rect DrawText(Common::CGraphicsContext* context);
+    // The shape and text once more in the Shadow value's colour, under the normal pass.
+    virtual void DrawShadow(Common::CGraphicsContext* context);
+    virtual void PrepareShadowDC(Common::CGraphicsContext* context);
+    virtual void DrawShadowShape(Common::CGraphicsContext* context) { OnDraw(context); }
+    virtual void CleanupShadowDC(Common::CGraphicsContext* context);
+    [[nodiscard]] virtual bool HasVisibleShadow() const;
+    // The normal pass as a dotted not-xor outline of the subtree: drawn twice it leaves
+    // the pixels as they were.
+    virtual void DrawTracking(Common::CGraphicsContext* context);
+    // The normal pass as a light grey dotted outline of the subtree.
+    virtual void DrawPlain(Common::CGraphicsContext* context);
+    // On the component and its whole subtree; SetPlainFlag answers this one's previous flag.
+    void SetTrackingFlag(bool tracking);
+    bool SetPlainFlag(bool plain);
+    [[nodiscard]] bool IsTracking() const { return m_tracking; }
+    [[nodiscard]] bool IsPlain() const { return m_plain; }
+    [[nodiscard]] bool IsShadowPass() const { return m_shadowPass; }
+    // Clips both device contexts to the own outline; answers its bounds.
+    Common::Rect SelectClipRegion(Common::CGraphicsContext* context);
+    // Logical font heights and line widths for the context, down the subtree.
+    void RecalcFonts(Common::CGraphicsContext* context);
+    // The Line value's logical width; 0 without one.
+    [[nodiscard]] int GetLineWidth() const;
+
+    // Hit regions (CDComponent_Region.cpp): the own polygons in drawing coordinates
+    // followed by the children's; bounds, extent and text bounds follow every rebuild.
+    // Appends the hit components to `hits`, parents before children; only this component
+    // is tested with `tolerance`, its descendants with 0. Answers how many were added.
+    virtual int CollectHits(QPoint point, Common::CCArray_T<CDComponent*>* hits, int tolerance);
+    [[nodiscard]] virtual CDComponent* GetHitTarget() { return this; }
+    [[nodiscard]] const CDRgn& GetRegion() const { return m_region; }
+    // The kind's outline in the parent's coordinates, made fresh; empty for the base.
+    virtual CDRgn* GetRegionCopy(CDRgn* region) const;
+    // Rebuilds with the ancestors' transforms on the stack, tells the parent when
+    // `notify`, and copies the result into `region`.
+    virtual CDRgn* RecalcRegion(CDRgn* region, bool notify);
+    // The own polygons, mapped through the stack's top; none for the base.
+    virtual void BuildRegion(CDRgn* region);
+    // Gathers the children's stored regions again (the own polygons are not rebuilt) and
+    // passes the news up.
+    virtual void OnChildRegionChanged(CDComponent* child);
+    // Expects the ancestors' transforms on the stack.
+    virtual const CDRgn& RebuildRegion();
+    [[nodiscard]] virtual const CDRgn& GetBodyRegion() const { return m_region; }
+    [[nodiscard]] Common::Rect GetRegionBounds() const { return GetBodyRegion().GetBounds(); }
+    [[nodiscard]] const Common::Rect& GetExtent() const { return m_extent; }
+    // The text bounds, or the bounds while they are empty; and the same before the last
+    // rebuild.
+    [[nodiscard]] virtual Common::Rect GetTextBounds() const;
+    [[nodiscard]] virtual Common::Rect GetPreviousBounds() const;
+    [[nodiscard]] virtual Common::Rect GetOwnRegionBounds() const { return {}; }
+    virtual void UpdateRegion();
+    // The deepest component under `point` whose caption may be edited, or null; `context`
+    // is handed down unchanged.
+    virtual CDComponent* HitTestChild(void* context, QPoint point);
+
     // Property values (the value lists are shared through the property cache, so a change
     // always replaces the stored value with another one).
     // The first value answering `id` (its own id or a sub-id), else with `inherit` the
@@ -195,6 +350,22 @@ private:
     int m_id = 0;
     int m_zIndex = 0;
     std::unique_ptr<CDTransform> m_transform;
+    CDRgn m_region;
+    Common::Rect m_extent;
+    Common::Rect m_previousBounds;
+    Common::Rect m_textBounds;
+    Common::Rect m_previousTextBounds;
+    bool m_controlHandleMode = false;
+    bool m_tracking = false;
+    bool m_plain = false;
+    bool m_shadowPass = false;
+    Common::CGDIPen m_passPen;
+    Common::CGDIPen m_savedPen; // not owned: the pen the pass pen replaced
+    Common::CGDIFont m_passFont;
+    // The Line value's anti-aliased pen in the shadow's colour: the value's own pen is
+    // shared with other components, so it is never recoloured.
+    std::optional<QPen> m_shadowPen;
+    Common::Rect m_controlRect;
     CDComponent* m_parent = nullptr; // not a reference: the parent holds the child
     Children m_children;
     std::vector<SmartPtr<CDProperty>> m_properties;

@@ -76,16 +76,7 @@ CDPolygonRgn::CDPolygonRgn(const CDPolygonRgn& other, const CDTransform* transfo
 
 void CDPolygonRgn::RecomputeBounds()
 {
-    m_bounds = {};
-    if (m_points.empty())
-        return;
-    m_bounds = { m_points[0].x(), m_points[0].y(), m_points[0].x(), m_points[0].y() };
-    for (const QPoint& p : m_points) {
-        m_bounds.left = std::min(m_bounds.left, p.x());
-        m_bounds.top = std::min(m_bounds.top, p.y());
-        m_bounds.right = std::max(m_bounds.right, p.x());
-        m_bounds.bottom = std::max(m_bounds.bottom, p.y());
-    }
+    m_bounds = GetPointsBounds(m_points.data(), int(m_points.size()));
 }
 
 int CDPolygonRgn::HitTest(int tolerance, int x, int y) const

@@ -1,0 +1,249 @@
+#include "diagram/components/CDComponent.h"
+
+#include "diagram/core/CDFillProperties.h"
+#include "diagram/core/CDFontProperties.h"
+#include "diagram/core/CDLineProperties.h"
+#include "diagram/core/CDShadowProperties.h"
+#include "diagram/core/CGraphicsContext.h"
+#include "diagram/core/IPropertyContainer.h"
+#include "diagram/core/PropertyIds.h"
+#include "diagram/core/ThemeColors.h"
+
+#include <QPainterPath>
+#include <QPolygon>
+
+#include <memory>
+
+using namespace Common;
+namespace gdi = platform::gdi;
+
+namespace {
+
+constexpr gdi::COLORREF kPlainColor = 0xC0C0C0;
+constexpr int kLastTransparentFillStyle = 16;
+
+template <class Value>
+const Value* FindValue(const CDComponent& component, int id)
+{
+    return dynamic_cast<const Value*>(component.FindProperty(id, false));
+}
+
+// The pen, both contexts at once when they are the same.
+void SelectPen(CGraphicsContext* context, const CGDIPen& pen, CGDIPen* previous)
+{
+    CGDIPen old = context->SelectObject(pen);
+    if (previous != nullptr)
+        *previous = std::move(old);
+}
+
+gdi::COLORREF ResolveColor(const CGraphicsContext* context, gdi::COLORREF color)
+{
+    return MapThemeColor(context->GetThemeIndex(), color);
+}
+
+} // namespace
+
+void CDComponent::Draw(CGraphicsContext* context)
+{
+    if (!IsComponentVisible(*this))
+        return;
+    PushTransform();
+    PrepareDC(context);
+    OnDraw(context);
+    if (!m_tracking && !m_plain)
+        m_textBounds = DrawText(context);
+    CleanupDC(context);
+    PopTransform();
+}
+
+void CDComponent::PrepareDC(CGraphicsContext* context)
+{
+    context->SaveDC();
+    if (m_tracking || m_plain) {
+        m_passPen = CGDIPen(gdi::PS_DOT, 0, m_tracking ? 0 : kPlainColor);
+        SelectPen(context, m_passPen, &m_savedPen);
+        context->SelectStockObject(gdi::NULL_BRUSH);
+        if (m_tracking)
+            context->SetROP2(gdi::R2_NOTXORPEN);
+        context->SetBkMode(gdi::TRANSPARENT);
+        return;
+    }
+    if (const auto* line = FindValue<CDLineProperties>(*this, PROP_LINE)) {
+        context->SelectObject(CGDIPen(line->GetPen(context), false));
+        context->SetBkMode(gdi::TRANSPARENT);
+        context->SetLinePen(line->GetGdiPlusPen(context));
+    }
+    if (const auto* fill = FindValue<CDFillProperties>(*this, PROP_FILL)) {
+        context->SelectObject(CGDIBrush(fill->GetBrush(context), false));
+        const int style = fill->GetFillStyle();
+        const bool transparent = style == 0 || (style >= 2 && style <= kLastTransparentFillStyle);
+        context->SetBkMode(transparent ? gdi::TRANSPARENT : gdi::OPAQUE);
+        context->SetBkColor(ResolveColor(context, fill->GetGradientColor()));
+        QRect area(m_bounds.left, m_bounds.top, m_bounds.Width(), m_bounds.Height());
+        const CDFillBrush* brush = fill->GetGdiPlusBrush(context, area);
+        context->SetFillBrush(brush != nullptr ? &brush->brush : nullptr);
+    }
+    if (const auto* font = FindValue<CDFontProperties>(*this, PROP_FONT)) {
+        m_passFont = font->CreateFont();
+        context->SelectObject(m_passFont);
+    }
+    quint32 fontColor = 0;
+    if (GetDWordValue(PROP_FONT_COLOR, &fontColor))
+        context->SetTextColor(ResolveColor(context, fontColor));
+}
+
+void CDComponent::CleanupDC(CGraphicsContext* context)
+{
+    context->RestoreDC(-1);
+    context->SetLinePen(nullptr);
+    context->SetFillBrush(nullptr);
+    if (m_passPen.GetHandle() != 0) {
+        SelectPen(context, m_savedPen, nullptr);
+        m_savedPen = CGDIPen();
+        m_passPen = CGDIPen();
+    }
+    m_passFont = CGDIFont();
+}
+
+void CDComponent::OnDraw(CGraphicsContext* context)
+{
+    for (const SmartPtr<CDComponent>& child : m_children.Items())
+        child->Draw(context);
+}
+
+Rect CDComponent::DrawText(CGraphicsContext*)
+{
+    return m_bounds;
+}
+
+void CDComponent::DrawShadow(CGraphicsContext* context)
+{
+    if (!IsComponentVisible(*this) || !HasVisibleShadow() || m_tracking)
+        return;
+    PushTransform();
+    m_shadowPass = true;
+    PrepareShadowDC(context);
+    DrawShadowShape(context);
+    DrawText(context);
+    CleanupShadowDC(context);
+    m_shadowPass = false;
+    PopTransform();
+}
+
+void CDComponent::PrepareShadowDC(CGraphicsContext* context)
+{
+    context->SaveDC();
+    const auto* shadow = FindValue<CDShadowProperties>(*this, PROP_SHADOW);
+    if (shadow == nullptr) {
+        context->SetLinePen(nullptr);
+        context->SetFillBrush(nullptr);
+        return;
+    }
+    const gdi::COLORREF color = ResolveColor(context, shadow->GetShadowColor());
+    const int alpha = ((100 - shadow->GetShadowTransparency()) * 255 / 100) & 0xFF;
+    if (const auto* line = FindValue<CDLineProperties>(*this, PROP_LINE)) {
+        if (const QPen* pen = line->GetGdiPlusPen(context)) {
+            m_shadowPen = *pen;
+            m_shadowPen->setColor(QColor(gdi::GetRValue(color), gdi::GetGValue(color), gdi::GetBValue(color), alpha));
+            context->SetLinePen(&*m_shadowPen);
+        }
+    }
+    const auto* fill = FindValue<CDFillProperties>(*this, PROP_FILL);
+    context->SetFillBrush(fill != nullptr && fill->GetFillStyle() != 0 ? shadow->GetShadowBrush(*context) : nullptr);
+    if (const auto* font = FindValue<CDFontProperties>(*this, PROP_FONT)) {
+        m_passFont = font->CreateFont();
+        context->SelectObject(m_passFont);
+        context->SetTextColor(color);
+    }
+}
+
+void CDComponent::CleanupShadowDC(CGraphicsContext* context)
+{
+    context->RestoreDC(-1);
+    context->SetLinePen(nullptr);
+    context->SetFillBrush(nullptr);
+    m_shadowPen.reset();
+    m_passFont = CGDIFont();
+}
+
+bool CDComponent::HasVisibleShadow() const
+{
+    const auto* shadow = FindValue<CDShadowProperties>(*this, PROP_SHADOW);
+    return shadow != nullptr && shadow->GetShadowStyle() != 0 && !m_tracking && !m_plain;
+}
+
+void CDComponent::DrawTracking(CGraphicsContext* context)
+{
+    SetTrackingFlag(true);
+    Draw(context);
+    SetTrackingFlag(false);
+}
+
+void CDComponent::DrawPlain(CGraphicsContext* context)
+{
+    const bool previous = SetPlainFlag(true);
+    Draw(context);
+    SetPlainFlag(previous);
+}
+
+void CDComponent::SetTrackingFlag(bool tracking)
+{
+    m_tracking = tracking;
+    for (const SmartPtr<CDComponent>& child : m_children.Items())
+        child->SetTrackingFlag(tracking);
+}
+
+bool CDComponent::SetPlainFlag(bool plain)
+{
+    const bool previous = m_plain;
+    m_plain = plain;
+    for (const SmartPtr<CDComponent>& child : m_children.Items())
+        child->SetPlainFlag(plain);
+    return previous;
+}
+
+Rect CDComponent::SelectClipRegion(CGraphicsContext* context)
+{
+    CDRgn own;
+    BuildRegion(&own);
+    int mode = gdi::RGN_AND;
+    for (const CDPolygonRgn& polygon : own.GetPolygons()) {
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        path.addPolygon(QPolygonF(QPolygon(QList<QPoint>(polygon.GetPoints().begin(), polygon.GetPoints().end()))));
+        path.closeSubpath();
+        if (context->GetSafeHdc() != nullptr && context->GetSafeHdc() != context->GetAttribDC())
+            context->GetSafeHdc()->SelectClipPath(&path, mode);
+        if (context->GetAttribDC() != nullptr)
+            context->GetAttribDC()->SelectClipPath(&path, mode);
+        mode = gdi::RGN_OR;
+    }
+    return own.GetBounds();
+}
+
+void CDComponent::RecalcFonts(CGraphicsContext* context)
+{
+    // Copied first: replacing a value changes the list.
+    const std::vector<SmartPtr<CDProperty>> values = m_properties;
+    for (const SmartPtr<CDProperty>& value : values) {
+        if (const auto* font = dynamic_cast<const CDFontProperties*>(value.Get()); font && font->GetFontSize() > 0) {
+            const std::unique_ptr<CDProperty> copy(font->Clone());
+            // Sizes below 2 points are refused, so a 1-point font keeps its height.
+            static_cast<CDFontProperties&>(*copy).SetFontSize(font->GetFontSize(), context);
+            SetProperty(*copy);
+        } else if (const auto* line = dynamic_cast<const CDLineProperties*>(value.Get());
+                   line && line->GetLineWidth() > 0) {
+            const std::unique_ptr<CDProperty> copy(line->Clone());
+            static_cast<CDLineProperties&>(*copy).SetLineWidth(line->GetLineWidth(), context);
+            SetProperty(*copy);
+        }
+    }
+    for (const SmartPtr<CDComponent>& child : m_children.Items())
+        child->RecalcFonts(context);
+}
+
+int CDComponent::GetLineWidth() const
+{
+    const auto* line = FindValue<CDLineProperties>(*this, PROP_LINE);
+    return line != nullptr ? line->GetLogicalWidth() : 0;
+}
