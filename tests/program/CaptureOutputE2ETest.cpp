@@ -14,32 +14,29 @@
 
 namespace {
 
-using programtest::ProgramHome;
 using programtest::waitFor;
 using programtest::waitForEnd;
 
 // One-shot captures of the program binary and what they leave: the file, the status,
 // standard output and standard error.
-class CaptureOutputE2ETest : public testsupport::X11Test
+class CaptureOutputE2ETest : public programtest::ProgramTest
 {
 protected:
     void SetUp() override
     {
-        testsupport::X11Test::SetUp();
-        if (IsSkipped())
+        ProgramTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
             return;
-        ASSERT_TRUE(m_home.valid());
         // A home's first start shows the widget; the captures below are later starts.
         ASSERT_EQ(runToEnd({ QStringLiteral("-exit"), QStringLiteral("-nosplash") }), 0);
     }
 
-    int runToEnd(const QStringList& arguments)
+    int runToEnd(const QStringList& arguments) override
     {
-        m_last = m_home.start(arguments);
-        EXPECT_TRUE(waitForEnd(*m_last)) << arguments.join(u' ').toStdString();
+        const int status = ProgramTest::runToEnd(arguments);
         m_output = m_last->readAllStandardOutput();
         m_errors = m_last->readAllStandardError();
-        return m_last->exitStatus() == QProcess::NormalExit ? m_last->exitCode() : -1;
+        return status;
     }
 
     // A one-shot capture of the screen without shadow and pointer, so the file holds
@@ -70,8 +67,6 @@ protected:
         return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    ProgramHome m_home;
-    std::unique_ptr<QProcess> m_last;
     QByteArray m_output;
     QByteArray m_errors;
 };

@@ -34,17 +34,9 @@ using programtest::ProgramHome;
 using programtest::waitFor;
 using programtest::waitForEnd;
 
-class ProgramE2ETest : public testsupport::X11Test
+class ProgramE2ETest : public programtest::ProgramTest
 {
 protected:
-    void SetUp() override
-    {
-        testsupport::X11Test::SetUp();
-        if (IsSkipped())
-            return;
-        ASSERT_TRUE(m_home.valid());
-    }
-
     void TearDown() override
     {
         if (m_resident && m_resident->state() != QProcess::NotRunning) {
@@ -52,14 +44,6 @@ protected:
             if (!m_resident->waitForFinished(programtest::kDeadlineMs))
                 m_resident->kill();
         }
-    }
-
-    // Runs a start that is to end by itself; its exit status.
-    int runToEnd(const QStringList& arguments)
-    {
-        m_last = m_home.start(arguments);
-        EXPECT_TRUE(waitForEnd(*m_last)) << arguments.join(u' ').toStdString();
-        return m_last->exitStatus() == QProcess::NormalExit ? m_last->exitCode() : -1;
     }
 
     // Starts the resident instance and waits until it listens.
@@ -120,9 +104,7 @@ protected:
     // everything before: the hand-over is read after the events already queued.
     void handOver(const QStringList& arguments) { ASSERT_EQ(runToEnd(arguments), 0); }
 
-    ProgramHome m_home;
     std::unique_ptr<QProcess> m_resident;
-    std::unique_ptr<QProcess> m_last;
 };
 
 // What a window manager sends when the user closes a window from its frame.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/TestEnvironment.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -71,5 +73,29 @@ private:
 
 // Activates the window and types a key into it.
 void typeKeyInto(const QString& window, const QString& key);
+
+// The program binary in a fresh home on the test display, and its last start.
+class ProgramTest : public testsupport::X11Test
+{
+protected:
+    void SetUp() override
+    {
+        testsupport::X11Test::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(m_home.valid());
+    }
+
+    // Runs a start that is to end by itself; its exit status (-1 for a crash).
+    virtual int runToEnd(const QStringList& arguments)
+    {
+        m_last = m_home.start(arguments);
+        EXPECT_TRUE(waitForEnd(*m_last)) << arguments.join(u' ').toStdString();
+        return m_last->exitStatus() == QProcess::NormalExit ? m_last->exitCode() : -1;
+    }
+
+    ProgramHome m_home;
+    std::unique_ptr<QProcess> m_last;
+};
 
 } // namespace programtest
