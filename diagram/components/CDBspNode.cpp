@@ -121,12 +121,10 @@ void CDBspNode::Insert(CCArray_T<CDBspRect> entries, int minCell)
 
 void CDBspNode::Remove(const Rect& rect, const CDComponent* component)
 {
-    CCArray_T<CDBspRect> kept;
-    for (const CDBspRect& entry : m_entries.Items()) {
-        if (entry.component != component)
-            kept.Add(entry);
+    for (int i = m_entries.GetSize() - 1; i >= 0; --i) {
+        if (m_entries[i].component == component)
+            m_entries.RemoveAt(i);
     }
-    m_entries = std::move(kept);
     if (!m_low && !m_high)
         return;
     const BspSide side = Classify(rect);
