@@ -251,6 +251,29 @@ TEST(CDBspTreeTest, WithoutInitEveryOperationDoesNothing)
     EXPECT_EQ(AsSet(found), std::set<CDComponent*> { box });
 }
 
+// A child array may hold empty cells (an insertion past its end leaves them).
+TEST(CDBspTreeTest, AddingSkipsEmptyCells)
+{
+    Components components;
+    CDComponent* box = components.Add({ 10, 10, 20, 20 });
+    CCArray_T<CDComponent*> list;
+    list.InsertAt(2, box);
+    CDComponent::Children children;
+    children.InsertAt(1, box);
+    CDBspTree tree;
+    tree.Init(10, kCanvas);
+    tree.AddComponent(nullptr);
+    tree.AddComponents(list);
+    tree.AddComponents(children);
+    std::vector<Placed> all;
+    Walk(tree.GetRoot(), &all);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].entry, (CDBspRect { { 10, 10, 20, 20 }, box }));
+    EXPECT_EQ(all[1].entry, (CDBspRect { { 10, 10, 20, 20 }, box }));
+    tree.RemoveComponent(box);
+    EXPECT_EQ(tree.GetRoot()->GetLowChild(), nullptr);
+}
+
 // The root of 1000 x 600 splits at x = 500.
 TEST(CDBspTreeTest, StraddlingComponentIsStoredOnBothSidesAndFoundOnce)
 {
