@@ -192,6 +192,24 @@ void ExpectWellFormed(const CDBspNode* node, int minCell, bool isRoot)
 
 constexpr Rect kCanvas { 0, 0, 1000, 600 };
 
+// An index over the canvas kCanvas, 1000 x 600: its root splits at x = 500.
+class CDBspTreeTest : public testing::Test
+{
+protected:
+    CDBspTreeTest() { m_tree.Init(10, kCanvas); }
+
+    // A component with these bounds, entered in the index.
+    CDComponent* Indexed(const Rect& bounds)
+    {
+        CDComponent* component = m_components.Add(bounds);
+        m_tree.AddComponent(component);
+        return component;
+    }
+
+    Components m_components;
+    CDBspTree m_tree;
+};
+
 struct InitCase
 {
     const char* name;
@@ -220,7 +238,7 @@ const InitCase kInitCases[] = {
     { "the whole int range", 50, { kMin, kMin, kMax, kMax }, kMax, { kMin, kMin, kMax, kMax } },
 };
 
-TEST(CDBspTreeTest, InitTakesTheMinimumCellFromTheSmallerSide)
+TEST_F(CDBspTreeTest, InitTakesTheMinimumCellFromTheSmallerSide)
 {
     for (const InitCase& c : kInitCases) {
         SCOPED_TRACE(c.name);
@@ -233,7 +251,7 @@ TEST(CDBspTreeTest, InitTakesTheMinimumCellFromTheSmallerSide)
     }
 }
 
-TEST(CDBspTreeTest, WithoutInitEveryOperationDoesNothing)
+TEST_F(CDBspTreeTest, WithoutInitEveryOperationDoesNothing)
 {
     Components components;
     CDComponent* box = components.Add({ 10, 10, 20, 20 });
@@ -252,43 +270,34 @@ TEST(CDBspTreeTest, WithoutInitEveryOperationDoesNothing)
 }
 
 // A child array may hold empty cells (an insertion past its end leaves them).
-TEST(CDBspTreeTest, AddingSkipsEmptyCells)
+TEST_F(CDBspTreeTest, AddingSkipsEmptyCells)
 {
-    Components components;
-    CDComponent* box = components.Add({ 10, 10, 20, 20 });
+    CDComponent* box = m_components.Add({ 10, 10, 20, 20 });
     CCArray_T<CDComponent*> list;
     list.InsertAt(2, box);
     CDComponent::Children children;
     children.InsertAt(1, box);
-    CDBspTree tree;
-    tree.Init(10, kCanvas);
-    tree.AddComponent(nullptr);
-    tree.AddComponents(list);
-    tree.AddComponents(children);
+    m_tree.AddComponent(nullptr);
+    m_tree.AddComponents(list);
+    m_tree.AddComponents(children);
     std::vector<Placed> all;
-    Walk(tree.GetRoot(), &all);
+    Walk(m_tree.GetRoot(), &all);
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].entry, (CDBspRect { { 10, 10, 20, 20 }, box }));
     EXPECT_EQ(all[1].entry, (CDBspRect { { 10, 10, 20, 20 }, box }));
-    tree.RemoveComponent(box);
-    EXPECT_EQ(tree.GetRoot()->GetLowChild(), nullptr);
+    m_tree.RemoveComponent(box);
+    EXPECT_EQ(m_tree.GetRoot()->GetLowChild(), nullptr);
 }
 
-// The root of 1000 x 600 splits at x = 500.
-TEST(CDBspTreeTest, StraddlingComponentIsStoredOnBothSidesAndFoundOnce)
+TEST_F(CDBspTreeTest, StraddlingComponentIsStoredOnBothSidesAndFoundOnce)
 {
-    Components components;
-    CDComponent* across = components.Add({ 400, 100, 600, 200 });
-    CDComponent* backwards = components.Add({ 600, 400, 400, 300 });
-    CDBspTree tree;
-    tree.Init(10, kCanvas);
-    tree.AddComponent(across);
-    tree.AddComponent(backwards);
+    CDComponent* across = Indexed({ 400, 100, 600, 200 });
+    CDComponent* backwards = Indexed({ 600, 400, 400, 300 });
 
     for (CDComponent* component : { across, backwards }) {
         bool low = false;
         bool high = false;
-        for (const Placed& piece : EntriesOf(tree, component)) {
+        for (const Placed& piece : EntriesOf(m_tree, component)) {
             const Rect r = Normalised(piece.entry.rect);
             EXPECT_TRUE(r.right <= 500 || r.left >= 500) << "a piece still crosses the root's line";
             low = low || r.right <= 500;
@@ -296,14 +305,14 @@ TEST(CDBspTreeTest, StraddlingComponentIsStoredOnBothSidesAndFoundOnce)
         }
         EXPECT_TRUE(low && high);
     }
-    EXPECT_EQ(FindAt(tree, 0, 450, 150), std::set<CDComponent*> { across });
-    EXPECT_EQ(FindAt(tree, 0, 550, 150), std::set<CDComponent*> { across });
-    EXPECT_EQ(FindAt(tree, 0, 450, 350), std::set<CDComponent*> { backwards });
-    EXPECT_EQ(FindAt(tree, 0, 550, 350), std::set<CDComponent*> { backwards });
-    EXPECT_EQ(FindAt(tree, 0, 500, 200), std::set<CDComponent*> { across });
+    EXPECT_EQ(FindAt(m_tree, 0, 450, 150), std::set<CDComponent*> { across });
+    EXPECT_EQ(FindAt(m_tree, 0, 550, 150), std::set<CDComponent*> { across });
+    EXPECT_EQ(FindAt(m_tree, 0, 450, 350), std::set<CDComponent*> { backwards });
+    EXPECT_EQ(FindAt(m_tree, 0, 550, 350), std::set<CDComponent*> { backwards });
+    EXPECT_EQ(FindAt(m_tree, 0, 500, 200), std::set<CDComponent*> { across });
     CCArray_T<CDComponent*> all;
     BspResultSet results;
-    tree.GetRoot()->QueryRect(&results, kCanvas);
+    m_tree.GetRoot()->QueryRect(&results, kCanvas);
     CDBspTree::CopyResults(results, &all);
     EXPECT_EQ(all.GetSize(), 2);
     EXPECT_EQ(AsSet(all), (std::set<CDComponent*> { across, backwards }));
@@ -311,50 +320,41 @@ TEST(CDBspTreeTest, StraddlingComponentIsStoredOnBothSidesAndFoundOnce)
 
 // The root splits at x = 500; its low half (500 x 600) at y = 300; that quarter
 // (500 x 300) at x = 250.
-TEST(CDBspTreeTest, EntryWithNoExtentOnALineStaysInThatInnerNode)
+TEST_F(CDBspTreeTest, EntryWithNoExtentOnALineStaysInThatInnerNode)
 {
-    Components components;
-    CDComponent* onRootLine = components.Add({ 500, 100, 500, 200 });
-    CDComponent* pointOnRootLine = components.Add({ 500, 450, 500, 450 });
-    CDComponent* onDeeperLine = components.Add({ 250, 10, 250, 20 });
-    CDBspTree tree;
-    tree.Init(10, kCanvas);
-    tree.AddComponent(onRootLine);
-    tree.AddComponent(pointOnRootLine);
-    tree.AddComponent(onDeeperLine);
+    CDComponent* onRootLine = Indexed({ 500, 100, 500, 200 });
+    CDComponent* pointOnRootLine = Indexed({ 500, 450, 500, 450 });
+    CDComponent* onDeeperLine = Indexed({ 250, 10, 250, 20 });
 
-    const CDBspNode* root = tree.GetRoot();
+    const CDBspNode* root = m_tree.GetRoot();
     ASSERT_EQ(root->GetEntries().GetSize(), 2);
     EXPECT_EQ(root->GetEntries()[0].component, onRootLine);
     EXPECT_EQ(root->GetEntries()[1].component, pointOnRootLine);
-    const std::vector<Placed> deeper = EntriesOf(tree, onDeeperLine);
+    const std::vector<Placed> deeper = EntriesOf(m_tree, onDeeperLine);
     ASSERT_EQ(deeper.size(), 1u);
     EXPECT_EQ(deeper[0].node->GetRect(), (Rect { 0, 0, 500, 300 }));
     EXPECT_EQ(deeper[0].entry.rect, (Rect { 250, 10, 250, 20 }));
-    EXPECT_EQ(FindAt(tree, 0, 500, 150), std::set<CDComponent*> { onRootLine });
-    EXPECT_EQ(FindAt(tree, 0, 250, 15), std::set<CDComponent*> { onDeeperLine });
+    EXPECT_EQ(FindAt(m_tree, 0, 500, 150), std::set<CDComponent*> { onRootLine });
+    EXPECT_EQ(FindAt(m_tree, 0, 250, 15), std::set<CDComponent*> { onDeeperLine });
 }
 
-TEST(CDBspTreeTest, FindWithoutToleranceOnASharedEdgeAnswersBoth)
+TEST_F(CDBspTreeTest, FindWithoutToleranceOnASharedEdgeAnswersBoth)
 {
-    Components components;
-    CDComponent* left = components.Add({ 100, 100, 200, 200 });
-    CDComponent* right = components.Add({ 200, 100, 300, 200 });
+    CDComponent* left = m_components.Add({ 100, 100, 200, 200 });
+    CDComponent* right = m_components.Add({ 200, 100, 300, 200 });
     // These two share the root's line.
-    CDComponent* beforeLine = components.Add({ 400, 300, 500, 400 });
-    CDComponent* afterLine = components.Add({ 500, 300, 600, 400 });
-    CDBspTree tree;
-    tree.Init(10, kCanvas);
+    CDComponent* beforeLine = m_components.Add({ 400, 300, 500, 400 });
+    CDComponent* afterLine = m_components.Add({ 500, 300, 600, 400 });
     CCArray_T<CDComponent*> all;
-    for (CDComponent* component : components.All())
+    for (CDComponent* component : m_components.All())
         all.Add(component);
-    tree.AddComponents(all);
+    m_tree.AddComponents(all);
 
-    EXPECT_EQ(FindAt(tree, 0, 200, 150), (std::set<CDComponent*> { left, right }));
-    EXPECT_EQ(FindAt(tree, 0, 200, 100), (std::set<CDComponent*> { left, right }));
-    EXPECT_EQ(FindAt(tree, 0, 500, 350), (std::set<CDComponent*> { beforeLine, afterLine }));
-    EXPECT_EQ(FindAt(tree, 0, 150, 150), std::set<CDComponent*> { left });
-    EXPECT_EQ(FindAt(tree, 0, 150, 201), std::set<CDComponent*> {});
+    EXPECT_EQ(FindAt(m_tree, 0, 200, 150), (std::set<CDComponent*> { left, right }));
+    EXPECT_EQ(FindAt(m_tree, 0, 200, 100), (std::set<CDComponent*> { left, right }));
+    EXPECT_EQ(FindAt(m_tree, 0, 500, 350), (std::set<CDComponent*> { beforeLine, afterLine }));
+    EXPECT_EQ(FindAt(m_tree, 0, 150, 150), std::set<CDComponent*> { left });
+    EXPECT_EQ(FindAt(m_tree, 0, 150, 201), std::set<CDComponent*> {});
 }
 
 struct ToleranceCase
@@ -379,122 +379,98 @@ constexpr ToleranceCase kToleranceCases[] = {
     { "inside", 5, 150, 150, true },
 };
 
-TEST(CDBspTreeTest, ToleranceSquareFindsWhatItTouchesOnEverySide)
+TEST_F(CDBspTreeTest, ToleranceSquareFindsWhatItTouchesOnEverySide)
 {
-    Components components;
-    CDComponent* box = components.Add({ 100, 100, 200, 200 });
-    CDBspTree tree;
-    tree.Init(10, kCanvas);
-    tree.AddComponent(box);
+    CDComponent* box = Indexed({ 100, 100, 200, 200 });
     for (const ToleranceCase& c : kToleranceCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FindAt(tree, c.tolerance, c.x, c.y).contains(box), c.found);
+        EXPECT_EQ(FindAt(m_tree, c.tolerance, c.x, c.y).contains(box), c.found);
     }
 }
 
 // A query rectangle that only reaches a split line still meets what starts on the other
 // side of it, and one with no extent on the line meets what lies on either side.
-TEST(CDBspTreeTest, RectangleEndingOnALineMeetsWhatStartsThere)
+TEST_F(CDBspTreeTest, RectangleEndingOnALineMeetsWhatStartsThere)
 {
-    Components components;
-    CDComponent* before = components.Add({ 400, 100, 500, 200 });
-    CDComponent* after = components.Add({ 500, 100, 600, 200 });
-    CDBspTree tree;
-    tree.Init(10, kCanvas);
-    tree.AddComponent(before);
-    tree.AddComponent(after);
+    CDComponent* before = Indexed({ 400, 100, 500, 200 });
+    CDComponent* after = Indexed({ 500, 100, 600, 200 });
 
-    EXPECT_EQ(InRect(tree, { 450, 150, 500, 160 }), (std::set<CDComponent*> { before, after }));
-    EXPECT_EQ(InRect(tree, { 550, 150, 500, 160 }), (std::set<CDComponent*> { before, after }));
-    EXPECT_EQ(InRect(tree, { 500, 150, 500, 150 }), (std::set<CDComponent*> { before, after }));
-    EXPECT_EQ(FindAt(tree, 5, 495, 150), (std::set<CDComponent*> { before, after }));
-    EXPECT_EQ(FindAt(tree, 5, 394, 150), std::set<CDComponent*> {});
+    EXPECT_EQ(InRect(m_tree, { 450, 150, 500, 160 }), (std::set<CDComponent*> { before, after }));
+    EXPECT_EQ(InRect(m_tree, { 550, 150, 500, 160 }), (std::set<CDComponent*> { before, after }));
+    EXPECT_EQ(InRect(m_tree, { 500, 150, 500, 150 }), (std::set<CDComponent*> { before, after }));
+    EXPECT_EQ(FindAt(m_tree, 5, 495, 150), (std::set<CDComponent*> { before, after }));
+    EXPECT_EQ(FindAt(m_tree, 5, 394, 150), std::set<CDComponent*> {});
 }
 
-TEST(CDBspTreeTest, EnclosedLeavesOutOverhangingText)
+TEST_F(CDBspTreeTest, EnclosedLeavesOutOverhangingText)
 {
-    Components components;
-    CDComponent* plain = components.Add({ 300, 100, 400, 150 });
+    CDComponent* plain = Indexed({ 300, 100, 400, 150 });
     SmartPtr<CDComponent> labelled(new TextComponent({ 90, 100, 210, 150 }));
     PlaceAt(labelled.Get(), { 100, 100, 200, 150 });
-    CDBspTree tree;
-    tree.Init(10, kCanvas);
-    tree.AddComponent(plain);
-    tree.AddComponent(labelled.Get());
+    m_tree.AddComponent(labelled.Get());
 
-    EXPECT_EQ(Enclosed(tree, { 95, 95, 205, 155 }), std::set<CDComponent*> {});
-    EXPECT_EQ(Enclosed(tree, { 90, 100, 210, 150 }), std::set<CDComponent*> { labelled.Get() });
-    EXPECT_EQ(Enclosed(tree, { 410, 160, 80, 90 }), (std::set<CDComponent*> { labelled.Get(), plain }));
-    EXPECT_EQ(Enclosed(tree, { 300, 100, 399, 150 }), std::set<CDComponent*> {});
+    EXPECT_EQ(Enclosed(m_tree, { 95, 95, 205, 155 }), std::set<CDComponent*> {});
+    EXPECT_EQ(Enclosed(m_tree, { 90, 100, 210, 150 }), std::set<CDComponent*> { labelled.Get() });
+    EXPECT_EQ(Enclosed(m_tree, { 410, 160, 80, 90 }), (std::set<CDComponent*> { labelled.Get(), plain }));
+    EXPECT_EQ(Enclosed(m_tree, { 300, 100, 399, 150 }), std::set<CDComponent*> {});
+    m_tree.RemoveComponent(labelled.Get());
 }
 
-// The structure left after removing A equals the one that holding B alone gives.
-TEST(CDBspTreeTest, RemovalDeletesEveryPieceAndPrunesEmptyChildren)
+// Removing the wide one leaves the same cells and entries as indexing the small one alone.
+TEST_F(CDBspTreeTest, RemovalDeletesEveryPieceAndPrunesEmptyChildren)
 {
-    Components components;
-    CDComponent* wide = components.Add({ -50, 20, 1050, 580 });
-    CDComponent* small = components.Add({ 20, 20, 30, 30 });
-    CDBspTree tree;
-    tree.Init(10, kCanvas);
-    tree.AddComponent(wide);
-    ASSERT_GT(EntriesOf(tree, wide).size(), 100u);
-    tree.RemoveComponent(wide);
-    EXPECT_TRUE(tree.GetRoot()->GetEntries().IsEmpty());
-    EXPECT_EQ(tree.GetRoot()->GetLowChild(), nullptr);
-    EXPECT_EQ(tree.GetRoot()->GetHighChild(), nullptr);
+    CDComponent* wide = Indexed({ -50, 20, 1050, 580 });
+    CDComponent* small = m_components.Add({ 20, 20, 30, 30 });
+    ASSERT_GT(EntriesOf(m_tree, wide).size(), 100u);
+    m_tree.RemoveComponent(wide);
+    EXPECT_TRUE(m_tree.GetRoot()->GetEntries().IsEmpty());
+    EXPECT_EQ(m_tree.GetRoot()->GetLowChild(), nullptr);
+    EXPECT_EQ(m_tree.GetRoot()->GetHighChild(), nullptr);
 
     CDBspTree alone;
     alone.Init(10, kCanvas);
     alone.AddComponent(small);
-    tree.AddComponent(small);
-    tree.AddComponent(wide);
-    tree.RemoveComponent(wide);
+    m_tree.AddComponent(small);
+    m_tree.AddComponent(wide);
+    m_tree.RemoveComponent(wide);
     std::vector<Placed> left;
     std::vector<Placed> expected;
-    Walk(tree.GetRoot(), &left);
+    Walk(m_tree.GetRoot(), &left);
     Walk(alone.GetRoot(), &expected);
     ASSERT_EQ(left.size(), expected.size());
     for (size_t i = 0; i < left.size(); ++i) {
         EXPECT_EQ(left[i].node->GetRect(), expected[i].node->GetRect());
         EXPECT_EQ(left[i].entry, expected[i].entry);
     }
-    ExpectWellFormed(tree.GetRoot(), tree.GetMinCellSize(), true);
+    ExpectWellFormed(m_tree.GetRoot(), m_tree.GetMinCellSize(), true);
 }
 
 // A parent's bounds follow its children without the index being told, so removal cannot
 // go by the present bounds.
-TEST(CDBspTreeTest, RemovalFindsEntriesAfterTheBoundsChanged)
+TEST_F(CDBspTreeTest, RemovalFindsEntriesAfterTheBoundsChanged)
 {
-    Components components;
-    CDComponent* moved = components.Add({ 400, 100, 600, 200 });
-    CDBspTree tree;
-    tree.Init(10, kCanvas);
-    tree.AddComponent(moved);
-    tree.AddComponent(moved);
+    CDComponent* moved = Indexed({ 400, 100, 600, 200 });
+    m_tree.AddComponent(moved);
     PlaceAt(moved, { 10, 500, 20, 510 });
-    tree.RemoveComponent(moved);
-    EXPECT_TRUE(EntriesOf(tree, moved).empty());
-    EXPECT_EQ(tree.GetRoot()->GetLowChild(), nullptr);
-    EXPECT_EQ(tree.GetRoot()->GetHighChild(), nullptr);
-    components.Drop(moved);
-    EXPECT_EQ(FindAt(tree, 0, 450, 150), std::set<CDComponent*> {});
-    EXPECT_EQ(FindAt(tree, 5, 15, 505), std::set<CDComponent*> {});
+    m_tree.RemoveComponent(moved);
+    EXPECT_TRUE(EntriesOf(m_tree, moved).empty());
+    EXPECT_EQ(m_tree.GetRoot()->GetLowChild(), nullptr);
+    EXPECT_EQ(m_tree.GetRoot()->GetHighChild(), nullptr);
+    m_components.Drop(moved);
+    EXPECT_EQ(FindAt(m_tree, 0, 450, 150), std::set<CDComponent*> {});
+    EXPECT_EQ(FindAt(m_tree, 5, 15, 505), std::set<CDComponent*> {});
 }
 
-TEST(CDBspTreeTest, InitDropsTheEntriesOfTheOldCanvas)
+TEST_F(CDBspTreeTest, InitDropsTheEntriesOfTheOldCanvas)
 {
-    Components components;
-    CDComponent* box = components.Add({ 100, 100, 200, 200 });
-    CDBspTree tree;
-    tree.Init(10, kCanvas);
-    tree.AddComponent(box);
-    tree.Init(10, { 50, 50, 350, 250 });
-    EXPECT_EQ(tree.GetMinCellSize(), 20);
-    EXPECT_TRUE(EntriesOf(tree, box).empty());
-    EXPECT_EQ(FindAt(tree, 0, 150, 150), std::set<CDComponent*> {});
-    tree.RemoveComponent(box);
-    tree.AddComponent(box);
-    EXPECT_EQ(FindAt(tree, 0, 150, 150), std::set<CDComponent*> { box });
+    CDComponent* box = Indexed({ 100, 100, 200, 200 });
+    m_tree.Init(10, { 50, 50, 350, 250 });
+    EXPECT_EQ(m_tree.GetMinCellSize(), 20);
+    EXPECT_TRUE(EntriesOf(m_tree, box).empty());
+    EXPECT_EQ(FindAt(m_tree, 0, 150, 150), std::set<CDComponent*> {});
+    m_tree.RemoveComponent(box);
+    m_tree.AddComponent(box);
+    EXPECT_EQ(FindAt(m_tree, 0, 150, 150), std::set<CDComponent*> { box });
 }
 
 // Random rectangles of every sort, against a scan of all of them: boxes on and off the
@@ -582,7 +558,7 @@ void ExpectAgreesWithAScan(
     }
 }
 
-TEST(CDBspTreeTest, QueriesAgreeWithAScanThroughAddsMovesRemovalsAndNewCanvases)
+TEST_F(CDBspTreeTest, QueriesAgreeWithAScanThroughAddsMovesRemovalsAndNewCanvases)
 {
     RandomRects random(20261217);
     Components components;
