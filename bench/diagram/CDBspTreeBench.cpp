@@ -72,7 +72,7 @@ Rect NormalisedBounds(const CDComponent* component)
     return bounds;
 }
 
-// The same three answers without an index: every component tested.
+// The same answers without an index: every component tested.
 void ScanPoint(const CCArray_T<SmartPtr<CDComponent>>& components, QPoint point, CCArray_T<CDComponent*>* found)
 {
     found->RemoveAll();
@@ -83,24 +83,14 @@ void ScanPoint(const CCArray_T<SmartPtr<CDComponent>>& components, QPoint point,
     }
 }
 
-void ScanRect(const CCArray_T<SmartPtr<CDComponent>>& components, const Rect& area, CCArray_T<CDComponent*>* found)
+bool Meets(const Rect& b, const Rect& area)
 {
-    found->RemoveAll();
-    for (const SmartPtr<CDComponent>& component : components.Items()) {
-        const Rect b = NormalisedBounds(component.Get());
-        if (b.left <= area.right && area.left <= b.right && b.top <= area.bottom && area.top <= b.bottom)
-            found->Add(component.Get());
-    }
+    return b.left <= area.right && area.left <= b.right && b.top <= area.bottom && area.top <= b.bottom;
 }
 
-void ScanEnclosed(const CCArray_T<SmartPtr<CDComponent>>& components, const Rect& area, CCArray_T<CDComponent*>* found)
+bool LiesInside(const Rect& b, const Rect& area)
 {
-    found->RemoveAll();
-    for (const SmartPtr<CDComponent>& component : components.Items()) {
-        const Rect b = NormalisedBounds(component.Get());
-        if (area.left <= b.left && b.right <= area.right && area.top <= b.top && b.bottom <= area.bottom)
-            found->Add(component.Get());
-    }
+    return area.left <= b.left && b.right <= area.right && area.top <= b.top && b.bottom <= area.bottom;
 }
 
 void BM_IndexFindAtPoint(benchmark::State& state)
@@ -128,57 +118,39 @@ void BM_ScanFindAtPoint(benchmark::State& state)
 }
 BENCHMARK(BM_ScanFindAtPoint);
 
-void BM_IndexQueryRect(benchmark::State& state)
+// A rubber band or a repaint of part of the view: who meets the area, or lies in it.
+template <void (CDBspNode::*Query)(BspResultSet*, const Rect&) const> void BM_IndexArea(benchmark::State& state)
 {
     Indexed indexed;
     CCArray_T<CDComponent*> found;
     int step = 0;
     for (auto _ : state) {
         BspResultSet results;
-        indexed.tree.GetRoot()->QueryRect(&results, AreaOf(step++));
+        (indexed.tree.GetRoot()->*Query)(&results, AreaOf(step++));
         CDBspTree::CopyResults(results, &found);
         benchmark::DoNotOptimize(found.GetSize());
     }
 }
-BENCHMARK(BM_IndexQueryRect);
+BENCHMARK(BM_IndexArea<&CDBspNode::QueryRect>)->Name("BM_IndexQueryRect");
+BENCHMARK(BM_IndexArea<&CDBspNode::QueryEnclosed>)->Name("BM_IndexQueryEnclosed");
 
-void BM_ScanQueryRect(benchmark::State& state)
+template <bool (*Accept)(const Rect&, const Rect&)> void BM_ScanArea(benchmark::State& state)
 {
     const CCArray_T<SmartPtr<CDComponent>> components = MakeComponents();
     CCArray_T<CDComponent*> found;
     int step = 0;
     for (auto _ : state) {
-        ScanRect(components, AreaOf(step++), &found);
+        const Rect area = AreaOf(step++);
+        found.RemoveAll();
+        for (const SmartPtr<CDComponent>& component : components.Items()) {
+            if (Accept(NormalisedBounds(component.Get()), area))
+                found.Add(component.Get());
+        }
         benchmark::DoNotOptimize(found.GetSize());
     }
 }
-BENCHMARK(BM_ScanQueryRect);
-
-void BM_IndexQueryEnclosed(benchmark::State& state)
-{
-    Indexed indexed;
-    CCArray_T<CDComponent*> found;
-    int step = 0;
-    for (auto _ : state) {
-        BspResultSet results;
-        indexed.tree.GetRoot()->QueryEnclosed(&results, AreaOf(step++));
-        CDBspTree::CopyResults(results, &found);
-        benchmark::DoNotOptimize(found.GetSize());
-    }
-}
-BENCHMARK(BM_IndexQueryEnclosed);
-
-void BM_ScanQueryEnclosed(benchmark::State& state)
-{
-    const CCArray_T<SmartPtr<CDComponent>> components = MakeComponents();
-    CCArray_T<CDComponent*> found;
-    int step = 0;
-    for (auto _ : state) {
-        ScanEnclosed(components, AreaOf(step++), &found);
-        benchmark::DoNotOptimize(found.GetSize());
-    }
-}
-BENCHMARK(BM_ScanQueryEnclosed);
+BENCHMARK(BM_ScanArea<Meets>)->Name("BM_ScanQueryRect");
+BENCHMARK(BM_ScanArea<LiesInside>)->Name("BM_ScanQueryEnclosed");
 
 // A new drawing: a fresh root over the canvas and every component entered at once.
 void BM_IndexFill10000(benchmark::State& state)
