@@ -25,6 +25,8 @@ qint64 HeightOf(const Rect& rect)
     return qint64(rect.bottom) - rect.top;
 }
 
+// Edges included on every side alike, as for a point on an edge: rectangles that only
+// touch meet.
 bool Meets(const Rect& bounds, const Rect& area)
 {
     return bounds.left <= area.right && area.left <= bounds.right && bounds.top <= area.bottom

@@ -25,8 +25,11 @@ namespace {
 // would leave them, but without one.
 void PlaceAt(CDComponent* component, const Rect& bounds)
 {
-    component->SetOrigin(bounds.left, bounds.top);
+    // Sized at the origin first: setting the size reads the old one, which overflows int
+    // between a far origin and the old right edge.
+    component->SetOrigin(0, 0);
     component->SetSize(bounds.right - bounds.left, bounds.bottom - bounds.top);
+    component->OffsetBy(bounds.left, bounds.top);
 }
 
 // A component whose text reaches beyond its bounds.
@@ -459,6 +462,20 @@ TEST_F(CDBspTreeTest, RemovalFindsEntriesAfterTheBoundsChanged)
     m_components.Drop(moved);
     EXPECT_EQ(FindAt(m_tree, 0, 450, 150), std::set<CDComponent*> {});
     EXPECT_EQ(FindAt(m_tree, 5, 15, 505), std::set<CDComponent*> {});
+}
+
+// A tolerance square around a point near the int limits reaches past them.
+TEST_F(CDBspTreeTest, FindNearTheIntLimitsStaysDefined)
+{
+    CDComponent* high = m_components.Add({ kMax - 20, kMax - 20, kMax, kMax });
+    CDComponent* low = m_components.Add({ kMin, kMin, kMin + 20, kMin + 20 });
+    m_tree.Init(10, { kMin, kMin, kMax, kMax });
+    m_tree.AddComponent(high);
+    m_tree.AddComponent(low);
+    EXPECT_EQ(FindAt(m_tree, 10, kMax, kMax), std::set<CDComponent*> { high });
+    EXPECT_EQ(FindAt(m_tree, kMax, kMin + 30, kMin + 30), std::set<CDComponent*> { low });
+    EXPECT_EQ(FindAt(m_tree, 0, kMin, kMin), std::set<CDComponent*> { low });
+    EXPECT_EQ(InRect(m_tree, { kMax, kMin, kMin, kMax }), (std::set<CDComponent*> { high, low }));
 }
 
 TEST_F(CDBspTreeTest, InitDropsTheEntriesOfTheOldCanvas)
