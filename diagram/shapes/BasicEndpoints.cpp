@@ -1,5 +1,6 @@
 #include "diagram/shapes/BasicEndpoints.h"
 
+#include "diagram/core/SaturatingCast.h"
 #include "diagram/shapes/GdiPlusGraphics.h"
 
 #include <QPen>
@@ -103,7 +104,7 @@ void CDDiamondEndpoint::Draw(GdiPlusGraphics& graphics, const QPen& pen) const
 void CDDiamondEndpoint::ComputePoints(QPolygon& points) const
 {
     const Local k = MakeLocal();
-    const qint64 m = Round(k.L / 2.0);
+    const qint64 m = Common::SaturatingRound(k.L / 2.0);
     points = { k.at(0, 0), k.at(-m, -k.h), k.at(-k.L, 0), k.at(-m, k.h) };
 }
 
@@ -115,13 +116,13 @@ void CDFilledDiamondEndpoint::Draw(GdiPlusGraphics& graphics, const QPen& pen) c
 void CDGadgetEndpoint::Draw(GdiPlusGraphics& graphics, const QPen& pen) const
 {
     const Local k = MakeLocal();
-    const qint64 g = Round(k.W / 4.0);
+    const qint64 g = Common::SaturatingRound(k.W / 4.0);
     graphics.DrawLine(pen, k.at(-g, -k.h), k.at(-k.L, k.h));
 }
 
 void CDGadgetEndpoint::ComputePoints(QPolygon& points) const
 {
     const Local k = MakeLocal();
-    const qint64 g = Round(k.W / 4.0);
+    const qint64 g = Common::SaturatingRound(k.W / 4.0);
     points = { k.at(-g, -k.h), k.at(-k.L, -k.h), k.at(-k.L, k.h), k.at(-g, k.h) };
 }

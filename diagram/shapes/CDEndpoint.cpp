@@ -9,8 +9,6 @@
 #include <QColor>
 #include <QPen>
 
-#include <cmath>
-
 using Common::SaturatingRound;
 
 namespace {
@@ -120,17 +118,12 @@ QPoint CDEndpoint::Circle::BottomLeft() const
 
 CDEndpoint::Local CDEndpoint::MakeLocal() const
 {
-    return { m_length, m_width, Round(m_width / 2.0), Frame(GetLineStart(), GetTip()) };
+    return { m_length, m_width, SaturatingRound(m_width / 2.0), Frame(GetLineStart(), GetTip()) };
 }
 
 CDEndpoint::Circle CDEndpoint::CircleAt(const Local& local, qint64 x, qint64 y)
 {
     return { local.at(x, y), local.h, local.h };
-}
-
-qint64 CDEndpoint::Round(double value)
-{
-    return qint64(std::round(value));
 }
 
 void CDEndpoint::DrawOutlined(GdiPlusGraphics& graphics, const QPen& pen, const QPolygon& points)

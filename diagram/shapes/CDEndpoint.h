@@ -88,8 +88,6 @@ public:
     };
     // The circle of side 2h centred on the local point (x, y).
     [[nodiscard]] static Circle CircleAt(const Local& local, qint64 x, qint64 y);
-    // Rounds half away from zero.
-    [[nodiscard]] static qint64 Round(double value);
     // An outlined kind strokes first and then fills white over the inner half of the
     // stroke; a filled kind fills with the pen's colour first and then strokes.
     static void DrawOutlined(GdiPlusGraphics& graphics, const QPen& pen, const QPolygon& points);

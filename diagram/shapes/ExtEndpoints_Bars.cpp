@@ -1,5 +1,6 @@
 #include "diagram/shapes/ExtEndpoints.h"
 
+#include "diagram/core/SaturatingCast.h"
 #include "diagram/shapes/GdiPlusGraphics.h"
 
 #include <QPen>
@@ -21,7 +22,7 @@ void DrawBar(GdiPlusGraphics& graphics, const QPen& pen, const Local& k, qint64 
 // between it and the back.
 qint64 MiddleBar(const Local& k)
 {
-    return CDEndpoint::Round((k.L + k.h) / 2.0);
+    return Common::SaturatingRound((k.L + k.h) / 2.0);
 }
 
 void DrawCrowsFoot(GdiPlusGraphics& graphics, const QPen& pen, const Local& k)
@@ -33,7 +34,7 @@ void DrawCrowsFoot(GdiPlusGraphics& graphics, const QPen& pen, const Local& k)
 // Two arrow heads one behind the other, the back one's notch at the middle.
 QPolygon DoubleArrowPoints(const Local& k)
 {
-    const qint64 m = CDEndpoint::Round(k.L / 2.0);
+    const qint64 m = Common::SaturatingRound(k.L / 2.0);
     return { k.at(0, 0), k.at(-m, -k.h), k.at(-m, 0), k.at(-k.L, -k.h), k.at(-k.L, k.h), k.at(-m, 0), k.at(-m, k.h) };
 }
 
@@ -128,7 +129,7 @@ void CDExtEndpont17::ComputePoints(QPolygon& points) const
 void CDExtEndpont18::Draw(GdiPlusGraphics& graphics, const QPen& pen) const
 {
     const Local k = MakeLocal();
-    const qint64 q = Round(3.0 * double(k.L) / 4.0);
+    const qint64 q = Common::SaturatingRound(3.0 * double(k.L) / 4.0);
     graphics.DrawLine(pen, k.at(0, 0), k.at(-q, -k.h));
     graphics.DrawLine(pen, k.at(0, 0), k.at(-q, k.h));
     DrawBar(graphics, pen, k, -k.L);
@@ -137,14 +138,14 @@ void CDExtEndpont18::Draw(GdiPlusGraphics& graphics, const QPen& pen) const
 void CDExtEndpont18::ComputePoints(QPolygon& points) const
 {
     const Local k = MakeLocal();
-    const qint64 q = Round(3.0 * double(k.L) / 4.0);
+    const qint64 q = Common::SaturatingRound(3.0 * double(k.L) / 4.0);
     points = { k.at(0, 0), k.at(-q, -k.h), k.at(-k.L, -k.h), k.at(-k.L, k.h), k.at(-q, k.h) };
 }
 
 void CDExtEndpont19::Draw(GdiPlusGraphics& graphics, const QPen& pen) const
 {
     const Local k = MakeLocal();
-    const qint64 a = Round((k.L - 2) / 2.0);
+    const qint64 a = Common::SaturatingRound((k.L - 2) / 2.0);
     graphics.DrawLine(pen, k.at(0, 0), k.at(-a, -k.h));
     graphics.DrawLine(pen, k.at(0, 0), k.at(-a, k.h));
     graphics.DrawLine(pen, k.at(-a, 0), k.at(-2 * a, -k.h));
@@ -155,7 +156,7 @@ void CDExtEndpont19::Draw(GdiPlusGraphics& graphics, const QPen& pen) const
 void CDExtEndpont19::ComputePoints(QPolygon& points) const
 {
     const Local k = MakeLocal();
-    const qint64 a = Round((k.L - 2) / 2.0);
+    const qint64 a = Common::SaturatingRound((k.L - 2) / 2.0);
     points = { k.at(0, 0), k.at(-a, -k.h), k.at(-a, 0), k.at(-2 * a, -k.h), k.at(-k.L, -k.h), k.at(-k.L, k.h),
         k.at(-2 * a, k.h), k.at(-a, 0), k.at(-a, k.h) };
 }

@@ -1,5 +1,6 @@
 #include "diagram/shapes/ExtEndpoints.h"
 
+#include "diagram/core/SaturatingCast.h"
 #include "diagram/shapes/GdiPlusGraphics.h"
 
 #include <QPen>
@@ -44,7 +45,7 @@ QPolygon AroundTipCircle(const Local& k, const QPolygon& behind)
 // the third at the back.
 std::vector<qint64> BarsBehindCircle(const Local& k, int count)
 {
-    const qint64 t = CDEndpoint::Round((k.L - k.h) / 3.0);
+    const qint64 t = Common::SaturatingRound((k.L - k.h) / 3.0);
     const std::vector<qint64> all { -(k.h + t), -(k.h + 2 * t), -k.L };
     return { all.begin(), all.begin() + count };
 }
@@ -71,7 +72,7 @@ QPolygon CircleWithBarsPoints(const Local& k, int bars)
 // The diamond behind a circle on the tip.
 QPolygon DiamondBehindCircle(const Local& k)
 {
-    const qint64 m = CDEndpoint::Round((k.L + k.h) / 2.0);
+    const qint64 m = Common::SaturatingRound((k.L + k.h) / 2.0);
     return { k.at(-k.h, 0), k.at(-m, -k.h), k.at(-k.L, 0), k.at(-m, k.h) };
 }
 
