@@ -109,3 +109,15 @@ void InstallEndpointFactory()
 {
     CDEndpointProperty::SetEndpointFactory(&MakeEndpoint);
 }
+
+CDEndpoint* GetEndpointObject(CDEndpointProperty& value)
+{
+    const int style = value.GetInt();
+    if (style <= ENDPOINT_NONE || style > CDEndpointProperty::kLastStyle)
+        return nullptr;
+    if (value.GetEndpoint() == nullptr) {
+        InstallEndpointFactory();
+        value.SetEndpoint(CDEndpointProperty::CreateEndpoint(style));
+    }
+    return value.GetEndpoint();
+}

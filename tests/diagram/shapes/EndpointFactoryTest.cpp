@@ -148,4 +148,29 @@ TEST_F(EndpointFactoryTest, SharedValueGivesEachUserItsOwnSize)
     EXPECT_NE(dynamic_cast<CDFilledCircleEndpoint*>(changed->GetEndpoint()), nullptr);
 }
 
+// A shape asks its end's value for the object: made once and kept, made again after a
+// change of style, and none, without an error, for a style no kind draws.
+TEST(EndpointObjectTest, ValueKeepsItsObjectAndUnknownStylesDrawPlain)
+{
+    CDEndpointProperty::SetEndpointFactory(nullptr); // the getter installs it itself
+    const SmartPtr<CDEndpointProperty> value(new CDEndpointProperty(600, ENDPOINT_FILLED_ARROW));
+    CDEndpoint* first = GetEndpointObject(*value);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetStyle(), ENDPOINT_FILLED_ARROW);
+    EXPECT_EQ(GetEndpointObject(*value), first);
+    EXPECT_EQ(value->GetEndpoint(), first);
+
+    value->SetInt(ENDPOINT_EXT25);
+    CDEndpoint* changed = GetEndpointObject(*value);
+    ASSERT_NE(changed, nullptr);
+    EXPECT_NE(dynamic_cast<CDExtEndpont25*>(changed), nullptr);
+
+    for (int style : { 0, 40, 45, -3 }) {
+        SCOPED_TRACE(style);
+        value->SetInt(style);
+        EXPECT_EQ(GetEndpointObject(*value), nullptr);
+    }
+    CDEndpointProperty::SetEndpointFactory(nullptr);
+}
+
 } // namespace
