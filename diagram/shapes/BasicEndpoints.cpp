@@ -10,9 +10,7 @@
 
 void CDArrowEndpoint::Draw(GdiPlusGraphics& graphics, const QPen& pen) const
 {
-    QPolygon points;
-    ComputePoints(points);
-    graphics.DrawLines(pen, points);
+    DrawOpenPoints(graphics, pen);
 }
 
 void CDArrowEndpoint::ComputePoints(QPolygon& points) const

@@ -150,6 +150,13 @@ void CDEndpoint::DrawFilled(GdiPlusGraphics& graphics, const QPen& pen, const Ci
     graphics.DrawEllipse(pen, circle.Box());
 }
 
+void CDEndpoint::DrawOpenPoints(GdiPlusGraphics& graphics, const QPen& pen) const
+{
+    QPolygon points;
+    ComputePoints(points);
+    graphics.DrawLines(pen, points);
+}
+
 void CDEndpoint::DrawOutlinedPoints(GdiPlusGraphics& graphics, const QPen& pen) const
 {
     QPolygon points;

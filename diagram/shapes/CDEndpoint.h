@@ -103,7 +103,8 @@ protected:
 
     [[nodiscard]] Local MakeLocal() const;
 
-    // The hit points drawn as one outlined or filled polygon.
+    // The hit points drawn as one open polyline, or as one outlined or filled polygon.
+    void DrawOpenPoints(GdiPlusGraphics& graphics, const QPen& pen) const;
     void DrawOutlinedPoints(GdiPlusGraphics& graphics, const QPen& pen) const;
     void DrawFilledPoints(GdiPlusGraphics& graphics, const QPen& pen) const;
 

@@ -163,9 +163,7 @@ void CDExtEndpont19::ComputePoints(QPolygon& points) const
 
 void CDExtEndpont24::Draw(GdiPlusGraphics& graphics, const QPen& pen) const
 {
-    QPolygon points;
-    ComputePoints(points);
-    graphics.DrawLines(pen, points);
+    DrawOpenPoints(graphics, pen);
 }
 
 void CDExtEndpont24::ComputePoints(QPolygon& points) const

@@ -1,4 +1,5 @@
 #include "diagram/shapes/CDEndpoint.h"
+#include "diagram/components/CDRgn.h"
 #include "diagram/shapes/EndpointFactory.h"
 
 #include "tests/diagram/shapes/EndpointTestSupport.h"
@@ -121,6 +122,25 @@ TEST(CDEndpointTest, BackCircleAndStrokesDifferByOneForAnOddWidth)
     EXPECT_EQ(strokePoints[2], QPoint(-7, -3)); // the circle runs from -7 ...
     EXPECT_EQ(strokePoints[3], QPoint(-1, -3)); // ... to -1
     EXPECT_EQ(HitPoints(*bar)[1], QPoint(-1, -3)); // the bar at W - L + 1
+}
+
+// The hit polygon catches clicks inside the head; the circle kinds give a region that
+// nothing hits, so a click on them away from the line misses the shape.
+TEST(CDEndpointTest, RegionHitsInsideTheHeadOnly)
+{
+    CDRgn region;
+    const std::shared_ptr<CDEndpoint> arrow = MakeEndpoint(3);
+    arrow->Update(0, 0, 100, 0, 0);
+    arrow->AddToRegion(region);
+    EXPECT_EQ(region.HitTest(95, 1, 0), 1);
+    EXPECT_EQ(region.HitTest(85, 1, 0), 0); // behind the head
+    EXPECT_EQ(region.HitTest(95, 6, 0), 0); // beside it
+
+    const std::shared_ptr<CDEndpoint> circle = MakeEndpoint(11);
+    circle->Update(0, 0, 100, 0, 0);
+    circle->AddToRegion(region);
+    EXPECT_EQ(region.HitTest(100, 0, 2), 0);
+    EXPECT_EQ(region.HitTest(98, 2, 2), 0);
 }
 
 TEST(CDEndpointTest, PenFillTakesASolidPensColourElseBlack)
