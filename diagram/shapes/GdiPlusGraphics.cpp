@@ -1,0 +1,77 @@
+#include "diagram/shapes/GdiPlusGraphics.h"
+
+#include "diagram/core/CGraphicsContext.h"
+
+#include "platform/gdi/GdiDc.h"
+
+#include <QPainter>
+#include <QPen>
+
+GdiPlusGraphics::GdiPlusGraphics(Common::CGraphicsContext* context)
+{
+    platform::gdi::GdiDc* dc = context ? context->GetSafeHdc() : nullptr;
+    m_painter = dc ? dc->Painter() : nullptr;
+    if (!m_painter)
+        return;
+    m_painter->save();
+    m_painter->setTransform(dc->DeviceTransform());
+    m_painter->setRenderHint(QPainter::Antialiasing, true);
+}
+
+GdiPlusGraphics::~GdiPlusGraphics()
+{
+    if (m_painter)
+        m_painter->restore();
+}
+
+void GdiPlusGraphics::DrawPolygon(const QPen& pen, const QPolygon& points)
+{
+    if (!m_painter)
+        return;
+    m_painter->setPen(pen);
+    m_painter->setBrush(Qt::NoBrush);
+    m_painter->drawPolygon(points);
+}
+
+void GdiPlusGraphics::DrawLines(const QPen& pen, const QPolygon& points)
+{
+    if (!m_painter)
+        return;
+    m_painter->setPen(pen);
+    m_painter->drawPolyline(points);
+}
+
+void GdiPlusGraphics::DrawLine(const QPen& pen, QPoint from, QPoint to)
+{
+    if (!m_painter)
+        return;
+    m_painter->setPen(pen);
+    m_painter->drawLine(from, to);
+}
+
+void GdiPlusGraphics::DrawEllipse(const QPen& pen, const QRectF& box)
+{
+    if (!m_painter)
+        return;
+    m_painter->setPen(pen);
+    m_painter->setBrush(Qt::NoBrush);
+    m_painter->drawEllipse(box);
+}
+
+void GdiPlusGraphics::FillPolygon(const QColor& color, const QPolygon& points)
+{
+    if (!m_painter)
+        return;
+    m_painter->setPen(Qt::NoPen);
+    m_painter->setBrush(color);
+    m_painter->drawPolygon(points, Qt::WindingFill);
+}
+
+void GdiPlusGraphics::FillEllipse(const QColor& color, const QRectF& box)
+{
+    if (!m_painter)
+        return;
+    m_painter->setPen(Qt::NoPen);
+    m_painter->setBrush(color);
+    m_painter->drawEllipse(box);
+}
