@@ -5,6 +5,7 @@
 #include "diagram/core/CDLineProperties.h"
 #include "diagram/core/CDShadowProperties.h"
 #include "diagram/core/CGraphicsContext.h"
+#include "diagram/core/GraphicsContexts.h"
 #include "diagram/core/IPropertyContainer.h"
 #include "diagram/core/PropertyIds.h"
 #include "diagram/core/ThemeColors.h"
@@ -22,8 +23,7 @@ namespace {
 constexpr gdi::COLORREF kPlainColor = 0xC0C0C0;
 constexpr int kLastTransparentFillStyle = 16;
 
-template <class Value>
-const Value* FindValue(const CDComponent& component, int id)
+template <class Value> const Value* FindValue(const CDComponent& component, int id)
 {
     return dynamic_cast<const Value*>(component.FindProperty(id, false));
 }
@@ -41,6 +41,14 @@ gdi::COLORREF ResolveColor(const CGraphicsContext* context, gdi::COLORREF color)
     return MapThemeColor(context->GetThemeIndex(), color);
 }
 
+// Where an in-place editor stands over the text: a screen pass, not printing and not a
+// recording, whose pixels leave the program without the editor.
+bool DrawsOnScreen(const CGraphicsContext* context)
+{
+    return context->GetSafeHdc() == context->GetAttribDC() && !context->IsPrinting()
+        && dynamic_cast<const CMetafileGraphicsContext*>(context) == nullptr;
+}
+
 } // namespace
 
 void CDComponent::Draw(CGraphicsContext* context)
@@ -50,8 +58,12 @@ void CDComponent::Draw(CGraphicsContext* context)
     PushTransform();
     PrepareDC(context);
     OnDraw(context);
-    if (!m_tracking && !m_plain)
-        m_textBounds = DrawText(context);
+    if (!m_tracking && !m_plain) {
+        if (IsEditingText() && DrawsOnScreen(context))
+            PlaceEditWindow(context);
+        else
+            m_textBounds = DrawText(context);
+    }
     CleanupDC(context);
     PopTransform();
 }
@@ -124,7 +136,8 @@ void CDComponent::DrawShadow(CGraphicsContext* context)
     m_shadowPass = true;
     PrepareShadowDC(context);
     DrawShadowShape(context);
-    DrawText(context);
+    if (!IsEditingText())
+        DrawText(context);
     CleanupShadowDC(context);
     m_shadowPass = false;
     PopTransform();
