@@ -23,6 +23,7 @@ bool CDTextCompEdit::Create(unsigned style, QWidget* parent, int id)
         return false;
     setParent(parent);
     hide();
+    setGeometry(0, 0, 0, 0);
     m_id = id;
     m_style = style;
     ApplyStyle();
