@@ -2,6 +2,7 @@
 
 #include "diagram/components/CDTextCompEdit.h"
 #include "diagram/components/TextEditView.h"
+#include "diagram/components/TextRectFit.h"
 
 #include "diagram/core/CDFontProperties.h"
 #include "diagram/core/CGraphicsContext.h"
@@ -127,17 +128,10 @@ void CDComponent::PlaceEditWindow(CGraphicsContext* context)
 {
     if (m_editWindow == nullptr)
         return;
-    Rect r = GetTextRect();
     const unsigned flags = GetTextFormat();
     QSize extent;
     GetTextExtent(&extent, context);
-
-    const int lineWidth = GetLineWidth();
-    const int half = lineWidth / 2;
-    r.left += std::max(half, 1);
-    r.top += std::max(half, 1);
-    r.right -= std::max(lineWidth - half, 0);
-    r.bottom -= std::max(lineWidth - half, 1);
+    Rect r = InsideLine(GetTextRect(), GetLineWidth(), 0);
 
     const int editHeight = extent.height() + kEditHeightExtra;
     if ((flags & gdi::DT_VCENTER) != 0) {

@@ -152,13 +152,7 @@ int CDComponent::LayoutText(CGraphicsContext* context, CDLineBreakSet* lines)
     const ScopedUnitHorizontalScale unitScale(context);
     const bool wordBreak = (flags & gdi::DT_WORDBREAK) != 0;
 
-    Rect r = GetTextRect();
-    const int lineWidth = GetLineWidth();
-    const int half = lineWidth / 2;
-    r.left += std::max(half, 1);
-    r.top += std::max(half, 1);
-    r.right -= std::max(lineWidth - half, 1);
-    r.bottom -= std::max(lineWidth - half, 1);
+    Rect r = InsideLine(GetTextRect(), GetLineWidth(), 1);
     Rect padding;
     GetTextPadding(&padding, context);
     r.left += padding.left;

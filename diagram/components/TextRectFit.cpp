@@ -1,5 +1,7 @@
 #include "diagram/components/TextRectFit.h"
 
+#include <algorithm>
+
 using Common::Rect;
 
 namespace {
@@ -25,5 +27,15 @@ Rect FitTextRect(Rect rect, QSize needed)
 {
     CentreSpan(&rect.left, &rect.right, needed.width());
     CentreSpan(&rect.top, &rect.bottom, needed.height());
+    return rect;
+}
+
+Rect InsideLine(Rect rect, int lineWidth, int minRightInset)
+{
+    const int half = lineWidth / 2;
+    rect.left += std::max(half, 1);
+    rect.top += std::max(half, 1);
+    rect.right -= std::max(lineWidth - half, minRightInset);
+    rect.bottom -= std::max(lineWidth - half, 1);
     return rect;
 }

@@ -10,3 +10,8 @@
 // shrinking as well.
 [[nodiscard]] Common::Rect GrowTextRect(Common::Rect rect, QSize needed);
 [[nodiscard]] Common::Rect FitTextRect(Common::Rect rect, QSize needed);
+
+// The part of a text rectangle inside a line `lineWidth` wide drawn along its edge: half
+// the line (at least 1) off the left and top, the rest (at least 1) off the bottom and
+// (at least `minRightInset`) off the right.
+[[nodiscard]] Common::Rect InsideLine(Common::Rect rect, int lineWidth, int minRightInset);

@@ -248,6 +248,25 @@ TEST(TextRectFitTest, GrowKeepsLargerAxesWhileFitSetsBothExactly)
     EXPECT_EQ(FitTextRect({ 0, 0, 40, 30 }, needed), (Rect { -5, 10, 45, 20 }));
 }
 
+TEST(TextRectFitTest, InsideLineTakesHalfTheLineAndAtLeastOneUnitOff)
+{
+    const struct
+    {
+        int lineWidth;
+        int minRightInset;
+        Rect inside;
+    } cases[] = {
+        { 0, 1, { 1, 1, 99, 39 } },
+        { 0, 0, { 1, 1, 100, 39 } },
+        { 3, 0, { 1, 1, 98, 38 } },
+        { 4, 1, { 2, 2, 98, 38 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lineWidth);
+        EXPECT_EQ(InsideLine({ 0, 0, 100, 40 }, c.lineWidth, c.minRightInset), c.inside);
+    }
+}
+
 TEST_F(ComponentTextTest, RebuildGrowsTheTextBoundsByTheWholeShortfallOnEachSide)
 {
     // Regions 40 wide; "abcdef" on one line needs 50, so 10 more on each side: 60.
