@@ -11,6 +11,7 @@
 #include "diagram/core/PropertyTable.h"
 #include "diagram/core/SmartPtr.h"
 
+#include <QBrush>
 #include <QPen>
 #include <QPointF>
 #include <QPointer>
@@ -393,6 +394,11 @@ private:
     template <class Arg, class Own>
     bool SetTyped(int id, std::type_identity_t<Arg> in, bool (IPropertyContainer::*nested)(int, Arg), Own own);
     void AttachChild(CDComponent* child);
+    // The context's line pen and fill brush for this pass, as copies the pass keeps; and
+    // back to what the context held before it.
+    void SetPassLinePen(Common::CGraphicsContext* context, const QPen* pen);
+    void SetPassFillBrush(Common::CGraphicsContext* context, const QBrush* brush);
+    void RestoreOuterPenAndBrush(Common::CGraphicsContext* context);
     // The editor's text while one exists, else the Text value.
     [[nodiscard]] QString GetTextSource() const;
     // The Text value grows the text bounds to what it needs, on both sides.
@@ -415,9 +421,15 @@ private:
     Common::CGDIPen m_passPen;
     Common::CGDIPen m_savedPen; // not owned: the pen the pass pen replaced
     Common::CGDIFont m_passFont;
-    // The Line value's anti-aliased pen in the shadow's colour: the value's own pen is
-    // shared with other components, so it is never recoloured.
-    std::optional<QPen> m_shadowPen;
+    // The pass's own copies of the Line value's anti-aliased pen (in the shadow's colour
+    // during the shadow pass) and of the Fill value's brush: values are shared, and
+    // another component may recolour or rebuild theirs while this pass is drawing.
+    std::optional<QPen> m_passLinePen;
+    std::optional<QBrush> m_passFillBrush;
+    // What the context held before this pass; the pass gives it back, so a parent's pen
+    // and brush outlast its children's passes.
+    const QPen* m_outerLinePen = nullptr;
+    const QBrush* m_outerFillBrush = nullptr;
     Common::Rect m_controlRect;
     // Owned; its parent window may delete it first.
     QPointer<CDTextCompEdit> m_editWindow;

@@ -71,6 +71,8 @@ void CDComponent::Draw(CGraphicsContext* context)
 void CDComponent::PrepareDC(CGraphicsContext* context)
 {
     context->SaveDC();
+    m_outerLinePen = context->GetLinePen();
+    m_outerFillBrush = context->GetFillBrush();
     if (m_tracking || m_plain) {
         m_passPen = CGDIPen(gdi::PS_DOT, 0, m_tracking ? 0 : kPlainColor);
         SelectPen(context, m_passPen, &m_savedPen);
@@ -83,7 +85,7 @@ void CDComponent::PrepareDC(CGraphicsContext* context)
     if (const auto* line = FindValue<CDLineProperties>(*this, PROP_LINE)) {
         context->SelectObject(CGDIPen(line->GetPen(context), false));
         context->SetBkMode(gdi::TRANSPARENT);
-        context->SetLinePen(line->GetGdiPlusPen(context));
+        SetPassLinePen(context, line->GetGdiPlusPen(context));
     }
     if (const auto* fill = FindValue<CDFillProperties>(*this, PROP_FILL)) {
         context->SelectObject(CGDIBrush(fill->GetBrush(context), false));
@@ -93,7 +95,7 @@ void CDComponent::PrepareDC(CGraphicsContext* context)
         context->SetBkColor(ResolveColor(context, fill->GetGradientColor()));
         QRect area(m_bounds.left, m_bounds.top, m_bounds.Width(), m_bounds.Height());
         const CDFillBrush* brush = fill->GetGdiPlusBrush(context, area);
-        context->SetFillBrush(brush != nullptr ? &brush->brush : nullptr);
+        SetPassFillBrush(context, brush != nullptr ? &brush->brush : nullptr);
     }
     if (const auto* font = FindValue<CDFontProperties>(*this, PROP_FONT)) {
         m_passFont = font->CreateFont();
@@ -104,11 +106,38 @@ void CDComponent::PrepareDC(CGraphicsContext* context)
         context->SetTextColor(ResolveColor(context, fontColor));
 }
 
+void CDComponent::SetPassLinePen(CGraphicsContext* context, const QPen* pen)
+{
+    if (pen != nullptr)
+        m_passLinePen = *pen;
+    else
+        m_passLinePen.reset();
+    context->SetLinePen(m_passLinePen ? &*m_passLinePen : nullptr);
+}
+
+void CDComponent::SetPassFillBrush(CGraphicsContext* context, const QBrush* brush)
+{
+    if (brush != nullptr)
+        m_passFillBrush = *brush;
+    else
+        m_passFillBrush.reset();
+    context->SetFillBrush(m_passFillBrush ? &*m_passFillBrush : nullptr);
+}
+
+void CDComponent::RestoreOuterPenAndBrush(CGraphicsContext* context)
+{
+    context->SetLinePen(m_outerLinePen);
+    context->SetFillBrush(m_outerFillBrush);
+    m_outerLinePen = nullptr;
+    m_outerFillBrush = nullptr;
+    m_passLinePen.reset();
+    m_passFillBrush.reset();
+}
+
 void CDComponent::CleanupDC(CGraphicsContext* context)
 {
     context->RestoreDC(-1);
-    context->SetLinePen(nullptr);
-    context->SetFillBrush(nullptr);
+    RestoreOuterPenAndBrush(context);
     if (m_passPen.GetHandle() != 0) {
         SelectPen(context, m_savedPen, nullptr);
         m_savedPen = CGDIPen();
@@ -146,23 +175,23 @@ void CDComponent::DrawShadow(CGraphicsContext* context)
 void CDComponent::PrepareShadowDC(CGraphicsContext* context)
 {
     context->SaveDC();
+    m_outerLinePen = context->GetLinePen();
+    m_outerFillBrush = context->GetFillBrush();
     const auto* shadow = FindValue<CDShadowProperties>(*this, PROP_SHADOW);
     if (shadow == nullptr) {
-        context->SetLinePen(nullptr);
-        context->SetFillBrush(nullptr);
+        SetPassLinePen(context, nullptr);
+        SetPassFillBrush(context, nullptr);
         return;
     }
     const gdi::COLORREF color = ResolveColor(context, shadow->GetShadowColor());
     const int alpha = ((100 - shadow->GetShadowTransparency()) * 255 / 100) & 0xFF;
     if (const auto* line = FindValue<CDLineProperties>(*this, PROP_LINE)) {
-        if (const QPen* pen = line->GetGdiPlusPen(context)) {
-            m_shadowPen = *pen;
-            m_shadowPen->setColor(QColor(gdi::GetRValue(color), gdi::GetGValue(color), gdi::GetBValue(color), alpha));
-            context->SetLinePen(&*m_shadowPen);
-        }
+        SetPassLinePen(context, line->GetGdiPlusPen(context));
+        if (m_passLinePen)
+            m_passLinePen->setColor(QColor(gdi::GetRValue(color), gdi::GetGValue(color), gdi::GetBValue(color), alpha));
     }
     const auto* fill = FindValue<CDFillProperties>(*this, PROP_FILL);
-    context->SetFillBrush(fill != nullptr && fill->GetFillStyle() != 0 ? shadow->GetShadowBrush(*context) : nullptr);
+    SetPassFillBrush(context, fill != nullptr && fill->GetFillStyle() != 0 ? shadow->GetShadowBrush(*context) : nullptr);
     if (const auto* font = FindValue<CDFontProperties>(*this, PROP_FONT)) {
         m_passFont = font->CreateFont();
         context->SelectObject(m_passFont);
@@ -173,9 +202,7 @@ void CDComponent::PrepareShadowDC(CGraphicsContext* context)
 void CDComponent::CleanupShadowDC(CGraphicsContext* context)
 {
     context->RestoreDC(-1);
-    context->SetLinePen(nullptr);
-    context->SetFillBrush(nullptr);
-    m_shadowPen.reset();
+    RestoreOuterPenAndBrush(context);
     m_passFont = CGDIFont();
 }
 
