@@ -394,10 +394,7 @@ private:
     template <class Arg, class Own>
     bool SetTyped(int id, std::type_identity_t<Arg> in, bool (IPropertyContainer::*nested)(int, Arg), Own own);
     void AttachChild(CDComponent* child);
-    // The context's line pen and fill brush for this pass, as copies the pass keeps; and
-    // back to what the context held before it.
-    void SetPassLinePen(Common::CGraphicsContext* context, const QPen* pen);
-    void SetPassFillBrush(Common::CGraphicsContext* context, const QBrush* brush);
+    // Gives the context back the line pen and fill brush it held before this pass.
     void RestoreOuterPenAndBrush(Common::CGraphicsContext* context);
     // The editor's text while one exists, else the Text value.
     [[nodiscard]] QString GetTextSource() const;

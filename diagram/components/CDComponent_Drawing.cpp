@@ -14,6 +14,7 @@
 #include <QPolygon>
 
 #include <memory>
+#include <optional>
 
 using namespace Common;
 namespace gdi = platform::gdi;
@@ -34,6 +35,16 @@ void SelectPen(CGraphicsContext* context, const CGDIPen& pen, CGDIPen* previous)
     CGDIPen old = context->SelectObject(pen);
     if (previous != nullptr)
         *previous = std::move(old);
+}
+
+// Keeps a copy of `value` (none for null) and answers it, for the context to point at.
+template <class Value> const Value* KeepCopy(std::optional<Value>& copy, const Value* value)
+{
+    if (value != nullptr)
+        copy = *value;
+    else
+        copy.reset();
+    return copy ? &*copy : nullptr;
 }
 
 gdi::COLORREF ResolveColor(const CGraphicsContext* context, gdi::COLORREF color)
@@ -85,7 +96,7 @@ void CDComponent::PrepareDC(CGraphicsContext* context)
     if (const auto* line = FindValue<CDLineProperties>(*this, PROP_LINE)) {
         context->SelectObject(CGDIPen(line->GetPen(context), false));
         context->SetBkMode(gdi::TRANSPARENT);
-        SetPassLinePen(context, line->GetGdiPlusPen(context));
+        context->SetLinePen(KeepCopy(m_passLinePen, line->GetGdiPlusPen(context)));
     }
     if (const auto* fill = FindValue<CDFillProperties>(*this, PROP_FILL)) {
         context->SelectObject(CGDIBrush(fill->GetBrush(context), false));
@@ -95,7 +106,7 @@ void CDComponent::PrepareDC(CGraphicsContext* context)
         context->SetBkColor(ResolveColor(context, fill->GetGradientColor()));
         QRect area(m_bounds.left, m_bounds.top, m_bounds.Width(), m_bounds.Height());
         const CDFillBrush* brush = fill->GetGdiPlusBrush(context, area);
-        SetPassFillBrush(context, brush != nullptr ? &brush->brush : nullptr);
+        context->SetFillBrush(KeepCopy(m_passFillBrush, brush != nullptr ? &brush->brush : nullptr));
     }
     if (const auto* font = FindValue<CDFontProperties>(*this, PROP_FONT)) {
         m_passFont = font->CreateFont();
@@ -104,24 +115,6 @@ void CDComponent::PrepareDC(CGraphicsContext* context)
     quint32 fontColor = 0;
     if (GetDWordValue(PROP_FONT_COLOR, &fontColor))
         context->SetTextColor(ResolveColor(context, fontColor));
-}
-
-void CDComponent::SetPassLinePen(CGraphicsContext* context, const QPen* pen)
-{
-    if (pen != nullptr)
-        m_passLinePen = *pen;
-    else
-        m_passLinePen.reset();
-    context->SetLinePen(m_passLinePen ? &*m_passLinePen : nullptr);
-}
-
-void CDComponent::SetPassFillBrush(CGraphicsContext* context, const QBrush* brush)
-{
-    if (brush != nullptr)
-        m_passFillBrush = *brush;
-    else
-        m_passFillBrush.reset();
-    context->SetFillBrush(m_passFillBrush ? &*m_passFillBrush : nullptr);
 }
 
 void CDComponent::RestoreOuterPenAndBrush(CGraphicsContext* context)
@@ -179,19 +172,20 @@ void CDComponent::PrepareShadowDC(CGraphicsContext* context)
     m_outerFillBrush = context->GetFillBrush();
     const auto* shadow = FindValue<CDShadowProperties>(*this, PROP_SHADOW);
     if (shadow == nullptr) {
-        SetPassLinePen(context, nullptr);
-        SetPassFillBrush(context, nullptr);
+        context->SetLinePen(nullptr);
+        context->SetFillBrush(nullptr);
         return;
     }
     const gdi::COLORREF color = ResolveColor(context, shadow->GetShadowColor());
     const int alpha = ((100 - shadow->GetShadowTransparency()) * 255 / 100) & 0xFF;
     if (const auto* line = FindValue<CDLineProperties>(*this, PROP_LINE)) {
-        SetPassLinePen(context, line->GetGdiPlusPen(context));
+        context->SetLinePen(KeepCopy(m_passLinePen, line->GetGdiPlusPen(context)));
         if (m_passLinePen)
             m_passLinePen->setColor(QColor(gdi::GetRValue(color), gdi::GetGValue(color), gdi::GetBValue(color), alpha));
     }
     const auto* fill = FindValue<CDFillProperties>(*this, PROP_FILL);
-    SetPassFillBrush(context, fill != nullptr && fill->GetFillStyle() != 0 ? shadow->GetShadowBrush(*context) : nullptr);
+    const QBrush* brush = fill != nullptr && fill->GetFillStyle() != 0 ? shadow->GetShadowBrush(*context) : nullptr;
+    context->SetFillBrush(KeepCopy(m_passFillBrush, brush));
     if (const auto* font = FindValue<CDFontProperties>(*this, PROP_FONT)) {
         m_passFont = font->CreateFont();
         context->SelectObject(m_passFont);
