@@ -178,15 +178,29 @@ void BM_Translate10000Components(benchmark::State& state)
 }
 BENCHMARK(BM_Translate10000Components);
 
-// The normal and the tracking pass of the whole drawing on a 96 dpi image: pens, brushes
-// and the transform stack for every component; most boxes fall outside the image.
-template <bool kTracking>
-void BM_DrawPass10000Components(benchmark::State& state)
+enum class Pass { Normal, Shadow, Tracking };
+
+// A shadow pass draws its component only (and its children in their normal pass), so the
+// view runs it on each component that casts one: here every box.
+void DrawShadows(CDComponent* drawing, Common::CGraphicsContext* context)
+{
+    for (const SmartPtr<CDComponent>& group : drawing->GetChildren().Items()) {
+        for (const SmartPtr<CDComponent>& box : group->GetChildren().Items())
+            box->DrawShadow(context);
+    }
+}
+
+// The normal, shadow and tracking passes of the whole drawing on a 96 dpi image: pens,
+// brushes and the transform stack for every component; most boxes fall outside the image.
+// Every box has a visible shadow.
+template <Pass kPass> void BM_DrawPass10000Components(benchmark::State& state)
 {
     const SmartPtr<CDComponent> drawing = MakeDrawing();
     for (int i = 0; i < drawing->GetChildCount(); ++i) {
-        for (const SmartPtr<CDComponent>& box : drawing->GetChild(i)->GetChildren().Items())
+        for (const SmartPtr<CDComponent>& box : drawing->GetChild(i)->GetChildren().Items()) {
             box->AddShapeProperties();
+            box->SetIntValue(Common::PROP_SHADOW_STYLE, 1);
+        }
     }
     QImage image(1000, 1000, QImage::Format_ARGB32);
     image.setDotsPerMeterX(3780);
@@ -195,14 +209,17 @@ void BM_DrawPass10000Components(benchmark::State& state)
     platform::gdi::GdiDc dc(&image);
     Common::CGraphicsContext context(&dc);
     for (auto _ : state) {
-        if (kTracking)
+        if (kPass == Pass::Tracking)
             drawing->DrawTracking(&context);
+        else if (kPass == Pass::Shadow)
+            DrawShadows(drawing.Get(), &context);
         else
             drawing->Draw(&context);
     }
     state.SetItemsProcessed(state.iterations() * kCount);
 }
-BENCHMARK(BM_DrawPass10000Components<false>)->Name("BM_DrawNormalPass10000Components");
-BENCHMARK(BM_DrawPass10000Components<true>)->Name("BM_DrawTrackingPass10000Components");
+BENCHMARK(BM_DrawPass10000Components<Pass::Normal>)->Name("BM_DrawNormalPass10000Components");
+BENCHMARK(BM_DrawPass10000Components<Pass::Shadow>)->Name("BM_DrawShadowPass10000Components");
+BENCHMARK(BM_DrawPass10000Components<Pass::Tracking>)->Name("BM_DrawTrackingPass10000Components");
 
 } // namespace

@@ -44,6 +44,7 @@ CDComponent::CDComponent(const CDComponent& source)
 
 CDComponent::~CDComponent()
 {
+    DestroyEditWindow();
     RemoveAllChildren();
 }
 
@@ -94,6 +95,11 @@ void CDComponent::CopyFrom(const CDComponent& source)
 IdRegistry* CDComponent::GetIdGenerator() const
 {
     return m_parent != nullptr ? m_parent->GetIdGenerator() : nullptr;
+}
+
+ComponentIndex* CDComponent::GetOwnerIndex() const
+{
+    return m_parent != nullptr ? m_parent->GetComponentIndex() : nullptr;
 }
 
 CDComponent* CDComponent::GetModel() const

@@ -4,18 +4,19 @@
 #include "diagram/components/CDTransform.h"
 
 #include "diagram/core/CCArray_T.h"
-#include "diagram/core/CGDIObject.h"
 #include "diagram/core/CDProperty.h"
+#include "diagram/core/CGDIObject.h"
 #include "diagram/core/CMvcVisualComponent.h"
 #include "diagram/core/CPropertyContainer.h"
 #include "diagram/core/PropertyTable.h"
 #include "diagram/core/SmartPtr.h"
 
+#include <QBrush>
+#include <QPen>
 #include <QPointF>
+#include <QPointer>
 #include <QSize>
 #include <QString>
-
-#include <QPen>
 
 #include <memory>
 #include <optional>
@@ -23,8 +24,12 @@
 #include <utility>
 #include <vector>
 
+class CDLineBreakSet;
 class CDPropertySetContainer;
+class CDTextCompEdit;
+class ComponentIndex;
 class IdRegistry;
+class TextEditView;
 
 // The base of every drawable object of a drawing, the drawing model included: a node of
 // the component tree with its z-order and id, an optional transform into its parent, and
@@ -83,6 +88,10 @@ public:
     virtual int ReleaseIds(IdRegistry* registry);
     virtual void RegisterIds(CDComponent* child);
     virtual void UnregisterIds(CDComponent* child);
+    // The spatial index of the components below this one (the drawing model's), and the
+    // one that holds this component (the parent's); null for the base.
+    [[nodiscard]] virtual ComponentIndex* GetComponentIndex() const { return nullptr; }
+    [[nodiscard]] ComponentIndex* GetOwnerIndex() const;
 
     // Tree.
     [[nodiscard]] const Children& GetChildren() const { return m_children; }
@@ -193,6 +202,44 @@ public:
     void SetControlRect(int left, int top, int right, int bottom);
     [[nodiscard]] bool IsControlHandleMode() const { return m_controlHandleMode; }
     [[nodiscard]] const Common::Rect& GetControlRect() const { return m_controlRect; }
+    // What a tracker drags inside the control rectangle; none for the base.
+    [[nodiscard]] virtual CDComponent* CreateTracker() { return nullptr; }
+
+    // Text (CDComponent_Text.cpp): laid out in the kind's text rectangle from the Text
+    // value, or from the editor's text while one exists.
+    // DT_ flags from Wordbreak, HorzAlign, VertAlign and Multiline.
+    [[nodiscard]] virtual unsigned GetTextFormat() const;
+    // Fills `lines` and answers their number; a single-line text is one line.
+    virtual int LayoutText(Common::CGraphicsContext* context, CDLineBreakSet* lines);
+    // The widest line by the sum of the line heights, in the Font value's font; one average
+    // character by one line for no lines at all.
+    virtual QSize GetTextExtent(QSize* size, Common::CGraphicsContext* context);
+    // The blank space around the text: two average characters left and right, the
+    // external leading split over top and bottom.
+    virtual Common::Rect GetTextPadding(Common::Rect* padding, Common::CGraphicsContext* context);
+    // Grows the text rectangle about its centre until the text fits, never shrinking it,
+    // unless AutoSize is 0; null measures on the screen.
+    virtual void AutoSizeToText(Common::CGraphicsContext* context);
+    // The rectangle the text is laid out in, and fitting the kind to a new one; the base
+    // has none.
+    [[nodiscard]] virtual Common::Rect GetTextRect() const { return {}; }
+    virtual void SetTextRect(const Common::Rect&) { }
+
+    // In-place editing (CDComponent_EditWindow.cpp). The editor is made hidden and placed
+    // and shown by the next normal pass on the screen.
+    [[nodiscard]] bool IsEditingText() const;
+    [[nodiscard]] CDTextCompEdit* GetEditWindow() const;
+    // False, and no editor, when the view makes none or cannot take one.
+    virtual bool CreateEditWindow(TextEditView* view);
+    // Restyles the editor after a zoom or a property change, keeping its text and selection.
+    virtual void UpdateEditWindow(TextEditView* view);
+    // Ends the editing; the editor's text is not stored.
+    virtual void DestroyEditWindow();
+    virtual void PlaceEditWindow(Common::CGraphicsContext* context);
+    // The editor's text; empty without one.
+    [[nodiscard]] QString GetEditText() const;
+    // The world angle when the editing began.
+    [[nodiscard]] int GetEditAngle() const { return m_editAngle; }
 
     // The bounds facet moves the children with the component, keeping their offsets.
     QPoint SetOrigin(int x, int y) override;
@@ -337,6 +384,9 @@ protected:
     // Fields as in a new component without default values, then CopyFrom.
     CDComponent(const CDComponent& source);
     [[nodiscard]] virtual const Common::CPropertyDescriptorMap& GetClassDescriptors() const;
+    // The text extent with the paddings and the line width added on both axes: the size
+    // the text rectangle needs.
+    [[nodiscard]] QSize GetTextSizeNeeded(Common::CGraphicsContext* context);
 
 private:
     template <class Value, class Own>
@@ -344,6 +394,12 @@ private:
     template <class Arg, class Own>
     bool SetTyped(int id, std::type_identity_t<Arg> in, bool (IPropertyContainer::*nested)(int, Arg), Own own);
     void AttachChild(CDComponent* child);
+    // Gives the context back the line pen and fill brush it held before this pass.
+    void RestoreOuterPenAndBrush(Common::CGraphicsContext* context);
+    // The editor's text while one exists, else the Text value.
+    [[nodiscard]] QString GetTextSource() const;
+    // The Text value grows the text bounds to what it needs, on both sides.
+    void GrowTextBoundsToText();
     [[nodiscard]] int FindOwnIndex(int id) const;
 
     int m_refCount = 0;
@@ -362,10 +418,20 @@ private:
     Common::CGDIPen m_passPen;
     Common::CGDIPen m_savedPen; // not owned: the pen the pass pen replaced
     Common::CGDIFont m_passFont;
-    // The Line value's anti-aliased pen in the shadow's colour: the value's own pen is
-    // shared with other components, so it is never recoloured.
-    std::optional<QPen> m_shadowPen;
+    // The pass's own copies of the Line value's anti-aliased pen (in the shadow's colour
+    // during the shadow pass) and of the Fill value's brush: values are shared, and
+    // another component may recolour or rebuild theirs while this pass is drawing.
+    std::optional<QPen> m_passLinePen;
+    std::optional<QBrush> m_passFillBrush;
+    // What the context held before this pass; the pass gives it back, so a parent's pen
+    // and brush outlast its children's passes.
+    const QPen* m_outerLinePen = nullptr;
+    const QBrush* m_outerFillBrush = nullptr;
     Common::Rect m_controlRect;
+    // Owned; its parent window may delete it first.
+    QPointer<CDTextCompEdit> m_editWindow;
+    Common::CGDIFont m_editFont;
+    int m_editAngle = 0;
     CDComponent* m_parent = nullptr; // not a reference: the parent holds the child
     Children m_children;
     std::vector<SmartPtr<CDProperty>> m_properties;

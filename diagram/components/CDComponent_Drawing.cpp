@@ -5,6 +5,7 @@
 #include "diagram/core/CDLineProperties.h"
 #include "diagram/core/CDShadowProperties.h"
 #include "diagram/core/CGraphicsContext.h"
+#include "diagram/core/GraphicsContexts.h"
 #include "diagram/core/IPropertyContainer.h"
 #include "diagram/core/PropertyIds.h"
 #include "diagram/core/ThemeColors.h"
@@ -13,6 +14,7 @@
 #include <QPolygon>
 
 #include <memory>
+#include <optional>
 
 using namespace Common;
 namespace gdi = platform::gdi;
@@ -22,8 +24,7 @@ namespace {
 constexpr gdi::COLORREF kPlainColor = 0xC0C0C0;
 constexpr int kLastTransparentFillStyle = 16;
 
-template <class Value>
-const Value* FindValue(const CDComponent& component, int id)
+template <class Value> const Value* FindValue(const CDComponent& component, int id)
 {
     return dynamic_cast<const Value*>(component.FindProperty(id, false));
 }
@@ -36,9 +37,27 @@ void SelectPen(CGraphicsContext* context, const CGDIPen& pen, CGDIPen* previous)
         *previous = std::move(old);
 }
 
+// Keeps a copy of `value` (none for null) and answers it, for the context to point at.
+template <class Value> const Value* KeepCopy(std::optional<Value>& copy, const Value* value)
+{
+    if (value != nullptr)
+        copy = *value;
+    else
+        copy.reset();
+    return copy ? &*copy : nullptr;
+}
+
 gdi::COLORREF ResolveColor(const CGraphicsContext* context, gdi::COLORREF color)
 {
     return MapThemeColor(context->GetThemeIndex(), color);
+}
+
+// Where an in-place editor stands over the text: a screen pass, not printing and not a
+// recording, whose pixels leave the program without the editor.
+bool DrawsOnScreen(const CGraphicsContext* context)
+{
+    return context->GetSafeHdc() == context->GetAttribDC() && !context->IsPrinting()
+        && dynamic_cast<const CMetafileGraphicsContext*>(context) == nullptr;
 }
 
 } // namespace
@@ -50,8 +69,12 @@ void CDComponent::Draw(CGraphicsContext* context)
     PushTransform();
     PrepareDC(context);
     OnDraw(context);
-    if (!m_tracking && !m_plain)
-        m_textBounds = DrawText(context);
+    if (!m_tracking && !m_plain) {
+        if (IsEditingText() && DrawsOnScreen(context))
+            PlaceEditWindow(context);
+        else
+            m_textBounds = DrawText(context);
+    }
     CleanupDC(context);
     PopTransform();
 }
@@ -59,6 +82,8 @@ void CDComponent::Draw(CGraphicsContext* context)
 void CDComponent::PrepareDC(CGraphicsContext* context)
 {
     context->SaveDC();
+    m_outerLinePen = context->GetLinePen();
+    m_outerFillBrush = context->GetFillBrush();
     if (m_tracking || m_plain) {
         m_passPen = CGDIPen(gdi::PS_DOT, 0, m_tracking ? 0 : kPlainColor);
         SelectPen(context, m_passPen, &m_savedPen);
@@ -71,7 +96,7 @@ void CDComponent::PrepareDC(CGraphicsContext* context)
     if (const auto* line = FindValue<CDLineProperties>(*this, PROP_LINE)) {
         context->SelectObject(CGDIPen(line->GetPen(context), false));
         context->SetBkMode(gdi::TRANSPARENT);
-        context->SetLinePen(line->GetGdiPlusPen(context));
+        context->SetLinePen(KeepCopy(m_passLinePen, line->GetGdiPlusPen(context)));
     }
     if (const auto* fill = FindValue<CDFillProperties>(*this, PROP_FILL)) {
         context->SelectObject(CGDIBrush(fill->GetBrush(context), false));
@@ -81,7 +106,7 @@ void CDComponent::PrepareDC(CGraphicsContext* context)
         context->SetBkColor(ResolveColor(context, fill->GetGradientColor()));
         QRect area(m_bounds.left, m_bounds.top, m_bounds.Width(), m_bounds.Height());
         const CDFillBrush* brush = fill->GetGdiPlusBrush(context, area);
-        context->SetFillBrush(brush != nullptr ? &brush->brush : nullptr);
+        context->SetFillBrush(KeepCopy(m_passFillBrush, brush != nullptr ? &brush->brush : nullptr));
     }
     if (const auto* font = FindValue<CDFontProperties>(*this, PROP_FONT)) {
         m_passFont = font->CreateFont();
@@ -92,11 +117,20 @@ void CDComponent::PrepareDC(CGraphicsContext* context)
         context->SetTextColor(ResolveColor(context, fontColor));
 }
 
+void CDComponent::RestoreOuterPenAndBrush(CGraphicsContext* context)
+{
+    context->SetLinePen(m_outerLinePen);
+    context->SetFillBrush(m_outerFillBrush);
+    m_outerLinePen = nullptr;
+    m_outerFillBrush = nullptr;
+    m_passLinePen.reset();
+    m_passFillBrush.reset();
+}
+
 void CDComponent::CleanupDC(CGraphicsContext* context)
 {
     context->RestoreDC(-1);
-    context->SetLinePen(nullptr);
-    context->SetFillBrush(nullptr);
+    RestoreOuterPenAndBrush(context);
     if (m_passPen.GetHandle() != 0) {
         SelectPen(context, m_savedPen, nullptr);
         m_savedPen = CGDIPen();
@@ -124,7 +158,8 @@ void CDComponent::DrawShadow(CGraphicsContext* context)
     m_shadowPass = true;
     PrepareShadowDC(context);
     DrawShadowShape(context);
-    DrawText(context);
+    if (!IsEditingText())
+        DrawText(context);
     CleanupShadowDC(context);
     m_shadowPass = false;
     PopTransform();
@@ -133,6 +168,8 @@ void CDComponent::DrawShadow(CGraphicsContext* context)
 void CDComponent::PrepareShadowDC(CGraphicsContext* context)
 {
     context->SaveDC();
+    m_outerLinePen = context->GetLinePen();
+    m_outerFillBrush = context->GetFillBrush();
     const auto* shadow = FindValue<CDShadowProperties>(*this, PROP_SHADOW);
     if (shadow == nullptr) {
         context->SetLinePen(nullptr);
@@ -142,14 +179,13 @@ void CDComponent::PrepareShadowDC(CGraphicsContext* context)
     const gdi::COLORREF color = ResolveColor(context, shadow->GetShadowColor());
     const int alpha = ((100 - shadow->GetShadowTransparency()) * 255 / 100) & 0xFF;
     if (const auto* line = FindValue<CDLineProperties>(*this, PROP_LINE)) {
-        if (const QPen* pen = line->GetGdiPlusPen(context)) {
-            m_shadowPen = *pen;
-            m_shadowPen->setColor(QColor(gdi::GetRValue(color), gdi::GetGValue(color), gdi::GetBValue(color), alpha));
-            context->SetLinePen(&*m_shadowPen);
-        }
+        context->SetLinePen(KeepCopy(m_passLinePen, line->GetGdiPlusPen(context)));
+        if (m_passLinePen)
+            m_passLinePen->setColor(QColor(gdi::GetRValue(color), gdi::GetGValue(color), gdi::GetBValue(color), alpha));
     }
     const auto* fill = FindValue<CDFillProperties>(*this, PROP_FILL);
-    context->SetFillBrush(fill != nullptr && fill->GetFillStyle() != 0 ? shadow->GetShadowBrush(*context) : nullptr);
+    const QBrush* brush = fill != nullptr && fill->GetFillStyle() != 0 ? shadow->GetShadowBrush(*context) : nullptr;
+    context->SetFillBrush(KeepCopy(m_passFillBrush, brush));
     if (const auto* font = FindValue<CDFontProperties>(*this, PROP_FONT)) {
         m_passFont = font->CreateFont();
         context->SelectObject(m_passFont);
@@ -160,9 +196,7 @@ void CDComponent::PrepareShadowDC(CGraphicsContext* context)
 void CDComponent::CleanupShadowDC(CGraphicsContext* context)
 {
     context->RestoreDC(-1);
-    context->SetLinePen(nullptr);
-    context->SetFillBrush(nullptr);
-    m_shadowPen.reset();
+    RestoreOuterPenAndBrush(context);
     m_passFont = CGDIFont();
 }
 

@@ -1,5 +1,6 @@
 #include "diagram/components/CDComponent.h"
 
+#include "diagram/components/ComponentIndex.h"
 #include "diagram/components/RectFunctions.h"
 
 #include "diagram/core/PropertyIds.h"
@@ -26,11 +27,17 @@ CDRgn* CDComponent::GetRegionCopy(CDRgn* region) const
 
 CDRgn* CDComponent::RecalcRegion(CDRgn* region, bool notify)
 {
+    // Out of the index while the bounds change, so that no entry keeps the old ones.
+    ComponentIndex* index = GetOwnerIndex();
+    if (index != nullptr)
+        index->RemoveComponent(this);
     PushParentTransforms();
     RebuildRegion();
     PopParentTransforms();
     if (notify && m_parent != nullptr)
         m_parent->OnChildRegionChanged(this);
+    if (index != nullptr)
+        index->AddComponent(this);
     region->Assign(m_region);
     return region;
 }
@@ -72,6 +79,7 @@ const CDRgn& CDComponent::RebuildRegion()
     PopTransform();
     m_bounds = m_region.GetBounds();
     m_textBounds = m_region.GetBounds();
+    GrowTextBoundsToText();
     return m_region;
 }
 

@@ -4,19 +4,40 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The longest side of a texture: beyond it the gradient is painted smaller and scaled.
+constexpr int kMaxTextureSide = 2048;
+
+} // namespace
 
 void CDFillBrush::Fill(QImage& target, const QPainterPath& area) const
 {
-    if (kind != Kind::PathGradient) {
-        QPainter painter(&target);
-        painter.fillPath(area, brush);
-        return;
-    }
-    // The gradient is laid over its whole ellipse on a layer, then only `area` of it is kept.
-    QImage layer(target.size(), QImage::Format_ARGB32);
-    layer.fill(Qt::transparent);
-    platform::fillPathGradient(layer, path, centre, centreColor, surroundColor, { { 0.0F, 0.0F }, { 1.0F, 1.0F } });
     QPainter painter(&target);
-    painter.setClipPath(area);
-    painter.drawImage(0, 0, layer);
+    painter.fillPath(area, brush);
+}
+
+QBrush CDFillBrush::PathGradientTexture() const
+{
+    if (rect.isEmpty())
+        return {};
+    const double scale = std::min(1.0, double(kMaxTextureSide) / std::max(rect.width(), rect.height()));
+    const QSize size(
+        std::max(1, int(std::ceil(rect.width() * scale))), std::max(1, int(std::ceil(rect.height() * scale))));
+    QImage texture(size, QImage::Format_ARGB32);
+    texture.fill(Qt::transparent);
+    // Texture pixel (0, 0) is logical (left, top).
+    QTransform toTexture;
+    toTexture.scale(scale, scale);
+    toTexture.translate(-rect.left(), -rect.top());
+    platform::fillPathGradient(texture, toTexture.map(path), toTexture.map(centre), centreColor, surroundColor,
+        { { 0.0F, 0.0F }, { 1.0F, 1.0F } });
+    QBrush textured(texture);
+    textured.setTransform(toTexture.inverted());
+    return textured;
 }

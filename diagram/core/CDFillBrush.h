@@ -21,7 +21,7 @@ struct CDFillBrush
 
     Kind kind = Kind::Solid;
     QRect rect; // gradients: the normalised rectangle they were made for
-    QBrush brush; // solid and linear
+    QBrush brush; // solid, linear, and the path gradient's texture over its rectangle
     QPainterPath path;
     QPointF centre;
     QColor centreColor;
@@ -29,4 +29,8 @@ struct CDFillBrush
 
     // Paints `area` of `target` (Format_ARGB32) with the brush, source-over.
     void Fill(QImage& target, const QPainterPath& area) const;
+    // The path gradient painted once over `rect` as a texture brush placed there, so any
+    // painter can fill with it: images, pictures and printers alike. Large rectangles are
+    // painted at a lower resolution and scaled up. No brush for an empty rectangle.
+    [[nodiscard]] QBrush PathGradientTexture() const;
 };

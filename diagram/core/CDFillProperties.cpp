@@ -442,5 +442,6 @@ std::optional<CDFillBrush> CDFillProperties::MakeGdiPlusBrush(const QRect& rect)
     brush.centre = centre;
     brush.centreColor = gradient;
     brush.surroundColor = fill;
+    brush.brush = brush.PathGradientTexture();
     return brush;
 }

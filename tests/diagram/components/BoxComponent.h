@@ -5,6 +5,7 @@
 
 #include "diagram/core/CGraphicsContext.h"
 
+#include <utility>
 #include <vector>
 
 namespace componenttest {
@@ -62,6 +63,7 @@ public:
 
     // The outline in local coordinates.
     [[nodiscard]] const std::vector<QPoint>& Points() const { return m_points; }
+    void SetPoints(std::vector<QPoint> points) { m_points = std::move(points); }
 
     int builds = 0;
 

@@ -1,9 +1,11 @@
 #include "diagram/components/CDComponent.h"
 #include "diagram/components/CDTransformStack.h"
 
+#include "diagram/core/CDFillProperties.h"
 #include "diagram/core/CDFontProperties.h"
 #include "diagram/core/CDLineProperties.h"
 #include "diagram/core/CGraphicsContext.h"
+#include "diagram/core/GraphicsContexts.h"
 #include "diagram/core/PropertyIds.h"
 
 #include "platform/gdi/GdiDc.h"
@@ -12,6 +14,10 @@
 #include "tests/diagram/components/TestModel.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPicture>
+#include <QPolygon>
 
 #include <gtest/gtest.h>
 
@@ -72,8 +78,7 @@ protected:
     }
 
     // Runs `pass` on a 96 dpi image and answers the image once the painter is done.
-    template <class Pass>
-    QImage Paint(QImage image, Pass pass)
+    template <class Pass> QImage Paint(QImage image, Pass pass)
     {
         {
             GdiDc dc(&image);
@@ -110,7 +115,8 @@ TEST_F(ComponentDrawingTest, ShadowPenTakesTheShadowColourAndAlphaAndLeavesTheLi
     box->SetIntValue(PROP_SHADOW_STYLE, 1);
     box->SetDWordValue(PROP_SHADOW_COLOR, 0x00332211); // COLORREF: red 0x11, blue 0x33
     box->SetDWordValue(PROP_LINE_COLOR, 0x0000FF);
-    struct Case {
+    struct Case
+    {
         int transparency;
         int alpha;
     };
@@ -266,6 +272,100 @@ TEST_F(ComponentDrawingTest, RecalcFontsConvertsSizesButKeepsAOnePointFont)
     EXPECT_EQ(large->GetLineWidth(), 25); // 3 points at 600 dpi
     EXPECT_EQ(heightOf(tiny), 9); // converting would give 8
     EXPECT_EQ(tiny->GetLineWidth(), 0);
+}
+
+// A box that fills its outline with the pass's fill brush in the manner of GDI+, after
+// its children have drawn, and notes the pen and brush it found then.
+class GradientBox : public BoxComponent
+{
+public:
+    using BoxComponent::BoxComponent;
+
+    void OnDraw(CGraphicsContext* context) override
+    {
+        CDComponent::OnDraw(context); // the children first
+        linePen = context->GetLinePen() != nullptr ? std::optional(*context->GetLinePen()) : std::nullopt;
+        fillBrush = context->GetFillBrush() != nullptr ? std::optional(*context->GetFillBrush()) : std::nullopt;
+        GdiDc* dc = context->GetSafeHdc();
+        if (fillBrush && dc->Painter() != nullptr) {
+            QPainterPath outline;
+            outline.addPolygon(QPolygonF(QPolygon(QList<QPoint>(Points().begin(), Points().end()))));
+            dc->Painter()->save();
+            dc->Painter()->setTransform(dc->DeviceTransform());
+            dc->Painter()->fillPath(outline, *fillBrush);
+            dc->Painter()->restore();
+        }
+    }
+
+    std::optional<QPen> linePen;
+    std::optional<QBrush> fillBrush;
+};
+
+TEST_F(ComponentDrawingTest, PathGradientFillsRecordingsAsItFillsImages)
+{
+    // Style 8 over (10, 10)-(50, 50): white at the centre fading to blue outwards.
+    auto* box = new GradientBox(10, 10, 50, 50);
+    model->AppendChild(box);
+    box->AddShapeProperties();
+    box->SetIntValue(PROP_FILL_STYLE, 8);
+    box->SetDWordValue(PROP_FILL_COLOR, 0xFF0000);
+    box->SetDWordValue(PROP_GRADIENT_COLOR, 0xFFFFFF);
+    box->UpdateRegion();
+
+    const QImage direct = Paint(MakeImage(Qt::black), [&](CGraphicsContext* context) { box->Draw(context); });
+    QPicture picture;
+    {
+        CMetafileGraphicsContext recording;
+        box->Draw(&recording);
+        picture = recording.TakePicture();
+    }
+    QImage replayed = MakeImage(Qt::black);
+    {
+        QPainter painter(&replayed);
+        painter.drawPicture(0, 0, picture);
+    }
+    for (const QPoint point : { QPoint(30, 30), QPoint(12, 12), QPoint(48, 30) }) {
+        SCOPED_TRACE(point.x() * 100 + point.y());
+        const QRgb expected = direct.pixel(point);
+        EXPECT_NE(expected, QColor(Qt::black).rgb()); // the image was filled
+        const QRgb actual = replayed.pixel(point);
+        EXPECT_LE(std::abs(qRed(actual) - qRed(expected)), 2);
+        EXPECT_LE(std::abs(qGreen(actual) - qGreen(expected)), 2);
+        EXPECT_LE(std::abs(qBlue(actual) - qBlue(expected)), 2);
+    }
+    EXPECT_GT(qRed(direct.pixel(30, 30)), qRed(direct.pixel(12, 12))); // lighter at the centre
+}
+
+TEST_F(ComponentDrawingTest, ChildPassesLeaveTheParentsPenAndBrush)
+{
+    // Both boxes share one Fill value, a gradient made per rectangle: the child's pass
+    // rebuilds it for its own rectangle while the parent is still drawing.
+    auto* parent = new GradientBox(0, 0, 40, 40);
+    model->AppendChild(parent);
+    parent->AddShapeProperties();
+    parent->SetIntValue(PROP_FILL_STYLE, 7);
+    auto* child = new GradientBox(10, 10, 20, 20);
+    parent->AppendChild(child);
+    child->AddShapeProperties();
+    child->SetIntValue(PROP_FILL_STYLE, 7);
+    parent->UpdateRegion();
+    ASSERT_EQ(parent->FindProperty(PROP_FILL, false), child->FindProperty(PROP_FILL, false));
+
+    QImage image = MakeImage();
+    GdiDc dc(&image);
+    CGraphicsContext context(&dc);
+    parent->Draw(&context);
+    EXPECT_EQ(context.GetLinePen(), nullptr);
+    EXPECT_EQ(context.GetFillBrush(), nullptr);
+
+    const auto* fill = dynamic_cast<const CDFillProperties*>(parent->FindProperty(PROP_FILL, false));
+    QRect parentArea(0, 0, 40, 40);
+    const QBrush parentBrush = fill->GetGdiPlusBrush(&context, parentArea)->brush;
+    ASSERT_TRUE(parent->fillBrush.has_value());
+    EXPECT_EQ(*parent->fillBrush, parentBrush);
+    ASSERT_TRUE(child->fillBrush.has_value());
+    EXPECT_NE(*child->fillBrush, parentBrush);
+    EXPECT_TRUE(parent->linePen.has_value());
 }
 
 } // namespace
