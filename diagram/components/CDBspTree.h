@@ -2,6 +2,7 @@
 
 #include "diagram/components/CDBspNode.h"
 #include "diagram/components/CDBspRect.h"
+#include "diagram/components/ComponentIndex.h"
 
 #include "diagram/core/CCArray_T.h"
 #include "diagram/core/Rect.h"
@@ -21,11 +22,11 @@ class CDComponent;
 // before the component dies or leaves the drawing; RemoveComponent finds every entry of
 // the component wherever it lies, also after its bounds changed. Until then a query may
 // call the component's GetBounds and GetTextBounds.
-class CDBspTree
+class CDBspTree final : public ComponentIndex
 {
 public:
     CDBspTree();
-    ~CDBspTree();
+    ~CDBspTree() override;
     CDBspTree(const CDBspTree&) = delete;
     CDBspTree& operator=(const CDBspTree&) = delete;
 
@@ -39,10 +40,10 @@ public:
     [[nodiscard]] const CDBspNode* GetRoot() const { return m_root.get(); }
 
     // One entry each from the present bounds; null components are skipped.
-    void AddComponent(CDComponent* component);
+    void AddComponent(CDComponent* component) override;
     void AddComponents(const Common::CCArray_T<CDComponent*>& components);
     void AddComponents(const Common::CCArray_T<SmartPtr<CDComponent>>& components);
-    void RemoveComponent(CDComponent* component);
+    void RemoveComponent(CDComponent* component) override;
 
     // Empties `results` and fills it with the components whose stored rectangle contains
     // the point when `tolerance` is 0 or less, else with those meeting the square of
