@@ -131,8 +131,8 @@ private:
     [[nodiscard]] bool IsOutsideVisibleRect(IEvent* event);
 
     LogicalScale m_zoomScale;
-    QSize m_margins;
-    QSize m_minMargins;
+    QSize m_margins { 0, 0 };
+    QSize m_minMargins { 0, 0 };
     Model* m_model = nullptr;
     Controller* m_controller = nullptr;
     bool m_ownsController = false;

@@ -61,7 +61,7 @@ private:
     QSize m_windowExt { 1, 1 };
     QSize m_viewportExt { 1, 1 };
     QPoint m_areaOrigin;
-    QSize m_areaSize;
+    QSize m_areaSize { 0, 0 };
 };
 
 } // namespace Common
