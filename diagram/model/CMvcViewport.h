@@ -78,12 +78,12 @@ public:
     // text, isotropic and anisotropic; true when it changed it.
     virtual bool AdjustExtentForDevice(CGraphicsContext* context, QSize& extent);
     // The device-context forms map through a context of the view's window.
-    void LPtoDPSize(QSize& size) override;
+    void LPtoDPSize(QSize& size) override { MapSize(size, Direction::ToDevice); }
     void LPtoDPRect(Rect& rect) override;
-    void LPtoDPPoints(QPoint* points, int count) override;
-    void DPtoLPSize(QSize& size) override;
+    void LPtoDPPoints(QPoint* points, int count) override { MapPoints(points, count, Direction::ToDevice); }
+    void DPtoLPSize(QSize& size) override { MapSize(size, Direction::ToLogical); }
     void DPtoLPRect(Rect& rect) override;
-    void DPtoLPPoints(QPoint* points, int count) override;
+    void DPtoLPPoints(QPoint* points, int count) override { MapPoints(points, count, Direction::ToLogical); }
     [[nodiscard]] QSize GetLogicalSize() override;
     // Whether a device point lies inside the visible logical rectangle.
     [[nodiscard]] virtual bool PtInViewport(QPoint point);
@@ -126,6 +126,9 @@ protected:
 
 private:
     enum class Step { Back, Forward };
+    enum class Direction { ToDevice, ToLogical };
+    void MapSize(QSize& size, Direction direction);
+    void MapPoints(QPoint* points, int count, Direction direction);
     void ScrollLine(int axis, Step step);
     void ScrollPage(int axis, Step step);
     [[nodiscard]] bool IsOutsideVisibleRect(IEvent* event);

@@ -55,23 +55,16 @@ bool CMvcViewport<L, M, C>::AdjustExtentForDevice(CGraphicsContext* context, QSi
     return true;
 }
 
-template <class L, class M, class C> void CMvcViewport<L, M, C>::LPtoDPSize(QSize& size)
+template <class L, class M, class C> void CMvcViewport<L, M, C>::MapSize(QSize& size, Direction direction)
 {
     if (this->GetWnd() == nullptr)
         return;
     typename L::DC dc(*this, L::DC::kApplyMapping, L::DC::Objects::Ignore);
-    size = dc.LPtoDPSize(size);
+    size = direction == Direction::ToDevice ? dc.LPtoDPSize(size) : dc.DPtoLPSize(size);
 }
 
-template <class L, class M, class C> void CMvcViewport<L, M, C>::DPtoLPSize(QSize& size)
-{
-    if (this->GetWnd() == nullptr)
-        return;
-    typename L::DC dc(*this, L::DC::kApplyMapping, L::DC::Objects::Ignore);
-    size = dc.DPtoLPSize(size);
-}
-
-template <class L, class M, class C> void CMvcViewport<L, M, C>::LPtoDPPoints(QPoint* points, int count)
+template <class L, class M, class C>
+void CMvcViewport<L, M, C>::MapPoints(QPoint* points, int count, Direction direction)
 {
     if (this->GetWnd() == nullptr || points == nullptr || count <= 0)
         return;
@@ -80,19 +73,7 @@ template <class L, class M, class C> void CMvcViewport<L, M, C>::LPtoDPPoints(QP
         return;
     const platform::gdi::Mapping& mapping = dc.GetAttribDC()->GetMapping();
     for (int i = 0; i < count; ++i)
-        points[i] = mapping.LPtoDP(points[i]);
-}
-
-template <class L, class M, class C> void CMvcViewport<L, M, C>::DPtoLPPoints(QPoint* points, int count)
-{
-    if (this->GetWnd() == nullptr || points == nullptr || count <= 0)
-        return;
-    typename L::DC dc(*this, L::DC::kApplyMapping, L::DC::Objects::Ignore);
-    if (dc.GetAttribDC() == nullptr)
-        return;
-    const platform::gdi::Mapping& mapping = dc.GetAttribDC()->GetMapping();
-    for (int i = 0; i < count; ++i)
-        points[i] = mapping.DPtoLP(points[i]);
+        points[i] = direction == Direction::ToDevice ? mapping.LPtoDP(points[i]) : mapping.DPtoLP(points[i]);
 }
 
 template <class L, class M, class C> void CMvcViewport<L, M, C>::LPtoDPRect(Rect& rect)

@@ -11,12 +11,7 @@ namespace Common {
 
 namespace {
 
-// One axis of a conversion: `logical` units per `device` pixels.
-struct AxisRatio
-{
-    std::int64_t logical = 1;
-    std::int64_t device = 1;
-};
+using AxisRatio = ILogCoordinatesImpl::AxisRatio;
 
 AxisRatio MakeRatio(int scaledWindowExtent, int viewportExtent)
 {
@@ -92,49 +87,42 @@ LogicalScale ILogCoordinatesImpl::GetScale()
     return scale;
 }
 
-void ILogCoordinatesImpl::LogicalToDeviceSize(QSize& size)
+ILogCoordinatesImpl::PointMapping ILogCoordinatesImpl::GetPointMapping()
 {
     const QSize window = GetScaledWindowExt();
-    const AxisRatio x = MakeRatio(window.width(), m_viewportExt.width());
-    const AxisRatio y = MakeRatio(window.height(), m_viewportExt.height());
-    size = QSize(Scale(size.width(), x.device, x.logical), Scale(size.height(), y.device, y.logical));
+    return { MakeRatio(window.width(), m_viewportExt.width()), MakeRatio(window.height(), m_viewportExt.height()),
+             m_logicalOrigin, GetDeviceOrigin() };
+}
+
+void ILogCoordinatesImpl::LogicalToDeviceSize(QSize& size)
+{
+    const PointMapping m = GetPointMapping();
+    size = QSize(Scale(size.width(), m.x.device, m.x.logical), Scale(size.height(), m.y.device, m.y.logical));
 }
 
 void ILogCoordinatesImpl::DeviceToLogicalSize(QSize& size)
 {
-    const QSize window = GetScaledWindowExt();
-    const AxisRatio x = MakeRatio(window.width(), m_viewportExt.width());
-    const AxisRatio y = MakeRatio(window.height(), m_viewportExt.height());
-    size = QSize(Scale(size.width(), x.logical, x.device), Scale(size.height(), y.logical, y.device));
+    const PointMapping m = GetPointMapping();
+    size = QSize(Scale(size.width(), m.x.logical, m.x.device), Scale(size.height(), m.y.logical, m.y.device));
 }
 
 void ILogCoordinatesImpl::LogicalToDevicePoints(QPoint* points, int count)
 {
-    if (points == nullptr || count <= 0)
-        return;
-    const QSize window = GetScaledWindowExt();
-    const AxisRatio x = MakeRatio(window.width(), m_viewportExt.width());
-    const AxisRatio y = MakeRatio(window.height(), m_viewportExt.height());
-    const QPoint deviceOrigin = GetDeviceOrigin();
-    for (int i = 0; i < count; ++i) {
-        QPoint& p = points[i];
-        p = QPoint(ToDevice(p.x(), m_logicalOrigin.x(), deviceOrigin.x(), x),
-                   ToDevice(p.y(), m_logicalOrigin.y(), deviceOrigin.y(), y));
+    const PointMapping m = GetPointMapping();
+    for (int i = 0; points != nullptr && i < count; ++i) {
+        const QPoint p = points[i];
+        points[i] = QPoint(ToDevice(p.x(), m.logicalOrigin.x(), m.deviceOrigin.x(), m.x),
+                           ToDevice(p.y(), m.logicalOrigin.y(), m.deviceOrigin.y(), m.y));
     }
 }
 
 void ILogCoordinatesImpl::DeviceToLogicalPoints(QPoint* points, int count)
 {
-    if (points == nullptr || count <= 0)
-        return;
-    const QSize window = GetScaledWindowExt();
-    const AxisRatio x = MakeRatio(window.width(), m_viewportExt.width());
-    const AxisRatio y = MakeRatio(window.height(), m_viewportExt.height());
-    const QPoint deviceOrigin = GetDeviceOrigin();
-    for (int i = 0; i < count; ++i) {
-        QPoint& p = points[i];
-        p = QPoint(ToLogical(p.x(), deviceOrigin.x(), m_logicalOrigin.x(), x),
-                   ToLogical(p.y(), deviceOrigin.y(), m_logicalOrigin.y(), y));
+    const PointMapping m = GetPointMapping();
+    for (int i = 0; points != nullptr && i < count; ++i) {
+        const QPoint p = points[i];
+        points[i] = QPoint(ToLogical(p.x(), m.deviceOrigin.x(), m.logicalOrigin.x(), m.x),
+                           ToLogical(p.y(), m.deviceOrigin.y(), m.logicalOrigin.y(), m.y));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "diagram/model/ILogCoordinates.h"
 
+#include <cstdint>
+
 namespace Common {
 
 // The logical coordinates of a visual part: the mapping state and its arithmetic.
@@ -14,6 +16,13 @@ namespace Common {
 class ILogCoordinatesImpl : public ILogCoordinates
 {
 public:
+    // One axis of a conversion: `logical` units per `device` pixels.
+    struct AxisRatio
+    {
+        std::int64_t logical = 1;
+        std::int64_t device = 1;
+    };
+
     [[nodiscard]] QPoint GetLogicalOrigin() const override { return m_logicalOrigin; }
     [[nodiscard]] QSize GetLogicalSize() override;
     [[nodiscard]] QPoint GetLogicalAreaOrigin() override { return m_areaOrigin; }
@@ -53,8 +62,17 @@ protected:
     void SetAxisExtentsUnchecked(int axis, int windowExtent, int viewportExtent);
 
 private:
+    struct PointMapping
+    {
+        AxisRatio x;
+        AxisRatio y;
+        QPoint logicalOrigin;
+        QPoint deviceOrigin;
+    };
+
     // The window extent as the zoom scales it, when the part zooms.
     [[nodiscard]] QSize GetScaledWindowExt();
+    [[nodiscard]] PointMapping GetPointMapping();
 
     int m_mapMode = 1; // MM_TEXT until the owner chooses
     QPoint m_logicalOrigin;
