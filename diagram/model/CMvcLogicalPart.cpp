@@ -1,17 +1,8 @@
 #include "diagram/model/CMvcLogicalPart.h"
 
-#include <utility>
+#include "diagram/components/RectFunctions.h"
 
 namespace Common {
-
-Rect NormalizedRect(Rect rect)
-{
-    if (rect.right < rect.left)
-        std::swap(rect.left, rect.right);
-    if (rect.bottom < rect.top)
-        std::swap(rect.top, rect.bottom);
-    return rect;
-}
 
 bool CMvcLogicalPart::QueryGuid(const Guid& id, void** facet)
 {
@@ -32,11 +23,13 @@ void CMvcLogicalPart::InvalidateLogicalRect(const Rect& rect, bool erase, bool u
     if (GetWnd() == nullptr)
         return;
     // The far edges are exclusive; one more unit keeps the last row and column.
-    Rect device = NormalizedRect(rect);
+    Rect device = rect;
+    NormalizeRect(&device);
     device.right += 1;
     device.bottom += 1;
     LPtoDPRect(device);
-    InvalidateDeviceRect(NormalizedRect(device), erase);
+    NormalizeRect(&device);
+    InvalidateDeviceRect(device, erase);
     if (updateNow)
         UpdateWindow();
 }
@@ -53,7 +46,9 @@ Rect CMvcLogicalPart::GetVisibleLogicalRect()
 {
     const QPoint origin = GetLogicalOrigin();
     const QSize size = GetLogicalSize();
-    return NormalizedRect({ origin.x(), origin.y(), origin.x() + size.width(), origin.y() + size.height() });
+    Rect visible { origin.x(), origin.y(), origin.x() + size.width(), origin.y() + size.height() };
+    NormalizeRect(&visible);
+    return visible;
 }
 
 } // namespace Common

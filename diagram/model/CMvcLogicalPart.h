@@ -31,7 +31,4 @@ protected:
     [[nodiscard]] QSize GetDeviceSize() const override { return GetSize(); }
 };
 
-// The rectangle with its edges swapped where they run backwards.
-[[nodiscard]] Rect NormalizedRect(Rect rect);
-
 } // namespace Common

@@ -4,6 +4,7 @@
 #include "diagram/model/CMvcViewport.h"
 
 #include "capture/printing/CDMeasure.h"
+#include "diagram/components/RectFunctions.h"
 #include "diagram/core/SaturatingCast.h"
 
 #include "platform/gdi/GdiDc.h"
@@ -103,7 +104,7 @@ template <class L, class M, class C> bool CMvcViewport<L, M, C>::PtInViewport(QP
 {
     Rect visible = this->GetVisibleLogicalRect();
     this->LogicalToDeviceRect(visible);
-    visible = NormalizedRect(visible);
+    NormalizeRect(&visible);
     return point.x() >= visible.left && point.x() < visible.right && point.y() >= visible.top
         && point.y() < visible.bottom;
 }

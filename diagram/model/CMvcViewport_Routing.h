@@ -30,7 +30,7 @@ bool CMvcViewport<L, M, C>::OnWndMsg(MessageId message, WParam wParam, LParam lP
     // A window shared with rulers: a click beside the view is not the view's.
     if (message >= WM_MOUSEMOVE && message <= WM_MOUSEWHEEL) {
         const QPoint point = PointFromParam(lParam);
-        const Rect bounds = NormalizedRect(this->GetBounds());
+        const Rect bounds = GetNormalizedBounds(*this);
         if (point.x() < bounds.left || point.x() >= bounds.right || point.y() < bounds.top
             || point.y() >= bounds.bottom)
             return false;

@@ -1,5 +1,6 @@
 #include "diagram/model/MvcVisualPart.h"
 
+#include "diagram/components/RectFunctions.h"
 #include "diagram/model/ILogCoordinates.h"
 #include "diagram/model/IZoom.h"
 
@@ -9,9 +10,11 @@ namespace Common {
 
 namespace {
 
-QRect ToQRect(const Rect& rect)
+// Edges given backwards are swapped first, so the exclusive edges stay exclusive.
+QRect ToQRect(Rect rect)
 {
-    return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)).normalized();
+    NormalizeRect(&rect);
+    return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
 }
 
 } // namespace
