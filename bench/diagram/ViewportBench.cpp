@@ -43,10 +43,18 @@ enum class Conversion { LogicalToDevice, DeviceToLogical, LPtoDP, DPtoLP };
 void Convert(BenchViewport& view, Conversion conversion, QPoint* points, int count)
 {
     switch (conversion) {
-    case Conversion::LogicalToDevice: view.LogicalToDevicePoints(points, count); break;
-    case Conversion::DeviceToLogical: view.DeviceToLogicalPoints(points, count); break;
-    case Conversion::LPtoDP: view.LPtoDPPoints(points, count); break;
-    case Conversion::DPtoLP: view.DPtoLPPoints(points, count); break;
+    case Conversion::LogicalToDevice:
+        view.LogicalToDevicePoints(points, count);
+        break;
+    case Conversion::DeviceToLogical:
+        view.DeviceToLogicalPoints(points, count);
+        break;
+    case Conversion::LPtoDP:
+        view.LPtoDPPoints(points, count);
+        break;
+    case Conversion::DPtoLP:
+        view.DPtoLPPoints(points, count);
+        break;
     }
 }
 

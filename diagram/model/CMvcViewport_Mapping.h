@@ -52,7 +52,7 @@ bool CMvcViewport<L, M, C>::AdjustExtentForDevice(CGraphicsContext* context, QSi
     if (screen == target || screen.width() <= 0 || screen.height() <= 0)
         return false;
     extent = QSize(int(std::int64_t(target.width()) * extent.width() / screen.width()),
-                   int(std::int64_t(target.height()) * extent.height() / screen.height()));
+        int(std::int64_t(target.height()) * extent.height() / screen.height()));
     return true;
 }
 
@@ -117,7 +117,7 @@ template <class L, class M, class C> void CMvcViewport<L, M, C>::SetZoom(int xPe
 template <class L, class M, class C> ZoomPercent CMvcViewport<L, M, C>::GetZoom() const
 {
     return { SaturatingTruncate(100.0 / double(m_zoomScale.x) + 0.5),
-             SaturatingTruncate(100.0 / double(m_zoomScale.y) + 0.5) };
+        SaturatingTruncate(100.0 / double(m_zoomScale.y) + 0.5) };
 }
 
 template <class L, class M, class C> void CMvcViewport<L, M, C>::ZoomIn(int dxPercent, int dyPercent)

@@ -38,8 +38,8 @@ int Scale(std::int64_t value, std::int64_t numerator, std::int64_t denominator)
 
 int ToDevice(int logical, int logicalOrigin, int deviceOrigin, const AxisRatio& r)
 {
-    return Saturate(std::int64_t(deviceOrigin)
-                    + std::int64_t(logical - std::int64_t(logicalOrigin)) * r.device / r.logical);
+    return Saturate(
+        std::int64_t(deviceOrigin) + std::int64_t(logical - std::int64_t(logicalOrigin)) * r.device / r.logical);
 }
 
 int ToLogical(int device, int deviceOrigin, int logicalOrigin, const AxisRatio& r)
@@ -91,7 +91,7 @@ ILogCoordinatesImpl::PointMapping ILogCoordinatesImpl::GetPointMapping()
 {
     const QSize window = GetScaledWindowExt();
     return { MakeRatio(window.width(), m_viewportExt.width()), MakeRatio(window.height(), m_viewportExt.height()),
-             m_logicalOrigin, GetDeviceOrigin() };
+        m_logicalOrigin, GetDeviceOrigin() };
 }
 
 void ILogCoordinatesImpl::LogicalToDeviceSize(QSize& size)
@@ -112,7 +112,7 @@ void ILogCoordinatesImpl::LogicalToDevicePoints(QPoint* points, int count)
     for (int i = 0; points != nullptr && i < count; ++i) {
         const QPoint p = points[i];
         points[i] = QPoint(ToDevice(p.x(), m.logicalOrigin.x(), m.deviceOrigin.x(), m.x),
-                           ToDevice(p.y(), m.logicalOrigin.y(), m.deviceOrigin.y(), m.y));
+            ToDevice(p.y(), m.logicalOrigin.y(), m.deviceOrigin.y(), m.y));
     }
 }
 
@@ -122,7 +122,7 @@ void ILogCoordinatesImpl::DeviceToLogicalPoints(QPoint* points, int count)
     for (int i = 0; points != nullptr && i < count; ++i) {
         const QPoint p = points[i];
         points[i] = QPoint(ToLogical(p.x(), m.deviceOrigin.x(), m.logicalOrigin.x(), m.x),
-                           ToLogical(p.y(), m.deviceOrigin.y(), m.logicalOrigin.y(), m.y));
+            ToLogical(p.y(), m.deviceOrigin.y(), m.logicalOrigin.y(), m.y));
     }
 }
 

@@ -32,22 +32,22 @@ struct ConversionCase
 };
 
 const ConversionCase kConversions[] = {
-    { "200 %: one unit covers two pixels", { 1000, 1000 }, { 1000, 1000 }, 200, { 0, 0 }, { 0, 0 },
-      { 10, 10 }, { 20, 20 }, { 21, 21 }, { 10, 10 } },
-    { "100 % with both origins moved", { 1000, 1000 }, { 1000, 1000 }, 100, { 50, -30 }, { 5, 7 },
-      { 60, -20 }, { 15, 17 }, { 4, 6 }, { 49, -31 } },
-    { "400 %: negative points truncate toward zero", { 100, 100 }, { 100, 100 }, 400, { 0, 0 }, { 0, 0 },
-      { 3, -3 }, { 12, -12 }, { 7, -7 }, { 1, -1 } },
-    { "25 %: four units per pixel", { 100, 100 }, { 100, 100 }, 25, { 0, 0 }, { 0, 0 },
-      { 10, 7 }, { 2, 1 }, { 3, 3 }, { 12, 12 } },
+    { "200 %: one unit covers two pixels", { 1000, 1000 }, { 1000, 1000 }, 200, { 0, 0 }, { 0, 0 }, { 10, 10 },
+        { 20, 20 }, { 21, 21 }, { 10, 10 } },
+    { "100 % with both origins moved", { 1000, 1000 }, { 1000, 1000 }, 100, { 50, -30 }, { 5, 7 }, { 60, -20 },
+        { 15, 17 }, { 4, 6 }, { 49, -31 } },
+    { "400 %: negative points truncate toward zero", { 100, 100 }, { 100, 100 }, 400, { 0, 0 }, { 0, 0 }, { 3, -3 },
+        { 12, -12 }, { 7, -7 }, { 1, -1 } },
+    { "25 %: four units per pixel", { 100, 100 }, { 100, 100 }, 25, { 0, 0 }, { 0, 0 }, { 10, 7 }, { 2, 1 }, { 3, 3 },
+        { 12, 12 } },
     // 1000 x 100 / 333 = 300.3, so 300 units per 1000 pixels: 30 units are 100 pixels.
-    { "333 %: thirds stay exact", { 1000, 1000 }, { 1000, 1000 }, 333, { 0, 0 }, { 0, 0 },
-      { 30, 10 }, { 100, 33 }, { 100, 34 }, { 30, 10 } },
-    { "anisotropic extents: two units per pixel across", { 2000, 1000 }, { 1000, 1000 }, 100, { 0, 0 },
-      { 0, 0 }, { 10, 10 }, { 5, 10 }, { 5, 10 }, { 10, 10 } },
+    { "333 %: thirds stay exact", { 1000, 1000 }, { 1000, 1000 }, 333, { 0, 0 }, { 0, 0 }, { 30, 10 }, { 100, 33 },
+        { 100, 34 }, { 30, 10 } },
+    { "anisotropic extents: two units per pixel across", { 2000, 1000 }, { 1000, 1000 }, 100, { 0, 0 }, { 0, 0 },
+        { 10, 10 }, { 5, 10 }, { 5, 10 }, { 10, 10 } },
     // 300 x 100 / 150 = 200 units per 300 pixels; 1.5 pixels truncate to 1 either way.
-    { "150 % with origins: halves drop toward the origin", { 300, 300 }, { 300, 300 }, 150, { 100, 100 },
-      { 10, 20 }, { 103, 99 }, { 14, 19 }, { 14, 19 }, { 102, 100 } },
+    { "150 % with origins: halves drop toward the origin", { 300, 300 }, { 300, 300 }, 150, { 100, 100 }, { 10, 20 },
+        { 103, 99 }, { 14, 19 }, { 14, 19 }, { 102, 100 } },
 };
 
 void Configure(TestViewport& view, const ConversionCase& c)
@@ -56,7 +56,8 @@ void Configure(TestViewport& view, const ConversionCase& c)
     view.SetViewportExt(c.viewportExt.width(), c.viewportExt.height());
     view.SetZoom(c.zoom, c.zoom);
     view.SetLogOrigin(c.logicalOrigin.x(), c.logicalOrigin.y());
-    view.SetViewportRect({ c.deviceOrigin.x(), c.deviceOrigin.y(), c.deviceOrigin.x() + 900, c.deviceOrigin.y() + 600 });
+    view.SetViewportRect(
+        { c.deviceOrigin.x(), c.deviceOrigin.y(), c.deviceOrigin.x() + 900, c.deviceOrigin.y() + 600 });
 }
 
 TEST(MvcViewportMappingTest, ConvertsPointsBothWaysAtSeveralZoomsAndOrigins)
@@ -322,7 +323,7 @@ TEST(MvcViewportMappingTest, PrepareDCAppliesOriginsExtentsAndZoom)
     };
     const Case cases[] = {
         { "anisotropic at 200 %: the window extent halves", MM_ANISOTROPIC, 200, MM_ANISOTROPIC, { 500, 500 },
-          { 1000, 1000 } },
+            { 1000, 1000 } },
         { "anisotropic at 100 %", MM_ANISOTROPIC, 100, MM_ANISOTROPIC, { 1000, 1000 }, { 1000, 1000 } },
         // The fixed mode's own extents at 96 dpi, then zoomed in anisotropic mode.
         { "low metric at 200 %", MM_LOMETRIC, 200, MM_ANISOTROPIC, { 127, 127 }, { 96, -96 } },

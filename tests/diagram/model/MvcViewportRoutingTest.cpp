@@ -69,13 +69,13 @@ TEST_F(RoutingView, MessagesReachTheControllersRouterThenEveryListenerThenTheMap
         bool handled;
     };
     const Case cases[] = {
-        { "nobody takes it", false, false, false, true,
-          { "router down", "first down", "second down", kDownMap }, false },
+        { "nobody takes it", false, false, false, true, { "router down", "first down", "second down", kDownMap },
+            false },
         { "the controller's router ends it", true, false, true, true, { "router down" }, true },
         { "a listener takes it, the others still see it", false, true, true, true,
-          { "router down", "first down", "second down" }, true },
-        { "the map answers last", false, false, true, true,
-          { "router down", "first down", "second down", kDownMap }, true },
+            { "router down", "first down", "second down" }, true },
+        { "the map answers last", false, false, true, true, { "router down", "first down", "second down", kDownMap },
+            true },
         { "without an event factory only the map", true, true, true, false, { kDownMap }, true },
     };
     for (const auto& c : cases) {
@@ -98,9 +98,9 @@ TEST_F(RoutingView, AClickBesideTheViewReachesNobody)
         SCOPED_TRACE(withFactory ? "with a factory" : "without one");
         view.withFactory = withFactory;
         log.clear();
-        EXPECT_FALSE(Press({ 50, 10 }));   // on the ruler
-        EXPECT_FALSE(Press({ 550, 10 }));  // just past the right edge
-        EXPECT_FALSE(Press({ 200, -5 }));  // above, as a drag out of the window gives
+        EXPECT_FALSE(Press({ 50, 10 })); // on the ruler
+        EXPECT_FALSE(Press({ 550, 10 })); // just past the right edge
+        EXPECT_FALSE(Press({ 200, -5 })); // above, as a drag out of the window gives
         EXPECT_TRUE(log.empty());
     }
     // A message without a point is not a click.
@@ -153,16 +153,16 @@ TEST_F(RoutingView, CommandsGoAsEventsAndUpdateRequestsStraightToTheController)
     };
     const Case cases[] = {
         { "nobody takes a command", 0, nullptr, false, false,
-          { "router " + command, "first " + command, "second " + command, kCommandMap }, false },
+            { "router " + command, "first " + command, "second " + command, kCommandMap }, false },
         { "a listener takes it", 0, nullptr, true, true,
-          { "router " + command, "first " + command, "second " + command }, true },
+            { "router " + command, "first " + command, "second " + command }, true },
         { "the map takes it", 0, nullptr, false, true,
-          { "router " + command, "first " + command, "second " + command, kCommandMap }, true },
+            { "router " + command, "first " + command, "second " + command, kCommandMap }, true },
         { "an update request", -1, nullptr, true, true, { kCommandMap }, true },
         { "a handler query a listener answers", 0, &handlerInfo, true, true,
-          { "router " + query, "first " + query, "second " + query }, true },
+            { "router " + query, "first " + query, "second " + query }, true },
         { "a handler query never runs the map", 0, &handlerInfo, false, true,
-          { "router " + query, "first " + query, "second " + query }, false },
+            { "router " + query, "first " + query, "second " + query }, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,8 +201,10 @@ TEST_F(RoutingView, TheRouterFacetKeepsMouseEventsOutsideTheVisibleRectangle)
     first->handles = true;
     view.SetLogOrigin(300, 300);
     // (100, 0) in the window shows (300, 300); a pixel left of it shows (299, 300).
-    SmartPtr<IEvent> outside(static_cast<IMouseEvent*>(new CMouseEvent(WM_LBUTTONDOWN, MK_LBUTTON, MakePointParam(99, 0))));
-    SmartPtr<IEvent> inside(static_cast<IMouseEvent*>(new CMouseEvent(WM_LBUTTONDOWN, MK_LBUTTON, MakePointParam(100, 0))));
+    SmartPtr<IEvent> outside(
+        static_cast<IMouseEvent*>(new CMouseEvent(WM_LBUTTONDOWN, MK_LBUTTON, MakePointParam(99, 0))));
+    SmartPtr<IEvent> inside(
+        static_cast<IMouseEvent*>(new CMouseEvent(WM_LBUTTONDOWN, MK_LBUTTON, MakePointParam(100, 0))));
     log.clear();
     EXPECT_FALSE(facet->RouteEvent(outside.Get()));
     EXPECT_TRUE(log.empty());

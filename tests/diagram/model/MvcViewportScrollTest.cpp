@@ -125,8 +125,8 @@ TEST_F(ScrollingView, PointsInTheViewportAreThoseOfTheVisibleRectangle)
         QPoint point;
         bool inside;
     };
-    const Case cases[] = { { { 99, 10 }, false }, { { 100, 10 }, true }, { { 549, 299 }, true },
-                           { { 550, 10 }, false }, { { 200, 300 }, false }, { { 200, -1 }, false } };
+    const Case cases[] = { { { 99, 10 }, false }, { { 100, 10 }, true }, { { 549, 299 }, true }, { { 550, 10 }, false },
+        { { 200, 300 }, false }, { { 200, -1 }, false } };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.point.x() << "," << c.point.y());
         EXPECT_EQ(view.PtInViewport(c.point), c.inside);
