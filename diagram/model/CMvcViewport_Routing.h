@@ -15,10 +15,9 @@ bool CMvcViewport<L, M, C>::OnWndMsg(MessageId message, WParam wParam, LParam lP
 {
     const WinMsg winMsg { message, wParam, lParam };
     // A drag that left the view stays with the controller that captured the mouse.
-    if (MvcController* capturing = GetCapturingController()) {
-        if (capturing->OnWndMsg(winMsg, result))
-            return true;
-    }
+    MvcController* capturing = GetCapturingController();
+    if (capturing != nullptr && capturing->OnWndMsg(winMsg, result))
+        return true;
     if (m_controller == nullptr)
         return false;
     if (CEventFactory* factory = GetEventFactory()) {
@@ -35,6 +34,9 @@ bool CMvcViewport<L, M, C>::OnWndMsg(MessageId message, WParam wParam, LParam lP
             || point.y() >= bounds.bottom)
             return false;
     }
+    // Our own controller holding the capture has declined this message already.
+    if (capturing == m_controller)
+        return false;
     return m_controller->OnWndMsg(winMsg, result);
 }
 

@@ -129,6 +129,13 @@ TEST_F(RoutingView, TheControllerHoldingTheMouseIsAskedFirst)
     EXPECT_FALSE(Press({ 200, 100 }));
     EXPECT_EQ(log, (SeenLog { captured, "router down", "first down", "second down", kDownMap }));
 
+    // The view's own controller holding the mouse is asked once, not again at the end.
+    SetCapturingController(view.made.data());
+    log.clear();
+    EXPECT_FALSE(Press({ 200, 100 }));
+    EXPECT_EQ(log, (SeenLog { kDownMap, "router down", "first down", "second down" }));
+    SetCapturingController(capturing.get());
+
     capturing.reset();
     EXPECT_EQ(GetCapturingController(), nullptr);
     log.clear();
