@@ -8,7 +8,7 @@
 namespace Common {
 
 // Hands events to registered listeners.
-class IEventRouter : public virtual IRefCount
+class IEventRouter : public virtual IRefCount, public virtual IQueryGuid
 {
 public:
     static constexpr const Guid& Iid = IID_IEventRouter;
@@ -24,7 +24,7 @@ public:
 
 // A stand-alone event router. Owned by its creator; its counting does nothing. It
 // answers only IEventRouter. UI thread only.
-class IEventRouterImpl : public CNoRefCountImpl<IEventRouter, IQueryGuid>
+class IEventRouterImpl : public CNoRefCountImpl<IEventRouter>
 {
 public:
     IEventRouterImpl() = default;

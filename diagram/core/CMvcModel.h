@@ -23,6 +23,8 @@ public:
 class IObserver : public virtual IRefCount
 {
 public:
+    static constexpr const Guid& Iid = IID_IObserver;
+
     virtual void OnUpdate(ISubject* model, IMessage* hint) = 0;
 };
 

@@ -29,6 +29,16 @@ bool CWindowdPlugIn::PlugIn(QWidget* window)
     return true;
 }
 
+bool CWindowdPlugIn::Attach(QWidget* window)
+{
+    Unplug();
+    if (window == nullptr)
+        return false;
+    m_window = window;
+    m_pluggedIn = true;
+    return true;
+}
+
 void CWindowdPlugIn::Unplug()
 {
     if (m_window)

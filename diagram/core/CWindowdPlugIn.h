@@ -29,6 +29,9 @@ public:
     void SetResult(LResult result);
     // Starts taking `window`'s messages; false for a null window.
     bool PlugIn(QWidget* window);
+    // Takes `window`'s messages without filtering its events: the window's owner hands
+    // them to OnWndMsg. False for a null window.
+    bool Attach(QWidget* window);
     void Unplug();
     [[nodiscard]] bool IsPluggedIn() const { return m_pluggedIn; }
     [[nodiscard]] QWidget* GetWindow() const { return m_window; }

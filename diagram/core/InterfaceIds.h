@@ -9,6 +9,7 @@ namespace Common {
 inline constexpr Guid IID_IQueryGuid = MakeGuid("{42DCBBCB-A607-4F64-A9F8-463A2705D34C}");
 inline constexpr Guid IID_IRefCount = MakeGuid("{02A180F2-F36F-4FF7-877D-ECED1CF7ACEB}");
 inline constexpr Guid IID_ISubject = MakeGuid("{D01E34FB-8F0B-4931-8C76-B25ACC6A24B9}");
+inline constexpr Guid IID_IObserver = MakeGuid("{6B0E2C37-5A1D-4F8E-9C42-3D7B1A90E5F4}");
 inline constexpr Guid IID_IEventRouter = MakeGuid("{4FC25A10-4D90-4452-B9A9-AC5410D09694}");
 inline constexpr Guid IID_IVisual = MakeGuid("{314EBE38-3674-4E57-ACDF-2FF8AFF40461}");
 inline constexpr Guid IID_IBounds2D = MakeGuid("{AAB19466-9B3C-48BE-848D-FF5DE6CBF042}");

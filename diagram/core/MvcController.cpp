@@ -15,6 +15,17 @@ bool MvcController::PlugIn(CMvcVisualComponent* viewport, void* argument)
     return CWindowdPlugIn::PlugIn(dynamic_cast<QWidget*>(viewport));
 }
 
+bool MvcController::Create(QWidget* window, CMvcVisualComponent* viewport)
+{
+    if (viewport == nullptr || window == nullptr) {
+        Unplug();
+        return false;
+    }
+    SetVisual(viewport);
+    OnPlugIn(nullptr);
+    return Attach(window);
+}
+
 bool MvcController::IsControllerMessage(MessageId message)
 {
     if (message >= WM_MOUSEMOVE && message <= WM_MOUSEWHEEL)

@@ -21,6 +21,10 @@ public:
     // calls OnPlugIn with `argument`, then takes the viewport's messages. False for a null
     // viewport or one that is not a widget.
     bool PlugIn(CMvcVisualComponent* viewport, void* argument);
+    // Serves `viewport`, which draws in `window` and routes that window's messages to
+    // OnWndMsg itself: stores the viewport, calls OnPlugIn with null and attaches to the
+    // window without filtering it. False for a null viewport or window.
+    virtual bool Create(QWidget* window, CMvcVisualComponent* viewport);
 
     bool OnWndMsg(const WinMsg& message, LResult* result) override;
 

@@ -343,4 +343,29 @@ TEST(MvcControllerTest, PlugInServesTheViewportAndTakesItsWindow)
     EXPECT_FALSE(controller.IsPluggedIn());
 }
 
+// A view that draws in a window it shares routes that window's messages itself: the
+// controller it creates must not take them from the window a second time.
+TEST(MvcControllerTest, CreateServesTheViewportWithoutFilteringItsWindow)
+{
+    PressCountingView window;
+    CMvcVisualComponent viewport;
+    ScriptedController controller;
+    ASSERT_TRUE(controller.Create(&window, &viewport));
+    EXPECT_EQ(controller.GetVisual(), &viewport);
+    EXPECT_EQ(controller.GetWindow(), static_cast<QWidget*>(&window));
+    EXPECT_TRUE(controller.IsPluggedIn());
+
+    pressLeft(window);
+    EXPECT_EQ(window.presses, 1);
+    EXPECT_TRUE(controller.seen.empty());
+
+    LResult result = 0;
+    EXPECT_TRUE(controller.OnWndMsg({ WM_LBUTTONDOWN, MK_LBUTTON, MakePointParam(3, 4) }, &result));
+    EXPECT_EQ(controller.seen, (std::vector<MessageId> { WM_LBUTTONDOWN }));
+
+    EXPECT_FALSE(controller.Create(nullptr, &viewport));
+    EXPECT_FALSE(controller.IsPluggedIn());
+    EXPECT_FALSE(controller.Create(&window, nullptr));
+}
+
 } // namespace
