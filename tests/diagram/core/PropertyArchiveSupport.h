@@ -48,14 +48,15 @@ inline SmartPtr<CDProperty> Load(const QByteArray& bytes)
 }
 
 // Every truncation of a good record and a few thousand random byte changes must end in
-// a value or the archive error, never a crash or a huge allocation (run under the
-// sanitizers). Returns how many inputs failed with the archive error.
-inline int FuzzRecord(const QByteArray& good)
+// a value or the archive error, never a crash, a leak or a huge allocation (run under the
+// sanitizers). `load` reads one record and frees what it read. Returns how many inputs
+// failed with the archive error.
+template <class Loader> int FuzzRecord(const QByteArray& good, Loader load)
 {
     int failures = 0;
-    const auto attempt = [&failures](const QByteArray& input) {
+    const auto attempt = [&failures, &load](const QByteArray& input) {
         try {
-            (void)Load(input);
+            load(input);
         } catch (const platform::ArchiveException&) {
             ++failures;
         }
@@ -71,6 +72,11 @@ inline int FuzzRecord(const QByteArray& good)
         attempt(input);
     }
     return failures;
+}
+
+inline int FuzzRecord(const QByteArray& good)
+{
+    return FuzzRecord(good, [](const QByteArray& input) { (void)Load(input); });
 }
 
 } // namespace diagramtest
