@@ -2,14 +2,13 @@
 #include "diagram/components/CDComponentPosition.h"
 
 #include "tests/diagram/components/BoxComponent.h"
+#include "tests/diagram/components/ComponentArchiveSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 
 #include "diagram/core/CDEndpointProperty.h"
 #include "diagram/core/PropertyIds.h"
 
 #include "platform/Archive.h"
-
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -20,34 +19,19 @@ namespace {
 
 using namespace Common;
 using componenttest::BoxComponent;
+using componenttest::LoadComponent;
 using diagramtest::ClassTag;
+using diagramtest::Ints;
+using diagramtest::kNullTag;
 using diagramtest::Store;
 using platform::ArchiveException;
 
 // Little-endian 32-bit integers, as the record holds them.
-QByteArray Ints(std::initializer_list<qint32> values)
-{
-    QByteArray bytes;
-    for (const qint32 value : values) {
-        char word[4];
-        qToLittleEndian(value, word);
-        bytes.append(word, 4);
-    }
-    return bytes;
-}
-
-const QByteArray kNull = QByteArray::fromHex("0000");
 
 // A component record with no transform, values, children or attached object.
 QByteArray EmptyRecord(qint32 schema, qint32 id = 0)
 {
-    return Ints({ schema, id, 0, 0, 0, 0 }) + kNull + Ints({ 0, 0 }) + kNull;
-}
-
-SmartPtr<CDComponent> LoadComponent(const QByteArray& bytes)
-{
-    platform::Archive archive(bytes);
-    return dynamic_cast<CDComponent*>(archive.ReadObject(&CDComponent::s_runtimeClass));
+    return Ints({ schema, id, 0, 0, 0, 0 }) + kNullTag + Ints({ 0, 0 }) + kNullTag;
 }
 
 // Stands in for the port classes, which older records listed among the children.
@@ -83,11 +67,7 @@ const platform::RuntimeClass LineLikeKind::s_runtimeClass(
 CDComponent* Bare(int id)
 {
     auto* component = new CDComponent();
-    std::vector<int> ids;
-    for (const SmartPtr<CDProperty>& value : component->GetProperties())
-        ids.push_back(value->GetId());
-    for (const int valueId : ids)
-        component->RemoveProperty(valueId);
+    componenttest::RemoveAllValues(*component);
     component->SetId(id);
     return component;
 }
@@ -110,7 +90,8 @@ TEST(CDComponentArchiveTest, RecordHoldsIdBoundsTransformValuesChildrenAndAttach
         + QByteArray::fromHex("00000000 0000803F 000080BF 00000000 00002041 000040C0") + Ints({ 2 })
         + ClassTag("CDIntProperty", 1) + Ints({ 1, PROP_VISIBLE, 1 }) + ClassTag("CDStringProperty", 1)
         + Ints({ 1, PROP_NAME }) + QByteArray::fromHex("FFFEFF01 4100") + Ints({ 1 }) + QByteArray::fromHex("0180")
-        + Ints({ 2, 8, 0, 0, 0, 0 }) + kNull + Ints({ 1 }) + QByteArray::fromHex("0600") + Ints({ 0 }) + kNull + kNull;
+        + Ints({ 2, 8, 0, 0, 0, 0 }) + kNullTag + Ints({ 1 }) + QByteArray::fromHex("0600") + Ints({ 0 }) + kNullTag
+        + kNullTag;
     EXPECT_EQ(Store(*parent).toHex(), expected.toHex());
 
     const SmartPtr<CDComponent> read = LoadComponent(expected);
@@ -175,8 +156,8 @@ TEST(CDComponentArchiveTest, ReadingKeepsTheTreeAndLeavesTheRegionEmpty)
 TEST(CDComponentArchiveTest, ReadValueReplacesTheDefaultOfItsId)
 {
     const size_t defaults = SmartPtr<CDComponent>(new CDComponent())->GetProperties().size();
-    const QByteArray record = ClassTag("CDComponent", 2) + Ints({ 2, 0, 0, 0, 0, 0 }) + kNull + Ints({ 1 })
-        + ClassTag("CDIntProperty", 1) + Ints({ 1, PROP_VISIBLE, 0 }) + Ints({ 0 }) + kNull;
+    const QByteArray record = ClassTag("CDComponent", 2) + Ints({ 2, 0, 0, 0, 0, 0 }) + kNullTag + Ints({ 1 })
+        + ClassTag("CDIntProperty", 1) + Ints({ 1, PROP_VISIBLE, 0 }) + Ints({ 0 }) + kNullTag;
     const SmartPtr<CDComponent> read = LoadComponent(record);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->GetProperties().size(), defaults);
@@ -194,9 +175,9 @@ QByteArray OldStyleRecord(qint32 schema, const QByteArray& orientation)
     const QByteArray line = ClassTag("CDLineProperties", 3) + Ints({ 1, PROP_LINE, 3, 0, 1, 1, 1, 3, 5 });
     const QByteArray font = ClassTag("CDFontProperties", 1) + Ints({ 1, PROP_FONT, 1 })
         + QByteArray::fromHex("FFFEFF02 41004200") + Ints({ 10, 0x123456, 13, 400, 0, 0, 0 });
-    return ClassTag("LineLikeKind", 2) + Ints({ schema, 0, 0, 0, 0, 0 }) + kNull + Ints({ 3 }) + line + font
+    return ClassTag("LineLikeKind", 2) + Ints({ schema, 0, 0, 0, 0, 0 }) + kNullTag + Ints({ 3 }) + line + font
         + orientation + Ints({ 2 }) + ClassTag("CDPortComponent", 1) + EmptyRecord(schema) + ClassTag("CDComponent", 2)
-        + EmptyRecord(2) + kNull;
+        + EmptyRecord(2) + kNullTag;
 }
 
 TEST(CDComponentArchiveTest, OldRecordsCarrySettingsOverAndDropTheirPorts)
@@ -244,8 +225,8 @@ TEST(CDComponentArchiveTest, OldRecordsCarrySettingsOverAndDropTheirPorts)
 TEST(CDComponentArchiveTest, OldSettingsNeedNoTargetValue)
 {
     // A bare component has no endpoints, font colour or control point: nothing to carry over.
-    const QByteArray record = ClassTag("CDComponent", 2) + Ints({ 1, 0, 0, 0, 0, 0 }) + kNull + Ints({ 1 })
-        + ClassTag("CDLineProperties", 3) + Ints({ 1, PROP_LINE, 3, 0, 1, 1, 1, 3, 5 }) + Ints({ 0 }) + kNull;
+    const QByteArray record = ClassTag("CDComponent", 2) + Ints({ 1, 0, 0, 0, 0, 0 }) + kNullTag + Ints({ 1 })
+        + ClassTag("CDLineProperties", 3) + Ints({ 1, PROP_LINE, 3, 0, 1, 1, 1, 3, 5 }) + Ints({ 0 }) + kNullTag;
     const SmartPtr<CDComponent> read = LoadComponent(record);
     ASSERT_TRUE(read);
     EXPECT_FALSE(read->HasValue(PROP_SOURCE_ENDPOINT));
@@ -256,9 +237,9 @@ TEST(CDComponentArchiveTest, PortDroppedFromAnOldRecordAndNamedAgainStaysAlive)
 {
     // Indexes: CDComponent 1, the outer component 2, CDPortComponent 3, the port 4, the
     // second child 5. The second child names the dropped port as its own child.
-    const QByteArray record = ClassTag("CDComponent", 2) + Ints({ 1, 0, 0, 0, 0, 0 }) + kNull + Ints({ 0, 2 })
+    const QByteArray record = ClassTag("CDComponent", 2) + Ints({ 1, 0, 0, 0, 0, 0 }) + kNullTag + Ints({ 0, 2 })
         + ClassTag("CDPortComponent", 1) + EmptyRecord(1, 44) + QByteArray::fromHex("0180")
-        + Ints({ 2, 55, 0, 0, 0, 0 }) + kNull + Ints({ 0, 1 }) + QByteArray::fromHex("0400") + kNull + kNull;
+        + Ints({ 2, 55, 0, 0, 0, 0 }) + kNullTag + Ints({ 0, 1 }) + QByteArray::fromHex("0400") + kNullTag + kNullTag;
     const SmartPtr<CDComponent> read = LoadComponent(record);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->GetChildCount(), 1);
@@ -268,9 +249,9 @@ TEST(CDComponentArchiveTest, PortDroppedFromAnOldRecordAndNamedAgainStaysAlive)
 
 TEST(CDComponentArchiveTest, RecordsThatAreNotATreeOrDoNotFitRaiseTheArchiveError)
 {
-    const QByteArray head = ClassTag("CDComponent", 2) + Ints({ 2, 0, 0, 0, 0, 0 }) + kNull;
+    const QByteArray head = ClassTag("CDComponent", 2) + Ints({ 2, 0, 0, 0, 0, 0 }) + kNullTag;
     const QByteArray noValues = head + Ints({ 0 });
-    const QByteArray lineLike = ClassTag("LineLikeKind", 2) + Ints({ 1, 0, 0, 0, 0, 0 }) + kNull;
+    const QByteArray lineLike = ClassTag("LineLikeKind", 2) + Ints({ 1, 0, 0, 0, 0, 0 }) + kNullTag;
     struct Case
     {
         const char* name;
@@ -280,25 +261,25 @@ TEST(CDComponentArchiveTest, RecordsThatAreNotATreeOrDoNotFitRaiseTheArchiveErro
         { "bounds cut short", ClassTag("CDComponent", 2) + Ints({ 2, 0, 1, 2, 3 }) },
         { "value count beyond the bytes", head + Ints({ 0x7FFFFFFF }) },
         { "negative value count", head + Ints({ -1 }) },
-        { "child count beyond the bytes", noValues + Ints({ 1000000 }) + kNull },
-        { "negative child count", noValues + Ints({ -5 }) + kNull },
+        { "child count beyond the bytes", noValues + Ints({ 1000000 }) + kNullTag },
+        { "negative child count", noValues + Ints({ -5 }) + kNullTag },
         // Index 2 is the component whose record holds the reference.
-        { "its own child", noValues + Ints({ 1 }) + QByteArray::fromHex("0200") + kNull },
+        { "its own child", noValues + Ints({ 1 }) + QByteArray::fromHex("0200") + kNullTag },
         { "a child of its child",
-            noValues + Ints({ 1 }) + QByteArray::fromHex("0180") + Ints({ 2, 0, 0, 0, 0, 0 }) + kNull + Ints({ 0, 1 })
-                + QByteArray::fromHex("0200") + kNull + kNull },
+            noValues + Ints({ 1 }) + QByteArray::fromHex("0180") + Ints({ 2, 0, 0, 0, 0, 0 }) + kNullTag
+                + Ints({ 0, 1 }) + QByteArray::fromHex("0200") + kNullTag + kNullTag },
         { "a child twice",
             noValues + Ints({ 2 }) + QByteArray::fromHex("0180") + EmptyRecord(2) + QByteArray::fromHex("0300")
-                + kNull },
+                + kNullTag },
         { "attached object held by a child",
             noValues + Ints({ 1 }) + QByteArray::fromHex("0180") + EmptyRecord(2) + QByteArray::fromHex("0300") },
         { "a value as a child",
-            noValues + Ints({ 1 }) + ClassTag("CDIntProperty", 1) + Ints({ 1, PROP_VISIBLE, 1 }) + kNull },
-        { "an unknown class", noValues + Ints({ 1 }) + ClassTag("CDNoSuchComponent", 1) + EmptyRecord(2) + kNull },
+            noValues + Ints({ 1 }) + ClassTag("CDIntProperty", 1) + Ints({ 1, PROP_VISIBLE, 1 }) + kNullTag },
+        { "an unknown class", noValues + Ints({ 1 }) + ClassTag("CDNoSuchComponent", 1) + EmptyRecord(2) + kNullTag },
         { "an old endpoint meets a text value",
             lineLike + Ints({ 2 }) + ClassTag("CDStringProperty", 1) + Ints({ 1, PROP_SOURCE_ENDPOINT })
                 + QByteArray::fromHex("FFFEFF01 7800") + ClassTag("CDLineProperties", 3)
-                + Ints({ 1, PROP_LINE, 3, 0, 1, 1, 1, 3, 5 }) + Ints({ 0 }) + kNull },
+                + Ints({ 1, PROP_LINE, 3, 0, 1, 1, 1, 3, 5 }) + Ints({ 0 }) + kNullTag },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -371,7 +352,7 @@ TEST(CDComponentPositionTest, RecordHoldsTransformBoundsVerticesAndControlPoints
     position.SetBounds({ 1, 2, 3, 4 });
     position.SetVertices({ { 5, 6 }, { -7, 8 } });
     const QByteArray expected
-        = ClassTag("CDComponentPosition", 2) + kNull + Ints({ 1, 2, 3, 4 }) + Ints({ 2, 5, 6, -7, 8 }) + Ints({ 0 });
+        = ClassTag("CDComponentPosition", 2) + kNullTag + Ints({ 1, 2, 3, 4 }) + Ints({ 2, 5, 6, -7, 8 }) + Ints({ 0 });
     EXPECT_EQ(Store(position).toHex(), expected.toHex());
 
     const auto load = [](const QByteArray& bytes) {
@@ -387,11 +368,11 @@ TEST(CDComponentPositionTest, RecordHoldsTransformBoundsVerticesAndControlPoints
 
     // A count of 0 or less reads no points.
     const QByteArray negative
-        = ClassTag("CDComponentPosition", 2) + kNull + Ints({ 0, 0, 0, 0, -3 }) + Ints({ 1, 9, 9 });
+        = ClassTag("CDComponentPosition", 2) + kNullTag + Ints({ 0, 0, 0, 0, -3 }) + Ints({ 1, 9, 9 });
     EXPECT_TRUE(load(negative)->GetVertices().empty());
     EXPECT_EQ(load(negative)->GetCtrlPoints(), (std::vector<QPoint> { { 9, 9 } }));
     EXPECT_THROW(
-        load(ClassTag("CDComponentPosition", 2) + kNull + Ints({ 0, 0, 0, 0, 0x10000000, 1, 2 })), ArchiveException);
+        load(ClassTag("CDComponentPosition", 2) + kNullTag + Ints({ 0, 0, 0, 0, 0x10000000, 1, 2 })), ArchiveException);
 }
 
 } // namespace

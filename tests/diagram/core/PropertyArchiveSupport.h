@@ -7,7 +7,9 @@
 #include "platform/Archive.h"
 
 #include <QByteArray>
+#include <QtEndian>
 
+#include <initializer_list>
 #include <random>
 #include <vector>
 
@@ -31,6 +33,21 @@ inline QByteArray ClassTag(const QByteArray& name, quint16 schema)
     bytes.append(char(name.size() & 0xFF)).append(char(name.size() >> 8));
     return bytes + name;
 }
+
+// Little-endian 32-bit integers, as records hold them.
+inline QByteArray Ints(std::initializer_list<qint32> values)
+{
+    QByteArray bytes;
+    for (const qint32 value : values) {
+        char word[4];
+        qToLittleEndian(value, word);
+        bytes.append(word, 4);
+    }
+    return bytes;
+}
+
+// The tag of a null object reference.
+inline const QByteArray kNullTag = QByteArray::fromHex("0000");
 
 inline QByteArray Store(const platform::Serializable& object)
 {
