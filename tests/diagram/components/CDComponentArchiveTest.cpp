@@ -153,6 +153,21 @@ TEST(CDComponentArchiveTest, ReadingKeepsTheTreeAndLeavesTheRegionEmpty)
     EXPECT_TRUE(read->GetRegion().GetPolygons().empty());
 }
 
+TEST(CDComponentArchiveTest, AttachedObjectIsReadAndWrittenBack)
+{
+    // Nothing in the program attaches one; whatever a record carries goes back out as it
+    // came, counted objects and plain ones alike.
+    for (const QByteArray& attached : { ClassTag("CDTransform", 0) + QByteArray(24, '\0'),
+             ClassTag("CDDWordProperty", 1) + Ints({ 1, PROP_FONT_COLOR, 5 }) }) {
+        const QByteArray record
+            = ClassTag("CDComponent", 2) + Ints({ 2, 0, 0, 0, 0, 0 }) + kNullTag + Ints({ 0, 0 }) + attached;
+        const SmartPtr<CDComponent> read = LoadComponent(record);
+        ASSERT_TRUE(read);
+        // The constructor's values come first in the written record; the attached object last.
+        EXPECT_TRUE(Store(*read).endsWith(Ints({ 0 }) + attached)) << attached.toHex().constData();
+    }
+}
+
 TEST(CDComponentArchiveTest, ReadValueReplacesTheDefaultOfItsId)
 {
     const size_t defaults = SmartPtr<CDComponent>(new CDComponent())->GetProperties().size();
