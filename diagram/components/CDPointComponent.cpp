@@ -224,11 +224,7 @@ int CDPointComponent::MoveVertex(int index, int dx, int dy)
 
 int CDPointComponent::SetVertexAt(int index, int dx, int dy)
 {
-    if (index < 0 || index >= GetVertexCount())
-        return kOutOfRange;
-    QPoint& vertex = m_vertices[size_t(index)];
-    vertex = MovedInWorld(WorldTransform(), vertex, dx, dy);
-    return 0;
+    return MovePointAt(&m_vertices, index, dx, dy);
 }
 
 int CDPointComponent::MoveCtrlPoint(int index, int dx, int dy)
@@ -240,9 +236,14 @@ int CDPointComponent::MoveCtrlPoint(int index, int dx, int dy)
 
 int CDPointComponent::SetCtrlPointAt(int index, int dx, int dy)
 {
-    if (index < 0 || index >= GetCtrlHandleCount())
+    return MovePointAt(&m_ctrlPoints, index, dx, dy);
+}
+
+int CDPointComponent::MovePointAt(std::vector<QPoint>* points, int index, int dx, int dy) const
+{
+    if (index < 0 || size_t(index) >= points->size())
         return kOutOfRange;
-    QPoint& point = m_ctrlPoints[size_t(index)];
+    QPoint& point = (*points)[size_t(index)];
     point = MovedInWorld(WorldTransform(), point, dx, dy);
     return 0;
 }

@@ -111,4 +111,6 @@ private:
     [[nodiscard]] CDTransform WorldTransform() const;
     // Moves `point` by a drawing offset through `world`.
     static QPoint MovedInWorld(const CDTransform& world, QPoint point, int dx, int dy);
+    // Moves one of `points` by a drawing offset; 3 outside them.
+    int MovePointAt(std::vector<QPoint>* points, int index, int dx, int dy) const;
 };
