@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CVersionInfo.h"
+#include "app/SingleInstance.h"
 #include "app/cmdline/AppSwitches.h"
 
 #include <QString>
@@ -13,7 +14,6 @@ class AppMainWindow;
 class CCapSettingsProps;
 class CPreviewProps;
 class CWorkspaceProps;
-class SingleInstance;
 
 // The program's one application object: its identity, folders, settings files and
 // parsed command line. InitInstance decides whether this process stays resident or
@@ -25,6 +25,12 @@ public:
     // Exit statuses besides 0.
     static constexpr int kExitFailure = 1;
     static constexpr int kExitBadCommandLine = 2;
+
+    // A second start tries again for so long while the resident is about to listen,
+    // or about to let the lock go as it ends.
+    static constexpr int kResidentListensWithinMs = 1000;
+    static constexpr int kResidentEndsWithinMs = 30000;
+    static constexpr int kHandOverRetryMs = 5;
 
     static inline const QString kMakerName = QStringLiteral("Veltor");
     static inline const QString kCommandFlagFile = QStringLiteral("cmdlineflag.txt");
@@ -55,6 +61,8 @@ public:
     [[nodiscard]] bool HandedOver() const { return m_handedOver; }
     // Ends the run with a status once the event loop returns.
     void SetExitCode(int code) { m_exitCode = code; }
+    // Tells a later start that waits on its hand-over how its capture ended.
+    void ReportHandOverOutcome(SingleInstance::ReplyId reply, const SingleInstance::Outcome& outcome);
 
     [[nodiscard]] QString GetWorkspaceFilePath() const;
     [[nodiscard]] QString GetConfigFilePath() const;
@@ -99,9 +107,10 @@ private:
     bool SetUpFolders();
     // False when this process ends after handing its command line over.
     bool ApplySingleInstance(const QStringList& words);
-    // Whether the running program takes the words handed over.
-    bool ReceiveHandOver(const QStringList& words);
-    bool PostCommandLine(const QStringList& words);
+    // What the running program does with the words handed over.
+    SingleInstance::Reception ReceiveHandOver(const QStringList& words, SingleInstance::ReplyId reply);
+    // A second start's own report of its capture as the resident told it.
+    void ReportOwnOutcome(const std::optional<SingleInstance::Outcome>& outcome);
     // A syntax error: in a box, or on standard error alone when the words ask for quiet.
     void ReportCommandLineError(const QString& text, const QStringList& words);
     bool InitSettings();
@@ -127,7 +136,12 @@ private:
     QString m_desktopFolder;
     AppSwitches m_switches;
     std::unique_ptr<SingleInstance> m_instance;
-    QList<QStringList> m_pendingHandOvers; // received before the main window existed
+    struct PendingHandOver
+    {
+        QStringList words;
+        SingleInstance::ReplyId outcomeTo;
+    };
+    QList<PendingHandOver> m_pendingHandOvers; // received before the main window existed
     std::unique_ptr<CWorkspaceProps> m_workspaceSettings;
     std::unique_ptr<CCapSettingsProps> m_captureSettings;
     std::unique_ptr<CPreviewProps> m_previewSettings;

@@ -352,9 +352,9 @@ protected:
     }
     void listen()
     {
-        ASSERT_TRUE(m_resident->Listen([this](const QStringList& words) {
+        ASSERT_TRUE(m_resident->Listen([this](const QStringList& words, SingleInstance::ReplyId) {
             m_received << words;
-            return m_takes;
+            return m_takes ? SingleInstance::Reception::Taken : SingleInstance::Reception::Refused;
         }));
     }
     // A start while the resident one runs, in a thread of its own as if in another

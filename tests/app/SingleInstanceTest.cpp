@@ -88,9 +88,9 @@ protected:
     {
         auto instance = std::make_unique<SingleInstance>(m_folder.path(), userId);
         EXPECT_EQ(instance->Acquire(), SingleInstance::Role::Resident);
-        EXPECT_TRUE(instance->Listen([this](const QStringList& words) {
+        EXPECT_TRUE(instance->Listen([this](const QStringList& words, SingleInstance::ReplyId) {
             m_received << words;
-            return m_takes;
+            return m_takes ? SingleInstance::Reception::Taken : SingleInstance::Reception::Refused;
         }));
         return instance;
     }
@@ -104,7 +104,7 @@ protected:
         std::thread second([&] {
             SingleInstance instance(m_folder.path());
             EXPECT_EQ(instance.Acquire(), SingleInstance::Role::Second);
-            delivery = instance.HandOver(words);
+            delivery = instance.HandOver(words).delivery;
             done = true;
         });
         EXPECT_TRUE(testsupport::processEventsUntil([&] { return done.load(); }, std::chrono::seconds(30)));
@@ -181,7 +181,7 @@ TEST_F(SingleInstanceTest, ReportsAFailedHandOverWhenNoOneListens)
     ASSERT_EQ(first.Acquire(), SingleInstance::Role::Resident); // holds the lock, no socket
     SingleInstance second(m_folder.path());
     ASSERT_EQ(second.Acquire(), SingleInstance::Role::Second);
-    EXPECT_EQ(second.HandOver({ QStringLiteral("-screen") }), SingleInstance::Delivery::Unreachable);
+    EXPECT_EQ(second.HandOver({ QStringLiteral("-screen") }).delivery, SingleInstance::Delivery::Unreachable);
 }
 
 TEST_F(SingleInstanceTest, ANewResidentReplacesTheSocketOfOneThatDied)
@@ -198,7 +198,8 @@ TEST_F(SingleInstanceTest, RunsAloneWithoutAPrivateFolder)
 {
     SingleInstance instance { QString() };
     EXPECT_EQ(instance.Acquire(), SingleInstance::Role::Alone);
-    EXPECT_FALSE(instance.Listen([](const QStringList&) { return true; }));
+    EXPECT_FALSE(
+        instance.Listen([](const QStringList&, SingleInstance::ReplyId) { return SingleInstance::Reception::Taken; }));
 }
 
 } // namespace

@@ -238,13 +238,12 @@ TEST_F(ProgramE2ETest, ABoxOfAOneShotStartComesWithoutTheWidget)
     EXPECT_EQ(m_last->exitCode(), 1);
 }
 
-// TODO(#41): a start that hands its capture over while the first start's own capture
-// ends can still lose it and report 0; it fails about half the time. Enable with the fix.
-TEST_F(ProgramE2ETest, DISABLED_TwoOneShotStartsAtOnceKeepBothCapturesAndEndByThemselves)
+TEST_F(ProgramE2ETest, TwoOneShotStartsAtOnceKeepBothCapturesAndEndByThemselves)
 {
     const QStringList arguments = { QStringLiteral("-screen"), QStringLiteral("-justnow"), QStringLiteral("-quiet"),
         QStringLiteral("yes") };
-    // One of them stays resident for the moment; the other hands its command line over.
+    // One of them stays resident for the moment; the other hands its command line over
+    // and waits for its own capture, or becomes resident itself when the first is ending.
     const std::unique_ptr<QProcess> first = m_home.start(arguments);
     const std::unique_ptr<QProcess> second = m_home.start(arguments);
     ASSERT_TRUE(waitForEnd(*first));
@@ -253,9 +252,12 @@ TEST_F(ProgramE2ETest, DISABLED_TwoOneShotStartsAtOnceKeepBothCapturesAndEndByTh
     EXPECT_EQ(second->exitCode(), 0);
     const QStringList captures = m_home.captures();
     EXPECT_EQ(captures.size(), 2) << captures.join(u',').toStdString();
-    // The resident one reports the file it saved.
-    const QString printed = QString::fromLocal8Bit(first->readAllStandardOutput() + second->readAllStandardOutput()).trimmed();
-    EXPECT_TRUE(QFile::exists(printed)) << printed.toStdString();
+    // Each start reports the file saved for it.
+    const QString firstPath = QString::fromLocal8Bit(first->readAllStandardOutput()).trimmed();
+    const QString secondPath = QString::fromLocal8Bit(second->readAllStandardOutput()).trimmed();
+    EXPECT_TRUE(QFile::exists(firstPath)) << firstPath.toStdString();
+    EXPECT_TRUE(QFile::exists(secondPath)) << secondPath.toStdString();
+    EXPECT_NE(firstPath, secondPath);
 }
 
 TEST_F(ProgramE2ETest, AHandOverDuringTheCountdownLeavesTheOneShotStartItsEnd)
