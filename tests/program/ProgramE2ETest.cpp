@@ -262,38 +262,28 @@ TEST_F(ProgramE2ETest, TwoOneShotStartsAtOnceKeepBothCapturesAndEndByThemselves)
 
 TEST_F(ProgramE2ETest, ASecondOneShotStartWithoutItsFileEndsNonZeroWhileTheFirstKeepsItsOwn)
 {
-    // A folder below a plain file can never be made.
-    QFile blocker(m_home.path() + QStringLiteral("/blocker"));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    const QString unmakeable = blocker.fileName() + QStringLiteral("/shots");
+    // The first start's countdown keeps it resident while the second hands over. The
+    // second's options would be the first's too (they change the settings for good), so
+    // it fails by what is its alone.
     const QStringList oneShot
         = { QStringLiteral("-screen"), QStringLiteral("-justnow"), QStringLiteral("-quiet"), QStringLiteral("yes") };
     const struct
     {
         const char* name;
-        QString countdown; // of the first start, which keeps it resident meanwhile
         QStringList second;
         int status;
         const char* error;
     } cases[] = {
-        { "unknown profile", QStringLiteral("2"), { QStringLiteral("-profile"), QStringLiteral("Nowhere") }, 2,
+        { "unknown profile", { QStringLiteral("-profile"), QStringLiteral("Nowhere") }, 2,
             "The profile \"Nowhere\" does not exist." },
-        { "while the first counts down", QStringLiteral("2"), { QStringLiteral("-dir"), unmakeable }, 1,
-            "another capture was under way" },
-        // Handed over or run alone, as the first is still there or not.
-        { "a folder that cannot be made", QStringLiteral("0"), { QStringLiteral("-dir"), unmakeable }, 1, "" },
+        { "capture refused during the first's countdown", {}, 1, "another capture was under way" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const qsizetype before = m_home.captures().size();
-        // Each start's options stay in the settings: the first names its own.
-        const std::unique_ptr<QProcess> first = m_home.start(oneShot
-            + QStringList { QStringLiteral("-initdelay"), c.countdown, QStringLiteral("-dir"), m_home.captureFolder() });
-        if (c.countdown == QStringLiteral("0"))
-            ASSERT_TRUE(waitFor([&] { return m_home.captures().size() > before; })); // its file is named
-        else
-            ASSERT_TRUE(waitFor([&] { return QFile::exists(m_home.socketPath()); }));
+        const std::unique_ptr<QProcess> first
+            = m_home.start(oneShot + QStringList { QStringLiteral("-initdelay"), QStringLiteral("2") });
+        ASSERT_TRUE(waitFor([&] { return QFile::exists(m_home.socketPath()); }));
         const std::unique_ptr<QProcess> second = m_home.start(oneShot + c.second);
         ASSERT_TRUE(waitForEnd(*second));
         EXPECT_EQ(second->exitCode(), c.status);
@@ -303,6 +293,7 @@ TEST_F(ProgramE2ETest, ASecondOneShotStartWithoutItsFileEndsNonZeroWhileTheFirst
         EXPECT_EQ(first->exitCode(), 0);
         EXPECT_TRUE(QFile::exists(QString::fromLocal8Bit(first->readAllStandardOutput()).trimmed()));
         EXPECT_EQ(m_home.captures().size(), before + 1);
+        ASSERT_TRUE(waitFor([&] { return !QFile::exists(m_home.socketPath()); }));
     }
 }
 
