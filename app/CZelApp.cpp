@@ -174,54 +174,84 @@ bool CZelApp::SetUpFolders()
     return true;
 }
 
-bool CZelApp::ApplySingleInstance(const QStringList& words)
+namespace {
+
+QStringList HandedWords(const QStringList& words)
 {
+    return words.isEmpty() ? QStringList { QStringLiteral("-%1").arg(QStringLiteral("panel")) } : words;
+}
+
+} // namespace
+
+std::optional<int> CZelApp::HandOverEarly(const QStringList& arguments)
+{
+    // A start with something to report in a box, or only asking for help, takes the
+    // whole road.
+    AppSwitches probe;
+    const QStringList handed = HandedWords(arguments);
+    if (!probe.Parse(arguments).ok || probe.AsksOnlyForHelp() || !FitsCommandLineText(handed))
+        return std::nullopt;
     m_instance = std::make_unique<SingleInstance>(platform::runtime::privateFolder());
-    const QStringList handed
-        = words.isEmpty() ? QStringList { QStringLiteral("-%1").arg(QStringLiteral("panel")) } : words;
-    const QString& product = m_version.m_productName;
+    const std::optional<SingleInstance::HandOverResult> result = HandOverUntilDecided(handed);
+    // The lock is taken again on the whole road, where the first start listens at once.
+    m_instance.reset();
+    if (!result || result->delivery != SingleInstance::Delivery::Delivered)
+        return std::nullopt;
+    m_handedOver = true;
+    if (result->outcomeExpected)
+        ReportOwnOutcome(result->outcome);
+    return m_exitCode;
+}
+
+std::optional<SingleInstance::HandOverResult> CZelApp::HandOverUntilDecided(const QStringList& handed)
+{
     // The resident listens a moment after it took the lock, and one that is ending
     // lets the lock go a moment after it stopped reading: either way, try again.
     const QDeadlineTimer listensBy(kResidentListensWithinMs);
     const QDeadlineTimer endsBy(kResidentEndsWithinMs);
-    SingleInstance::HandOverResult result;
-    for (bool checked = false;; QThread::msleep(kHandOverRetryMs)) {
-        switch (m_instance->Acquire()) {
-        case SingleInstance::Role::Resident:
-            // Listening at once leaves no moment in which a later start finds no one.
+    for (;; QThread::msleep(kHandOverRetryMs)) {
+        if (m_instance->Acquire() != SingleInstance::Role::Second)
+            return std::nullopt;
+        const SingleInstance::HandOverResult result = m_instance->HandOver(handed);
+        if (!(result.delivery == SingleInstance::Delivery::Ending && !endsBy.hasExpired())
+            && !(result.delivery == SingleInstance::Delivery::Unreachable && !listensBy.hasExpired()))
+            return result;
+    }
+}
+
+bool CZelApp::ApplySingleInstance(const QStringList& words)
+{
+    m_instance = std::make_unique<SingleInstance>(platform::runtime::privateFolder());
+    const QStringList handed = HandedWords(words);
+    const QString& product = m_version.m_productName;
+    std::optional<SingleInstance::HandOverResult> result;
+    if (m_instance->Acquire() == SingleInstance::Role::Second) {
+        // A start that only asks for help is answered here, where it was asked.
+        if (m_asksOnlyForHelp) {
+            QTextStream(stdout) << AppSwitches::Usage();
+            return false;
+        }
+        // Neither road may take what the running program would drop.
+        if (!FitsCommandLineText(handed)) {
+            m_frontEnd.ShowError(QStringLiteral("The command line is too long to hand over to the running %1: it "
+                                                "may hold at most %2 characters.")
+                                     .arg(product)
+                                     .arg(kMaxCommandLineText));
+            Fail(kExitFailure);
+            return false;
+        }
+        result = HandOverUntilDecided(handed);
+    }
+    if (!result) {
+        // Listening at once leaves no moment in which a later start finds no one.
+        if (m_instance->Acquire() == SingleInstance::Role::Resident)
             m_instance->Listen([this](const QStringList& received, SingleInstance::ReplyId reply) {
                 return ReceiveHandOver(received, reply);
             });
-            return true;
-        case SingleInstance::Role::Alone:
-            return true;
-        case SingleInstance::Role::Second:
-            break;
-        }
-        if (!checked) {
-            checked = true;
-            // A start that only asks for help is answered here, where it was asked.
-            if (m_asksOnlyForHelp) {
-                QTextStream(stdout) << AppSwitches::Usage();
-                return false;
-            }
-            // Neither road may take what the running program would drop.
-            if (!FitsCommandLineText(handed)) {
-                m_frontEnd.ShowError(QStringLiteral("The command line is too long to hand over to the running %1: it "
-                                                    "may hold at most %2 characters.")
-                                         .arg(product)
-                                         .arg(kMaxCommandLineText));
-                Fail(kExitFailure);
-                return false;
-            }
-        }
-        result = m_instance->HandOver(handed);
-        if (!(result.delivery == SingleInstance::Delivery::Ending && !endsBy.hasExpired())
-            && !(result.delivery == SingleInstance::Delivery::Unreachable && !listensBy.hasExpired()))
-            break;
+        return true;
     }
     m_instance.reset();
-    switch (result.delivery) {
+    switch (result->delivery) {
     case SingleInstance::Delivery::Refused:
         m_frontEnd.ShowError(QStringLiteral("The running %1 did not take the command line.").arg(product));
         Fail(kExitFailure);
@@ -238,8 +268,8 @@ bool CZelApp::ApplySingleInstance(const QStringList& words)
         break;
     }
     m_handedOver = true;
-    if (result.outcomeExpected)
-        ReportOwnOutcome(result.outcome);
+    if (result->outcomeExpected)
+        ReportOwnOutcome(result->outcome);
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class AppFrontEnd;
 class AppMainWindow;
@@ -50,6 +51,11 @@ public:
     // `arguments` are the words after the program's name. False ends the process with
     // GetExitCode: a second instance after its hand-over (0), or a failure.
     bool InitInstance(const QStringList& arguments);
+    // A later start's hand-over before the program loads what only a first start needs
+    // (the display, widgets, fonts, settings); needs only a QCoreApplication. The exit
+    // status once the running instance took the command line; nothing when this start
+    // takes the whole road: as the first start, or to report in a box what went wrong.
+    [[nodiscard]] std::optional<int> HandOverEarly(const QStringList& arguments);
     // Saves the settings that changed; returns the exit status.
     int ExitInstance();
     [[nodiscard]] int GetExitCode() const { return m_exitCode; }
@@ -107,6 +113,9 @@ private:
     bool SetUpFolders();
     // False when this process ends after handing its command line over.
     bool ApplySingleInstance(const QStringList& words);
+    // Hands the words over, trying again while the resident is about to listen or to let
+    // the lock go; nothing when this start holds the lock after all, or runs alone.
+    std::optional<SingleInstance::HandOverResult> HandOverUntilDecided(const QStringList& handed);
     // What the running program does with the words handed over.
     SingleInstance::Reception ReceiveHandOver(const QStringList& words, SingleInstance::ReplyId reply);
     // A second start's own report of its capture as the resident told it.

@@ -115,6 +115,8 @@ void SingleInstance::Answer(QLocalSocket* socket, Reception reception, ReplyId r
         socket->write(QByteArray(1, kEnding));
         break;
     }
+    // Now, not from the event loop, which acting on the command line holds up.
+    (void)socket->flush();
     socket->disconnectFromServer();
 }
 
