@@ -276,10 +276,10 @@ private:
     // After the end of the capture with `ticket` (0: none), with the saved file's path,
     // or nothing and why when the capture failed or was cancelled. The start waiting on
     // it learns how it ended and the run ends after it ("justnow", with a failure status
-    // when nothing was saved), once no other capture is under way; a selection cancelled
-    // ends only a start that captures once.
+    // when nothing was saved), once no other capture is under way; when no capture was
+    // made (a selection cancelled, a command refused) only a start that captures once ends.
     void OnCaptureEnded(quint64 ticket, const std::optional<QString>& savedPath, const QString& failure,
-        bool selectionCancelled = false);
+        bool noCaptureMade = false);
     // A capture command refused by its enable rule.
     void OnCaptureRefused(quint64 outcomeTo);
     // Ends the run at the next idle moment when a "justnow" capture has ended and no

@@ -249,7 +249,7 @@ void CBaseMainWnd::RunOpenSwitch(const QString& path)
 }
 
 void CBaseMainWnd::OnCaptureEnded(
-    quint64 ticket, const std::optional<QString>& savedPath, const QString& failure, bool selectionCancelled)
+    quint64 ticket, const std::optional<QString>& savedPath, const QString& failure, bool noCaptureMade)
 {
     const auto taken = m_capturesTaken.find(ticket);
     quint64 outcomeTo = 0;
@@ -265,12 +265,12 @@ void CBaseMainWnd::OnCaptureEnded(
             app->ReportHandOverOutcome(outcomeTo,
                 savedPath ? SingleInstance::Outcome { Kind::Saved, *savedPath }
                           : SingleInstance::Outcome { Kind::NotSaved, failure });
-        // The program ends after it as after its own "justnow", unless only a selection
-        // was cancelled.
-        if (!selectionCancelled)
+        // The program ends after it as after its own "justnow", unless no capture was
+        // made (a selection cancelled, or the command refused).
+        if (!noCaptureMade)
             m_exitWhenNoCaptureLeft = true;
     } else if (outcomeTo == ReceivedCommandLine::kOwnStart
-        || ((!selectionCancelled || CapturesOnceAndEnds()) && GetCommandLineOption(kJustNowSwitch))) {
+        || ((!noCaptureMade || CapturesOnceAndEnds()) && GetCommandLineOption(kJustNowSwitch))) {
         if (outcomeTo != ReceivedCommandLine::kOwnStart)
             RemoveCommandLineOption(kJustNowSwitch);
         // A script that asked for one capture learns whether it got a file, and where.
@@ -289,7 +289,7 @@ void CBaseMainWnd::OnCaptureRefused(quint64 outcomeTo)
         return;
     // Another capture's selection or countdown is under way.
     OnCaptureEnded(TakeOnCapture(outcomeTo), std::nullopt,
-        QStringLiteral("The capture was not made: another capture was under way."));
+        QStringLiteral("The capture was not made: another capture was under way."), true);
 }
 
 void CBaseMainWnd::ExitWhenNoCaptureLeft()

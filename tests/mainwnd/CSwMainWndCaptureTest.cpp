@@ -4,6 +4,7 @@
 #include "app/config/CaptureOptionIds.h"
 #include "app/options/OptionClassIds.h"
 #include "capture/CBaseEngine.h"
+#include "mainwnd/CommandEnabling.h"
 #include "platform/AtomTable.h"
 #include "tests/app/AppFakes.h"
 #include "tests/mainwnd/MainWndFixtures.h"
@@ -233,6 +234,26 @@ TEST_F(CSwMainWndCaptureTest, JustNowEndsTheProgramOnlyOnceNoOtherCaptureIsUnder
     post(WM_CAPTURE_CANCELLED, 0, tags.at(1));
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return window.loopEnds == 1; }));
     EXPECT_EQ(app.GetExitCode(), 0);
+    g_quietMode = false;
+}
+
+TEST_F(CSwMainWndCaptureTest, ACaptureRefusedDuringACountdownEndsOnlyTheStartThatCapturesOnce)
+{
+    g_quietMode = true;
+    appfakes::FakeFrontEnd frontEnd;
+    CZelApp app(frontEnd);
+    TestMainWnd& window = createCaptureWindow();
+    SetCountdownQuery([] { return true; });
+    // A later start's capture is refused: it learns so, and the program goes on.
+    window.PostCaptureCommand(ID_CAPTURE_FULLSCREEN, 7);
+    drainPostedMessages();
+    EXPECT_EQ(window.Engine().starts, 0);
+    EXPECT_EQ(window.loopEnds, 0);
+    // This start's own capture refused ends its run without a file.
+    window.PostCaptureCommand(ID_CAPTURE_FULLSCREEN, ReceivedCommandLine::kOwnStart);
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return window.loopEnds == 1; }));
+    EXPECT_EQ(app.GetExitCode(), CZelApp::kExitFailure);
+    SetCountdownQuery(nullptr);
     g_quietMode = false;
 }
 
