@@ -63,7 +63,12 @@ protected:
             return text.contains(error.toUtf8());
         }));
         QStringList boxes;
-        ASSERT_TRUE(waitFor([&] { return !(boxes = programtest::visibleWindows(m_last->processId())).isEmpty(); }));
+        // The first sighting counts: the box may be mapped again while it is placed.
+        ASSERT_TRUE(waitFor([&] {
+            if (boxes.isEmpty())
+                boxes = programtest::visibleWindows(m_last->processId());
+            return !boxes.isEmpty();
+        }));
         programtest::typeKeyInto(boxes.first(), QStringLiteral("Return"));
         ASSERT_TRUE(waitForEnd(*m_last));
     }
