@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 // What the application object asks of its main window while the program starts. The
 // main window implements it; the application object owns the main window through
@@ -40,4 +41,9 @@ public:
     virtual void SetPendingSave() = 0;
     // Redraws everything in the colours of a new theme.
     virtual void RefreshAppearance() = 0;
+    // False once the window is ending: a command line would no longer be acted on.
+    [[nodiscard]] virtual bool TakesCommandLines() const = 0;
+    // Queues WM_PROCESS_COMMAND_LINE with the words (none: the switches already parsed);
+    // `outcomeTo` is the later start that waits to learn how its capture ended, or 0.
+    virtual bool QueueCommandLine(const QStringList& words, quint64 outcomeTo) = 0;
 };

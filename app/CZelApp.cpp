@@ -2,7 +2,6 @@
 
 #include "app/AppFrontEnd.h"
 #include "app/AppMainWindow.h"
-#include "app/RegisteredMessages.h"
 #include "app/SingleInstance.h"
 #include "app/cmdline/CommandLineText.h"
 #include "app/config/CCapSettingsProps.h"
@@ -10,13 +9,14 @@
 #include "app/config/CWorkspaceProps.h"
 #include "app/config/WorkspaceOptionIds.h"
 #include "app/options/CRunAtStartupProp.h"
-#include "platform/AtomTable.h"
 #include "platform/Folders.h"
 #include "platform/UserRuntime.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTextStream>
+#include <QThread>
 
 namespace {
 
@@ -120,10 +120,12 @@ bool CZelApp::InitInstance(const QStringList& arguments)
     }
 
     if (!arguments.isEmpty())
-        (void)platform::postMessage(m_mainWindow->handle(), WM_PROCESS_COMMAND_LINE, 0, 0);
-    const QList<QStringList> pending = std::exchange(m_pendingHandOvers, {});
-    for (const QStringList& words : pending)
-        (void)PostCommandLine(words);
+        (void)m_mainWindow->QueueCommandLine({}, 0);
+    const QList<PendingHandOver> pending = std::exchange(m_pendingHandOvers, {});
+    for (const PendingHandOver& handOver : pending) {
+        if (!m_mainWindow->QueueCommandLine(handOver.words, handOver.outcomeTo) && handOver.outcomeTo != 0)
+            ReportHandOverOutcome(handOver.outcomeTo, {});
+    }
     return true;
 }
 
@@ -172,69 +174,142 @@ bool CZelApp::SetUpFolders()
     return true;
 }
 
+namespace {
+
+QStringList HandedWords(const QStringList& words)
+{
+    return words.isEmpty() ? QStringList { QStringLiteral("-%1").arg(QStringLiteral("panel")) } : words;
+}
+
+} // namespace
+
+std::optional<int> CZelApp::HandOverEarly(const QStringList& arguments)
+{
+    // A start with something to report in a box, or only asking for help, takes the
+    // whole road.
+    AppSwitches probe;
+    const QStringList handed = HandedWords(arguments);
+    if (!probe.Parse(arguments).ok || probe.AsksOnlyForHelp() || !FitsCommandLineText(handed))
+        return std::nullopt;
+    m_instance = std::make_unique<SingleInstance>(platform::runtime::privateFolder());
+    const std::optional<SingleInstance::HandOverResult> result = HandOverUntilDecided(handed);
+    // The lock is taken again on the whole road, where the first start listens at once.
+    m_instance.reset();
+    if (!result || result->delivery != SingleInstance::Delivery::Delivered)
+        return std::nullopt;
+    m_handedOver = true;
+    if (result->outcomeExpected)
+        ReportOwnOutcome(result->outcome);
+    return m_exitCode;
+}
+
+std::optional<SingleInstance::HandOverResult> CZelApp::HandOverUntilDecided(const QStringList& handed)
+{
+    // The resident listens a moment after it took the lock, and one that is ending
+    // lets the lock go a moment after it stopped reading: either way, try again.
+    const QDeadlineTimer listensBy(kResidentListensWithinMs);
+    const QDeadlineTimer endsBy(kResidentEndsWithinMs);
+    for (;; QThread::msleep(kHandOverRetryMs)) {
+        if (m_instance->Acquire() != SingleInstance::Role::Second)
+            return std::nullopt;
+        const SingleInstance::HandOverResult result = m_instance->HandOver(handed);
+        if (!(result.delivery == SingleInstance::Delivery::Ending && !endsBy.hasExpired())
+            && !(result.delivery == SingleInstance::Delivery::Unreachable && !listensBy.hasExpired()))
+            return result;
+    }
+}
+
 bool CZelApp::ApplySingleInstance(const QStringList& words)
 {
     m_instance = std::make_unique<SingleInstance>(platform::runtime::privateFolder());
-    switch (m_instance->Acquire()) {
-    case SingleInstance::Role::Resident:
-        // Listening at once leaves no moment in which a later start finds no one.
-        m_instance->Listen([this](const QStringList& received) { return ReceiveHandOver(received); });
-        return true;
-    case SingleInstance::Role::Alone:
-        return true;
-    case SingleInstance::Role::Second:
-        break;
-    }
-    // A start that only asks for help is answered here, where it was asked.
-    if (m_asksOnlyForHelp) {
-        QTextStream(stdout) << AppSwitches::Usage();
-        return false;
-    }
-    const QStringList handed
-        = words.isEmpty() ? QStringList { QStringLiteral("-%1").arg(QStringLiteral("panel")) } : words;
+    const QStringList handed = HandedWords(words);
     const QString& product = m_version.m_productName;
-    // Neither road may take what the running program would drop.
-    if (!FitsCommandLineText(handed)) {
-        m_frontEnd.ShowError(QStringLiteral("The command line is too long to hand over to the running %1: it may hold "
-                                            "at most %2 characters.")
-                                 .arg(product)
-                                 .arg(kMaxCommandLineText));
-        Fail(kExitFailure);
-        return false;
+    std::optional<SingleInstance::HandOverResult> result;
+    if (m_instance->Acquire() == SingleInstance::Role::Second) {
+        // A start that only asks for help is answered here, where it was asked.
+        if (m_asksOnlyForHelp) {
+            QTextStream(stdout) << AppSwitches::Usage();
+            return false;
+        }
+        // Neither road may take what the running program would drop.
+        if (!FitsCommandLineText(handed)) {
+            m_frontEnd.ShowError(QStringLiteral("The command line is too long to hand over to the running %1: it "
+                                                "may hold at most %2 characters.")
+                                     .arg(product)
+                                     .arg(kMaxCommandLineText));
+            Fail(kExitFailure);
+            return false;
+        }
+        result = HandOverUntilDecided(handed);
     }
-    const SingleInstance::Delivery delivery = m_instance->HandOver(handed);
+    if (!result) {
+        // Listening at once leaves no moment in which a later start finds no one.
+        if (m_instance->Acquire() == SingleInstance::Role::Resident)
+            m_instance->Listen([this](const QStringList& received, SingleInstance::ReplyId reply) {
+                return ReceiveHandOver(received, reply);
+            });
+        return true;
+    }
     m_instance.reset();
-    if (delivery == SingleInstance::Delivery::Refused) {
+    switch (result->delivery) {
+    case SingleInstance::Delivery::Refused:
         m_frontEnd.ShowError(QStringLiteral("The running %1 did not take the command line.").arg(product));
         Fail(kExitFailure);
         return false;
-    }
-    if (delivery == SingleInstance::Delivery::Unreachable && !WriteCommandLineFile(handed)) {
+    case SingleInstance::Delivery::Unreachable:
+        if (WriteCommandLineFile(handed))
+            break;
+        [[fallthrough]];
+    case SingleInstance::Delivery::Ending:
         m_frontEnd.ShowError(QStringLiteral("The command line cannot be handed over to the running %1.").arg(product));
         Fail(kExitFailure);
         return false;
+    case SingleInstance::Delivery::Delivered:
+        break;
     }
     m_handedOver = true;
+    if (result->outcomeExpected)
+        ReportOwnOutcome(result->outcome);
     return false;
 }
 
-bool CZelApp::ReceiveHandOver(const QStringList& words)
+void CZelApp::ReportOwnOutcome(const std::optional<SingleInstance::Outcome>& outcome)
 {
-    if (m_mainWindow)
-        return PostCommandLine(words);
-    m_pendingHandOvers.append(words);
-    return true;
+    using Kind = SingleInstance::Outcome::Kind;
+    // Told here for a script: the running program showed what it shows itself.
+    if (!outcome) {
+        QTextStream(stderr)
+            << QStringLiteral("The running %1 ended before the capture was made.").arg(m_version.m_productName)
+            << Qt::endl;
+        Fail(kExitFailure);
+    } else if (outcome->kind == Kind::Saved) {
+        QTextStream(stdout) << outcome->text << Qt::endl;
+    } else {
+        if (!outcome->text.isEmpty())
+            QTextStream(stderr) << outcome->text << Qt::endl;
+        Fail(outcome->kind == Kind::BadCommandLine ? kExitBadCommandLine : kExitFailure);
+    }
 }
 
-bool CZelApp::PostCommandLine(const QStringList& words)
+SingleInstance::Reception CZelApp::ReceiveHandOver(const QStringList& words, SingleInstance::ReplyId reply)
 {
-    const platform::Atom atom = platform::atoms::add(JoinCommandLineWords(words));
-    if (atom == 0)
-        return false;
-    if (platform::postMessage(m_mainWindow->handle(), WM_PROCESS_COMMAND_LINE, atom, 0))
-        return true;
-    platform::atoms::remove(atom);
-    return false;
+    if (m_mainWindow && !m_mainWindow->TakesCommandLines())
+        return SingleInstance::Reception::Ending;
+    // A start that captures once and ends waits to learn how its capture ended.
+    AppSwitches probe;
+    const bool waits = probe.Parse(words).ok && CapturesOnceAndEnds(probe);
+    const SingleInstance::ReplyId outcomeTo = waits ? reply : 0;
+    if (!m_mainWindow)
+        m_pendingHandOvers.append({ words, outcomeTo });
+    else if (!m_mainWindow->QueueCommandLine(words, outcomeTo))
+        return SingleInstance::Reception::Refused;
+    return waits ? SingleInstance::Reception::TakenOutcomeFollows : SingleInstance::Reception::Taken;
+}
+
+void CZelApp::ReportHandOverOutcome(SingleInstance::ReplyId reply, const SingleInstance::Outcome& outcome)
+{
+    if (m_instance)
+        m_instance->ReportOutcome(reply, outcome);
 }
 
 bool CZelApp::InitSettings()

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "app/CVersionInfo.h"
+#include "app/SingleInstance.h"
 #include "app/cmdline/AppSwitches.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class AppFrontEnd;
 class AppMainWindow;
 class CCapSettingsProps;
 class CPreviewProps;
 class CWorkspaceProps;
-class SingleInstance;
 
 // The program's one application object: its identity, folders, settings files and
 // parsed command line. InitInstance decides whether this process stays resident or
@@ -25,6 +26,12 @@ public:
     // Exit statuses besides 0.
     static constexpr int kExitFailure = 1;
     static constexpr int kExitBadCommandLine = 2;
+
+    // A second start tries again for so long while the resident is about to listen,
+    // or about to let the lock go as it ends.
+    static constexpr int kResidentListensWithinMs = 1000;
+    static constexpr int kResidentEndsWithinMs = 30000;
+    static constexpr int kHandOverRetryMs = 5;
 
     static inline const QString kMakerName = QStringLiteral("Veltor");
     static inline const QString kCommandFlagFile = QStringLiteral("cmdlineflag.txt");
@@ -44,6 +51,11 @@ public:
     // `arguments` are the words after the program's name. False ends the process with
     // GetExitCode: a second instance after its hand-over (0), or a failure.
     bool InitInstance(const QStringList& arguments);
+    // A later start's hand-over before the program loads what only a first start needs
+    // (the display, widgets, fonts, settings); needs only a QCoreApplication. The exit
+    // status once the running instance took the command line; nothing when this start
+    // takes the whole road: as the first start, or to report in a box what went wrong.
+    [[nodiscard]] std::optional<int> HandOverEarly(const QStringList& arguments);
     // Saves the settings that changed; returns the exit status.
     int ExitInstance();
     [[nodiscard]] int GetExitCode() const { return m_exitCode; }
@@ -55,6 +67,8 @@ public:
     [[nodiscard]] bool HandedOver() const { return m_handedOver; }
     // Ends the run with a status once the event loop returns.
     void SetExitCode(int code) { m_exitCode = code; }
+    // Tells a later start that waits on its hand-over how its capture ended.
+    void ReportHandOverOutcome(SingleInstance::ReplyId reply, const SingleInstance::Outcome& outcome);
 
     [[nodiscard]] QString GetWorkspaceFilePath() const;
     [[nodiscard]] QString GetConfigFilePath() const;
@@ -99,9 +113,13 @@ private:
     bool SetUpFolders();
     // False when this process ends after handing its command line over.
     bool ApplySingleInstance(const QStringList& words);
-    // Whether the running program takes the words handed over.
-    bool ReceiveHandOver(const QStringList& words);
-    bool PostCommandLine(const QStringList& words);
+    // Hands the words over, trying again while the resident is about to listen or to let
+    // the lock go; nothing when this start holds the lock after all, or runs alone.
+    std::optional<SingleInstance::HandOverResult> HandOverUntilDecided(const QStringList& handed);
+    // What the running program does with the words handed over.
+    SingleInstance::Reception ReceiveHandOver(const QStringList& words, SingleInstance::ReplyId reply);
+    // A second start's own report of its capture as the resident told it.
+    void ReportOwnOutcome(const std::optional<SingleInstance::Outcome>& outcome);
     // A syntax error: in a box, or on standard error alone when the words ask for quiet.
     void ReportCommandLineError(const QString& text, const QStringList& words);
     bool InitSettings();
@@ -127,7 +145,12 @@ private:
     QString m_desktopFolder;
     AppSwitches m_switches;
     std::unique_ptr<SingleInstance> m_instance;
-    QList<QStringList> m_pendingHandOvers; // received before the main window existed
+    struct PendingHandOver
+    {
+        QStringList words;
+        SingleInstance::ReplyId outcomeTo;
+    };
+    QList<PendingHandOver> m_pendingHandOvers; // received before the main window existed
     std::unique_ptr<CWorkspaceProps> m_workspaceSettings;
     std::unique_ptr<CCapSettingsProps> m_captureSettings;
     std::unique_ptr<CPreviewProps> m_previewSettings;

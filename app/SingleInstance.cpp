@@ -48,7 +48,7 @@ SingleInstance::Role SingleInstance::Acquire()
     return Role::Alone;
 }
 
-bool SingleInstance::Listen(std::function<bool(const QStringList&)> receiver)
+bool SingleInstance::Listen(Receiver receiver)
 {
     if (!m_lock.IsLocked())
         return false;
@@ -83,49 +83,130 @@ void SingleInstance::OnReadyRead(QLocalSocket* socket)
     socket->peek(reinterpret_cast<char*>(header), kLengthBytes);
     const quint32 length = qFromLittleEndian<quint32>(header);
     if (length > kMaxTextBytes) {
-        Answer(socket, false);
+        Answer(socket, Reception::Refused, 0);
         return;
     }
     if (socket->bytesAvailable() < kLengthBytes + qint64(length))
         return;
     socket->skip(kLengthBytes);
     const QStringList words = SplitCommandLineWords(QString::fromUtf8(socket->read(length)));
-    Answer(socket, FitsCommandLineText(words) && m_receiver && m_receiver(words));
+    const ReplyId reply = ++m_lastReply;
+    const bool fits = FitsCommandLineText(words) && m_receiver;
+    Answer(socket, fits ? m_receiver(words, reply) : Reception::Refused, reply);
 }
 
-void SingleInstance::Answer(QLocalSocket* socket, bool taken)
+void SingleInstance::Answer(QLocalSocket* socket, Reception reception, ReplyId reply)
 {
     // Nothing more is read from this peer.
     QObject::disconnect(socket, &QLocalSocket::readyRead, nullptr, nullptr);
-    socket->write(QByteArray(1, taken ? kTaken : kRefused));
+    switch (reception) {
+    case Reception::Taken:
+        socket->write(QByteArray(1, kTaken));
+        break;
+    case Reception::TakenOutcomeFollows:
+        socket->write(QByteArray(1, kOutcomeFollows));
+        (void)socket->flush();
+        m_waitingForOutcome.insert(reply, socket);
+        return;
+    case Reception::Refused:
+        socket->write(QByteArray(1, kRefused));
+        break;
+    case Reception::Ending:
+        socket->write(QByteArray(1, kEnding));
+        break;
+    }
+    // Now, not from the event loop, which acting on the command line holds up.
+    (void)socket->flush();
     socket->disconnectFromServer();
 }
 
-QByteArray SingleInstance::EncodeWords(const QStringList& words)
+void SingleInstance::ReportOutcome(ReplyId reply, const Outcome& outcome)
 {
-    const QByteArray utf8 = JoinCommandLineWords(words).toUtf8();
+    const QPointer<QLocalSocket> socket = m_waitingForOutcome.take(reply);
+    if (!socket)
+        return;
+    socket->write(QByteArray(1, char(outcome.kind)) + EncodeText(outcome.text));
+    // The program may end right after this: the few bytes go now, not from the event loop.
+    (void)socket->flush();
+    socket->disconnectFromServer();
+}
+
+QByteArray SingleInstance::EncodeText(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
     QByteArray bytes(kLengthBytes, Qt::Uninitialized);
     qToLittleEndian<quint32>(quint32(utf8.size()), bytes.data());
     return bytes + utf8;
 }
 
-SingleInstance::Delivery SingleInstance::HandOver(const QStringList& words) const
+QByteArray SingleInstance::EncodeWords(const QStringList& words)
 {
-    if (!FitsCommandLineText(words))
-        return Delivery::Refused;
+    return EncodeText(JoinCommandLineWords(words));
+}
+
+SingleInstance::HandOverResult SingleInstance::HandOver(const QStringList& words) const
+{
+    HandOverResult result;
+    if (!FitsCommandLineText(words)) {
+        result.delivery = Delivery::Refused;
+        return result;
+    }
     const QByteArray bytes = EncodeWords(words);
     QLocalSocket socket;
     socket.connectToServer(SocketPath());
-    if (!socket.waitForConnected(kConnectTimeoutMs))
-        return Delivery::Unreachable;
-    if (socket.write(bytes) != bytes.size())
-        return Delivery::Unreachable;
+    if (!socket.waitForConnected(kConnectTimeoutMs) || socket.write(bytes) != bytes.size())
+        return result;
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(kWriteTimeoutMs))
-            return Delivery::Unreachable;
+            return result;
     }
-    if (socket.bytesAvailable() < 1 && !socket.waitForReadyRead(kAnswerTimeoutMs))
-        return Delivery::Delivered;
+    if (socket.bytesAvailable() < 1)
+        (void)socket.waitForReadyRead(kAnswerTimeoutMs);
     char answer = kTaken;
-    return socket.getChar(&answer) && answer == kRefused ? Delivery::Refused : Delivery::Delivered;
+    if (!socket.getChar(&answer)) {
+        // Closed without a word: the resident ended before it read them.
+        result.delivery = socket.state() == QLocalSocket::ConnectedState ? Delivery::Delivered : Delivery::Ending;
+        return result;
+    }
+    switch (answer) {
+    case kRefused:
+        result.delivery = Delivery::Refused;
+        break;
+    case kEnding:
+        result.delivery = Delivery::Ending;
+        break;
+    case kOutcomeFollows:
+        result.delivery = Delivery::Delivered;
+        result.outcomeExpected = true;
+        result.outcome = ReadOutcome(socket);
+        break;
+    default:
+        result.delivery = Delivery::Delivered;
+        break;
+    }
+    return result;
+}
+
+std::optional<SingleInstance::Outcome> SingleInstance::ReadOutcome(QLocalSocket& socket)
+{
+    // The capture may wait for the user (a selection, a countdown): no time limit, but
+    // the resident's end closes the connection.
+    const auto waitFor = [&socket](qint64 count) {
+        while (socket.bytesAvailable() < count) {
+            if (!socket.waitForReadyRead(-1))
+                return socket.bytesAvailable() >= count;
+        }
+        return true;
+    };
+    if (!waitFor(1 + kLengthBytes))
+        return std::nullopt;
+    char kind = 0;
+    uchar header[kLengthBytes];
+    (void)socket.getChar(&kind);
+    (void)socket.read(reinterpret_cast<char*>(header), kLengthBytes);
+    const quint32 length = qFromLittleEndian<quint32>(header);
+    if (kind < char(Outcome::Kind::Saved) || kind > char(Outcome::Kind::BadCommandLine) || length > kMaxTextBytes
+        || !waitFor(length))
+        return std::nullopt;
+    return Outcome { Outcome::Kind(kind), QString::fromUtf8(socket.read(length)) };
 }

@@ -40,6 +40,10 @@ public:
     [[nodiscard]] QRect GetMonitorRect() const { return m_monitorRect; }
     [[nodiscard]] int GetCaptureMode() const { return m_captureMode; }
     [[nodiscard]] QString GetOutputPath() const { return m_outputPath; }
+    // The next session's tag, which its end messages carry back in lParam so that the
+    // main window knows whose capture ended.
+    void SetCaptureTag(quint64 tag) { m_captureTag = tag; }
+    [[nodiscard]] quint64 GetCaptureTag() const { return m_captureTag; }
 
     // Any thread.
     [[nodiscard]] std::mutex& GetSaveLock() { return m_saveLock; }
@@ -60,6 +64,7 @@ protected:
     int m_captureMode = 0;
     QRect m_captureRect;
     QString m_outputPath;
+    quint64 m_captureTag = 0;
 
 private:
     std::jthread m_grabPreparation; // joined before the engine goes

@@ -46,6 +46,7 @@ bool CCaptureSession::Start(CCapEngine* engine, const QString& outputPath)
     // Everything the worker reads is copied now, so the next request cannot change it.
     m_options = owner->captureOptions();
     m_captureRect = engine->GetCaptureRect();
+    m_tag = engine->GetCaptureTag();
     m_primaryScreenSize = GetPrimaryMonitor(CMonitors().GetMonitors()).GetRect().size();
     m_screenPixelsPerInch = ScreenPixelsPerInch();
     if (m_options.sendToPrinter) {
@@ -142,13 +143,14 @@ int CCaptureSession::Run()
     if (m_errorCode != 0) {
         // A file written before or despite the failure is named, so it is not lost.
         const platform::Atom atom = m_saved && !m_outputPath.isEmpty() ? platform::atoms::add(m_outputPath) : 0;
-        if (!platform::postMessage(m_mainWindow, WM_CAPTURE_FAILED, atom) && atom != 0)
+        if (!platform::postMessage(m_mainWindow, WM_CAPTURE_FAILED, atom, platform::LParam(m_tag)) && atom != 0)
             platform::atoms::remove(atom);
     } else if (m_cancelled || !m_saved) {
-        (void)platform::postMessage(m_mainWindow, WM_CAPTURE_CANCELLED);
+        (void)platform::postMessage(m_mainWindow, WM_CAPTURE_CANCELLED, 0, platform::LParam(m_tag));
     } else {
         const platform::Atom atom = m_outputPath.isEmpty() ? 0 : platform::atoms::add(m_outputPath);
-        if (!platform::postMessage(m_mainWindow, WM_CAPTURE_FINISHED, atom) && atom != 0) // skipped: the window is gone
+        // Skipped when the window is gone.
+        if (!platform::postMessage(m_mainWindow, WM_CAPTURE_FINISHED, atom, platform::LParam(m_tag)) && atom != 0)
             platform::atoms::remove(atom);
     }
     (void)platform::postMessage(m_engineWindow, WM_CAPTURE_SESSION_DONE, 0, platform::LParam(this));

@@ -118,6 +118,7 @@ private:
     bool m_cancelled = false;
     quint32 m_errorCode = 0;
     QString m_errorText;
+    quint64 m_tag = 0; // the engine's capture tag at the start, sent back with the end
     std::unique_ptr<Common::CGDib> m_image;
     bool m_shadowApplied = false;
 

@@ -201,7 +201,7 @@ void CBaseMainWnd::OnDropFiles(const QStringList&)
 platform::LResult CBaseMainWnd::handleMessage(platform::MessageId id, platform::WParam wParam, platform::LParam lParam)
 {
     if (id == WM_COMMAND) {
-        OnCommand(int(wParam & 0xFFFF));
+        OnCommand(int(wParam & 0xFFFF), quint64(lParam));
         return 0;
     }
     if (id == WM_HOTKEY) {
@@ -221,7 +221,7 @@ platform::LResult CBaseMainWnd::handleMessage(platform::MessageId id, platform::
         return 0;
     }
     if (id == WM_PROCESS_COMMAND_LINE) {
-        OnProcessCommandLine(wParam);
+        OnProcessCommandLine(wParam, quint64(lParam));
         return 0;
     }
     if (id == WM_TRAY_NOTIFY)
@@ -245,7 +245,7 @@ platform::LResult CBaseMainWnd::handleMessage(platform::MessageId id, platform::
     }
     if (id == WM_CAPTURE_STARTED || id == WM_CAPTURE_GRABBED || id == WM_CAPTURE_FINISHED || id == WM_CAPTURE_FAILED
         || id == WM_CAPTURE_CANCELLED) {
-        OnCaptureStateMessage(id, wParam);
+        OnCaptureStateMessage(id, wParam, lParam);
         return 0;
     }
     if (id == WM_CAPTURE_SESSION_DONE)

@@ -20,6 +20,8 @@
 #include <QBasicTimer>
 #include <QString>
 
+#include <deque>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -88,12 +90,13 @@ public:
     // reported as one line of `conflicts` and taken off the option.
     void RegisterHotKeyChecked(quint32 optionId, QString& conflicts);
 
-    // The capture road: the commands, the overlay's and the engine's answers.
-    void OnCaptureFullScreen();
-    void OnCaptureRect();
-    void OnCaptureWindow();
+    // The capture road: the commands, the overlay's and the engine's answers. A capture
+    // taken on has a ticket, which its session's end messages carry back.
+    void OnCaptureFullScreen(quint64 outcomeTo = 0);
+    void OnCaptureRect(quint64 outcomeTo = 0);
+    void OnCaptureWindow(quint64 outcomeTo = 0);
     void StartAreaCommand(int windowMode, const std::optional<QRect>& initial);
-    bool StartCapture(int mode, const QRect& rect);
+    bool StartCapture(int mode, const QRect& rect, quint64 ticket = 0);
     void OnCaptureNow();
     void OnAreaSelected(const QRect* selection);
     void OnAreaCancelled();
@@ -101,8 +104,11 @@ public:
 
     // Queues a command to this window, as a menu would.
     void PostCommand(int command) override;
-    // One command, refused while its update handler disables it.
-    void OnCommand(int command);
+    void PostCaptureCommand(int command, quint64 outcomeTo) override;
+    bool QueueCommandLine(const QStringList& words, quint64 outcomeTo) override;
+    // One command, refused while its update handler disables it; a capture's end goes
+    // to `outcomeTo` (see ReceivedCommandLineOwner::PostCaptureCommand).
+    void OnCommand(int command, quint64 outcomeTo = 0);
     void OnHotKey(quint32 hotKeyId);
 
     void ShowWidget(bool withoutActivation) override;
@@ -199,6 +205,7 @@ public:
     [[nodiscard]] bool IsSavingState() const override { return m_saving; }
     void SetPendingSave() override { ScheduleSettingsSave(); }
     void RefreshAppearance() override;
+    [[nodiscard]] bool TakesCommandLines() const override { return !m_exiting && !m_destroyed; }
 
     // ReceivedCommandLineOwner
     void ShowWidgetToFront() override { ShowWidget(false); }
@@ -220,11 +227,11 @@ protected:
     // A record of the application-data folder's watcher (the command-line flag file).
     virtual void OnFileWatchNotify(int notificationId);
     // A command line handed to this window.
-    virtual void OnProcessCommandLine(platform::WParam atom);
+    virtual void OnProcessCommandLine(platform::WParam atom, quint64 outcomeTo);
     // The program's theme from the two theme options.
     virtual void ApplyTheme();
     // The capture commands.
-    virtual void OnCaptureCommand(int command);
+    virtual void OnCaptureCommand(int command, quint64 outcomeTo);
     virtual void HideWidgetForCapture() = 0;
     virtual void RestoreWidgetAfterCapture() = 0;
     virtual void OnCaptureStarted() = 0;
@@ -260,28 +267,39 @@ protected:
     bool m_hiddenForCapture = false;
 
 private:
-    void OnCaptureStateMessage(platform::MessageId id, platform::WParam wParam);
+    void OnCaptureStateMessage(platform::MessageId id, platform::WParam wParam, platform::LParam lParam);
     void RunOpenSwitch(const QString& path);
     // The path a capture message carries as an atom (0: none); the atom is deleted.
     [[nodiscard]] static QString TakeAtomName(platform::WParam wParam);
-    // After a capture's end, with the saved file's path, or nothing when the capture
-    // failed or was cancelled. With `endsJustNow` a pending "justnow" ends the run (with
-    // a failure status when nothing was saved), once no other capture is under way.
-    void OnCaptureEnded(const std::optional<QString>& savedPath, bool endsJustNow);
+    // A capture command that passed its enable rule: its ticket.
+    quint64 TakeOnCapture(quint64 outcomeTo);
+    // After the end of the capture with `ticket` (0: none), with the saved file's path,
+    // or nothing and why when the capture failed or was cancelled. The start waiting on
+    // it learns how it ended and the run ends after it ("justnow", with a failure status
+    // when nothing was saved), once no other capture is under way; when no capture was
+    // made (a selection cancelled, a command refused) only a start that captures once ends.
+    void OnCaptureEnded(quint64 ticket, const std::optional<QString>& savedPath, const QString& failure,
+        bool noCaptureMade = false);
+    // A capture command refused by its enable rule.
+    void OnCaptureRefused(quint64 outcomeTo);
     // Ends the run at the next idle moment when a "justnow" capture has ended and no
-    // capture is under way or queued.
+    // capture is under way or queued, nor a command line that may bring one.
     void ExitWhenNoCaptureLeft();
     [[nodiscard]] static bool IsCaptureCommand(int command);
     void OnDropFiles(const QStringList& paths);
-    void OnCommandMessage(int command);
+    void OnCommandMessage(int command, quint64 outcomeTo);
     // The command updates of the widget and its menus run at the next idle moment.
     void ScheduleIdleUpdate();
 
     CSettingsProps& m_captureSettings;
     CWorkspaceProps& m_workspaceSettings;
     bool m_sessionEnding = false;
-    int m_capturesUnderWay = 0; // taken on by a capture command and not yet ended
+    std::map<quint64, quint64> m_capturesTaken; // ticket -> whom its end goes to; not yet ended
+    std::deque<quint64> m_capturesStarting; // tickets started, waiting for WM_CAPTURE_NOW
+    quint64 m_selectingTicket = 0; // the capture whose area is being selected
+    quint64 m_lastTicket = 0;
     int m_captureCommandsQueued = 0; // posted by PostCommand and not yet run
+    int m_commandLinesQueued = 0; // WM_PROCESS_COMMAND_LINE posted and not yet run
     bool m_exitWhenNoCaptureLeft = false;
     bool m_pendingSave = false;
     bool m_saving = false;

@@ -33,40 +33,51 @@ const QString kJustNowSwitch = QStringLiteral("justnow");
 
 } // namespace
 
-void CBaseMainWnd::OnCaptureCommand(int command)
+void CBaseMainWnd::OnCaptureCommand(int command, quint64 outcomeTo)
 {
     switch (command) {
     case ID_CAPTURE_FULLSCREEN:
-        OnCaptureFullScreen();
+        OnCaptureFullScreen(outcomeTo);
         break;
     case ID_CAPTURE_RECT:
-        OnCaptureRect();
+        OnCaptureRect(outcomeTo);
         break;
     case ID_CAPTURE_WINDOW:
-        OnCaptureWindow();
+        OnCaptureWindow(outcomeTo);
         break;
     default:
         break;
     }
 }
 
-void CBaseMainWnd::OnCaptureFullScreen()
+quint64 CBaseMainWnd::TakeOnCapture(quint64 outcomeTo)
 {
-    if (!::IsCommandEnabled(ID_CAPTURE_FULLSCREEN))
+    const quint64 ticket = ++m_lastTicket;
+    m_capturesTaken.emplace(ticket, outcomeTo);
+    return ticket;
+}
+
+void CBaseMainWnd::OnCaptureFullScreen(quint64 outcomeTo)
+{
+    if (!::IsCommandEnabled(ID_CAPTURE_FULLSCREEN)) {
+        OnCaptureRefused(outcomeTo);
         return;
-    ++m_capturesUnderWay;
+    }
+    const quint64 ticket = TakeOnCapture(outcomeTo);
     HideWidgetForCapture();
     const PropRef option(m_captureSettings.FindProp(OPT_CAPTURE_DISPLAY));
     const auto* display = dynamic_cast<const CMonitorProp*>(option.get());
     const CMonitor monitor = display ? display->GetCaptureMonitor() : GetPrimaryMonitor(CMonitors().GetMonitors());
-    (void)StartCapture(0, monitor.GetRect());
+    (void)StartCapture(0, monitor.GetRect(), ticket);
 }
 
-void CBaseMainWnd::OnCaptureRect()
+void CBaseMainWnd::OnCaptureRect(quint64 outcomeTo)
 {
-    if (!::IsCommandEnabled(ID_CAPTURE_RECT))
+    if (!::IsCommandEnabled(ID_CAPTURE_RECT)) {
+        OnCaptureRefused(outcomeTo);
         return;
-    ++m_capturesUnderWay;
+    }
+    m_selectingTicket = TakeOnCapture(outcomeTo);
     HideWidgetForCapture();
     std::optional<QRect> initial;
     const PropRef option(m_captureSettings.FindProp(OPT_CAPTURE_REGION));
@@ -76,11 +87,13 @@ void CBaseMainWnd::OnCaptureRect()
     StartAreaCommand(0, initial);
 }
 
-void CBaseMainWnd::OnCaptureWindow()
+void CBaseMainWnd::OnCaptureWindow(quint64 outcomeTo)
 {
-    if (!::IsCommandEnabled(ID_CAPTURE_WINDOW))
+    if (!::IsCommandEnabled(ID_CAPTURE_WINDOW)) {
+        OnCaptureRefused(outcomeTo);
         return;
-    ++m_capturesUnderWay;
+    }
+    m_selectingTicket = TakeOnCapture(outcomeTo);
     HideWidgetForCapture();
     StartAreaCommand(1, std::nullopt);
 }
@@ -93,10 +106,10 @@ void CBaseMainWnd::StartAreaCommand(int windowMode, const std::optional<QRect>& 
         (void)platform::postMessage(handle(), WM_AREA_SELECTED);
 }
 
-bool CBaseMainWnd::StartCapture(int mode, const QRect& requested)
+bool CBaseMainWnd::StartCapture(int mode, const QRect& requested, quint64 ticket)
 {
     if (requested.width() <= 0 || requested.height() <= 0) {
-        (void)platform::postMessage(handle(), WM_CAPTURE_CANCELLED);
+        (void)platform::postMessage(handle(), WM_CAPTURE_CANCELLED, 0, platform::LParam(ticket));
         return false;
     }
     const std::vector<CMonitor> monitors = CMonitors().GetMonitors();
@@ -111,10 +124,12 @@ bool CBaseMainWnd::StartCapture(int mode, const QRect& requested)
 
     QString path;
     if (!GetOutputFileName(path, true, {})) {
-        (void)platform::postMessage(handle(), WM_CAPTURE_CANCELLED);
+        (void)platform::postMessage(handle(), WM_CAPTURE_CANCELLED, 0, platform::LParam(ticket));
         return false;
     }
     m_engine->SetOutputPath(path);
+    // WM_CAPTURE_NOW comes in this order, from the countdown or at once.
+    m_capturesStarting.push_back(ticket);
 
     const PropRef seconds(m_captureSettings.FindProp(OPT_COUNTDOWN_SECONDS));
     if (m_captureSettings.GetBool(OPT_SHOW_COUNTDOWN, false) && seconds && seconds->GetInt() >= 1) {
@@ -130,20 +145,28 @@ bool CBaseMainWnd::StartCapture(int mode, const QRect& requested)
 
 void CBaseMainWnd::OnCaptureNow()
 {
+    quint64 ticket = 0;
+    if (!m_capturesStarting.empty()) {
+        ticket = m_capturesStarting.front();
+        m_capturesStarting.pop_front();
+    }
+    m_engine->SetCaptureTag(ticket);
     if (m_engine->Start())
         return;
+    QString failure;
     if (m_engine->GetLastErrorCode() == CAPTURE_E_FILE) {
-        (void)ShowErrorBox(QStringLiteral(
-            "An error has occurred while trying to create the file. This could be due to insufficient disk space!"));
+        failure = QStringLiteral(
+            "An error has occurred while trying to create the file. This could be due to insufficient disk space!");
     } else {
         const QString text = m_engine->GetLastErrorText();
-        (void)ShowErrorBox(text.isEmpty() ? QStringLiteral("Unknown error: Unable to start recorder") : text);
+        failure = text.isEmpty() ? QStringLiteral("Unknown error: Unable to start recorder") : text;
     }
+    (void)ShowErrorBox(failure);
     // No session will report back, so the widget and "justnow" are settled here.
     RestoreWidgetAfterCapture();
     UpdateStateIndicators(false);
     RefreshTaskbar();
-    OnCaptureEnded(std::nullopt, true);
+    OnCaptureEnded(ticket, std::nullopt, failure);
 }
 
 void CBaseMainWnd::OnAreaSelected(const QRect* selection)
@@ -153,25 +176,25 @@ void CBaseMainWnd::OnAreaSelected(const QRect* selection)
         OnAreaCancelled();
         return;
     }
-    (void)StartCapture(1, rect);
+    (void)StartCapture(1, rect, std::exchange(m_selectingTicket, 0));
 }
 
 void CBaseMainWnd::OnAreaCancelled()
 {
     RestoreWidgetAfterCapture();
     OnAreaSelectionCancelled();
-    // A start that captures once and ends has nothing left to do; the resident program
-    // keeps "justnow" for a capture that gets as far as a session.
-    OnCaptureEnded(std::nullopt, CapturesOnceAndEnds());
+    OnCaptureEnded(std::exchange(m_selectingTicket, 0), std::nullopt,
+        QStringLiteral("The area selection has been canceled"), true);
 }
 
-void CBaseMainWnd::OnCaptureStateMessage(platform::MessageId id, platform::WParam wParam)
+void CBaseMainWnd::OnCaptureStateMessage(platform::MessageId id, platform::WParam wParam, platform::LParam lParam)
 {
     if (id != WM_CAPTURE_STARTED && id != WM_CAPTURE_GRABBED)
         RestoreWidgetAfterCapture();
     UpdateStateIndicators(false);
     RefreshTaskbar();
     std::optional<QString> savedPath;
+    QString failure;
     if (id == WM_CAPTURE_STARTED) {
         OnCaptureStarted();
     } else if (id == WM_CAPTURE_FINISHED) {
@@ -182,17 +205,26 @@ void CBaseMainWnd::OnCaptureStateMessage(platform::MessageId id, platform::WPara
     } else if (id == WM_CAPTURE_FAILED) {
         // Another output failed, but a file that was written is kept like any capture.
         const QString path = TakeAtomName(wParam);
+        failure = m_engine->GetLastErrorText();
         OnCaptureFailed();
         if (!path.isEmpty()) {
             AddToHistory(path);
             savedPath = path;
         }
     } else if (id == WM_CAPTURE_CANCELLED) {
+        failure = QStringLiteral("The capturing has been canceled");
         OnCaptureCancelled();
     }
     update();
-    if (id == WM_CAPTURE_FINISHED || id == WM_CAPTURE_FAILED || id == WM_CAPTURE_CANCELLED)
-        OnCaptureEnded(savedPath, true);
+    if (id != WM_CAPTURE_FINISHED && id != WM_CAPTURE_FAILED && id != WM_CAPTURE_CANCELLED)
+        return;
+    auto ticket = quint64(lParam);
+    // Without a session's tag: the countdown was cancelled before its capture started.
+    if (ticket == 0 && id == WM_CAPTURE_CANCELLED && !m_capturesStarting.empty()) {
+        ticket = m_capturesStarting.front();
+        m_capturesStarting.pop_front();
+    }
+    OnCaptureEnded(ticket, savedPath, failure);
 }
 
 QString CBaseMainWnd::TakeAtomName(platform::WParam wParam)
@@ -216,19 +248,48 @@ void CBaseMainWnd::RunOpenSwitch(const QString& path)
     RemoveCommandLineOption(kOpenSwitch);
 }
 
-void CBaseMainWnd::OnCaptureEnded(const std::optional<QString>& savedPath, bool endsJustNow)
+void CBaseMainWnd::OnCaptureEnded(
+    quint64 ticket, const std::optional<QString>& savedPath, const QString& failure, bool noCaptureMade)
 {
-    m_capturesUnderWay = std::max(0, m_capturesUnderWay - 1);
-    if (endsJustNow && GetCommandLineOption(kJustNowSwitch)) {
-        RemoveCommandLineOption(kJustNowSwitch);
+    const auto taken = m_capturesTaken.find(ticket);
+    quint64 outcomeTo = 0;
+    if (taken != m_capturesTaken.end()) {
+        outcomeTo = taken->second;
+        m_capturesTaken.erase(taken);
+    }
+    CZelApp* app = CZelApp::Instance();
+    if (outcomeTo != 0 && outcomeTo != ReceivedCommandLine::kOwnStart) {
+        // A later start waits to learn whether its own file was saved.
+        using Kind = SingleInstance::Outcome::Kind;
+        if (app)
+            app->ReportHandOverOutcome(outcomeTo,
+                savedPath ? SingleInstance::Outcome { Kind::Saved, *savedPath }
+                          : SingleInstance::Outcome { Kind::NotSaved, failure });
+        // The program ends after it as after its own "justnow", unless no capture was
+        // made (a selection cancelled, or the command refused).
+        if (!noCaptureMade)
+            m_exitWhenNoCaptureLeft = true;
+    } else if (outcomeTo == ReceivedCommandLine::kOwnStart
+        || ((!noCaptureMade || CapturesOnceAndEnds()) && GetCommandLineOption(kJustNowSwitch))) {
+        if (outcomeTo != ReceivedCommandLine::kOwnStart)
+            RemoveCommandLineOption(kJustNowSwitch);
         // A script that asked for one capture learns whether it got a file, and where.
         if (savedPath && !savedPath->isEmpty())
             QTextStream(stdout) << *savedPath << Qt::endl;
-        if (CZelApp* app = CZelApp::Instance(); app && !savedPath)
+        if (app && !savedPath)
             app->SetExitCode(CZelApp::kExitFailure);
         m_exitWhenNoCaptureLeft = true;
     }
     ExitWhenNoCaptureLeft();
+}
+
+void CBaseMainWnd::OnCaptureRefused(quint64 outcomeTo)
+{
+    if (outcomeTo == 0)
+        return;
+    // Another capture's selection or countdown is under way.
+    OnCaptureEnded(TakeOnCapture(outcomeTo), std::nullopt,
+        QStringLiteral("The capture was not made: another capture was under way."), true);
 }
 
 void CBaseMainWnd::ExitWhenNoCaptureLeft()
@@ -238,7 +299,8 @@ void CBaseMainWnd::ExitWhenNoCaptureLeft()
     // Only once what is already queued has run: a command line handed over a moment
     // ago may bring a capture of its own.
     QTimer::singleShot(0, this, [this] {
-        if (m_exitWhenNoCaptureLeft && m_capturesUnderWay == 0 && m_captureCommandsQueued == 0 && !m_destroyed)
+        if (m_exitWhenNoCaptureLeft && m_capturesTaken.empty() && m_captureCommandsQueued == 0
+            && m_commandLinesQueued == 0 && !m_destroyed)
             (void)ExitApplication();
     });
 }

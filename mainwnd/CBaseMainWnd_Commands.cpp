@@ -13,19 +13,22 @@
 
 // Commands of the shared update range are refused while their update handler disables
 // them, as a menu would refuse them; the two widget toggles have handlers of their own.
-void CBaseMainWnd::OnCommand(int command)
+void CBaseMainWnd::OnCommand(int command, quint64 outcomeTo)
 {
-    const bool queuedCapture = IsCaptureCommand(command) && m_captureCommandsQueued > 0;
+    const bool capture = IsCaptureCommand(command);
+    const bool queuedCapture = capture && m_captureCommandsQueued > 0;
     if (queuedCapture)
         --m_captureCommandsQueued;
     if (command < ID_MAIN_FIRST || command > ID_MAIN_LAST || ::IsCommandEnabled(command))
-        OnCommandMessage(command);
+        OnCommandMessage(command, outcomeTo);
+    else if (capture)
+        OnCaptureRefused(outcomeTo);
     // Taken on or refused, the command no longer holds a "justnow" exit back.
     if (queuedCapture)
         ExitWhenNoCaptureLeft();
 }
 
-void CBaseMainWnd::OnCommandMessage(int command)
+void CBaseMainWnd::OnCommandMessage(int command, quint64 outcomeTo)
 {
     switch (command) {
     case ID_WIDGET_AUTOHIDE:
@@ -39,7 +42,7 @@ void CBaseMainWnd::OnCommandMessage(int command)
     case ID_CAPTURE_FULLSCREEN:
     case ID_CAPTURE_RECT:
     case ID_CAPTURE_WINDOW:
-        OnCaptureCommand(command);
+        OnCaptureCommand(command, outcomeTo);
         break;
     case ID_SHOW_OPTIONS:
         (void)ShowDetailWindow(0);
@@ -84,8 +87,17 @@ void CBaseMainWnd::OnCommandMessage(int command)
 
 void CBaseMainWnd::PostCommand(int command)
 {
-    if (platform::postMessage(handle(), WM_COMMAND, platform::WParam(command)) && IsCaptureCommand(command))
-        ++m_captureCommandsQueued;
+    PostCaptureCommand(command, 0);
+}
+
+void CBaseMainWnd::PostCaptureCommand(int command, quint64 outcomeTo)
+{
+    if (platform::postMessage(handle(), WM_COMMAND, platform::WParam(command), platform::LParam(outcomeTo))) {
+        if (IsCaptureCommand(command))
+            ++m_captureCommandsQueued;
+    } else if (IsCaptureCommand(command)) {
+        OnCaptureRefused(outcomeTo);
+    }
 }
 
 bool CBaseMainWnd::IsCommandEnabled(int commandId)

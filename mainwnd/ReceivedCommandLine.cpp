@@ -46,6 +46,12 @@ QString name(const char* text)
     return QString::fromLatin1(text);
 }
 
+bool IsCaptureSwitch(const CommandSwitch& entry)
+{
+    return entry.commandId == ID_CAPTURE_FULLSCREEN || entry.commandId == ID_CAPTURE_RECT
+        || entry.commandId == ID_CAPTURE_WINDOW;
+}
+
 } // namespace
 
 ReceivedCommandLine::ReceivedCommandLine(CZelApp& app, ReceivedCommandLineOwner& owner)
@@ -69,7 +75,7 @@ int ReceivedCommandLine::ReadDecimal(const QString& text)
     return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-platform::LResult ReceivedCommandLine::OnProcessCommandLine(platform::WParam atom)
+platform::LResult ReceivedCommandLine::OnProcessCommandLine(platform::WParam atom, quint64 outcomeTo)
 {
     if (atom != 0) {
         const std::optional<QString> text = platform::atoms::name(platform::Atom(atom));
@@ -79,22 +85,34 @@ platform::LResult ReceivedCommandLine::OnProcessCommandLine(platform::WParam ato
         if (!words.isEmpty())
             m_app.ParseCommandLine(words);
     }
+    if (atom == 0)
+        outcomeTo = kOwnStart;
     if (!ApplyCommandLineOptions(false)) {
-        DropCommands();
+        DropCommands(outcomeTo);
         return 0;
     }
     QThread::msleep(kCommandDelayMs);
-    RunCommands();
+    RunCommands(outcomeTo);
     return 0;
 }
 
-void ReceivedCommandLine::RunCommands()
+void ReceivedCommandLine::RunCommands(quint64 outcomeTo)
 {
+    // This line's "justnow" goes with its own capture, whose end the line's start learns
+    // of; without a capture it stays for the next one, whatever starts it.
+    const bool captures = std::any_of(std::begin(kCommandSwitches), std::end(kCommandSwitches),
+        [this](const CommandSwitch& entry) { return IsCaptureSwitch(entry) && m_app.HasOption(name(entry.name)); });
+    const QString justNow = QStringLiteral("justnow");
+    const bool ownsJustNow = outcomeTo != 0 && captures && m_app.HasOption(justNow);
+    if (ownsJustNow)
+        m_app.RemoveOption(justNow);
     for (const CommandSwitch& entry : kCommandSwitches) {
         if (!m_app.HasOption(name(entry.name)))
             continue;
         m_app.RemoveOption(name(entry.name));
-        if (entry.commandId != 0) {
+        if (entry.commandId != 0 && ownsJustNow && IsCaptureSwitch(entry)) {
+            m_owner.PostCaptureCommand(entry.commandId, outcomeTo);
+        } else if (entry.commandId != 0) {
             m_owner.PostCommand(entry.commandId);
         } else {
             m_owner.ShowWidgetToFront();
@@ -103,17 +121,22 @@ void ReceivedCommandLine::RunCommands()
     }
 }
 
-void ReceivedCommandLine::DropCommands()
+void ReceivedCommandLine::DropCommands(quint64 outcomeTo)
 {
     for (const CommandSwitch& entry : kCommandSwitches)
         m_app.RemoveOption(name(entry.name));
     m_app.RemoveOption(QStringLiteral("open"));
-    // A scripted capture that cannot be made as asked ends with a failure status.
-    if (m_app.HasOption(QStringLiteral("justnow"))) {
-        m_app.RemoveOption(QStringLiteral("justnow"));
-        m_app.SetExitCode(CZelApp::kExitBadCommandLine);
-        m_owner.PostCommand(ID_EXIT_APP);
+    if (!m_app.HasOption(QStringLiteral("justnow")))
+        return;
+    m_app.RemoveOption(QStringLiteral("justnow"));
+    // A scripted capture that cannot be made as asked ends with a failure status: that
+    // of the start that asked for it.
+    if (outcomeTo != 0 && outcomeTo != kOwnStart) {
+        m_app.ReportHandOverOutcome(outcomeTo, { SingleInstance::Outcome::Kind::BadCommandLine, m_error });
+        return;
     }
+    m_app.SetExitCode(CZelApp::kExitBadCommandLine);
+    m_owner.PostCommand(ID_EXIT_APP);
 }
 
 void ReceivedCommandLine::OnFileWatchNotify(const CFileWatchNotifier& record)
@@ -124,11 +147,7 @@ void ReceivedCommandLine::OnFileWatchNotify(const CFileWatchNotifier& record)
     QStringList words;
     if (!m_app.ReadCommandLineFile(words))
         return;
-    const platform::Atom atom = platform::atoms::add(JoinCommandLineWords(words));
-    if (atom == 0)
-        return;
-    if (!platform::postMessage(m_owner.handle(), WM_PROCESS_COMMAND_LINE, atom, 0))
-        platform::atoms::remove(atom);
+    (void)m_owner.QueueCommandLine(words, 0);
 }
 
 bool ReceivedCommandLine::ApplyCommandLineOptions(bool changed)
@@ -211,7 +230,8 @@ bool ReceivedCommandLine::ApplyBaseOptions(bool& changed)
             settings->SwitchProfile(profile, true, false);
         } else {
             // Capturing with other settings than the ones asked for would be wrong.
-            m_owner.ReportCommandLineError(QStringLiteral("The profile \"%1\" does not exist.").arg(profile));
+            m_error = QStringLiteral("The profile \"%1\" does not exist.").arg(profile);
+            m_owner.ReportCommandLineError(m_error);
             applied = false;
         }
         done("profile");

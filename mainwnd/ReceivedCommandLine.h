@@ -3,6 +3,7 @@
 #include "platform/MessageTarget.h"
 
 #include <QString>
+#include <QStringList>
 
 class CFileWatchNotifier;
 class CZelApp;
@@ -18,6 +19,12 @@ public:
     [[nodiscard]] virtual platform::WindowHandle handle() const = 0;
     // Posts WM_COMMAND with the id to the main window; it runs later, if enabled then.
     virtual void PostCommand(int commandId) = 0;
+    // The same for a capture command whose end `outcomeTo` learns of ("justnow"): this
+    // process's own start (ReceivedCommandLine::kOwnStart) or a later start waiting on
+    // its hand-over.
+    virtual void PostCaptureCommand(int commandId, quint64 outcomeTo) = 0;
+    // Queues WM_PROCESS_COMMAND_LINE with the words for this window.
+    virtual bool QueueCommandLine(const QStringList& words, quint64 outcomeTo) = 0;
     // Shows the widget and brings it to the foreground.
     virtual void ShowWidgetToFront() = 0;
     // Saves the settings at the next idle moment.
@@ -37,12 +44,15 @@ class ReceivedCommandLine
 public:
     // Before the commands run, the user's own input settles.
     static constexpr int kCommandDelayMs = 100;
+    // Learns how the captures of this process's own command line end.
+    static constexpr quint64 kOwnStart = ~quint64(0);
 
     ReceivedCommandLine(CZelApp& app, ReceivedCommandLineOwner& owner);
 
     // WM_PROCESS_COMMAND_LINE: `atom` holds a command line's joined words
-    // (JoinCommandLineWords), or 0 to act on the switches already parsed.
-    platform::LResult OnProcessCommandLine(platform::WParam atom);
+    // (JoinCommandLineWords), or 0 to act on the switches already parsed (this process's
+    // own); `outcomeTo` is the later start that waits for its capture's outcome, or 0.
+    platform::LResult OnProcessCommandLine(platform::WParam atom, quint64 outcomeTo);
     // A record of the application-data folder's watcher: the flag file's removal
     // brings the command line of the parameter file.
     void OnFileWatchNotify(const CFileWatchNotifier& record);
@@ -58,9 +68,10 @@ public:
 private:
     bool ApplyCaptureOptions();
     bool ApplyBaseOptions(bool& changed);
-    void RunCommands();
-    void DropCommands();
+    void RunCommands(quint64 outcomeTo);
+    void DropCommands(quint64 outcomeTo);
 
     CZelApp& m_app;
     ReceivedCommandLineOwner& m_owner;
+    QString m_error; // why the command line cannot be carried out
 };

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
@@ -27,6 +28,19 @@ int main(int argc, char* argv[])
         }
         QTextStream(stderr) << "Snapwright needs an X11 display (DISPLAY is not set).\n";
         return CZelApp::kExitFailure;
+    }
+    {
+        // A later start hands its command line over before it loads what only a first
+        // start needs (the display, fonts, settings): the socket needs no more than this.
+        int coreArgc = argc;
+        const QCoreApplication core(coreArgc, argv);
+        ProgramFrontEnd frontEnd;
+        CZelApp early(frontEnd);
+        if (const std::optional<int> status
+            = early.valid() ? early.HandOverEarly(QCoreApplication::arguments().mid(1)) : std::nullopt) {
+            std::fflush(nullptr);
+            std::_Exit(*status);
+        }
     }
     QApplication qtApp(argc, argv);
     // The widget may be hidden and every other window closed: the program stays resident

@@ -3,8 +3,11 @@
 #include "app/AppFrontEnd.h"
 #include "app/AppMainWindow.h"
 #include "app/CZelApp.h"
+#include "app/RegisteredMessages.h"
+#include "app/cmdline/CommandLineText.h"
 #include "app/config/CCapSettingsProps.h"
 #include "app/config/CaptureOptionIds.h"
+#include "platform/AtomTable.h"
 #include "platform/MessageTarget.h"
 
 #include <QDir>
@@ -74,6 +77,12 @@ public:
     [[nodiscard]] bool IsSavingState() const override { return false; }
     void SetPendingSave() override { m_journal.calls << QStringLiteral("SetPendingSave"); }
     void RefreshAppearance() override { m_journal.calls << QStringLiteral("RefreshAppearance"); }
+    [[nodiscard]] bool TakesCommandLines() const override { return true; }
+    bool QueueCommandLine(const QStringList& words, quint64 outcomeTo) override
+    {
+        const platform::Atom atom = words.isEmpty() ? 0 : platform::atoms::add(JoinCommandLineWords(words));
+        return platform::postMessage(handle(), WM_PROCESS_COMMAND_LINE, atom, platform::LParam(outcomeTo));
+    }
 
     std::vector<PostedMessage> messages;
     bool hasTray = true;

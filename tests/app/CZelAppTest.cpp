@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -352,9 +353,9 @@ protected:
     }
     void listen()
     {
-        ASSERT_TRUE(m_resident->Listen([this](const QStringList& words) {
+        ASSERT_TRUE(m_resident->Listen([this](const QStringList& words, SingleInstance::ReplyId) {
             m_received << words;
-            return m_takes;
+            return m_takes ? SingleInstance::Reception::Taken : SingleInstance::Reception::Refused;
         }));
     }
     // A start while the resident one runs, in a thread of its own as if in another
@@ -389,6 +390,33 @@ TEST_F(HandOverTest, ASecondStartHandsItsWordsToTheRunningOne)
     EXPECT_EQ(secondStart({}, frontEnd), 0);
     EXPECT_EQ(m_received, (QList<QStringList> { words, { QStringLiteral("-panel") } }));
     EXPECT_TRUE(frontEnd.journal.calls.isEmpty());
+}
+
+TEST_F(HandOverTest, ALaterStartHandsOverBeforeLoadingAndAFirstStartLeavesTheLockFree)
+{
+    listen();
+    FakeFrontEnd frontEnd;
+    std::optional<int> status;
+    std::atomic<bool> done = false;
+    std::thread start([&] {
+        CZelApp app(frontEnd);
+        status = app.HandOverEarly({ QStringLiteral("-screen") });
+        done = true;
+    });
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return done.load(); }, std::chrono::seconds(30)));
+    start.join();
+    EXPECT_EQ(status, std::optional<int>(0));
+    EXPECT_EQ(m_received, QList<QStringList> { { QStringLiteral("-screen") } });
+    EXPECT_TRUE(frontEnd.journal.calls.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(configHome() + QStringLiteral("/Config.xml")));
+    EXPECT_FALSE(QFileInfo::exists(configHome() + QStringLiteral("/Workspace.xml")));
+
+    // Without a running instance the start goes the whole way, and the lock is free for it.
+    m_resident.reset();
+    CZelApp first(frontEnd);
+    EXPECT_EQ(first.HandOverEarly({ QStringLiteral("-screen") }), std::nullopt);
+    SingleInstance again(platform::runtime::privateFolder());
+    EXPECT_EQ(again.Acquire(), SingleInstance::Role::Resident);
 }
 
 TEST_F(HandOverTest, WithoutTheSocketTheWordsGoThroughTheFiles)

@@ -5,12 +5,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <optional>
 #include <thread>
 
 #include <sys/socket.h>
@@ -82,35 +85,47 @@ class SingleInstanceTest : public ::testing::Test
 protected:
     QTemporaryDir m_folder;
     QList<QStringList> m_received;
+    QList<SingleInstance::ReplyId> m_replies;
     bool m_takes = true;
+    std::optional<SingleInstance::Reception> m_reception; // instead of taking or refusing
 
     std::unique_ptr<SingleInstance> resident(quint32 userId = platform::runtime::currentUserId())
     {
         auto instance = std::make_unique<SingleInstance>(m_folder.path(), userId);
         EXPECT_EQ(instance->Acquire(), SingleInstance::Role::Resident);
-        EXPECT_TRUE(instance->Listen([this](const QStringList& words) {
+        EXPECT_TRUE(instance->Listen([this](const QStringList& words, SingleInstance::ReplyId reply) {
             m_received << words;
-            return m_takes;
+            m_replies << reply;
+            if (m_reception)
+                return *m_reception;
+            return m_takes ? SingleInstance::Reception::Taken : SingleInstance::Reception::Refused;
         }));
         return instance;
     }
 
     // Hands over from this thread while the resident's answers come from another one, as
-    // they would from another process.
-    SingleInstance::Delivery handOver(const QStringList& words)
+    // they would from another process; `meanwhile` runs on this thread until it ends.
+    SingleInstance::HandOverResult handOverFully(
+        const QStringList& words, const std::function<void()>& meanwhile = [] { })
     {
-        SingleInstance::Delivery delivery = SingleInstance::Delivery::Unreachable;
+        SingleInstance::HandOverResult result;
         std::atomic<bool> done = false;
         std::thread second([&] {
             SingleInstance instance(m_folder.path());
             EXPECT_EQ(instance.Acquire(), SingleInstance::Role::Second);
-            delivery = instance.HandOver(words);
+            result = instance.HandOver(words);
             done = true;
         });
-        EXPECT_TRUE(testsupport::processEventsUntil([&] { return done.load(); }, std::chrono::seconds(30)));
+        EXPECT_TRUE(testsupport::processEventsUntil(
+            [&] {
+                meanwhile();
+                return done.load();
+            },
+            std::chrono::seconds(30)));
         second.join();
-        return delivery;
+        return result;
     }
+    SingleInstance::Delivery handOver(const QStringList& words) { return handOverFully(words).delivery; }
 
     // What the resident answers to raw bytes from a peer; -1 when it closes without a word.
     static int answerTo(const QString& socketPath, const QByteArray& bytes)
@@ -181,7 +196,7 @@ TEST_F(SingleInstanceTest, ReportsAFailedHandOverWhenNoOneListens)
     ASSERT_EQ(first.Acquire(), SingleInstance::Role::Resident); // holds the lock, no socket
     SingleInstance second(m_folder.path());
     ASSERT_EQ(second.Acquire(), SingleInstance::Role::Second);
-    EXPECT_EQ(second.HandOver({ QStringLiteral("-screen") }), SingleInstance::Delivery::Unreachable);
+    EXPECT_EQ(second.HandOver({ QStringLiteral("-screen") }).delivery, SingleInstance::Delivery::Unreachable);
 }
 
 TEST_F(SingleInstanceTest, ANewResidentReplacesTheSocketOfOneThatDied)
@@ -194,11 +209,78 @@ TEST_F(SingleInstanceTest, ANewResidentReplacesTheSocketOfOneThatDied)
     EXPECT_EQ(m_received, QList<QStringList> { { QStringLiteral("-rect") } });
 }
 
+TEST_F(SingleInstanceTest, AStartThatWaitsLearnsHowItsOwnCaptureEnded)
+{
+    using Kind = SingleInstance::Outcome::Kind;
+    const struct
+    {
+        const char* name;
+        SingleInstance::Outcome outcome;
+    } cases[] = {
+        { "saved", { Kind::Saved, QStringLiteral("/home/u/My Screen Shots/\u00e9t\u00e9 1.png") } },
+        { "not saved", { Kind::NotSaved, QStringLiteral("The capturing has been canceled") } },
+        { "bad command line", { Kind::BadCommandLine, QStringLiteral("The profile \"x\" does not exist.") } },
+    };
+    const auto first = resident();
+    m_reception = SingleInstance::Reception::TakenOutcomeFollows;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_replies.clear();
+        // Told only once the capture ends, long after the words were taken.
+        const SingleInstance::HandOverResult result = handOverFully({ QStringLiteral("-screen") }, [&] {
+            if (m_replies.size() == 1)
+                first->ReportOutcome(m_replies.takeFirst(), c.outcome);
+        });
+        EXPECT_EQ(result.delivery, SingleInstance::Delivery::Delivered);
+        EXPECT_TRUE(result.outcomeExpected);
+        ASSERT_TRUE(result.outcome.has_value());
+        EXPECT_EQ(result.outcome->kind, c.outcome.kind);
+        EXPECT_EQ(result.outcome->text, c.outcome.text);
+    }
+}
+
+TEST_F(SingleInstanceTest, AResidentThatEndsBeforeTellingLeavesTheStartWithoutAnOutcome)
+{
+    auto first = resident();
+    m_reception = SingleInstance::Reception::TakenOutcomeFollows;
+    const SingleInstance::HandOverResult result = handOverFully({ QStringLiteral("-screen") }, [&] {
+        if (!m_replies.isEmpty())
+            first.reset();
+    });
+    EXPECT_EQ(result.delivery, SingleInstance::Delivery::Delivered);
+    EXPECT_TRUE(result.outcomeExpected);
+    EXPECT_FALSE(result.outcome.has_value());
+}
+
+TEST_F(SingleInstanceTest, AResidentThatIsEndingTakesNothingAndSaysSo)
+{
+    {
+        const auto first = resident();
+        m_reception = SingleInstance::Reception::Ending;
+        EXPECT_EQ(handOver({ QStringLiteral("-screen") }), SingleInstance::Delivery::Ending);
+    }
+    // One that has stopped reading closes the connection unanswered: the same.
+    SingleInstance first(m_folder.path());
+    ASSERT_EQ(first.Acquire(), SingleInstance::Role::Resident);
+    QLocalServer silent;
+    ASSERT_TRUE(silent.listen(first.SocketPath()));
+    EXPECT_EQ(handOverFully({ QStringLiteral("-screen") },
+                  [&] {
+                      if (QLocalSocket* peer = silent.nextPendingConnection()) {
+                          peer->waitForReadyRead(1000);
+                          peer->abort();
+                      }
+                  })
+                  .delivery,
+        SingleInstance::Delivery::Ending);
+}
+
 TEST_F(SingleInstanceTest, RunsAloneWithoutAPrivateFolder)
 {
     SingleInstance instance { QString() };
     EXPECT_EQ(instance.Acquire(), SingleInstance::Role::Alone);
-    EXPECT_FALSE(instance.Listen([](const QStringList&) { return true; }));
+    EXPECT_FALSE(
+        instance.Listen([](const QStringList&, SingleInstance::ReplyId) { return SingleInstance::Reception::Taken; }));
 }
 
 } // namespace

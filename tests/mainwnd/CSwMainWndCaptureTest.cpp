@@ -4,6 +4,7 @@
 #include "app/config/CaptureOptionIds.h"
 #include "app/options/OptionClassIds.h"
 #include "capture/CBaseEngine.h"
+#include "mainwnd/CommandEnabling.h"
 #include "platform/AtomTable.h"
 #include "tests/app/AppFakes.h"
 #include "tests/mainwnd/MainWndFixtures.h"
@@ -38,9 +39,9 @@ protected:
         PropRef(m_capture.FindProp(OPT_CAPTURE_FOLDER))->SetText(m_captureFolder.path());
         return *m_window;
     }
-    void post(platform::MessageId id, platform::WParam wParam = 0)
+    void post(platform::MessageId id, platform::WParam wParam = 0, quint64 tag = 0)
     {
-        ASSERT_TRUE(platform::postMessage(m_window->handle(), id, wParam));
+        ASSERT_TRUE(platform::postMessage(m_window->handle(), id, wParam, platform::LParam(tag)));
         drainPostedMessages();
     }
 
@@ -217,20 +218,42 @@ TEST_F(CSwMainWndCaptureTest, JustNowEndsTheProgramOnlyOnceNoOtherCaptureIsUnder
 
     // The first capture ends while the other is under way and a third, handed over a
     // moment ago, waits in the queue.
-    (void)platform::sendMessage(
-        window.handle(), WM_CAPTURE_FINISHED, platform::atoms::add(m_captureFolder.filePath(QStringLiteral("a.png"))));
+    const std::vector<quint64>& tags = window.Engine().tags;
+    (void)platform::sendMessage(window.handle(), WM_CAPTURE_FINISHED,
+        platform::atoms::add(m_captureFolder.filePath(QStringLiteral("a.png"))), platform::LParam(tags.at(0)));
     window.PostCommand(ID_CAPTURE_FULLSCREEN);
     drainPostedMessages();
     EXPECT_EQ(window.loopEnds, 0) << "a session would be stopped and its file lost";
-    EXPECT_EQ(window.Engine().starts, 3);
+    ASSERT_EQ(window.Engine().starts, 3);
     EXPECT_FALSE(window.commandLine.contains(QStringLiteral("justnow")));
 
-    // The status stays that of the first capture, whatever the others' ends.
-    post(WM_CAPTURE_FAILED);
+    // The status stays that of the first capture, whatever the others' ends, which come
+    // in any order.
+    post(WM_CAPTURE_FAILED, 0, tags.at(2));
     EXPECT_EQ(window.loopEnds, 0);
-    post(WM_CAPTURE_CANCELLED);
+    post(WM_CAPTURE_CANCELLED, 0, tags.at(1));
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return window.loopEnds == 1; }));
     EXPECT_EQ(app.GetExitCode(), 0);
+    g_quietMode = false;
+}
+
+TEST_F(CSwMainWndCaptureTest, ACaptureRefusedDuringACountdownEndsOnlyTheStartThatCapturesOnce)
+{
+    g_quietMode = true;
+    appfakes::FakeFrontEnd frontEnd;
+    CZelApp app(frontEnd);
+    TestMainWnd& window = createCaptureWindow();
+    SetCountdownQuery([] { return true; });
+    // A later start's capture is refused: it learns so, and the program goes on.
+    window.PostCaptureCommand(ID_CAPTURE_FULLSCREEN, 7);
+    drainPostedMessages();
+    EXPECT_EQ(window.Engine().starts, 0);
+    EXPECT_EQ(window.loopEnds, 0);
+    // This start's own capture refused ends its run without a file.
+    window.PostCaptureCommand(ID_CAPTURE_FULLSCREEN, ReceivedCommandLine::kOwnStart);
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return window.loopEnds == 1; }));
+    EXPECT_EQ(app.GetExitCode(), CZelApp::kExitFailure);
+    SetCountdownQuery(nullptr);
     g_quietMode = false;
 }
 

@@ -94,11 +94,13 @@ public:
     bool Start() override
     {
         ++starts;
+        tags.push_back(GetCaptureTag());
         if (failWith != 0)
             SetLastError(failWith, {});
         return failWith == 0;
     }
     int starts = 0;
+    std::vector<quint64> tags; // of each session started, which its end carries back
     quint32 failWith = 0;
 };
 
@@ -153,12 +155,12 @@ public:
     int loopEnds = 0;
 
 protected:
-    void OnCaptureCommand(int command) override
+    void OnCaptureCommand(int command, quint64 outcomeTo) override
     {
         if (recordCaptures)
             captures.push_back(command);
         else
-            CSwMainWnd::OnCaptureCommand(command);
+            CSwMainWnd::OnCaptureCommand(command, outcomeTo);
     }
     void OnCaptureFinished(const QString& path) override
     {

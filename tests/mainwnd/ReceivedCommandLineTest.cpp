@@ -30,6 +30,15 @@ public:
     }
     [[nodiscard]] platform::WindowHandle handle() const override { return platform::MessageTarget::handle(); }
     void PostCommand(int commandId) override { acts << QString::number(commandId); }
+    void PostCaptureCommand(int commandId, quint64 outcomeTo) override
+    {
+        acts << QStringLiteral("%1 to %2").arg(commandId).arg(outcomeTo);
+    }
+    bool QueueCommandLine(const QStringList& words, quint64) override
+    {
+        const platform::Atom atom = platform::atoms::add(JoinCommandLineWords(words));
+        return platform::postMessage(handle(), WM_PROCESS_COMMAND_LINE, atom);
+    }
     void ShowWidgetToFront() override { acts << QStringLiteral("widget"); }
     void ScheduleSettingsSave() override { acts << QStringLiteral("save"); }
     void SetRemoveFromTaskbar(bool remove) override { acts << QStringLiteral("notaskbar %1").arg(remove); }
@@ -60,7 +69,7 @@ protected:
     {
         const platform::Atom atom = platform::atoms::add(JoinCommandLineWords(words));
         ASSERT_NE(atom, 0);
-        m_handler.OnProcessCommandLine(atom);
+        m_handler.OnProcessCommandLine(atom, 0);
         EXPECT_FALSE(platform::atoms::name(atom).has_value()); // the receiver deleted it
     }
 
@@ -149,17 +158,19 @@ TEST_F(ReceivedCommandLineTest, CommandSwitchesRunInTheirFixedOrderOnce)
     EXPECT_TRUE(g_quietMode);
     // Acting again on the same table does nothing: every switch was removed.
     m_owner.acts.clear();
-    m_handler.OnProcessCommandLine(0);
+    m_handler.OnProcessCommandLine(0, 0);
     EXPECT_TRUE(m_owner.acts.isEmpty());
 }
 
 TEST_F(ReceivedCommandLineTest, OwnCommandLineActsOnTheTableAlreadyParsed)
 {
     ASSERT_EQ(m_app.ParseCommandLine(words("-screen -justnow -open viewer")), 1);
-    m_handler.OnProcessCommandLine(0);
-    EXPECT_EQ(m_owner.acts, QStringList { QString::number(ID_CAPTURE_FULLSCREEN) });
-    // These act when the capture ends.
-    EXPECT_TRUE(m_app.HasOption(QStringLiteral("justnow")));
+    m_handler.OnProcessCommandLine(0, 0);
+    // "justnow" goes with this start's own capture, whose end it learns of; "open" acts
+    // when the next capture ends.
+    EXPECT_EQ(m_owner.acts,
+        QStringList { QStringLiteral("%1 to %2").arg(ID_CAPTURE_FULLSCREEN).arg(ReceivedCommandLine::kOwnStart) });
+    EXPECT_FALSE(m_app.HasOption(QStringLiteral("justnow")));
     EXPECT_EQ(GetCommandLineOption(QStringLiteral("open")), QStringLiteral("viewer"));
 }
 
@@ -217,9 +228,9 @@ TEST_F(ReceivedCommandLineTest, HandOversThatDifferOnlyInCaseKeepTheirOwnValues)
     // Both arrive before either is read, as two quick starts would.
     const platform::Atom upper = platform::atoms::add(JoinCommandLineWords({ "-dir", "/tmp/Shots" }));
     const platform::Atom lower = platform::atoms::add(JoinCommandLineWords({ "-dir", "/tmp/shots" }));
-    m_handler.OnProcessCommandLine(upper);
+    m_handler.OnProcessCommandLine(upper, 0);
     EXPECT_EQ(text(OPT_CAPTURE_FOLDER), QStringLiteral("/tmp/Shots"));
-    m_handler.OnProcessCommandLine(lower);
+    m_handler.OnProcessCommandLine(lower, 0);
     EXPECT_EQ(text(OPT_CAPTURE_FOLDER), QStringLiteral("/tmp/shots"));
 }
 
@@ -251,7 +262,7 @@ TEST_F(ReceivedCommandLineTest, TheFlagFilesRemovalBringsTheParameterFile)
     ASSERT_EQ(m_owner.received.size(), 1u);
     const platform::Atom atom = platform::Atom(m_owner.received.front());
     EXPECT_EQ(platform::atoms::name(atom), std::optional<QString>(JoinCommandLineWords(commandLine)));
-    m_handler.OnProcessCommandLine(atom);
+    m_handler.OnProcessCommandLine(atom, 0);
     EXPECT_EQ(m_owner.acts, QStringList { QString::number(ID_CAPTURE_WINDOW) });
     EXPECT_EQ(text(OPT_CAPTURE_FOLDER), QStringLiteral("/home/u/") + QString(400, u'q'));
 }

@@ -63,7 +63,12 @@ protected:
             return text.contains(error.toUtf8());
         }));
         QStringList boxes;
-        ASSERT_TRUE(waitFor([&] { return !(boxes = programtest::visibleWindows(m_last->processId())).isEmpty(); }));
+        // The first sighting counts: the box may be mapped again while it is placed.
+        ASSERT_TRUE(waitFor([&] {
+            if (boxes.isEmpty())
+                boxes = programtest::visibleWindows(m_last->processId());
+            return !boxes.isEmpty();
+        }));
         programtest::typeKeyInto(boxes.first(), QStringLiteral("Return"));
         ASSERT_TRUE(waitForEnd(*m_last));
     }
@@ -238,13 +243,12 @@ TEST_F(ProgramE2ETest, ABoxOfAOneShotStartComesWithoutTheWidget)
     EXPECT_EQ(m_last->exitCode(), 1);
 }
 
-// TODO(#41): a start that hands its capture over while the first start's own capture
-// ends can still lose it and report 0; it fails about half the time. Enable with the fix.
-TEST_F(ProgramE2ETest, DISABLED_TwoOneShotStartsAtOnceKeepBothCapturesAndEndByThemselves)
+TEST_F(ProgramE2ETest, TwoOneShotStartsAtOnceKeepBothCapturesAndEndByThemselves)
 {
     const QStringList arguments = { QStringLiteral("-screen"), QStringLiteral("-justnow"), QStringLiteral("-quiet"),
         QStringLiteral("yes") };
-    // One of them stays resident for the moment; the other hands its command line over.
+    // One of them stays resident for the moment; the other hands its command line over
+    // and waits for its own capture, or becomes resident itself when the first is ending.
     const std::unique_ptr<QProcess> first = m_home.start(arguments);
     const std::unique_ptr<QProcess> second = m_home.start(arguments);
     ASSERT_TRUE(waitForEnd(*first));
@@ -253,9 +257,49 @@ TEST_F(ProgramE2ETest, DISABLED_TwoOneShotStartsAtOnceKeepBothCapturesAndEndByTh
     EXPECT_EQ(second->exitCode(), 0);
     const QStringList captures = m_home.captures();
     EXPECT_EQ(captures.size(), 2) << captures.join(u',').toStdString();
-    // The resident one reports the file it saved.
-    const QString printed = QString::fromLocal8Bit(first->readAllStandardOutput() + second->readAllStandardOutput()).trimmed();
-    EXPECT_TRUE(QFile::exists(printed)) << printed.toStdString();
+    // Each start reports the file saved for it.
+    const QString firstPath = QString::fromLocal8Bit(first->readAllStandardOutput()).trimmed();
+    const QString secondPath = QString::fromLocal8Bit(second->readAllStandardOutput()).trimmed();
+    EXPECT_TRUE(QFile::exists(firstPath)) << firstPath.toStdString();
+    EXPECT_TRUE(QFile::exists(secondPath)) << secondPath.toStdString();
+    EXPECT_NE(firstPath, secondPath);
+}
+
+TEST_F(ProgramE2ETest, ASecondOneShotStartWithoutItsFileEndsNonZeroWhileTheFirstKeepsItsOwn)
+{
+    // The first start's countdown keeps it resident while the second hands over. The
+    // second's options would be the first's too (they change the settings for good), so
+    // it fails by what is its alone.
+    const QStringList oneShot
+        = { QStringLiteral("-screen"), QStringLiteral("-justnow"), QStringLiteral("-quiet"), QStringLiteral("yes") };
+    const struct
+    {
+        const char* name;
+        QStringList second;
+        int status;
+        const char* error;
+    } cases[] = {
+        { "unknown profile", { QStringLiteral("-profile"), QStringLiteral("Nowhere") }, 2,
+            "The profile \"Nowhere\" does not exist." },
+        { "capture refused during the first's countdown", {}, 1, "another capture was under way" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype before = m_home.captures().size();
+        const std::unique_ptr<QProcess> first
+            = m_home.start(oneShot + QStringList { QStringLiteral("-initdelay"), QStringLiteral("2") });
+        ASSERT_TRUE(waitFor([&] { return QFile::exists(m_home.socketPath()); }));
+        const std::unique_ptr<QProcess> second = m_home.start(oneShot + c.second);
+        ASSERT_TRUE(waitForEnd(*second));
+        EXPECT_EQ(second->exitCode(), c.status);
+        EXPECT_TRUE(second->readAllStandardOutput().isEmpty());
+        EXPECT_TRUE(second->readAllStandardError().contains(c.error));
+        ASSERT_TRUE(waitForEnd(*first));
+        EXPECT_EQ(first->exitCode(), 0);
+        EXPECT_TRUE(QFile::exists(QString::fromLocal8Bit(first->readAllStandardOutput()).trimmed()));
+        EXPECT_EQ(m_home.captures().size(), before + 1);
+        ASSERT_TRUE(waitFor([&] { return !QFile::exists(m_home.socketPath()); }));
+    }
 }
 
 TEST_F(ProgramE2ETest, AHandOverDuringTheCountdownLeavesTheOneShotStartItsEnd)
