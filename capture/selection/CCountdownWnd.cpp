@@ -5,6 +5,7 @@
 #include "app/RegisteredMessages.h"
 #include "capture/KeyboardHookObservers.h"
 #include "capture/selection/CountdownHintSource.h"
+#include "platform/OffScreenForGrab.h"
 #include "platform/VirtualKeys.h"
 #include "uikit/MainWindowLink.h"
 
@@ -139,7 +140,7 @@ void CCountdownWnd::Halt()
     m_topmost.stop();
 }
 
-void CCountdownWnd::DestroyWindow()
+void CCountdownWnd::DestroyWindow(BeforeGrab beforeGrab)
 {
     if (m_hookRegistered) {
         capture::UnregisterHookObserver(handle());
@@ -147,10 +148,10 @@ void CCountdownWnd::DestroyWindow()
     }
     if (s_countdown == this)
         s_countdown = nullptr;
-    hide();
-    // The capture that follows grabs the screen through a connection of its own: the
-    // unmap must have reached the X server before the grab can begin.
-    QGuiApplication::sync();
+    if (beforeGrab == BeforeGrab::Yes)
+        platform::takeOffScreenForGrab(this);
+    else
+        hide();
     deleteLater();
 }
 
@@ -227,9 +228,12 @@ int StopCountdown(bool silent)
     if (!countdown || !countdown->IsRunning())
         return 0;
     countdown->Halt();
-    if (!silent && platform::isWindow(countdown->m_notify))
-        (void)platform::postMessage(countdown->m_notify, countdown->m_finishMessage);
-    countdown->DestroyWindow();
+    const platform::WindowHandle notify = countdown->m_notify;
+    const platform::MessageId finish = countdown->m_finishMessage;
+    countdown->DestroyWindow(silent ? CCountdownWnd::BeforeGrab::No : CCountdownWnd::BeforeGrab::Yes);
+    // Posted once the countdown is off the screen, or the capture could grab it.
+    if (!silent && platform::isWindow(notify))
+        (void)platform::postMessage(notify, finish);
     if (!silent) {
         // Drawn anew before the screen is grabbed.
         if (QWidget* mainWindow = MainWindowWidget())
