@@ -104,13 +104,14 @@ bool CCountdownWnd::CreateCountdownWindow(const QRect& monitor)
         m_digitFonts[std::size_t(i)] = font;
     }
 
-    // The monitor comes in device pixels; Qt places windows in its own.
+    // The monitor comes in device pixels; Qt places and sizes windows in its own, so the
+    // window covers ratio times its size on the monitor.
     const QScreen* primary = QGuiApplication::primaryScreen();
     const qreal ratio = primary ? primary->devicePixelRatio() : 1.0;
-    const QRect device(monitor.left() + (monitor.width() - m_layout.width) / 2,
-        monitor.top() + (monitor.height() - m_layout.height) / 2, m_layout.width, m_layout.height);
-    setGeometry(QRect(int(std::lround(device.x() / ratio)), int(std::lround(device.y() / ratio)),
-        m_layout.width, m_layout.height));
+    const QPointF corner(monitor.left() + (monitor.width() - m_layout.width * ratio) / 2,
+        monitor.top() + (monitor.height() - m_layout.height * ratio) / 2);
+    setGeometry(QRect(int(std::lround(corner.x() / ratio)), int(std::lround(corner.y() / ratio)), m_layout.width,
+        m_layout.height));
     if (primary && primary->depth() > 8)
         setWindowOpacity(kWindowOpacity);
     create();

@@ -87,11 +87,11 @@ TEST_F(CCountdownWndTest, SitsInTheMonitorsCentreAndLetsClicksThrough)
     ASSERT_TRUE(StartCountdown(30, m_owner.handle(), m_monitor));
     CCountdownWnd* countdown = CCountdownWnd::Instance();
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return countdown->windowHandle()->isExposed(); }));
-    const capture::CountdownLayout& layout = countdown->GetLayout();
+    // Its middle on the monitor's middle, in the monitor's device pixels.
     const qreal ratio = countdown->devicePixelRatioF();
-    const QPoint corner(qRound(countdown->x() * ratio), qRound(countdown->y() * ratio));
-    EXPECT_NEAR(corner.x(), m_monitor.left() + (m_monitor.width() - layout.width) / 2, 1);
-    EXPECT_NEAR(corner.y(), m_monitor.top() + (m_monitor.height() - layout.height) / 2, 1);
+    const QRectF onMonitor(QPointF(countdown->pos()) * ratio, QSizeF(countdown->size()) * ratio);
+    EXPECT_NEAR(onMonitor.center().x(), QRectF(m_monitor).center().x(), ratio);
+    EXPECT_NEAR(onMonitor.center().y(), QRectF(m_monitor).center().y(), ratio);
 
     const QPoint centre = m_monitor.center();
     ASSERT_TRUE(testsupport::xdotool(
