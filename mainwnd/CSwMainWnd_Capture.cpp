@@ -12,30 +12,19 @@
 #include "capture/CCapEngine.h"
 #include "capture/OutputPath.h"
 #include "mainwnd/Notifications.h"
+#include "platform/OffScreenForGrab.h"
 #include "uikit/MessageBoxes.h"
 
-#include <QGuiApplication>
 #include <QProcess>
 #include <QTextStream>
-#include <QThread>
-
-namespace {
-
-// Long enough for the screen to be repainted without the widget before a grab.
-constexpr unsigned long kHideForCaptureDelay = 200; // ms
-
-} // namespace
 
 void CSwMainWnd::HideWidgetForCapture()
 {
     if (!CaptureSettings().GetBool(OPT_HIDE_WHEN_CAPTURING, false) || !isVisible())
         return;
     setAttribute(Qt::WA_ShowWithoutActivating);
-    hide();
     m_hiddenForCapture = true;
-    // The unmap must reach the X server before the wait, not after it.
-    QGuiApplication::sync();
-    QThread::msleep(kHideForCaptureDelay);
+    platform::takeOffScreenForGrab(this);
 }
 
 void CSwMainWnd::RestoreWidgetAfterCapture()

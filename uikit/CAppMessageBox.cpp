@@ -2,6 +2,7 @@
 
 #include "platform/kit/VisualManager.h"
 #include "uikit/DialogIds.h"
+#include "uikit/MessageBoxPlacement.h"
 #include "uikit/MessageBoxes.h"
 
 #include <QApplication>
@@ -216,6 +217,7 @@ void CAppMessageBox::PreInitDialog()
 bool CAppMessageBox::OnInitDialog()
 {
     CAppDialog::OnInitDialog();
+    PlaceMessageBox(this, parentWidget());
     QApplication::beep();
     if (m_defaultButton >= 0 && m_defaultButton < m_buttons.size()) {
         m_buttons[m_defaultButton]->setFocus();

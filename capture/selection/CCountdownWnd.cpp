@@ -5,6 +5,7 @@
 #include "app/RegisteredMessages.h"
 #include "capture/KeyboardHookObservers.h"
 #include "capture/selection/CountdownHintSource.h"
+#include "platform/OffScreenForGrab.h"
 #include "platform/VirtualKeys.h"
 #include "uikit/MainWindowLink.h"
 
@@ -103,13 +104,14 @@ bool CCountdownWnd::CreateCountdownWindow(const QRect& monitor)
         m_digitFonts[std::size_t(i)] = font;
     }
 
-    // The monitor comes in device pixels; Qt places windows in its own.
+    // The monitor comes in device pixels; Qt places and sizes windows in its own, so the
+    // window covers ratio times its size on the monitor.
     const QScreen* primary = QGuiApplication::primaryScreen();
     const qreal ratio = primary ? primary->devicePixelRatio() : 1.0;
-    const QRect device(monitor.left() + (monitor.width() - m_layout.width) / 2,
-        monitor.top() + (monitor.height() - m_layout.height) / 2, m_layout.width, m_layout.height);
-    setGeometry(QRect(int(std::lround(device.x() / ratio)), int(std::lround(device.y() / ratio)),
-        m_layout.width, m_layout.height));
+    const QPointF corner(monitor.left() + (monitor.width() - m_layout.width * ratio) / 2,
+        monitor.top() + (monitor.height() - m_layout.height * ratio) / 2);
+    setGeometry(QRect(int(std::lround(corner.x() / ratio)), int(std::lround(corner.y() / ratio)), m_layout.width,
+        m_layout.height));
     if (primary && primary->depth() > 8)
         setWindowOpacity(kWindowOpacity);
     create();
@@ -139,7 +141,7 @@ void CCountdownWnd::Halt()
     m_topmost.stop();
 }
 
-void CCountdownWnd::DestroyWindow()
+void CCountdownWnd::DestroyWindow(BeforeGrab beforeGrab)
 {
     if (m_hookRegistered) {
         capture::UnregisterHookObserver(handle());
@@ -147,10 +149,10 @@ void CCountdownWnd::DestroyWindow()
     }
     if (s_countdown == this)
         s_countdown = nullptr;
-    hide();
-    // The capture that follows grabs the screen through a connection of its own: the
-    // unmap must have reached the X server before the grab can begin.
-    QGuiApplication::sync();
+    if (beforeGrab == BeforeGrab::Yes)
+        platform::takeOffScreenForGrab(this);
+    else
+        hide();
     deleteLater();
 }
 
@@ -227,9 +229,12 @@ int StopCountdown(bool silent)
     if (!countdown || !countdown->IsRunning())
         return 0;
     countdown->Halt();
-    if (!silent && platform::isWindow(countdown->m_notify))
-        (void)platform::postMessage(countdown->m_notify, countdown->m_finishMessage);
-    countdown->DestroyWindow();
+    const platform::WindowHandle notify = countdown->m_notify;
+    const platform::MessageId finish = countdown->m_finishMessage;
+    countdown->DestroyWindow(silent ? CCountdownWnd::BeforeGrab::No : CCountdownWnd::BeforeGrab::Yes);
+    // Posted once the countdown is off the screen, or the capture could grab it.
+    if (!silent && platform::isWindow(notify))
+        (void)platform::postMessage(notify, finish);
     if (!silent) {
         // Drawn anew before the screen is grabbed.
         if (QWidget* mainWindow = MainWindowWidget())

@@ -52,7 +52,9 @@ private:
 
     void Run();
     void Halt();
-    void DestroyWindow();
+    // Yes when the capture follows: the screen beneath is given time to redraw.
+    enum class BeforeGrab { No, Yes };
+    void DestroyWindow(BeforeGrab beforeGrab = BeforeGrab::No);
 
     QImage m_picture;
     capture::CountdownLayout m_layout;

@@ -47,8 +47,7 @@ void CInfoTiles::Layout(const QRect& area)
     int x = inner.left();
     int y = m_captionRect.bottom() + 1 + m_spacing;
     for (CInfoTile& tile : m_tiles) {
-        // A row may use the right margin: the frame is sized for four tiles and four margins.
-        if (x != inner.left() && x + m_square.width() > area.right() + 1) {
+        if (x != inner.left() && x + m_square.width() > inner.right() + 1) {
             x = inner.left();
             y += m_square.height() + m_spacing;
         }

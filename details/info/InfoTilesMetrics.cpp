@@ -29,5 +29,6 @@ std::array<InfoTileSpec, 4> InfoTileSpecs(const QString& productName, const Info
 
 QSize InfoFrameClientSize(const InfoTilesMetrics& metrics)
 {
-    return QSize(4 * metrics.square.width() + 4 * metrics.margin, int(3.5 * metrics.square.height()));
+    // A margin on either side and a spacing between tiles, all as wide as the margin.
+    return QSize(4 * metrics.square.width() + 5 * metrics.margin, int(3.5 * metrics.square.height()));
 }

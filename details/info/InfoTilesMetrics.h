@@ -27,6 +27,6 @@ struct InfoTilesMetrics
 [[nodiscard]] InfoTilesMetrics ComputeInfoTilesMetrics(int smallIconWidth, int fontHeight);
 // The four tiles in order, with the icons of the metrics' size class.
 [[nodiscard]] std::array<InfoTileSpec, 4> InfoTileSpecs(const QString& productName, const InfoTilesMetrics& metrics);
-// The info frame's client size: four squares and four margins wide, three and a half
-// squares high.
+// The info frame's client size: four squares, a margin either side and three spacings
+// wide, three and a half squares high.
 [[nodiscard]] QSize InfoFrameClientSize(const InfoTilesMetrics& metrics);

@@ -28,9 +28,15 @@ COptionsPSheet::COptionsPSheet(int listWidth, int iconStrip, QWidget* parent)
 
 void COptionsPSheet::AddPage(CBaseOptionsPP* page)
 {
-    auto* item = new QListWidgetItem(QIcon(OptionsIcon(m_iconStrip, int(m_pages.size()))), page->GetTitle(), m_list);
+    (void)new QListWidgetItem(QIcon(OptionsIcon(m_iconStrip, int(m_pages.size()))), page->GetTitle(), m_list);
+    // The list grows to the widest title with its icon, as the style lays them out, so
+    // no title is cut; the items then span the list.
+    const int natural = m_list->sizeHintForColumn(0) + 2 * m_list->frameWidth();
+    m_list->setFixedWidth(std::max(m_list->width(), natural));
     const int height = std::max(m_list->iconSize().height(), m_list->fontMetrics().height()) + 4;
-    item->setSizeHint(QSize(m_list->width(), optionsmetrics::PageItemHeight(height)));
+    const QSize hint(m_list->width() - 2 * m_list->frameWidth(), optionsmetrics::PageItemHeight(height));
+    for (int i = 0; i < m_list->count(); ++i)
+        m_list->item(i)->setSizeHint(hint);
     m_pages.push_back(page);
     m_stack->addWidget(page);
     if (m_list->currentRow() < 0)

@@ -242,7 +242,7 @@ void PropertyList::PaintRow(QPainter& painter, PropertyPaint& paint, int index)
     QRect name = m_layout.NameRect(row, index);
     if (plainGroup)
         FillNameBackground(painter, item, name);
-    if (item->IsGroup() && item->GetSubItemsCount() > 0) {
+    if (PropertyListLayout::HasListedSubItems(item)) {
         const QRect box = m_layout.ExpandBoxRect(row, index);
         const int side = std::max(7, paint.rowHeight / 3) | 1;
         const QRect glyph(box.center().x() - side / 2, box.center().y() - side / 2, side, side);

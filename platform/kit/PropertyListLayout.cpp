@@ -43,6 +43,16 @@ int PropertyListLayout::RowHeight(int textHeight, int smallIconWidth)
     return std::max(textHeight + 10, smallIconWidth * 3 / 2);
 }
 
+bool PropertyListLayout::HasListedSubItems(const PropertyItem* item)
+{
+    if (!item->IsGroup())
+        return false;
+    for (int i = 0; i < item->GetSubItemsCount(); ++i)
+        if (const PropertyItem* sub = item->GetListedSubItem(i); sub && sub->IsListed())
+            return true;
+    return false;
+}
+
 int PropertyListLayout::DescriptionHeight(int stored, int minimum, int available)
 {
     return std::max(minimum, std::min(stored, available - minimum));
@@ -119,7 +129,7 @@ QRect PropertyListLayout::ButtonRect(int index) const
 QRect PropertyListLayout::CheckBoxRect(int index) const
 {
     const QRect value = ValueRect(index);
-    const int side = m_rowHeight - 1;
+    const int side = std::max(m_rowHeight - 3, 1);
     return { value.left() + 4, value.top() + 1, side, side };
 }
 
@@ -142,7 +152,7 @@ PropertyHit PropertyListLayout::HitTest(const std::vector<PropertyRow>& rows, QP
     if (index < 0 || index >= int(rows.size()))
         return {};
     const PropertyRow& row = rows[size_t(index)];
-    if (row.item->IsGroup() && row.item->GetSubItemsCount() > 0 && ExpandBoxRect(row, index).contains(point))
+    if (HasListedSubItems(row.item) && ExpandBoxRect(row, index).contains(point))
         return { index, HitArea::ExpandBox };
     if (!HasValueCell(row.item))
         return { index, HitArea::Name };

@@ -55,6 +55,8 @@ public:
     [[nodiscard]] static int RowHeight(int textHeight, int smallIconWidth);
     // The stored height kept between the minimum and what leaves the minimum for rows.
     [[nodiscard]] static int DescriptionHeight(int stored, int minimum, int available);
+    // A group with a listed sub-item: only such a row expands and shows an expand box.
+    [[nodiscard]] static bool HasListedSubItems(const PropertyItem* item);
 
     void SetClientSize(QSize size) { m_client = size; }
     void SetRowHeight(int height) { m_rowHeight = height; }
@@ -79,7 +81,8 @@ public:
     [[nodiscard]] QRect ValueRect(int index) const;
     // The value button at the right end of the value cell, square.
     [[nodiscard]] QRect ButtonRect(int index) const;
-    // As high as the row less one pixel at the top, 4 pixels into the value column.
+    // A square 4 pixels into the value column, a pixel clear of the row's top and of
+    // the grid line at its bottom.
     [[nodiscard]] QRect CheckBoxRect(int index) const;
 
     [[nodiscard]] PropertyHit HitTest(const std::vector<PropertyRow>& rows, QPoint point) const;

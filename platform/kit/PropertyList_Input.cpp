@@ -89,7 +89,7 @@ void PropertyList::mousePressEvent(QMouseEvent* event)
         ToggleExpand(item);
         break;
     case HitArea::Name:
-        if (item->IsGroup() && item->GetSubItemsCount() > 0) {
+        if (PropertyListLayout::HasListedSubItems(item)) {
             if (!item->IsExpanded())
                 OnGroupExpanded(item, true);
             item->OnClickName();
@@ -162,7 +162,7 @@ void PropertyList::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     PropertyItem* item = m_rows[size_t(hit.row)].item;
     if (hit.area == HitArea::Name || hit.area == HitArea::ExpandBox) {
-        if (item->IsGroup() && item->GetSubItemsCount() > 0 && hit.area == HitArea::Name && item->IsValueList())
+        if (PropertyListLayout::HasListedSubItems(item) && hit.area == HitArea::Name && item->IsValueList())
             ToggleExpand(item);
         return;
     }
@@ -230,7 +230,7 @@ bool PropertyList::HandleKey(QKeyEvent* event)
     }
     if (!m_selected || !m_selected->IsEnabled())
         return false;
-    if (m_selected->IsGroup() && m_selected->GetSubItemsCount() > 0
+    if (PropertyListLayout::HasListedSubItems(m_selected)
         && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
         if (m_selected->IsExpanded() != (event->key() == Qt::Key_Right))
             ToggleExpand(m_selected);

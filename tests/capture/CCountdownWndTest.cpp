@@ -1,5 +1,6 @@
 #include "capture/selection/CCountdownWnd.h"
 
+#include "app/DrawingHelpers.h"
 #include "app/RegisteredMessages.h"
 #include "capture/CMonitors.h"
 #include "tests/support/FakeKeySource.h"
@@ -86,11 +87,11 @@ TEST_F(CCountdownWndTest, SitsInTheMonitorsCentreAndLetsClicksThrough)
     ASSERT_TRUE(StartCountdown(30, m_owner.handle(), m_monitor));
     CCountdownWnd* countdown = CCountdownWnd::Instance();
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return countdown->windowHandle()->isExposed(); }));
-    const capture::CountdownLayout& layout = countdown->GetLayout();
+    // Its middle on the monitor's middle, in the monitor's device pixels.
     const qreal ratio = countdown->devicePixelRatioF();
-    const QPoint corner(qRound(countdown->x() * ratio), qRound(countdown->y() * ratio));
-    EXPECT_NEAR(corner.x(), m_monitor.left() + (m_monitor.width() - layout.width) / 2, 1);
-    EXPECT_NEAR(corner.y(), m_monitor.top() + (m_monitor.height() - layout.height) / 2, 1);
+    const QRectF onMonitor(QPointF(countdown->pos()) * ratio, QSizeF(countdown->size()) * ratio);
+    EXPECT_NEAR(onMonitor.center().x(), QRectF(m_monitor).center().x(), ratio);
+    EXPECT_NEAR(onMonitor.center().y(), QRectF(m_monitor).center().y(), ratio);
 
     const QPoint centre = m_monitor.center();
     ASSERT_TRUE(testsupport::xdotool(
@@ -144,6 +145,39 @@ TEST_F(CCountdownWndTest, SecondStartReplacesTheFirstSilently)
     ASSERT_TRUE(DeliverPosted(m_owner));
     EXPECT_EQ(first.m_received.size(), 1u) << "only the sentinel";
     EXPECT_EQ(m_owner.m_received.size(), 1u) << "a silent stop posts nothing";
+}
+
+TEST_F(CCountdownWndTest, TheDigitAtItsLargestStandsClearOfTheStopwatch)
+{
+    // The picture scaled to fit the digits' place and centred in it, its strokes found
+    // where its own pixels are solid.
+    const QImage picture = LoadPngResource(274);
+    ASSERT_FALSE(picture.isNull());
+    for (int seconds = 1; seconds <= 9; ++seconds) {
+        SCOPED_TRACE(seconds);
+        ASSERT_TRUE(StartCountdown(seconds, m_owner.handle(), m_monitor));
+        CCountdownWnd* countdown = CCountdownWnd::Instance();
+        ASSERT_TRUE(testsupport::processEventsUntil([&] {
+            return countdown->isVisible() && countdown->GetAnimationStep() >= CCountdownWnd::kGrowingSteps - 1;
+        }));
+        const QImage image = countdown->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const QRectF digits = countdown->GetLayout().digits;
+        const qreal scale = std::min(digits.width() / picture.width(), digits.height() / picture.height());
+        const QPointF origin = digits.center() - QPointF(picture.width(), picture.height()) * scale / 2;
+        int covered = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QPointF at = (QPointF(x + 0.5, y + 0.5) / ratio - origin) / scale;
+                if (!picture.rect().contains(at.toPoint()) || qAlpha(picture.pixel(at.toPoint())) < 192)
+                    continue;
+                // The picture is drawn half transparent on black; the digit is white.
+                covered += qGray(image.pixel(x, y)) > 200 ? 1 : 0;
+            }
+        EXPECT_EQ(covered, 0) << "the digit " << countdown->GetSeconds() << " is drawn over the stopwatch";
+        StopCountdown(true);
+        ASSERT_TRUE(testsupport::processEventsUntil([] { return !CCountdownWnd::Instance(); }));
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Linked into a test program to run it with Qt scaling every widget by 2; set before
 // main() builds the application.
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace {

@@ -181,8 +181,8 @@ TEST(PropertyListLayoutTest, HitTestFindsEachPartOfARow)
         { "column split, left", { 148, 50 }, { 1, HitArea::ColumnSplit } },
         { "column split, right", { 152, 50 }, { 1, HitArea::ColumnSplit } },
         { "check box 4 pixels in", { 155, 50 }, { 1, HitArea::CheckBox } },
-        { "check box right edge", { 154 + 18, 50 }, { 1, HitArea::CheckBox } },
-        { "value right of the check box", { 154 + 19, 50 }, { 1, HitArea::Value } },
+        { "check box right edge", { 154 + 16, 50 }, { 1, HitArea::CheckBox } },
+        { "value right of the check box", { 154 + 17, 50 }, { 1, HitArea::Value } },
         { "ellipsis button at the right end", { 285, 90 }, { 3, HitArea::Button } },
         { "value left of the button", { 275, 90 }, { 3, HitArea::Value } },
         { "below the last row", { 100, 120 }, {} },
@@ -194,6 +194,12 @@ TEST(PropertyListLayoutTest, HitTestFindsEachPartOfARow)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(layout.HitTest(rows, c.point), c.hit);
     }
+    // The check box is square and leaves the row's last pixel, where the grid line is
+    // drawn, to the line.
+    const QRect box = layout.CheckBoxRect(1);
+    EXPECT_EQ(box.width(), box.height());
+    EXPECT_GT(box.top(), layout.RowRect(1).top() - 1);
+    EXPECT_LT(box.bottom(), layout.RowRect(1).bottom());
 }
 
 TEST(PropertyListLayoutTest, ScrolledRowsMoveUpByWholeRows)

@@ -1,5 +1,6 @@
 #include "tests/capture/RootPattern.h"
 #include "tests/program/ProgramRun.h"
+#include "tests/program/SlowRepaintWindow.h"
 #include "tests/support/ScratchMount.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -75,6 +76,12 @@ TEST_F(CaptureOutputE2ETest, ADelayedCaptureHoldsTheScreenWithoutTheCountdown)
 {
     testsupport::RootPattern pattern;
     ASSERT_TRUE(pattern.paint());
+    // Under the countdown, a window that takes 50 ms to redraw what the countdown
+    // covered, as a busy program's does.
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    const programtest::SlowRepaintWindow beneath(
+        QRect(size.width() / 2 - 200, size.height() / 2 - 150, 400, 300), qRgb(51, 102, 204), 50);
+    ASSERT_TRUE(waitFor([&] { return beneath.painted(); }));
     const QImage before = screen();
     // A start that stays: the countdown runs beside the widget, centred on the screen.
     m_last = m_home.start({ QStringLiteral("-screen"), QStringLiteral("-initdelay"), QStringLiteral("2"),

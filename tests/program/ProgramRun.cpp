@@ -73,6 +73,9 @@ std::unique_ptr<QProcess> ProgramHome::startProgram(
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
     for (const QString& variable : unset)
         environment.remove(variable);
+    // Runs that check the windows at Qt's scale 2 scale the program alone.
+    if (const QByteArray scale = qgetenv("SNAPWRIGHT_TEST_PROGRAM_SCALE"); !scale.isEmpty())
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
     if (!m_pathFront.isEmpty())
         environment.insert(QStringLiteral("PATH"), m_pathFront + u':' + environment.value(QStringLiteral("PATH")));
     auto process = std::make_unique<QProcess>();

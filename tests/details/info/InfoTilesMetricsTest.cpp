@@ -32,13 +32,14 @@ TEST(InfoTilesMetricsTest, SmallIconWidthPicksIconsAndMargin)
 
 TEST(InfoTilesMetricsTest, SquareAndFrameFollowTheFontHeight)
 {
-    // h = 13: 10 * 13 + 10 by 9 * 13 + 10; the frame 4 * 140 + 4 * 16 by 3.5 * 127.
+    // h = 13: 10 * 13 + 10 by 9 * 13 + 10; the frame holds four squares with a margin of 16
+    // on either side and between them (5 * 16), by 3.5 * 127.
     const InfoTilesMetrics metrics = ComputeInfoTilesMetrics(16, -13);
     EXPECT_EQ(metrics.square, QSize(140, 127));
-    EXPECT_EQ(InfoFrameClientSize(metrics), QSize(624, 444));
+    EXPECT_EQ(InfoFrameClientSize(metrics), QSize(640, 444));
     const InfoTilesMetrics large = ComputeInfoTilesMetrics(24, 20);
     EXPECT_EQ(large.square, QSize(210, 190));
-    EXPECT_EQ(InfoFrameClientSize(large), QSize(936, 665));
+    EXPECT_EQ(InfoFrameClientSize(large), QSize(960, 665));
 }
 
 TEST(InfoTilesMetricsTest, TilesAreAboutUpdatesContactAndHelp)
