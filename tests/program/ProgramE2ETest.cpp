@@ -3,7 +3,6 @@
 #include "tests/program/ProgramRun.h"
 #include "tests/program/ResidentProgramTest.h"
 #include "tests/support/TestEnvironment.h"
-#include "tests/mainwnd/XdoTool.h"
 #include "tests/support/TrayHost.h"
 
 #include <QDir>
