@@ -18,6 +18,7 @@
 #include "mainwnd/TrayTip.h"
 #include "platform/Folders.h"
 #include "platform/SessionEnd.h"
+#include "platform/StartupTrace.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -158,6 +159,7 @@ void CBaseMainWnd::EndMessageLoop()
 
 bool CBaseMainWnd::ExitApplication()
 {
+    platform::startupTrace::mark("exit asked");
     if (!CloseAllPreviews(m_sessionEnding))
         return false;
     UnregisterHotKeys();

@@ -15,6 +15,7 @@
 #include "mainwnd/CommandEnabling.h"
 #include "mainwnd/Notifications.h"
 #include "platform/AtomTable.h"
+#include "platform/StartupTrace.h"
 #include "uikit/MessageBoxes.h"
 
 #include <QProcess>
@@ -130,6 +131,7 @@ bool CBaseMainWnd::StartCapture(int mode, const QRect& requested)
 
 void CBaseMainWnd::OnCaptureNow()
 {
+    platform::startupTrace::mark("capture: engine started");
     if (m_engine->Start())
         return;
     if (m_engine->GetLastErrorCode() == CAPTURE_E_FILE) {
@@ -172,9 +174,12 @@ void CBaseMainWnd::OnCaptureStateMessage(platform::MessageId id, platform::WPara
     UpdateStateIndicators(false);
     RefreshTaskbar();
     std::optional<QString> savedPath;
+    if (id == WM_CAPTURE_GRABBED)
+        platform::startupTrace::mark("capture: grabbed");
     if (id == WM_CAPTURE_STARTED) {
         OnCaptureStarted();
     } else if (id == WM_CAPTURE_FINISHED) {
+        platform::startupTrace::mark("capture: saved");
         const QString path = TakeAtomName(wParam);
         OnCaptureFinished(path);
         RunOpenSwitch(path);
