@@ -14,6 +14,11 @@ class DetailHost;
 // three frames once, shows them, hands them captures, the profile name and placement
 // requests. A manager whose Create failed holds no frames and does nothing. Held by
 // the main window; UI thread only.
+//
+// CreateAtFirstUse makes the history frame at once (it lists every capture and reports
+// its file's problems from the start) and the options and info frames when they are
+// first shown; a frame made then takes the profile name and the placement the others
+// were given, so nothing but the start's time tells the two apart.
 class CDetailManager
 {
 public:
@@ -27,6 +32,9 @@ public:
 
     // Makes the three frames, hidden; true when all three exist.
     bool Create();
+    // Makes the history frame, hidden, and the other two when first shown; true when the
+    // history frame exists.
+    bool CreateAtFirstUse();
 
     void OnThemeChanged();
     void SetProfileText(const QString& text);
@@ -41,8 +49,8 @@ public:
     bool LoadPlacement();
     bool SavePlacement();
 
-    // The frame of a window index; null before Create, after a failed one, or for an
-    // unknown index.
+    // The frame of a window index; null before Create, after a failed one, before the
+    // first use of a frame made then, or for an unknown index.
     [[nodiscard]] CBaseDetailsWindow* GetFrame(int index) const;
     [[nodiscard]] CHistoryFrameWnd* GetHistoryFrame() const { return m_historyFrame.get(); }
 
@@ -50,7 +58,15 @@ public:
     void DestroyFrames();
 
 private:
+    // The frame of a window index, made now when it is made at first use.
+    CBaseDetailsWindow* FrameInUse(int index);
+    template <typename Frame>
+    bool MakeFrame(std::unique_ptr<Frame>& frame);
+
     DetailHost& m_host;
+    bool m_atFirstUse = false;
+    bool m_placementLoaded = false;
+    QString m_profileText;
     std::unique_ptr<COptionsFrameWnd> m_optionsFrame;
     std::unique_ptr<CHistoryFrameWnd> m_historyFrame;
     std::unique_ptr<CResourcesFrameWnd> m_infoFrame;

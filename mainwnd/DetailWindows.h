@@ -14,7 +14,9 @@ public:
         : m_manager(host)
     { }
 
-    bool Create() override { return m_manager.Create(); }
+    // The options and info windows are made when first shown: a start that never opens
+    // them does not wait for them.
+    bool Create() override { return m_manager.CreateAtFirstUse(); }
     bool Show(int index) override { return m_manager.Show(index); }
     void RefreshOptions() override { m_manager.RefreshOptions(); }
     void SetProfileText(const QString& profileName) override { m_manager.SetProfileText(profileName); }

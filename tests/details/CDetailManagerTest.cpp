@@ -8,6 +8,7 @@
 #include "tests/details/FakeDetailHost.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
@@ -163,6 +164,57 @@ TEST_F(CDetailManagerTest, PlacementRules)
     const CBaseDetailsWindow* options = manager.GetFrame(CDetailManager::Options);
     EXPECT_EQ(options->GetWindowRect(), CentredIn(options->GetWindowRect().size(), work));
     EXPECT_EQ(options->GetMinTrackSize(), options->GetWindowRect().size());
+}
+
+// A start that makes the options and info windows at their first use: the history frame
+// is there from the start; the others, when first shown, have the profile name and the
+// placement they would have had if made at once.
+TEST_F(CDetailManagerTest, FramesMadeAtFirstUseMatchThoseMadeAtOnce)
+{
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    m_host.m_workspace.SetRect(WKS_OPTIONS_RECT, ToRectValue(QRect(work.topLeft() + QPoint(30, 40), QSize(10, 10))));
+    const QString profile = QStringLiteral("Work");
+    CDetailManager atOnce(m_host);
+    ASSERT_TRUE(atOnce.Create());
+    atOnce.SetProfileText(profile);
+    ASSERT_TRUE(atOnce.LoadPlacement());
+
+    CDetailManager atFirstUse(m_host);
+    ASSERT_TRUE(atFirstUse.CreateAtFirstUse());
+    ASSERT_TRUE(atFirstUse.GetFrame(CDetailManager::History));
+    EXPECT_TRUE(atFirstUse.GetFrame(CDetailManager::History)->isHidden());
+    EXPECT_EQ(atFirstUse.GetFrame(CDetailManager::Options), nullptr);
+    EXPECT_EQ(atFirstUse.GetFrame(CDetailManager::Info), nullptr);
+    atFirstUse.SetProfileText(profile);
+    ASSERT_TRUE(atFirstUse.LoadPlacement());
+    atFirstUse.RefreshOptions();
+    atFirstUse.OnThemeChanged();
+    EXPECT_EQ(atFirstUse.GetFrame(CDetailManager::Options), nullptr) << "reactions make no frame";
+
+    for (int index : { CDetailManager::Options, CDetailManager::Info }) {
+        SCOPED_TRACE(index);
+        EXPECT_TRUE(atFirstUse.Show(index));
+        CBaseDetailsWindow* frame = atFirstUse.GetFrame(index);
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(frame->objectName(), atOnce.GetFrame(index)->objectName());
+        EXPECT_EQ(frame->GetWindowRect(), atOnce.GetFrame(index)->GetWindowRect());
+        EXPECT_TRUE(atFirstUse.Show(index));
+        EXPECT_EQ(atFirstUse.GetFrame(index), frame) << "made once";
+    }
+    const auto buttonTexts = [](const CBaseDetailsWindow* frame) {
+        QStringList texts;
+        for (const QAbstractButton* button : frame->findChildren<QAbstractButton*>())
+            texts << button->text();
+        return texts;
+    };
+    EXPECT_TRUE(buttonTexts(atFirstUse.GetFrame(CDetailManager::Options)).contains(profile));
+    EXPECT_EQ(buttonTexts(atFirstUse.GetFrame(CDetailManager::Options)),
+        buttonTexts(atOnce.GetFrame(CDetailManager::Options)));
+
+    atFirstUse.DestroyFrames();
+    EXPECT_TRUE(atFirstUse.Show(CDetailManager::Options));
+    EXPECT_EQ(atFirstUse.GetFrame(CDetailManager::Options), nullptr) << "nothing is made after the exit";
 }
 
 TEST_F(CDetailManagerTest, ManagerWithoutFramesDoesNothing)
