@@ -3,7 +3,6 @@
 #include "app/SafeFileWrite.h"
 
 #include <QByteArray>
-#include <QFile>
 
 namespace {
 
@@ -16,12 +15,6 @@ public:
     }
     QByteArray bytes;
 };
-
-bool fileHolds(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.size() == bytes.size() && file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
-}
 
 } // namespace
 
@@ -43,9 +36,5 @@ bool WriteXmlDocument(const pugi::xml_document& document, const QString& path, Q
 {
     ByteArrayWriter writer;
     document.save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
-    // Rewriting the same bytes would cost a flush to the disk and tell the file's
-    // watchers of a change that is none.
-    if (fileHolds(path, writer.bytes))
-        return true;
-    return writeFileAtomically(path, writer.bytes, errorText);
+    return writeFileUnlessSame(path, writer.bytes, errorText);
 }

@@ -1,6 +1,7 @@
 // What the program's exit writes: an option changed on the command line reaches
-// "Config.xml", and a start that changed nothing leaves the settings files as they were
-// (the same files: a save replaces a file by a new one).
+// "Config.xml", and a start that changed nothing leaves the settings files and the
+// launcher's entry with the jump-list tasks as they were (the same files: a save
+// replaces a file by a new one).
 #include "tests/program/ProgramRun.h"
 
 #include <QFile>
@@ -16,12 +17,12 @@ using programtest::ProgramTest;
 class ExitSaveE2ETest : public ProgramTest
 {
 protected:
-    // The settings file's inode, 0 while it is not there.
+    // The file's inode, 0 while it is not there; a name alone is a settings file.
     ino_t inodeOf(const QString& name) const
     {
         struct stat status {};
-        const QByteArray path = QFile::encodeName(m_home.settingsFolder() + u'/' + name);
-        return ::stat(path.constData(), &status) == 0 ? status.st_ino : ino_t(0);
+        const QString path = name.startsWith(u'/') ? name : m_home.settingsFolder() + u'/' + name;
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : ino_t(0);
     }
 
     int captureOnce(const QStringList& more)
@@ -38,8 +39,11 @@ TEST_F(ExitSaveE2ETest, AChangedOptionIsSavedAndAStartThatChangesNothingWritesNo
     EXPECT_EQ(m_home.configValue(shadow, value), QStringLiteral("No"));
     const ino_t config = inodeOf(QStringLiteral("Config.xml"));
     const ino_t workspace = inodeOf(QStringLiteral("Workspace.xml"));
+    const QString launcherEntry = m_home.path() + QStringLiteral("/.local/share/applications/Snapwright.desktop");
+    const ino_t tasks = inodeOf(launcherEntry);
     ASSERT_NE(config, ino_t(0));
     ASSERT_NE(workspace, ino_t(0));
+    ASSERT_NE(tasks, ino_t(0));
 
     struct Case
     {
@@ -55,6 +59,7 @@ TEST_F(ExitSaveE2ETest, AChangedOptionIsSavedAndAStartThatChangesNothingWritesNo
         ASSERT_EQ(captureOnce(row.arguments), 0);
         EXPECT_EQ(inodeOf(QStringLiteral("Config.xml")), config);
         EXPECT_EQ(inodeOf(QStringLiteral("Workspace.xml")), workspace);
+        EXPECT_EQ(inodeOf(launcherEntry), tasks);
     }
 
     ASSERT_EQ(captureOnce({ QStringLiteral("-shadow"), QStringLiteral("yes") }), 0);
