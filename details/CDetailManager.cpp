@@ -32,8 +32,13 @@ bool CDetailManager::Create()
 
 bool CDetailManager::CreateAtFirstUse()
 {
-    m_atFirstUse = MakeFrame(m_historyFrame);
-    return m_atFirstUse;
+    m_atFirstUse = true;
+    return true;
+}
+
+void CDetailManager::PrepareHistory()
+{
+    (void)FrameInUse(History);
 }
 
 template <typename Frame>
@@ -55,6 +60,8 @@ CBaseDetailsWindow* CDetailManager::FrameInUse(int index)
     if (index == Options && MakeFrame(m_optionsFrame)) {
         m_optionsFrame->SetProfileText(m_profileText);
         made = true;
+    } else if (index == History) {
+        made = MakeFrame(m_historyFrame);
     } else if (index == Info) {
         made = MakeFrame(m_infoFrame);
     }
@@ -106,7 +113,7 @@ bool CDetailManager::Show(int index)
 
 void CDetailManager::AddToHistory(QString path)
 {
-    if (m_historyFrame)
+    if (FrameInUse(History))
         m_historyFrame->AddToHistory(std::move(path));
 }
 

@@ -15,10 +15,11 @@ class DetailHost;
 // requests. A manager whose Create failed holds no frames and does nothing. Held by
 // the main window; UI thread only.
 //
-// CreateAtFirstUse makes the history frame at once (it lists every capture and reports
-// its file's problems from the start) and the options and info frames when they are
-// first shown; a frame made then takes the profile name and the placement the others
-// were given, so nothing but the start's time tells the two apart.
+// CreateAtFirstUse leaves each frame to its first use: the history frame to the first
+// capture it lists or to PrepareHistory (the main window calls it once the start has
+// nothing left to do), the options and info frames to their first showing. A frame
+// made then takes the profile name and the placement the others were given, so nothing
+// but the start's time tells the two ways apart.
 class CDetailManager
 {
 public:
@@ -32,9 +33,10 @@ public:
 
     // Makes the three frames, hidden; true when all three exist.
     bool Create();
-    // Makes the history frame, hidden, and the other two when first shown; true when the
-    // history frame exists.
+    // Makes the frames, hidden, each at its first use; true.
     bool CreateAtFirstUse();
+    // Makes the history frame now if it is still to be made at its first use.
+    void PrepareHistory();
 
     void OnThemeChanged();
     void SetProfileText(const QString& text);
