@@ -164,7 +164,7 @@ for size in 1920x1080 3840x2160; do
     mkfifo "$work/ready"
     "$content" >"$work/ready" 2>/dev/null &
     content_pid=$!
-    read -r _ <"$work/ready"
+    read -r _ <"$work/ready" || { echo "the screen's content did not start on $size" >&2; exit 1; }
     rm -f "$work/ready"
 
     : >"$work/scrot.us"; : >"$work/maim.us"; : >"$work/ours.us"
