@@ -10,6 +10,7 @@
 #include "app/config/WorkspaceOptionIds.h"
 #include "app/options/CRunAtStartupProp.h"
 #include "platform/Folders.h"
+#include "platform/StartupTrace.h"
 #include "platform/UserRuntime.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,7 @@ void CZelApp::Fail(int code)
 
 bool CZelApp::InitInstance(const QStringList& arguments)
 {
+    namespace trace = platform::startupTrace;
     m_exitCode = 0;
     m_modulePath = QCoreApplication::applicationFilePath();
     // A command line with a syntax error is not acted on at all, and the program does
@@ -66,12 +68,15 @@ bool CZelApp::InitInstance(const QStringList& arguments)
         Fail(kExitBadCommandLine);
         return false;
     }
+    trace::mark("start switches read");
     if (!SetUpFolders()) {
         Fail(kExitFailure);
         return false;
     }
+    trace::mark("folders made");
     if (!ApplySingleInstance(arguments))
         return false;
+    trace::mark("single instance: this one stays");
 
     // Only the resident program keeps the autostart entry in line with its option.
     CRunAtStartupProp::SetAppliesRunValue(!m_capturesOnce);
@@ -80,6 +85,7 @@ bool CZelApp::InitInstance(const QStringList& arguments)
         Fail(kExitFailure);
         return false;
     }
+    trace::mark("settings read");
     if (!arguments.isEmpty() && !ParseCommandLine(arguments)) {
         Fail(kExitBadCommandLine);
         return false;
@@ -93,6 +99,7 @@ bool CZelApp::InitInstance(const QStringList& arguments)
     if (!m_capturesOnce)
         m_workspaceSettings->SetBool(WKS_FIRST_RUN, 0);
 
+    trace::mark("command line parsed");
     m_mainWindow = m_frontEnd.CreateMainWindow(*this);
     if (!m_mainWindow) {
         m_frontEnd.CloseSplash();
@@ -100,9 +107,13 @@ bool CZelApp::InitInstance(const QStringList& arguments)
         Fail(kExitFailure);
         return false;
     }
+    trace::mark("main window object made");
     m_mainWindow->CreateAppBar(kAppBarRect);
+    trace::mark("main window created");
     m_mainWindow->RestorePlacement();
+    trace::mark("placement restored");
     ApplyTheme();
+    trace::mark("theme applied");
     m_mainWindow->HideWindow();
     m_frontEnd.CloseSplash();
 
@@ -110,6 +121,7 @@ bool CZelApp::InitInstance(const QStringList& arguments)
     m_mainWindow->UpdateWindow();
     m_mainWindow->ApplyAlwaysOnTop();
     m_mainWindow->ReportHotKeyConflicts();
+    trace::mark("hot keys registered");
     // A start that captures once and ends shows neither the notification nor the widget:
     // both would only be in the way of the grab, or in it.
     if (!m_capturesOnce) {
@@ -126,6 +138,7 @@ bool CZelApp::InitInstance(const QStringList& arguments)
         if (!m_mainWindow->QueueCommandLine(handOver.words, handOver.outcomeTo) && handOver.outcomeTo != 0)
             ReportHandOverOutcome(handOver.outcomeTo, {});
     }
+    trace::mark("start-up done");
     return true;
 }
 
@@ -355,8 +368,10 @@ void CZelApp::ShowStartWidget(bool hideWidget)
 
 int CZelApp::ExitInstance()
 {
+    namespace trace = platform::startupTrace;
     // The main window keeps its last state in the settings as it goes.
     m_mainWindow.reset();
+    trace::mark("exit: main window gone");
     m_frontEnd.ReleaseSharedHooks();
     if (m_captureSettings)
         m_captureSettings->Flush();
@@ -364,6 +379,7 @@ int CZelApp::ExitInstance()
         m_workspaceSettings->Flush();
     if (m_previewSettings)
         m_previewSettings->Flush();
+    trace::mark("exit: settings saved");
     m_instance.reset();
     return m_exitCode;
 }

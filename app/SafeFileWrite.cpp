@@ -293,3 +293,11 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
     syncFolder(name.folder);
     return true;
 }
+
+bool writeFileUnlessSame(const QString& path, const QByteArray& data, QString* errorText, int* errorNumber)
+{
+    QFile file(path);
+    if (file.size() == data.size() && file.open(QIODevice::ReadOnly) && file.readAll() == data)
+        return true;
+    return writeFileAtomically(path, data, errorText, errorNumber);
+}

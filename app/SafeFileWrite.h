@@ -14,3 +14,8 @@
 // file that a killed writer left, so none outlives the next save. Any thread.
 [[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText = nullptr,
                                        int* errorNumber = nullptr);
+
+// The same, but a file that already holds exactly `data` is left alone: rewriting it would
+// cost a flush to the disk and tell the file's watchers of a change that is none.
+[[nodiscard]] bool writeFileUnlessSame(const QString& path, const QByteArray& data, QString* errorText = nullptr,
+                                       int* errorNumber = nullptr);

@@ -12,7 +12,11 @@
 # median of the rounds, and each ratio is to the scrot of the same phase. Then the
 # resident program's peak memory during a capture above its idle memory, in
 # screen-sized frames, and the steps of our capture inside the process (grab, encode,
-# write), which show where the time goes.
+# write), which show where the time goes, and the start-up trace of the one-shot: the
+# time from exec to each step of the start-up, the capture and the exit. Last, the
+# selection overlay: from the rectangle hot key (Ctrl+Print) to the overlay on the
+# screen, its first opening after a start and the one after it ("Hide When Capturing"
+# off, so that the widget's hiding and its wait are not part of it).
 # Usage: bench/capture_vs_scrot.sh [build-dir] [rounds]
 set -euo pipefail
 build=${1:-build}
@@ -21,10 +25,11 @@ program="$build/program/snapwright"
 content="$build/bench/bench_screen_content"
 engine="$build/bench/bench_capture_engine"
 until_saved="$build/bench/bench_until_saved"
-for needed in "$program" "$content" "$engine" "$until_saved"; do
+startup_trace="$build/bench/bench_startup_trace"
+for needed in "$program" "$content" "$engine" "$until_saved" "$startup_trace"; do
     [ -x "$needed" ] || { echo "missing $needed; build snapwright and the bench targets" >&2; exit 1; }
 done
-for tool in scrot maim Xvfb; do
+for tool in scrot maim Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)" >&2; exit 1; }
 done
 
@@ -120,6 +125,26 @@ print_resident() {
     echo "    the second start of a hand-over ends after $handover_ended_ms"
 }
 
+# Rounds of a fresh resident program's first two openings of the selection overlay;
+# leaves the medians in overlay_first_ms and overlay_later_ms.
+time_overlay() {
+    : >"$work/overlay-first.us"; : >"$work/overlay-later.us"
+    xdotool mousemove 0 0 # the lens and the panel follow the mouse, away from the probe
+    for _ in $(seq "$rounds"); do
+        "$program" -nosplash >/dev/null 2>&1 &
+        resident_pid=$!
+        while [ -z "$(find "$XDG_RUNTIME_DIR" -type s 2>/dev/null)" ]; do sleep 0.05; done
+        sleep 1 # the program prepares the overlay at its first idle moment
+        "$until_saved" shown key Control_L+Print >>"$work/overlay-first.us"
+        xdotool key Escape; sleep 0.5
+        "$until_saved" shown key Control_L+Print >>"$work/overlay-later.us"
+        xdotool key Escape; sleep 0.5
+        stop_resident
+    done
+    overlay_first_ms=$(median_ms <"$work/overlay-first.us")
+    overlay_later_ms=$(median_ms <"$work/overlay-later.us")
+}
+
 # Sets the option in the settings the one-shot runs have written; Yes or No.
 hide_when_capturing() {
     sed -i "s/\"Hide When Capturing\" value=\"[A-Za-z]*\"/\"Hide When Capturing\" value=\"$1\"/" \
@@ -139,7 +164,7 @@ for size in 1920x1080 3840x2160; do
     mkfifo "$work/ready"
     "$content" >"$work/ready" 2>/dev/null &
     content_pid=$!
-    read -r _ <"$work/ready"
+    read -r _ <"$work/ready" || { echo "the screen's content did not start on $size" >&2; exit 1; }
     rm -f "$work/ready"
 
     : >"$work/scrot.us"; : >"$work/maim.us"; : >"$work/ours.us"
@@ -160,6 +185,7 @@ for size in 1920x1080 3840x2160; do
     hide_when_capturing No
     time_resident
     kept_report=$(print_resident "widget left on the screen")
+    time_overlay
 
     in_process_ms=$("$engine" --benchmark_filter="CaptureToPng/${size%x*}/${size#*x}/" --benchmark_repetitions=5 \
         --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null \
@@ -179,6 +205,10 @@ for size in 1920x1080 3840x2160; do
         printf "  memory: idle %.1f MiB, peak of a capture %.1f MiB, %.2f frames above idle\n", $1 / 1024, $2 / 1024, ($2 - $1) / frame }'
     echo "  where it goes: request to PNG on disk in the process $in_process_ms (${steps% });"
     echo "$ours_ms $in_process_ms" | awk '{ printf "    the rest of the one-shot, %.1f, is start-up, the 100 ms the program waits before it acts on a command line, and exit\n", $1 - $2 }'
+    echo "  selection overlay from the hot key: first opening $overlay_first_ms   the next $overlay_later_ms"
+    echo "  start-up trace of the one-shot:"
+    rm -rf "$shots"
+    "$startup_trace" "$rounds" "$program" -screen -justnow -shadow no
     scrot_bytes=$(stat -c %s "$work/scrot.png")
     maim_bytes=$(stat -c %s "$work/maim.png")
     ours_bytes=$(stat -c %s "$work/ours.png")

@@ -15,6 +15,7 @@ CDetailManager::~CDetailManager()
 
 void CDetailManager::DestroyFrames()
 {
+    m_atFirstUse = false;
     m_optionsFrame.reset();
     m_historyFrame.reset();
     m_infoFrame.reset();
@@ -22,13 +23,52 @@ void CDetailManager::DestroyFrames()
 
 bool CDetailManager::Create()
 {
-    m_optionsFrame = std::make_unique<COptionsFrameWnd>(m_host);
-    m_historyFrame = std::make_unique<CHistoryFrameWnd>(m_host);
-    m_infoFrame = std::make_unique<CResourcesFrameWnd>(m_host);
-    if (m_optionsFrame->Create() && m_historyFrame->Create() && m_infoFrame->Create())
+    m_atFirstUse = false;
+    if (MakeFrame(m_optionsFrame) && MakeFrame(m_historyFrame) && MakeFrame(m_infoFrame))
         return true;
     DestroyFrames();
     return false;
+}
+
+bool CDetailManager::CreateAtFirstUse()
+{
+    m_atFirstUse = true;
+    return true;
+}
+
+void CDetailManager::PrepareHistory()
+{
+    (void)FrameInUse(History);
+}
+
+template <typename Frame>
+bool CDetailManager::MakeFrame(std::unique_ptr<Frame>& frame)
+{
+    frame = std::make_unique<Frame>(m_host);
+    if (!frame->Create()) {
+        frame.reset();
+        return false;
+    }
+    return true;
+}
+
+CBaseDetailsWindow* CDetailManager::FrameInUse(int index)
+{
+    if (!m_atFirstUse || GetFrame(index))
+        return GetFrame(index);
+    bool made = false;
+    if (index == Options && MakeFrame(m_optionsFrame)) {
+        m_optionsFrame->SetProfileText(m_profileText);
+        made = true;
+    } else if (index == History) {
+        made = MakeFrame(m_historyFrame);
+    } else if (index == Info) {
+        made = MakeFrame(m_infoFrame);
+    }
+    CBaseDetailsWindow* frame = made ? GetFrame(index) : nullptr;
+    if (frame && m_placementLoaded)
+        frame->LoadPlacement();
+    return frame;
 }
 
 CBaseDetailsWindow* CDetailManager::GetFrame(int index) const
@@ -55,6 +95,7 @@ void CDetailManager::OnThemeChanged()
 
 void CDetailManager::SetProfileText(const QString& text)
 {
+    m_profileText = text;
     if (m_optionsFrame)
         m_optionsFrame->SetProfileText(text);
 }
@@ -66,13 +107,13 @@ bool CDetailManager::AllowTaskbarChange(bool /*remove*/)
 
 bool CDetailManager::Show(int index)
 {
-    ActivateDetailWindow(GetFrame(index));
+    ActivateDetailWindow(FrameInUse(index));
     return true;
 }
 
 void CDetailManager::AddToHistory(QString path)
 {
-    if (m_historyFrame)
+    if (FrameInUse(History))
         m_historyFrame->AddToHistory(std::move(path));
 }
 
@@ -90,6 +131,7 @@ void CDetailManager::ManageProfiles()
 
 bool CDetailManager::LoadPlacement()
 {
+    m_placementLoaded = true;
     for (int index : { Options, History, Info }) {
         if (CBaseDetailsWindow* frame = GetFrame(index))
             frame->LoadPlacement();

@@ -18,12 +18,15 @@
 #include "mainwnd/TrayTip.h"
 #include "platform/Folders.h"
 #include "platform/SessionEnd.h"
+#include "platform/StartupTrace.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -87,6 +90,7 @@ int CBaseMainWnd::OnCreate()
 
     if (!CreateWidgetControls() || !m_details->Create())
         return -1;
+    PrepareDetailsWhenIdle();
     m_tray = std::make_unique<TrayIcon>(*this);
     m_tray->Add();
     InitTaskbarSupport();
@@ -99,6 +103,27 @@ int CBaseMainWnd::OnCreate()
     connect(m_sessionEnd.get(), &platform::SessionEnd::endRequested, this, [this] { (void)OnQueryEndSession(); });
     hide();
     return 0;
+}
+
+void CBaseMainWnd::PrepareDetailsWhenIdle()
+{
+    m_firstIdle = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+        disconnect(m_firstIdle);
+        // Posted, not done in the dispatcher's own call: the work then runs as any event.
+        QTimer::singleShot(0, this, [this] {
+            if (m_destroyed)
+                return;
+            // Not while a capture waits to start (or for its selection or countdown):
+            // only once every capture under way is in the engine's hands, if any is.
+            const int started = m_engine ? m_engine->GetSessionCount() : 0;
+            if (m_captureCommandsQueued > 0 || std::ssize(m_capturesTaken) > started) {
+                PrepareDetailsWhenIdle();
+                return;
+            }
+            m_details->PrepareWhenIdle();
+            platform::startupTrace::mark("idle: detail windows readied");
+        });
+    });
 }
 
 void CBaseMainWnd::OnDestroy()
@@ -115,6 +140,7 @@ void CBaseMainWnd::OnDestroy()
     StopAppBarTimer(TIMER_APPBAR_SLIDE_DELAY);
     StopAppBarTimer(TIMER_APPBAR_KEEP_TOPMOST);
     m_idleTimer.stop();
+    disconnect(m_firstIdle);
     m_sessionEnd.reset();
     m_watcher.RemoveAll();
     m_captureSettings.SetNotifyWindow(platform::WindowHandle::Null);
@@ -158,6 +184,7 @@ void CBaseMainWnd::EndMessageLoop()
 
 bool CBaseMainWnd::ExitApplication()
 {
+    platform::startupTrace::mark("exit asked");
     if (!CloseAllPreviews(m_sessionEnding))
         return false;
     UnregisterHotKeys();

@@ -290,6 +290,9 @@ private:
     void OnCommandMessage(int command, quint64 outcomeTo);
     // The command updates of the widget and its menus run at the next idle moment.
     void ScheduleIdleUpdate();
+    // The detail windows left for later are readied once the event loop first waits with
+    // no capture about to start: in a one-shot start, while the capture is encoded.
+    void PrepareDetailsWhenIdle();
 
     CSettingsProps& m_captureSettings;
     CWorkspaceProps& m_workspaceSettings;
@@ -318,6 +321,7 @@ private:
     bool m_minimizedAtModal = false;
     bool m_savedTaskbarCommands = true;
     QBasicTimer m_idleTimer;
+    QMetaObject::Connection m_firstIdle;
     std::unique_ptr<platform::SessionEnd> m_sessionEnd;
     CCaptureWidget m_widget{*this};
     std::unique_ptr<TrayIcon> m_tray;

@@ -15,6 +15,7 @@
 #include "mainwnd/CommandEnabling.h"
 #include "mainwnd/Notifications.h"
 #include "platform/AtomTable.h"
+#include "platform/StartupTrace.h"
 #include "uikit/MessageBoxes.h"
 
 #include <QProcess>
@@ -151,6 +152,7 @@ void CBaseMainWnd::OnCaptureNow()
         m_capturesStarting.pop_front();
     }
     m_engine->SetCaptureTag(ticket);
+    platform::startupTrace::mark("capture: engine started");
     if (m_engine->Start())
         return;
     QString failure;
@@ -195,9 +197,12 @@ void CBaseMainWnd::OnCaptureStateMessage(platform::MessageId id, platform::WPara
     RefreshTaskbar();
     std::optional<QString> savedPath;
     QString failure;
+    if (id == WM_CAPTURE_GRABBED)
+        platform::startupTrace::mark("capture: grabbed");
     if (id == WM_CAPTURE_STARTED) {
         OnCaptureStarted();
     } else if (id == WM_CAPTURE_FINISHED) {
+        platform::startupTrace::mark("capture: saved");
         const QString path = TakeAtomName(wParam);
         OnCaptureFinished(path);
         RunOpenSwitch(path);

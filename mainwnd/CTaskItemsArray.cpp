@@ -94,5 +94,6 @@ bool CTaskItemsArray::Apply() const
     if (!QDir().mkpath(QFileInfo(path).path()))
         return false;
     const QString entry = JumpListDesktopEntryText(m_items, LaunchProgramPath());
-    return writeFileAtomically(path, entry.toUtf8());
+    // Written at every exit: most exits find it as it was.
+    return writeFileUnlessSame(path, entry.toUtf8());
 }

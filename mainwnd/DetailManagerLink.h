@@ -9,8 +9,12 @@ class DetailManagerLink
 public:
     virtual ~DetailManagerLink() = default;
 
-    // Creates the detail windows, hidden; false makes the main window's creation fail.
+    // Creates the detail windows, hidden, or those that must exist from the start and the
+    // others at their first use; false makes the main window's creation fail.
     virtual bool Create() = 0;
+    // Called once the start has nothing left to do: makes the windows that Create left
+    // for later and that are soon needed.
+    virtual void PrepareWhenIdle() { }
     // Shows window 0 (options), 1 (history) or 2 (info) and brings it to the front.
     virtual bool Show(int index) = 0;
     // The options window reloads its pages from the current settings.

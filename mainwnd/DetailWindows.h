@@ -14,7 +14,10 @@ public:
         : m_manager(host)
     { }
 
-    bool Create() override { return m_manager.Create(); }
+    // The windows are made at their first use: a start that never opens them does not
+    // wait for them. The history, which lists every capture, is readied at idle.
+    bool Create() override { return m_manager.CreateAtFirstUse(); }
+    void PrepareWhenIdle() override { m_manager.PrepareHistory(); }
     bool Show(int index) override { return m_manager.Show(index); }
     void RefreshOptions() override { m_manager.RefreshOptions(); }
     void SetProfileText(const QString& profileName) override { m_manager.SetProfileText(profileName); }

@@ -12,6 +12,7 @@
 #include "app/settings/CAppProp.h"
 #include "app/watch/CFileWatchNotifier.h"
 #include "platform/AtomTable.h"
+#include "platform/StartupTrace.h"
 #include "uikit/MessageBoxes.h"
 
 #include <QThread>
@@ -77,6 +78,7 @@ int ReceivedCommandLine::ReadDecimal(const QString& text)
 
 platform::LResult ReceivedCommandLine::OnProcessCommandLine(platform::WParam atom, quint64 outcomeTo)
 {
+    platform::startupTrace::mark("command line received");
     if (atom != 0) {
         const std::optional<QString> text = platform::atoms::name(platform::Atom(atom));
         platform::atoms::remove(platform::Atom(atom));
@@ -92,6 +94,7 @@ platform::LResult ReceivedCommandLine::OnProcessCommandLine(platform::WParam ato
         return 0;
     }
     QThread::msleep(kCommandDelayMs);
+    platform::startupTrace::mark("command line acted on");
     RunCommands(outcomeTo);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "capture/selection/CGettingAreaWnd.h"
 #include "details/editors/FileOptionEditors.h"
 #include "details/editors/ImageOptionEditors.h"
+#include "platform/StartupTrace.h"
 #include "program/ProgramFrontEnd.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 
 int main(int argc, char* argv[])
 {
+    namespace trace = platform::startupTrace;
+    trace::mark("main entered");
     // Qt would abort without a word when it has no display to connect to. A bad command
     // line is still worth its own report, which needs no display.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
@@ -46,6 +49,7 @@ int main(int argc, char* argv[])
     // The widget may be hidden and every other window closed: the program stays resident
     // until it is told to exit.
     QApplication::setQuitOnLastWindowClosed(false);
+    trace::mark("Qt application made");
 
     // The options' dialogs live above the settings store, which reaches them only once
     // they are installed.
@@ -60,6 +64,7 @@ int main(int argc, char* argv[])
     }
     QApplication::setApplicationName(app.GetVersionInfo().m_internalName);
     QApplication::setApplicationVersion(app.GetVersionInfo().m_productVersion);
+    trace::mark("application object made");
 
     if (!app.InitInstance(QApplication::arguments().mid(1))) {
         // The running instance has the command line: this start is done. Tearing Qt
@@ -76,5 +81,8 @@ int main(int argc, char* argv[])
     if (!app.CapturesOnceAndEnds())
         QTimer::singleShot(0, [] { PrepareAreaSelection(); });
     (void)QApplication::exec();
-    return app.ExitInstance();
+    trace::mark("event loop ended");
+    const int status = app.ExitInstance();
+    trace::mark("exit done");
+    return status;
 }

@@ -36,5 +36,5 @@ bool WriteXmlDocument(const pugi::xml_document& document, const QString& path, Q
 {
     ByteArrayWriter writer;
     document.save(writer, "\t", pugi::format_default, pugi::encoding_utf8);
-    return writeFileAtomically(path, writer.bytes, errorText);
+    return writeFileUnlessSame(path, writer.bytes, errorText);
 }

@@ -13,5 +13,6 @@ pugi::xml_node BuildXmlDocument(
     pugi::xml_document& document, const QString& rootName, const QString& version, const QString& comment);
 
 // Writes the document with one tab per level, UTF-8, replacing the file atomically; on
-// failure the old file stays and `errorText` says why.
+// failure the old file stays and `errorText` says why. A file that already holds exactly
+// these bytes is left alone.
 [[nodiscard]] bool WriteXmlDocument(const pugi::xml_document& document, const QString& path, QString* errorText);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <vector>
 
 using namespace settingstest;
@@ -108,6 +110,39 @@ TEST_F(CPropsProviderTest, WritesOnlyWhenSomethingChanged)
     ASSERT_TRUE(QFile::remove(path()));
     ASSERT_TRUE(provider.Flush());
     EXPECT_FALSE(QFile::exists(path())) << "the second save without a change wrote again";
+}
+
+// A save whose file already holds what it would write leaves the file alone (the same
+// inode: the atomic write replaces the file by a new one); a real change is still saved.
+TEST_F(CPropsProviderTest, SaveOfTheFilesOwnBytesLeavesTheFileAlone)
+{
+    const auto inode = [this] {
+        struct stat status {};
+        return ::stat(QFile::encodeName(path()).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+    };
+    SettingsTestProvider provider;
+    ASSERT_TRUE(provider.Init(path(), QStringLiteral("Veltor Snapwright"), QStringLiteral("1.0")));
+    provider.SetInt(ID_COUNT, 6);
+    ASSERT_TRUE(provider.Flush());
+    const ino_t written = inode();
+    ASSERT_NE(written, ino_t(0));
+    const QByteArray bytes = readFile(path());
+
+    // Changed and changed back: flagged as changed, but nothing differs.
+    provider.SetInt(ID_COUNT, 7);
+    provider.SetInt(ID_COUNT, 6);
+    ASSERT_TRUE(provider.IsDirty());
+    ASSERT_TRUE(provider.Flush());
+    EXPECT_FALSE(provider.IsDirty());
+    EXPECT_EQ(inode(), written) << "the same bytes were written again";
+    EXPECT_EQ(readFile(path()), bytes);
+
+    provider.SetInt(ID_COUNT, 8);
+    ASSERT_TRUE(provider.Flush());
+    EXPECT_NE(inode(), written);
+    SettingsTestProvider reloaded;
+    ASSERT_TRUE(reloaded.Init(path(), QStringLiteral("Veltor Snapwright"), QStringLiteral("1.0")));
+    EXPECT_EQ(reloaded.GetInt(ID_COUNT, -1), 8) << "the change reached the file";
 }
 
 TEST_F(CPropsProviderTest, RootOfAnotherNameKeepsDefaultsAndIsKeptBeforeItIsReplaced)

@@ -36,6 +36,45 @@ TEST(SafeFileWriteTest, NewFilesFollowTheUmaskAndOldFilesKeepTheirMode)
     ::umask(previous);
 }
 
+// A file that holds the bytes already is the same file afterwards (the same inode: a
+// write replaces it by a new one); any difference is written.
+TEST(SafeFileWriteTest, UnlessSameLeavesOnlyAFileWithTheSameBytesAlone)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Tasks.xml"));
+    const auto inode = [&] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    const auto content = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    ASSERT_TRUE(writeFileUnlessSame(path, "abc"));
+    EXPECT_EQ(content(), QByteArray("abc")) << "a missing file is written";
+    struct Case
+    {
+        const char* name;
+        QByteArray data;
+        bool rewritten;
+    };
+    const Case cases[] = {
+        { "the same bytes", "abc", false },
+        { "another byte of the same size", "abd", true },
+        { "a longer text", "abdx", true },
+        { "a shorter one", "ab", true },
+        { "empty", "", true },
+        { "empty again", "", false },
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        const ino_t before = inode();
+        ASSERT_TRUE(writeFileUnlessSame(path, row.data));
+        EXPECT_EQ(content(), row.data);
+        EXPECT_EQ(inode() != before, row.rewritten);
+    }
+}
+
 TEST(SafeFileWriteTest, FailureGivesTheSystemErrorAndKeepsNothingBehind)
 {
     QTemporaryDir folder;

@@ -8,6 +8,7 @@
 #include "tests/details/FakeDetailHost.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
@@ -163,6 +164,76 @@ TEST_F(CDetailManagerTest, PlacementRules)
     const CBaseDetailsWindow* options = manager.GetFrame(CDetailManager::Options);
     EXPECT_EQ(options->GetWindowRect(), CentredIn(options->GetWindowRect().size(), work));
     EXPECT_EQ(options->GetMinTrackSize(), options->GetWindowRect().size());
+}
+
+// A start that makes the detail windows at their first use: each, when first needed,
+// has the profile name and the placement it would have had if made at once, and the
+// history made for a capture lists it and its file's rows.
+TEST_F(CDetailManagerTest, FramesMadeAtFirstUseMatchThoseMadeAtOnce)
+{
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    m_host.m_workspace.SetRect(WKS_OPTIONS_RECT, ToRectValue(QRect(work.topLeft() + QPoint(30, 40), QSize(10, 10))));
+    m_host.m_workspace.SetRect(WKS_HISTORY_RECT, ToRectValue(QRect(work.topLeft() + QPoint(50, 60), QSize(400, 300))));
+    const QString earlier = WriteCapture(QStringLiteral("earlier.png"));
+    {
+        CDetailManager previousRun(m_host);
+        ASSERT_TRUE(previousRun.Create());
+        ASSERT_TRUE(previousRun.LoadPlacement());
+        previousRun.AddToHistory(earlier);
+        HistoryList& list = previousRun.GetHistoryFrame()->GetHistoryWnd()->List();
+        ASSERT_TRUE(processEventsUntil([&] { return list.Paths().size() == 1; }));
+        ASSERT_TRUE(previousRun.SavePlacement()); // writes the history file
+    }
+    const QString profile = QStringLiteral("Work");
+    CDetailManager atOnce(m_host);
+    ASSERT_TRUE(atOnce.Create());
+    atOnce.SetProfileText(profile);
+    ASSERT_TRUE(atOnce.LoadPlacement());
+
+    CDetailManager atFirstUse(m_host);
+    ASSERT_TRUE(atFirstUse.CreateAtFirstUse());
+    atFirstUse.SetProfileText(profile);
+    ASSERT_TRUE(atFirstUse.LoadPlacement());
+    atFirstUse.RefreshOptions();
+    atFirstUse.OnThemeChanged();
+    ASSERT_TRUE(atFirstUse.SavePlacement());
+    for (int index : { CDetailManager::Options, CDetailManager::History, CDetailManager::Info })
+        EXPECT_EQ(atFirstUse.GetFrame(index), nullptr) << index << ": reactions make no frame";
+
+    // The history, made for the first capture it lists.
+    const QString capture = WriteCapture(QStringLiteral("capture.png"));
+    atFirstUse.AddToHistory(capture);
+    CHistoryFrameWnd* history = atFirstUse.GetHistoryFrame();
+    ASSERT_TRUE(history);
+    EXPECT_TRUE(history->isHidden());
+    EXPECT_EQ(history->GetWindowRect(), atOnce.GetFrame(CDetailManager::History)->GetWindowRect());
+    HistoryList& list = history->GetHistoryWnd()->List();
+    EXPECT_TRUE(processEventsUntil([&] { return list.Paths().contains(capture); }));
+    EXPECT_TRUE(list.Paths().contains(earlier)) << "the file's rows are there too";
+    atFirstUse.PrepareHistory();
+    EXPECT_EQ(atFirstUse.GetHistoryFrame(), history) << "made once";
+
+    for (int index : { CDetailManager::Options, CDetailManager::Info }) {
+        SCOPED_TRACE(index);
+        EXPECT_TRUE(atFirstUse.Show(index));
+        CBaseDetailsWindow* frame = atFirstUse.GetFrame(index);
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(frame->isVisible());
+        EXPECT_EQ(frame->objectName(), atOnce.GetFrame(index)->objectName());
+        EXPECT_EQ(frame->GetWindowRect(), atOnce.GetFrame(index)->GetWindowRect());
+        EXPECT_TRUE(atFirstUse.Show(index));
+        EXPECT_EQ(atFirstUse.GetFrame(index), frame) << "made once";
+    }
+    QStringList buttonTexts;
+    for (const QAbstractButton* button : atFirstUse.GetFrame(CDetailManager::Options)->findChildren<QAbstractButton*>())
+        buttonTexts << button->text();
+    EXPECT_TRUE(buttonTexts.contains(profile)) << "the profile's button";
+
+    atFirstUse.DestroyFrames();
+    EXPECT_TRUE(atFirstUse.Show(CDetailManager::Options));
+    atFirstUse.PrepareHistory();
+    for (int index : { CDetailManager::Options, CDetailManager::History, CDetailManager::Info })
+        EXPECT_EQ(atFirstUse.GetFrame(index), nullptr) << index << ": nothing is made after the exit";
 }
 
 TEST_F(CDetailManagerTest, ManagerWithoutFramesDoesNothing)

@@ -47,6 +47,7 @@ using mainwndtest::TestMainWnd;
 using mainwndtest::answerNextBox;
 using mainwndtest::drainPostedMessages;
 using mainwndtest::hotKeyOption;
+using mainwndtest::runEventLoopUntil;
 using mainwndtest::showsABox;
 using testsupport::processEventsUntil;
 
@@ -74,6 +75,23 @@ TEST_F(CSwMainWndTest, CreatedHiddenAndRegisteredWithEveryServiceUntilDestroyed)
     EXPECT_EQ(GetMainWindowLink(), nullptr);
     EXPECT_EQ(GetNotificationHost(), nullptr);
     EXPECT_EQ(m_capture.GetNotifyWindow(), platform::WindowHandle::Null);
+}
+
+// What the detail windows left for later is readied once the event loop first waits,
+// and not at all for a window gone before.
+TEST_F(CSwMainWndTest, TheDetailWindowsAreReadiedOnceAtTheFirstIdleMoment)
+{
+    createWindow();
+    EXPECT_EQ(m_details.idlePreparations, 0) << "not during the start";
+    ASSERT_TRUE(runEventLoopUntil([&] { return m_details.idlePreparations > 0; }));
+    drainPostedMessages();
+    EXPECT_EQ(m_details.idlePreparations, 1);
+
+    m_details.idlePreparations = 0;
+    createWindow();
+    m_window->ExitApplication();
+    drainPostedMessages();
+    EXPECT_EQ(m_details.idlePreparations, 0);
 }
 
 TEST_F(CSwMainWndTest, CreationFailsWithoutEngineOrDetailWindows)

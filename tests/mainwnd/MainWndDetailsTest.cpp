@@ -19,6 +19,7 @@ namespace {
 
 using mainwndtest::MainWndTest;
 using mainwndtest::TestMainWnd;
+using mainwndtest::runEventLoopUntil;
 using mainwndtest::showsABox;
 using testsupport::processEventsUntil;
 
@@ -65,25 +66,31 @@ protected:
     }
 };
 
-TEST_F(MainWndDetailsTest, CreationMakesTheThreeFramesHiddenAndShowCommandsBringThemUp)
+// The frames are made at their first use: the history, hidden, once the start is idle;
+// the options and info frames by the commands that show them.
+TEST_F(MainWndDetailsTest, TheFramesAreMadeAtFirstUseAndShowCommandsBringThemUp)
 {
     TestMainWnd& window = createWithDetailWindows();
-    auto* options = findFrame<COptionsFrameWnd>();
+    EXPECT_EQ(findFrame<COptionsFrameWnd>(), nullptr);
+    EXPECT_EQ(findFrame<CResourcesFrameWnd>(), nullptr);
+    ASSERT_TRUE(runEventLoopUntil([&] { return findFrame<CHistoryFrameWnd>() != nullptr; }));
     auto* history = findFrame<CHistoryFrameWnd>();
-    auto* info = findFrame<CResourcesFrameWnd>();
-    ASSERT_NE(options, nullptr);
-    ASSERT_NE(history, nullptr);
-    ASSERT_NE(info, nullptr);
-    EXPECT_FALSE(options->isVisible() || history->isVisible() || info->isVisible());
+    EXPECT_FALSE(history->isVisible());
+    EXPECT_EQ(findFrame<COptionsFrameWnd>(), nullptr);
 
     window.PostCommand(ID_SHOW_HISTORY);
     ASSERT_TRUE(processEventsUntil([&] { return history->isVisible(); }));
-    EXPECT_FALSE(options->isVisible());
-    EXPECT_FALSE(info->isVisible());
+    EXPECT_EQ(findFrame<COptionsFrameWnd>(), nullptr);
+    EXPECT_EQ(findFrame<CResourcesFrameWnd>(), nullptr);
 
     window.PostCommand(ID_SHOW_OPTIONS);
     window.PostCommand(ID_SHOW_INFO);
-    EXPECT_TRUE(processEventsUntil([&] { return options->isVisible() && info->isVisible(); }));
+    EXPECT_TRUE(processEventsUntil([&] {
+        auto* options = findFrame<COptionsFrameWnd>();
+        auto* info = findFrame<CResourcesFrameWnd>();
+        return options && info && options->isVisible() && info->isVisible();
+    }));
+    EXPECT_EQ(findFrame<CHistoryFrameWnd>(), history);
 
     // The frames go with the window.
     m_window.reset();
@@ -117,7 +124,13 @@ TEST_F(MainWndDetailsTest, UnreadableHistoryIsToldOnceAndNotWhenQuiet)
         file.close();
         g_quietMode = quiet;
         TestMainWnd& window = createWithDetailWindows();
-        EXPECT_EQ(showsABox([&] { window.RestorePlacement(); }), !quiet);
+        // Told when the history is made, once the start is idle.
+        EXPECT_EQ(showsABox([&] {
+            window.RestorePlacement();
+            EXPECT_TRUE(runEventLoopUntil(
+                [] { return findFrame<CHistoryFrameWnd>() && !QApplication::activeModalWidget(); }));
+        }),
+            !quiet);
         EXPECT_FALSE(showsABox([&] { window.RestorePlacement(); })) << "told once";
         m_window.reset();
     }

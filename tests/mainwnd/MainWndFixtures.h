@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QMap>
 #include <QPushButton>
 #include <QTimer>
@@ -60,6 +61,7 @@ struct DetailRecord
     QStringList profileTexts;
     QStringList history;
     int destroys = 0;
+    int idlePreparations = 0;
 };
 
 class RecordingDetails : public DetailManagerLink
@@ -69,6 +71,7 @@ public:
         : m_record(record)
     { }
     bool Create() override { return m_record.createResult; }
+    void PrepareWhenIdle() override { ++m_record.idlePreparations; }
     bool Show(int index) override
     {
         m_record.shown.push_back(index);
@@ -274,6 +277,23 @@ inline void answerNextBox(QString& text)
 }
 
 // Runs `call`; true when it showed a message box, which is then closed at once.
+// Runs the event loop the way the program's does, waiting for events when it has none
+// (which processEventsUntil never does), until `done` holds or a generous deadline.
+inline bool runEventLoopUntil(const std::function<bool()>& done)
+{
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(5);
+    QTimer::singleShot(std::chrono::seconds(30), &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
 inline bool showsABox(const std::function<void()>& call)
 {
     bool shown = false;
