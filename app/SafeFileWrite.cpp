@@ -250,9 +250,11 @@ WriteStep writeTemporary(const TemporaryName& name, const QByteArray& data, mode
 
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText, int* errorNumber)
 {
+    // A link to a regular file is written through, so a user's linked settings stay
+    // linked; a link to anything else (a device, a pipe) is replaced, never its target.
     QString target = path;
     const QFileInfo info(path);
-    if (info.isSymLink())
+    if (info.isSymLink() && QFileInfo(info.symLinkTarget()).isFile())
         target = info.symLinkTarget();
     const QByteArray nativeTarget = QFile::encodeName(target);
     const TemporaryName name = temporaryNameOf(nativeTarget);
@@ -296,8 +298,10 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
 
 bool writeFileUnlessSame(const QString& path, const QByteArray& data, QString* errorText, int* errorNumber)
 {
+    // Only a regular file is compared: opening a pipe would wait for a writer.
     QFile file(path);
-    if (file.size() == data.size() && file.open(QIODevice::ReadOnly) && file.readAll() == data)
+    if (QFileInfo(path).isFile() && file.size() == data.size() && file.open(QIODevice::ReadOnly)
+        && file.readAll() == data)
         return true;
     return writeFileAtomically(path, data, errorText, errorNumber);
 }

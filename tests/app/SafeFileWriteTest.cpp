@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -106,4 +107,45 @@ TEST(SafeFileWriteTest, ASaveLeavesOnlyItsFileAndRemovesNoOtherFile)
     expected.append(QStringLiteral("Config.xml"));
     expected.sort();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+}
+
+// A settings file linked elsewhere stays linked when the link leads to a regular file;
+// a link to anything else is replaced by the file, and what it led to is left as it was
+// (a save must never turn a device or a pipe into a file).
+TEST(SafeFileWriteTest, WritesThroughALinkOnlyToARegularFile)
+{
+    QTemporaryDir folder;
+    const QString regular = folder.filePath(QStringLiteral("kept.xml"));
+    const QString linkedToFile = folder.filePath(QStringLiteral("Config.xml"));
+    ASSERT_TRUE(writeFileAtomically(regular, "old"));
+    ASSERT_TRUE(QFile::link(regular, linkedToFile));
+    const QString pipe = folder.filePath(QStringLiteral("pipe"));
+    const QString linkedToPipe = folder.filePath(QStringLiteral("History.xml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(pipe, linkedToPipe));
+
+    for (const bool unlessSame : { false, true }) {
+        SCOPED_TRACE(unlessSame ? "unless same" : "atomically");
+        const QByteArray data = unlessSame ? "second" : "first";
+        const auto write = [&](const QString& path) {
+            return unlessSame ? writeFileUnlessSame(path, data) : writeFileAtomically(path, data);
+        };
+        ASSERT_TRUE(write(linkedToFile));
+        EXPECT_TRUE(QFileInfo(linkedToFile).isSymLink());
+        QFile target(regular);
+        ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+        EXPECT_EQ(target.readAll(), data);
+
+        ASSERT_TRUE(write(linkedToPipe));
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode));
+        ASSERT_EQ(::lstat(QFile::encodeName(linkedToPipe).constData(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        QFile written(linkedToPipe);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), data);
+        ASSERT_TRUE(QFile::remove(linkedToPipe));
+        ASSERT_TRUE(QFile::link(pipe, linkedToPipe));
+    }
 }
