@@ -5,6 +5,7 @@
 #include "mainwnd/JumpListDesktopEntry.h"
 #include "mainwnd/JumpListTasks.h"
 #include "platform/VersionNumbers.h"
+#include "tests/support/OddFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -249,6 +250,31 @@ TEST_F(CTaskItemsArrayTest, ExitWithoutUsableTasksFileWritesAndAppliesTheDefault
         EXPECT_EQ(QFile::exists(tasksPath() + QStringLiteral(".corrupt")), !content.isEmpty());
         if (!content.isEmpty())
             EXPECT_EQ(readFile(tasksPath() + QStringLiteral(".corrupt")), content);
+    }
+}
+
+// A pipe would block the start and a link to /dev/zero never ends: only a regular file
+// within the bound is read; anything else is set aside once and the defaults written.
+TEST_F(CTaskItemsArrayTest, TasksFileThatIsNoRegularFileIsSetAsideForTheDefaults)
+{
+    for (const testsupport::OddFileCase& c : testsupport::kOddFiles) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Tasks.xml"));
+        ASSERT_TRUE(testsupport::makeOddFile(c.kind, path));
+        CTaskItemsArray tasks;
+        EXPECT_FALSE(tasks.ReadXml(path));
+        EXPECT_TRUE(tasks.IsEmpty());
+
+        ASSERT_TRUE(ApplyStoredTasks(dir.path()));
+        EXPECT_TRUE(testsupport::isOddFile(c.kind, path + QStringLiteral(".corrupt")));
+        if (!testsupport::isPlainRegularFile(path)) {
+            ADD_FAILURE() << "no new file was written in its place";
+            continue; // never read what is still there
+        }
+        EXPECT_EQ(readFile(path), golden(QStringLiteral(":/tasks/tasks-default.xml")));
+        const QString entry = QString::fromUtf8(readFile(JumpListDesktopEntryPath()));
+        EXPECT_EQ(entry.count(QStringLiteral("[Desktop Action ")), 6);
     }
 }
 
