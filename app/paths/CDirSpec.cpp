@@ -33,7 +33,7 @@ void CDirSpec::Serialize(platform::Archive& archive)
     archive >> m_drive >> m_folder;
     // A stored text that is no folder here falls back to the empty folder, as a
     // constructor from text does, so the value never breaks its own rules.
-    if (!m_drive.isEmpty() || !IsValidFolderText(m_folder))
+    if (!m_drive.isEmpty() || !IsFileSystemFolderText(m_folder))
         Clear();
 }
 
@@ -60,9 +60,14 @@ bool CDirSpec::SetFolder(const QString& folder)
     return true;
 }
 
+bool CDirSpec::IsFileSystemFolderText(const QString& text)
+{
+    return !(text.size() > 1 && text.endsWith(u'/')) && !text.contains(QChar(0));
+}
+
 bool CDirSpec::SetFileSystemFolder(const QString& folder)
 {
-    if ((folder.size() > 1 && folder.endsWith(u'/')) || folder.contains(QChar(0)))
+    if (!IsFileSystemFolderText(folder))
         return false;
     m_drive.clear();
     m_folder = folder;
@@ -71,8 +76,7 @@ bool CDirSpec::SetFileSystemFolder(const QString& folder)
 
 bool CDirSpec::SetPath(const QString& path)
 {
-    m_drive.clear();
-    return SetFolder(path);
+    return SetFileSystemFolder(path);
 }
 
 void CDirSpec::Assign(const CDirSpec& other)
@@ -91,7 +95,7 @@ bool CDirSpec::Normalize()
 {
     if (!m_drive.isEmpty())
         SetDrive(m_drive);
-    return SetFolder(m_folder);
+    return SetFileSystemFolder(m_folder);
 }
 
 bool CDirSpec::Exists() const
