@@ -13,6 +13,12 @@ bool isFolderInvalidChar(QChar c)
     return u < 32 || u == u'<' || u == u'>' || u == u'"' || u == u'|' || u == u':' || u == u'?' || u == u'*';
 }
 
+// A folder as the file system names it: anything but code 0, and no trailing "/".
+bool isFileSystemFolderText(const QString& text)
+{
+    return !(text.size() > 1 && text.endsWith(u'/')) && !text.contains(QChar(0));
+}
+
 } // namespace
 
 const platform::RuntimeClass CDirSpec::s_runtimeClass(
@@ -33,7 +39,7 @@ void CDirSpec::Serialize(platform::Archive& archive)
     archive >> m_drive >> m_folder;
     // A stored text that is no folder here falls back to the empty folder, as a
     // constructor from text does, so the value never breaks its own rules.
-    if (!m_drive.isEmpty() || !IsFileSystemFolderText(m_folder))
+    if (!m_drive.isEmpty() || !isFileSystemFolderText(m_folder))
         Clear();
 }
 
@@ -60,14 +66,9 @@ bool CDirSpec::SetFolder(const QString& folder)
     return true;
 }
 
-bool CDirSpec::IsFileSystemFolderText(const QString& text)
-{
-    return !(text.size() > 1 && text.endsWith(u'/')) && !text.contains(QChar(0));
-}
-
 bool CDirSpec::SetFileSystemFolder(const QString& folder)
 {
-    if (!IsFileSystemFolderText(folder))
+    if (!isFileSystemFolderText(folder))
         return false;
     m_drive.clear();
     m_folder = folder;

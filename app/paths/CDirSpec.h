@@ -49,7 +49,6 @@ public:
     bool BrowseForFolder(QWidget* parent, QFileDialog::Options options = {});
 
     [[nodiscard]] static bool IsValidFolderText(const QString& text);
-    [[nodiscard]] static bool IsFileSystemFolderText(const QString& text);
 
     bool operator==(const CDirSpec& other) const { return m_drive == other.m_drive && m_folder == other.m_folder; }
 

@@ -27,6 +27,14 @@ struct SplitCase
 
 const QString k255 = QString(251, u'n') + QStringLiteral(".png");
 
+// A folder text and whether a setter takes it.
+struct FolderCase
+{
+    const char* name;
+    QString text;
+    bool ok;
+};
+
 } // namespace
 
 TEST(CPathSpecTest, SplitsAndJoinsPosixPaths)
@@ -85,13 +93,7 @@ TEST(CPathSpecTest, ConstructorFallsBackToEmptyOnBadText)
 
 TEST(CDirSpecTest, SettersCheckTheFolderGrammar)
 {
-    struct Case
-    {
-        const char* name;
-        QString text;
-        bool ok;
-    };
-    const Case cases[] = {
+    const FolderCase cases[] = {
         { "root", "/", true },
         { "nested", "/home/u/Pictures", true },
         { "trailing separator", "/home/u/", false },
@@ -119,13 +121,7 @@ TEST(CDirSpecTest, SettersCheckTheFolderGrammar)
 // folder history name them, so only code 0 and a trailing separator are refused.
 TEST(CDirSpecTest, PathsKeepEveryFolderTheFileSystemCanName)
 {
-    struct Case
-    {
-        const char* name;
-        QString text;
-        bool ok;
-    };
-    const Case cases[] = {
+    const FolderCase cases[] = {
         { "meeting time", "/tmp/meeting 10:30", true },
         { "colon and angle brackets", "/tmp/a:b <c>", true },
         { "quote, bar, question mark, asterisk", "/tmp/\"q\"|?*", true },
