@@ -33,10 +33,11 @@ QString fileNameOf(const QString& baseName, const QString& extension)
     return extension.isEmpty() ? baseName : baseName + QLatin1Char('.') + extension;
 }
 
+// Any folder the file system can name, ":" and the other characters Windows forbids included.
 bool isUsableFolder(const QString& folder)
 {
     CDirSpec spec;
-    return spec.SetFolder(folder) && spec.Normalize();
+    return spec.SetPath(folder);
 }
 
 bool isValidNamePart(const QString& text)

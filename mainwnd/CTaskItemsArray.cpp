@@ -1,6 +1,7 @@
 #include "mainwnd/CTaskItemsArray.h"
 
 #include "app/InstalledFiles.h"
+#include "app/RegularFile.h"
 #include "app/SafeFileWrite.h"
 #include "app/TextHelpers.h"
 #include "mainwnd/JumpListDesktopEntry.h"
@@ -40,8 +41,14 @@ bool CTaskItemsArray::ReadXml(const QString& path)
     m_items.clear();
     if (path.isEmpty())
         return false;
+    // Only a regular file within the bound: a pipe would block the start, a link to
+    // /dev/zero would never end.
+    const RegularFileRead file = readRegularFile(path, kMaxSettingsFileBytes);
+    if (file.state != RegularFileState::Read)
+        return false;
     pugi::xml_document document;
-    if (!document.load_file(QFile::encodeName(path).constData(), pugi::parse_default, pugi::encoding_utf8))
+    if (!document.load_buffer(
+            file.bytes.constData(), size_t(file.bytes.size()), pugi::parse_default, pugi::encoding_utf8))
         return false;
     const pugi::xml_node root = document.child(rootElementName().toUtf8().constData());
     for (const pugi::xml_node& tasks : root.children()) {

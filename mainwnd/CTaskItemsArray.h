@@ -20,7 +20,8 @@ public:
     [[nodiscard]] bool IsEmpty() const { return m_items.empty(); }
 
     // Replaces the list with the tasks of the file; whether it then holds any. A file
-    // that is missing or does not parse gives none.
+    // that is missing, is not a regular file within the settings bound or does not
+    // parse gives none.
     bool ReadXml(const QString& path);
     // Writes the list to the file, replacing it only once the whole file is written.
     bool WriteXml(const QString& path) const;

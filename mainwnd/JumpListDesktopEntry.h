@@ -12,6 +12,7 @@
 // $XDG_DATA_HOME/applications/<internal name>.desktop.
 [[nodiscard]] QString JumpListDesktopEntryPath();
 
-// The entry: the program itself, then one action per task that is not a separator
-// (launchers have no separators), each starting the program with the task's arguments.
+// The entry: the installed entry's keys (icon, categories...) with Exec starting
+// `programPath`, then one action per task that is not a separator (launchers have no
+// separators), each starting the program with the task's arguments.
 [[nodiscard]] QString JumpListDesktopEntryText(const std::vector<CTaskItemDesc>& tasks, const QString& programPath);

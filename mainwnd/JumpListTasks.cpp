@@ -1,18 +1,12 @@
 #include "mainwnd/JumpListTasks.h"
 
+#include "app/RegularFile.h"
 #include "app/StaticGlobals.h"
 #include "mainwnd/CTaskItemsArray.h"
 
 #include <QFile>
 
 namespace {
-
-bool keepAside(const QString& path)
-{
-    const QString kept = path + QStringLiteral(".corrupt");
-    QFile::remove(kept);
-    return QFile::copy(path, kept);
-}
 
 QString captureTitle(const QString& what)
 {
@@ -40,10 +34,11 @@ bool ApplyStoredTasks(const QString& folder)
     const QString path = folder.isEmpty() ? QString() : folder + QStringLiteral("/Tasks.xml");
     if (!tasks.ReadXml(path)) {
         BuildDefaultTasks(tasks);
-        // A hand-edited file that gives no task is kept aside, never lost to the defaults;
-        // if it cannot be kept it stays as it is. Not written, the file is made again at
-        // the next exit; the tasks still apply.
-        if (!QFile::exists(path) || keepAside(path))
+        // A hand-edited file that gives no task is kept aside, never lost to the defaults,
+        // and anything but a regular file (a pipe, a link to a device) is moved aside; if
+        // it cannot be kept it stays as it is. Not written, the file is made again at the
+        // next exit; the tasks still apply.
+        if (!QFile::exists(path) || setFileAside(path, nullptr))
             (void)tasks.WriteXml(path);
     }
     return tasks.Apply();

@@ -13,6 +13,12 @@ bool isFolderInvalidChar(QChar c)
     return u < 32 || u == u'<' || u == u'>' || u == u'"' || u == u'|' || u == u':' || u == u'?' || u == u'*';
 }
 
+// A folder as the file system names it: anything but code 0, and no trailing "/".
+bool isFileSystemFolderText(const QString& text)
+{
+    return !(text.size() > 1 && text.endsWith(u'/')) && !text.contains(QChar(0));
+}
+
 } // namespace
 
 const platform::RuntimeClass CDirSpec::s_runtimeClass(
@@ -33,7 +39,7 @@ void CDirSpec::Serialize(platform::Archive& archive)
     archive >> m_drive >> m_folder;
     // A stored text that is no folder here falls back to the empty folder, as a
     // constructor from text does, so the value never breaks its own rules.
-    if (!m_drive.isEmpty() || !IsValidFolderText(m_folder))
+    if (!m_drive.isEmpty() || !isFileSystemFolderText(m_folder))
         Clear();
 }
 
@@ -62,7 +68,7 @@ bool CDirSpec::SetFolder(const QString& folder)
 
 bool CDirSpec::SetFileSystemFolder(const QString& folder)
 {
-    if ((folder.size() > 1 && folder.endsWith(u'/')) || folder.contains(QChar(0)))
+    if (!isFileSystemFolderText(folder))
         return false;
     m_drive.clear();
     m_folder = folder;
@@ -71,8 +77,7 @@ bool CDirSpec::SetFileSystemFolder(const QString& folder)
 
 bool CDirSpec::SetPath(const QString& path)
 {
-    m_drive.clear();
-    return SetFolder(path);
+    return SetFileSystemFolder(path);
 }
 
 void CDirSpec::Assign(const CDirSpec& other)
@@ -91,7 +96,7 @@ bool CDirSpec::Normalize()
 {
     if (!m_drive.isEmpty())
         SetDrive(m_drive);
-    return SetFolder(m_folder);
+    return SetFileSystemFolder(m_folder);
 }
 
 bool CDirSpec::Exists() const

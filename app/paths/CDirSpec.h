@@ -28,9 +28,10 @@ public:
     bool SetDrive(const QString& drive);
     // Fails for a text ending in "/" (other than the root) or holding an invalid character.
     bool SetFolder(const QString& folder);
-    bool SetPath(const QString& path);
     // Takes a folder as the file system names it: every character but code 0, without
-    // a trailing "/" (other than the root). The rule above is for folders typed in.
+    // a trailing "/" (other than the root). The rule above is for folders typed in; the
+    // capture folder, the pickers and the folder history name real folders.
+    bool SetPath(const QString& path);
     bool SetFileSystemFolder(const QString& folder);
     [[nodiscard]] QString GetDrive() const { return m_drive; }
     [[nodiscard]] QString GetFolder() const { return m_folder; }
@@ -38,6 +39,7 @@ public:
 
     void Assign(const CDirSpec& other);
     void Clear();
+    // Checks the folder again by the rule of SetPath, which every folder held passes.
     bool Normalize();
     // True for the empty folder and the root without asking the file system.
     [[nodiscard]] bool Exists() const;

@@ -1,6 +1,7 @@
 #include "diagram/core/CDProperty.h"
 
 #include "diagram/core/CDSPropCvtException.h"
+#include "diagram/core/SaturatingCast.h"
 
 #include "platform/StringTable.h"
 
@@ -28,12 +29,6 @@ qint32 ToI4(const Variant& value)
     if (!converted.ChangeType(VT_I4))
         throw CDSPropCvtException();
     return static_cast<qint32>(converted.Integer());
-}
-
-qint32 SaturatedInt(qint64 value)
-{
-    return static_cast<qint32>(
-        std::clamp<qint64>(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
 } // namespace
@@ -165,7 +160,7 @@ void CDIntProperty::SetValue(const Variant& value)
 
 void CDIntProperty::SetText(const QString& text)
 {
-    m_value = SaturatedInt(LeadingDecimal(text));
+    m_value = SaturatingNarrow(LeadingDecimal(text));
 }
 
 // --- CDBoolProperty

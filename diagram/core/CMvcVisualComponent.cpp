@@ -1,5 +1,8 @@
 #include "diagram/core/CMvcVisualComponent.h"
 
+#include "diagram/core/SaturatingCast.h"
+
+#include <cstdint>
 #include <utility>
 
 namespace Common {
@@ -35,16 +38,19 @@ void CMvcVisualComponent::ScaleSize(
     SetSize(width, height);
 }
 
+// Bounds read from outside may span more than the int range: sizes and edges are
+// worked out in 64 bits and saturate.
 QSize CMvcVisualComponent::GetSize() const
 {
-    return { m_bounds.Width(), m_bounds.Height() };
+    return { SaturatingNarrow(std::int64_t(m_bounds.right) - m_bounds.left),
+        SaturatingNarrow(std::int64_t(m_bounds.bottom) - m_bounds.top) };
 }
 
 QSize CMvcVisualComponent::SetSize(int cx, int cy)
 {
     const QSize previous = GetSize();
-    m_bounds.right = m_bounds.left + cx;
-    m_bounds.bottom = m_bounds.top + cy;
+    m_bounds.right = SaturatingNarrow(std::int64_t(m_bounds.left) + cx);
+    m_bounds.bottom = SaturatingNarrow(std::int64_t(m_bounds.top) + cy);
     return previous;
 }
 

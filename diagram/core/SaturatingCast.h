@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -29,6 +30,14 @@ namespace Common {
 [[nodiscard]] inline std::int32_t SaturatingTruncate(double value)
 {
     return SaturatingRound(std::trunc(value));
+}
+
+// Narrows integer arithmetic done in 64 bits (sizes and edges of bounds from outside,
+// numbers read from text) to the 32-bit range.
+[[nodiscard]] constexpr std::int32_t SaturatingNarrow(std::int64_t value)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace Common

@@ -27,6 +27,14 @@ struct SplitCase
 
 const QString k255 = QString(251, u'n') + QStringLiteral(".png");
 
+// A folder text and whether a setter takes it.
+struct FolderCase
+{
+    const char* name;
+    QString text;
+    bool ok;
+};
+
 } // namespace
 
 TEST(CPathSpecTest, SplitsAndJoinsPosixPaths)
@@ -85,13 +93,7 @@ TEST(CPathSpecTest, ConstructorFallsBackToEmptyOnBadText)
 
 TEST(CDirSpecTest, SettersCheckTheFolderGrammar)
 {
-    struct Case
-    {
-        const char* name;
-        QString text;
-        bool ok;
-    };
-    const Case cases[] = {
+    const FolderCase cases[] = {
         { "root", "/", true },
         { "nested", "/home/u/Pictures", true },
         { "trailing separator", "/home/u/", false },
@@ -115,6 +117,44 @@ TEST(CDirSpecTest, SettersCheckTheFolderGrammar)
     }
 }
 
+// Folders that exist on this file system: the capture folder, the pickers and the
+// folder history name them, so only code 0 and a trailing separator are refused.
+TEST(CDirSpecTest, PathsKeepEveryFolderTheFileSystemCanName)
+{
+    const FolderCase cases[] = {
+        { "meeting time", "/tmp/meeting 10:30", true },
+        { "colon and angle brackets", "/tmp/a:b <c>", true },
+        { "quote, bar, question mark, asterisk", "/tmp/\"q\"|?*", true },
+        { "tab, newline and a control character", QStringLiteral("/tmp/a\tb\nc\x01"), true },
+        { "backslash", "/tmp/a\\b", true },
+        { "relative", "shots", true },
+        { "root", "/", true },
+        { "empty", "", true },
+        { "trailing separator", "/tmp/a:b/", false },
+        { "code 0", QString(QStringLiteral("/tmp/a:")) + QChar(0) + QStringLiteral("b"), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDirSpec set(QStringLiteral("/before"));
+        EXPECT_EQ(set.SetPath(c.text), c.ok);
+        EXPECT_EQ(set.GetPath(), c.ok ? c.text : QStringLiteral("/before"));
+        EXPECT_TRUE(set.Normalize()) << "every folder held passes its own check";
+
+        const CDirSpec made(c.text);
+        EXPECT_EQ(made.GetPath(), c.ok ? c.text : QString());
+
+        QByteArray buffer;
+        {
+            platform::Archive out(&buffer, platform::Archive::Mode::Store);
+            CDirSpec(made).Serialize(out);
+        }
+        platform::Archive in(buffer);
+        CDirSpec read(QStringLiteral("/before"));
+        read.Serialize(in);
+        EXPECT_EQ(read, made) << "a stored folder reads back";
+    }
+}
+
 TEST(CDirSpecTest, DrivesDoNotExistHere)
 {
     CDirSpec dir(QStringLiteral("/tmp"));
@@ -122,7 +162,10 @@ TEST(CDirSpecTest, DrivesDoNotExistHere)
     EXPECT_FALSE(dir.SetDrive(QStringLiteral("C:")));
     EXPECT_FALSE(dir.SetDrive(QStringLiteral("1:")));
     EXPECT_EQ(dir.GetPath(), QStringLiteral("/tmp"));
-    EXPECT_FALSE(dir.SetPath(QStringLiteral("C:\\temp")));
+    // No drive is split off: "C:\temp" names a folder here like any other.
+    EXPECT_TRUE(dir.SetPath(QStringLiteral("C:\\temp")));
+    EXPECT_EQ(dir.GetDrive(), QString());
+    EXPECT_EQ(dir.GetFolder(), QStringLiteral("C:\\temp"));
 }
 
 TEST(CDirSpecTest, LastFolderNamesTheInnermostFolder)

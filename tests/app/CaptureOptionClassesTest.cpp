@@ -369,6 +369,26 @@ TEST_F(ZelFolderPropTest, StoresTwentyRecentFoldersAndDropsThoseThatAreGone)
     EXPECT_EQ(count, CZelFolderProp::kMaxStoredFolders);
 }
 
+// Linux names keep every character but "/" and code 0: such a folder set by "-dir" or the
+// picker stays in the history, is written and reads back.
+TEST_F(ZelFolderPropTest, HistoryKeepsFoldersWithCharactersWindowsForbids)
+{
+    const QString meeting = makeFolder(QStringLiteral("meeting 10:30"));
+    const QString odd = makeFolder(QStringLiteral("a:b <c> \"d\"|?*"));
+    Owned folder(new CZelFolderProp(nullptr, QStringLiteral("Capture Folder")));
+    folder->SetFolder(meeting, false);
+    EXPECT_TRUE(folder->AddRecentFolder(odd, true));
+    EXPECT_EQ(folder->GetPath(), meeting);
+    const QStringList expected { "My ScreenShots", "Desktop", odd, meeting };
+    EXPECT_EQ(folders(*folder.operator->()), expected);
+
+    const auto written = writeOption(folder.operator->());
+    Owned read(new CZelFolderProp(nullptr, QStringLiteral("Capture Folder")));
+    ASSERT_TRUE(read->ReadValueAttrs(written->element));
+    EXPECT_EQ(folders(*read.operator->()), expected);
+    EXPECT_TRUE(read->GetHistory().at(2).IsPinned());
+}
+
 // --- cursor file --------------------------------------------------------------------
 
 // An icon file written by Qt, turned into a cursor with the given hot spot.

@@ -153,6 +153,38 @@ TEST_F(OutputPathTest, MissingFolderIsCreatedOrPickedOrCancelled)
     EXPECT_FALSE(resolve(true, false, base));
 }
 
+// Linux folder names keep every character but "/" and code 0: a folder holding what
+// Windows forbids is used as it is, or made, without a question about its name.
+TEST_F(OutputPathTest, FolderNamesWithCharactersWindowsForbidsAreUsed)
+{
+    const struct
+    {
+        const char* name;
+        QString folder;
+        bool exists;
+    } rows[] = {
+        { "meeting time", QStringLiteral("meeting 10:30"), true },
+        { "colon and angle brackets", QStringLiteral("a:b <c>"), true },
+        { "quote, bar, question mark, asterisk, tab", QStringLiteral("\"q\"|?*\t"), true },
+        { "missing, made on Yes", QStringLiteral("new:folder/x<y>"), false },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString folder = m_dir.filePath(row.folder);
+        if (row.exists) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+        }
+        m_folder = folder;
+        m_prompts.asked.clear();
+        QString base = QStringLiteral("Name");
+        ASSERT_TRUE(resolve(true, false, base));
+        EXPECT_EQ(m_path, folder + QStringLiteral("/Name.png"));
+        EXPECT_EQ(m_folder, folder);
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        EXPECT_EQ(m_prompts.asked, row.exists ? QStringList() : QStringList { QStringLiteral("create") });
+    }
+}
+
 TEST_F(OutputPathTest, RootFolderCountsAsExisting)
 {
     m_folder = QStringLiteral("/");

@@ -5,6 +5,7 @@
 #include "mainwnd/JumpListDesktopEntry.h"
 #include "mainwnd/JumpListTasks.h"
 #include "platform/VersionNumbers.h"
+#include "tests/support/OddFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,6 +49,29 @@ std::vector<CTaskItemDesc> defaultTasks()
         { "Show Capture History", 4, "-history" },
         { "Show Info", 7, "-info" },
     };
+}
+
+// The user's entry shadows the installed one (program/share/Snapwright.desktop): it
+// keeps every key of it, Exec naming the program to start.
+constexpr const char* kInstalledKeysBeforeExec = "[Desktop Entry]\nType=Application\nName=Veltor Snapwright\n"
+                                                 "GenericName=Screen Capture\nComment=Capture the screen, a window or "
+                                                 "an area from the tray, a widget or hot keys\n";
+constexpr const char* kInstalledKeysAfterExec = "Icon=snapwright\nTerminal=false\n"
+                                                "Categories=Graphics;2DGraphics;RasterGraphics;\n"
+                                                "Keywords=screenshot;capture;screen;\nStartupNotify=false\n";
+
+// The key lines of an entry's main group.
+QStringList mainGroupKeys(const QString& entry)
+{
+    QStringList keys;
+    bool inMain = false;
+    for (const QString& line : entry.split(u'\n')) {
+        if (line.startsWith(u'['))
+            inMain = line == QStringLiteral("[Desktop Entry]");
+        else if (inMain && line.contains(u'='))
+            keys.append(line);
+    }
+    return keys;
 }
 
 class CTaskItemsArrayTest : public ::testing::Test
@@ -191,8 +215,8 @@ TEST_F(CTaskItemsArrayTest, EntryHasOneActionPerTaskAndNoSeparators)
     tasks.push_back({ "Two\nlines", 0, "-info" });
     tasks.push_back({ " Leading blank", 0, "" });
     const QString expected
-        = QStringLiteral("[Desktop Entry]\nType=Application\nName=Veltor Snapwright\nExec=/usr/bin/snapwright\n"
-                         "Actions=Task1;Task2;Task3;Task4;Task5;Task6;Task7;Task8;\n"
+        = QString(kInstalledKeysBeforeExec) + QStringLiteral("Exec=/usr/bin/snapwright\n") + kInstalledKeysAfterExec
+        + QStringLiteral("Actions=Task1;Task2;Task3;Task4;Task5;Task6;Task7;Task8;\n"
                          "\n[Desktop Action Task1]\nName=Capture Full Screen\nExec=/usr/bin/snapwright -screen\n"
                          "\n[Desktop Action Task2]\nName=Capture Window\nExec=/usr/bin/snapwright -window\n"
                          "\n[Desktop Action Task3]\nName=Capture Rectangular Area\nExec=/usr/bin/snapwright -rect\n"
@@ -203,7 +227,7 @@ TEST_F(CTaskItemsArrayTest, EntryHasOneActionPerTaskAndNoSeparators)
                          "\n[Desktop Action Task8]\nName=\\sLeading blank\nExec=/usr/bin/snapwright\n");
     EXPECT_EQ(JumpListDesktopEntryText(tasks, QStringLiteral("/usr/bin/snapwright")), expected);
     EXPECT_EQ(JumpListDesktopEntryText({ { "", 0, "" } }, QStringLiteral("/p")),
-        QStringLiteral("[Desktop Entry]\nType=Application\nName=Veltor Snapwright\nExec=/p\n"));
+        QString(kInstalledKeysBeforeExec) + QStringLiteral("Exec=/p\n") + kInstalledKeysAfterExec);
 }
 
 TEST_F(CTaskItemsArrayTest, AppliedTasksMakeAValidDesktopEntry)
@@ -223,6 +247,27 @@ TEST_F(CTaskItemsArrayTest, AppliedTasksMakeAValidDesktopEntry)
     const QString report = QString::fromUtf8(validate.readAllStandardOutput() + validate.readAllStandardError());
     EXPECT_EQ(validate.exitCode(), 0) << report.toStdString();
     EXPECT_FALSE(report.contains(QStringLiteral("error"))) << report.toStdString();
+}
+
+TEST_F(CTaskItemsArrayTest, AppliedEntryKeepsEveryKeyOfTheInstalledEntry)
+{
+    QFile installedFile(QStringLiteral(SNAPWRIGHT_INSTALLED_DESKTOP_ENTRY));
+    ASSERT_TRUE(installedFile.open(QIODevice::ReadOnly));
+    const QStringList installed = mainGroupKeys(QString::fromUtf8(installedFile.readAll()));
+    ASSERT_TRUE(installed.contains(QStringLiteral("Icon=snapwright")));
+
+    CTaskItemsArray tasks;
+    BuildDefaultTasks(tasks);
+    ASSERT_TRUE(tasks.Apply());
+    const QStringList written = mainGroupKeys(QString::fromUtf8(readFile(JumpListDesktopEntryPath())));
+    for (const QString& key : installed) {
+        SCOPED_TRACE(key.toStdString());
+        if (key.startsWith(QStringLiteral("Exec=")))
+            EXPECT_TRUE(written.contains(QStringLiteral("Exec=") + DesktopExecValue({ LaunchProgramPath() })));
+        else
+            EXPECT_TRUE(written.contains(key));
+    }
+    EXPECT_EQ(written.size(), installed.size() + 1) << "and the actions";
 }
 
 TEST_F(CTaskItemsArrayTest, EmptyListLeavesTheEntryAlone)
@@ -249,6 +294,31 @@ TEST_F(CTaskItemsArrayTest, ExitWithoutUsableTasksFileWritesAndAppliesTheDefault
         EXPECT_EQ(QFile::exists(tasksPath() + QStringLiteral(".corrupt")), !content.isEmpty());
         if (!content.isEmpty())
             EXPECT_EQ(readFile(tasksPath() + QStringLiteral(".corrupt")), content);
+    }
+}
+
+// A pipe would block the start and a link to /dev/zero never ends: only a regular file
+// within the bound is read; anything else is set aside once and the defaults written.
+TEST_F(CTaskItemsArrayTest, TasksFileThatIsNoRegularFileIsSetAsideForTheDefaults)
+{
+    for (const testsupport::OddFileCase& c : testsupport::kOddFiles) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Tasks.xml"));
+        ASSERT_TRUE(testsupport::makeOddFile(c.kind, path));
+        CTaskItemsArray tasks;
+        EXPECT_FALSE(tasks.ReadXml(path));
+        EXPECT_TRUE(tasks.IsEmpty());
+
+        ASSERT_TRUE(ApplyStoredTasks(dir.path()));
+        EXPECT_TRUE(testsupport::isOddFile(c.kind, path + QStringLiteral(".corrupt")));
+        if (!testsupport::isPlainRegularFile(path)) {
+            ADD_FAILURE() << "no new file was written in its place";
+            continue; // never read what is still there
+        }
+        EXPECT_EQ(readFile(path), golden(QStringLiteral(":/tasks/tasks-default.xml")));
+        const QString entry = QString::fromUtf8(readFile(JumpListDesktopEntryPath()));
+        EXPECT_EQ(entry.count(QStringLiteral("[Desktop Action ")), 6);
     }
 }
 

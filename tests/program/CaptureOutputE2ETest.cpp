@@ -139,6 +139,21 @@ TEST_F(CaptureOutputE2ETest, AFullCaptureFolderFailsWithTheSystemsReasonOnStanda
         << "neither the reservation nor a partial file is left";
 }
 
+TEST_F(CaptureOutputE2ETest, AFolderNamedWithCharactersWindowsForbidsReceivesTheCapture)
+{
+    // Linux folder names keep every character but "/" and code 0.
+    const QString folder = m_home.path() + QStringLiteral("/a:b <c>");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(runToEnd(screenCapture(
+                  { QStringLiteral("-quiet"), QStringLiteral("yes"), QStringLiteral("-dir"), folder })),
+        0) << m_errors.data();
+    const QStringList saved = QDir(folder).entryList(QDir::Files);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(QString::fromLocal8Bit(m_output).trimmed(), folder + u'/' + saved.first());
+    EXPECT_FALSE(QImage(folder + u'/' + saved.first()).isNull());
+    EXPECT_FALSE(m_errors.contains("not valid")) << m_errors.data();
+}
+
 TEST_F(CaptureOutputE2ETest, AFolderCreatedOnRequestReceivesTheCapture)
 {
     const QString folder = m_home.path() + QStringLiteral("/not/yet");

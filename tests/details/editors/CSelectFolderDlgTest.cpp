@@ -127,6 +127,7 @@ TEST_F(CSelectFolderDlgTest, BrowseRecordsThePickedFolderAfterTheNamedEntries)
     const QStringList named = namedFolders();
     const QString desktop = platform::folders::desktop();
     const QString c = makeFolder(QStringLiteral("c"));
+    const QString meeting = makeFolder(QStringLiteral("meeting 10:30 <a|b>"));
     struct Step
     {
         const char* name;
@@ -140,6 +141,8 @@ TEST_F(CSelectFolderDlgTest, BrowseRecordsThePickedFolderAfterTheNamedEntries)
         { "a new folder goes there too", c, named + QStringList { c, m_b + "*", m_a } },
         { "another case is another folder", m_dir.filePath(QStringLiteral("A")),
             named + QStringList { m_dir.filePath(QStringLiteral("A")), c, m_b + "*", m_a } },
+        { "a name with characters Windows forbids", meeting,
+            named + QStringList { meeting, m_dir.filePath(QStringLiteral("A")), c, m_b + "*", m_a } },
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

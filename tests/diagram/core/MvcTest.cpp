@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,36 @@ TEST(VisualBoundsTest, SetOriginMovesOnlyTheLeftAndTopEdges)
     EXPECT_EQ(v.GetBounds(), (Rect { 10, 10, 30, 15 }));
     EXPECT_EQ(v.OffsetBy(-10, 5), QPoint(0, 15));
     EXPECT_EQ(v.GetBounds(), (Rect { 0, 15, 20, 20 }));
+}
+
+// Bounds read from outside may span more than the int range: sizes and edges saturate
+// at the 32-bit limits instead of overflowing.
+TEST(VisualBoundsTest, SizesBeyondTheIntRangeSaturate)
+{
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case
+    {
+        const char* name;
+        Rect start;
+        int cx, cy;
+        QSize previous;
+        Rect expected;
+    };
+    const Case cases[] = {
+        { "widest bounds shrink", { kMin, kMin, kMax, kMax }, 10, 20, { kMax, kMax },
+            { kMin, kMin, kMin + 10, kMin + 20 } },
+        { "reversed widest bounds", { kMax, kMax, kMin, kMin }, -1, -2, { kMin, kMin }, { kMax, kMax, kMax - 1, kMax - 2 } },
+        { "edge past the largest int", { kMax - 5, 0, kMax, 10 }, 100, 5, { 5, 10 }, { kMax - 5, 0, kMax, 5 } },
+        { "edge past the smallest int", { kMin + 5, 0, kMin + 6, 10 }, -100, 5, { 1, 10 }, { kMin + 5, 0, kMin, 5 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bounds v(c.start);
+        EXPECT_EQ(v.GetSize(), c.previous);
+        EXPECT_EQ(v.SetSize(c.cx, c.cy), c.previous);
+        EXPECT_EQ(v.GetBounds(), c.expected);
+    }
 }
 
 struct ScaleCase
