@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <memory>
@@ -393,14 +394,19 @@ Serializable* Archive::ReadObject(const RuntimeClass* expected, bool* wasReferen
         fail(ArchiveException::Cause::BadClass, "class cannot be created from an archive");
     if (m_loaded.size() > kMaxIndex)
         fail(ArchiveException::Cause::BadIndex, "too many objects in archive");
-    if (m_nesting >= kMaxNesting)
+    if (m_reading.size() >= size_t(kMaxNesting))
         fail(ArchiveException::Cause::TooDeep, "objects nested too deeply in archive");
     std::unique_ptr<Serializable> object(runtimeClass->create());
     m_loaded.push_back({object.get(), false, 0});
-    ++m_nesting;
-    const auto leave = qScopeGuard([this] { --m_nesting; });
+    m_reading.push_back(object.get());
+    const auto leave = qScopeGuard([this] { m_reading.pop_back(); });
     object->Serialize(*this);
     return object.release();
+}
+
+bool Archive::IsBeingRead(const Serializable* object) const
+{
+    return std::find(m_reading.begin(), m_reading.end(), object) != m_reading.end();
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -136,6 +137,12 @@ public:
     [[nodiscard]] Serializable* ReadObject(const RuntimeClass* expected, bool* wasReference = nullptr);
     // The schema of the object being read, for classes that read older ones.
     [[nodiscard]] quint16 GetObjectSchema() const { return m_objectSchema; }
+    // True while the record of `object` is still being read by this archive: a
+    // back-reference to it from inside that record closes a cycle.
+    [[nodiscard]] bool IsBeingRead(const Serializable* object) const;
+    // Keeps an object the reader let go of alive until the archive is destroyed, so a
+    // later back-reference to it never reaches freed memory.
+    void KeepUntilDestroyed(std::shared_ptr<void> holder) { m_kept.push_back(std::move(holder)); }
 
 private:
     void RequireStoring() const;
@@ -150,7 +157,6 @@ private:
     Mode m_mode;
     qsizetype m_position = 0;
     quint16 m_objectSchema = 0xFFFF;
-    int m_nesting = 0;
 
     // One index counter from 1 for classes and objects alike.
     std::unordered_map<const void*, quint32> m_storedIndex;
@@ -161,6 +167,8 @@ private:
         quint16 schema;      // as stored, for classes
     };
     std::vector<LoadedEntry> m_loaded; // by index; [0] stands for null
+    std::vector<const Serializable*> m_reading; // records in progress, outermost first
+    std::vector<std::shared_ptr<void>> m_kept;
 };
 
 } // namespace platform

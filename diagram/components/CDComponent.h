@@ -11,6 +11,8 @@
 #include "diagram/core/PropertyTable.h"
 #include "diagram/core/SmartPtr.h"
 
+#include "platform/Archive.h"
+
 #include <QBrush>
 #include <QPen>
 #include <QPointF>
@@ -24,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+class CDComponentPosition;
 class CDLineBreakSet;
 class CDPropertySetContainer;
 class CDTextCompEdit;
@@ -36,10 +39,15 @@ class TextEditView;
 // an ordered list of shared property values that its property-container facet reads and
 // changes by id. Reference-counted through all of its facets (the count starts at 0; a
 // parent holds one reference per child). UI thread only.
-class CDComponent : public Common::CMvcVisualComponent, public Common::CPropertyContainer<CDComponent>
+class CDComponent : public Common::CMvcVisualComponent,
+                    public Common::CPropertyContainer<CDComponent>,
+                    public platform::Serializable
 {
 public:
     using Children = Common::CCArray_T<SmartPtr<CDComponent>>;
+
+    static const platform::RuntimeClass s_runtimeClass;
+    [[nodiscard]] const platform::RuntimeClass* runtimeClass() const override { return &s_runtimeClass; }
 
     // The descriptor table of this class. Kinds with descriptors of their own keep a table
     // of their own, made once by MergePropertyDescriptors and their registrations, and
@@ -63,6 +71,17 @@ public:
     int AddRef() override;
     int Release() override;
     bool QueryGuid(const Common::Guid& id, void** facet) override;
+
+    // The record every component kind contains (CDComponent_Archive.cpp): schema 2, id,
+    // bounds, transform, values, children and the attached object. Records read must form
+    // a tree; older schemas drop their ports and carry old settings over to the values
+    // that hold them now. Bad input raises platform::ArchiveException.
+    void Serialize(platform::Archive& archive) override;
+    // The bounds of the body region and a copy of the transform, for the caller to keep.
+    [[nodiscard]] virtual std::unique_ptr<CDComponentPosition> SavePosition() const;
+    // The transform of the memento (none when it has none), then the region without
+    // telling the parent; false for null.
+    virtual bool RestorePosition(const CDComponentPosition* position);
 
     // A copy made by the copy constructor of the component's own class.
     [[nodiscard]] virtual CDComponent* Clone() const;
@@ -389,6 +408,18 @@ protected:
     [[nodiscard]] QSize GetTextSizeNeeded(Common::CGraphicsContext* context);
 
 private:
+    // Owns the attached object: releases a reference-counted one, deletes any other.
+    struct AttachedObjectDeleter
+    {
+        void operator()(platform::Serializable* object) const;
+    };
+
+    void WriteRecord(platform::Archive& archive) const;
+    void ReadValues(platform::Archive& archive, int schema);
+    void ReadChildren(platform::Archive& archive, int schema);
+    // Older records kept some settings inside other values; they go to their own values.
+    void CarryOverOldSettings(const CDProperty& value);
+
     template <class Value, class Own>
     bool GetTyped(int id, Value* out, bool (IPropertyContainer::*nested)(int, Value*) const, Own own) const;
     template <class Arg, class Own>
@@ -435,4 +466,6 @@ private:
     CDComponent* m_parent = nullptr; // not a reference: the parent holds the child
     Children m_children;
     std::vector<SmartPtr<CDProperty>> m_properties;
+    // Kept, saved and loaded, never made or copied by the framework.
+    std::unique_ptr<platform::Serializable, AttachedObjectDeleter> m_attached;
 };

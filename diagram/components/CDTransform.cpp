@@ -62,6 +62,15 @@ void CDTransform::Serialize(platform::Archive& archive)
     *this = CDTransform(read[0], read[1], read[2], read[3], read[4], read[5]);
 }
 
+std::unique_ptr<CDTransform> CDTransform::ReadOwned(platform::Archive& archive)
+{
+    bool shared = false;
+    auto* transform = static_cast<CDTransform*>(archive.ReadObject(&s_runtimeClass, &shared));
+    if (shared)
+        return std::make_unique<CDTransform>(*transform);
+    return std::unique_ptr<CDTransform>(transform);
+}
+
 CDTransform CDTransform::Multiply(const CDTransform& b) const
 {
     const CDTransform& a = *this;

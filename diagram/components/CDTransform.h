@@ -4,6 +4,8 @@
 
 #include <QPoint>
 
+#include <memory>
+
 // A 2x3 affine matrix in single precision, in the element order m11, m12, m21, m22, dx,
 // dy: (x, y) maps to (x·m11 + y·m21 + dx, x·m12 + y·m22 + dy). Integer results round
 // half away from zero. A component owns its transform; none stands for the identity.
@@ -27,6 +29,9 @@ public:
 
     // The six floats; a read element that is not finite raises the archive error.
     void Serialize(platform::Archive& archive) override;
+    // A transform reference (or null) read for its reader to own: one that the archive
+    // read before belongs to another object, so the reader gets a copy.
+    [[nodiscard]] static std::unique_ptr<CDTransform> ReadOwned(platform::Archive& archive);
 
     // The composition that applies `other` first, then this.
     [[nodiscard]] CDTransform Multiply(const CDTransform& other) const;

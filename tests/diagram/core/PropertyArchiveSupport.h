@@ -7,7 +7,9 @@
 #include "platform/Archive.h"
 
 #include <QByteArray>
+#include <QtEndian>
 
+#include <initializer_list>
 #include <random>
 #include <vector>
 
@@ -32,6 +34,21 @@ inline QByteArray ClassTag(const QByteArray& name, quint16 schema)
     return bytes + name;
 }
 
+// Little-endian 32-bit integers, as records hold them.
+inline QByteArray Ints(std::initializer_list<qint32> values)
+{
+    QByteArray bytes;
+    for (const qint32 value : values) {
+        char word[4];
+        qToLittleEndian(value, word);
+        bytes.append(word, 4);
+    }
+    return bytes;
+}
+
+// The tag of a null object reference.
+inline const QByteArray kNullTag = QByteArray::fromHex("0000");
+
 inline QByteArray Store(const platform::Serializable& object)
 {
     QByteArray bytes;
@@ -48,14 +65,15 @@ inline SmartPtr<CDProperty> Load(const QByteArray& bytes)
 }
 
 // Every truncation of a good record and a few thousand random byte changes must end in
-// a value or the archive error, never a crash or a huge allocation (run under the
-// sanitizers). Returns how many inputs failed with the archive error.
-inline int FuzzRecord(const QByteArray& good)
+// a value or the archive error, never a crash, a leak or a huge allocation (run under the
+// sanitizers). `load` reads one record and frees what it read. Returns how many inputs
+// failed with the archive error.
+template <class Loader> int FuzzRecord(const QByteArray& good, Loader load)
 {
     int failures = 0;
-    const auto attempt = [&failures](const QByteArray& input) {
+    const auto attempt = [&failures, &load](const QByteArray& input) {
         try {
-            (void)Load(input);
+            load(input);
         } catch (const platform::ArchiveException&) {
             ++failures;
         }
@@ -71,6 +89,11 @@ inline int FuzzRecord(const QByteArray& good)
         attempt(input);
     }
     return failures;
+}
+
+inline int FuzzRecord(const QByteArray& good)
+{
+    return FuzzRecord(good, [](const QByteArray& input) { (void)Load(input); });
 }
 
 } // namespace diagramtest

@@ -1,0 +1,33 @@
+#include "diagram/components/PointRecords.h"
+
+#include "platform/Archive.h"
+
+namespace {
+
+constexpr qint64 kPointSize = 8;
+
+} // namespace
+
+void WritePointList(platform::Archive& archive, const std::vector<QPoint>& points)
+{
+    archive << qint32(points.size());
+    for (const QPoint& point : points)
+        archive << qint32(point.x()) << qint32(point.y());
+}
+
+std::vector<QPoint> ReadPointList(platform::Archive& archive)
+{
+    qint32 count = 0;
+    archive >> count;
+    if (count <= 0)
+        return {};
+    archive.CheckCount(count, kPointSize);
+    std::vector<QPoint> points(static_cast<size_t>(count));
+    for (QPoint& point : points) {
+        qint32 x = 0;
+        qint32 y = 0;
+        archive >> x >> y;
+        point = QPoint(x, y);
+    }
+    return points;
+}
