@@ -90,22 +90,29 @@ struct EndPlacement
 const platform::RuntimeClass CD1DShapeComponent::s_runtimeClass("CD1DShapeComponent", kSchema, true,
     &CDPointComponent::s_runtimeClass, &platform::RuntimeClass::createInstance<CD1DShapeComponent>);
 
-CPropertyClassMap<CDComponent>& CD1DShapeComponent::PropertyMap()
+void CD1DShapeComponent::RegisterKindDescriptors(
+    CPropertyClassMap<CDComponent>& map, const CPropertyDescriptorMap& base, std::span<const int> ids)
 {
-    static CPropertyClassMap<CDComponent> map;
     RegisterOnce(
         map.registered,
-        [] {
-            if (!MergePropertyDescriptors(CDComponent::PropertyMap().descriptors, map.descriptors))
+        [&map, &base, ids] {
+            if (!MergePropertyDescriptors(base, map.descriptors))
                 return false;
+            // One run, so the kind's descriptors share each kind of enumeration.
             CPropertyRegistration run(map.descriptors);
-            for (const int id : kOwnPropertyIds) {
+            for (const int id : ids) {
                 if (!run.Add(id))
                     return false;
             }
             return true;
         },
-        [] { map.Clear(); });
+        [&map] { map.Clear(); });
+}
+
+CPropertyClassMap<CDComponent>& CD1DShapeComponent::PropertyMap()
+{
+    static CPropertyClassMap<CDComponent> map;
+    RegisterKindDescriptors(map, CDComponent::PropertyMap().descriptors, kOwnPropertyIds);
     return map;
 }
 
@@ -362,17 +369,18 @@ void CD1DShapeComponent::OnDraw(CGraphicsContext* context)
 
 void CD1DShapeComponent::DrawSourceEndpoint(QPainter& painter, const QPen& pen)
 {
-    CDEndpoint* endpoint = GetSourceEndpoint();
-    if (!PlaceEnd(endpoint, GetWorldVertices(), true, GetLineWidth()))
-        return;
-    GdiPlusGraphics graphics(painter);
-    endpoint->Draw(graphics, pen);
+    DrawEnd(true, painter, pen);
 }
 
 void CD1DShapeComponent::DrawTargetEndpoint(QPainter& painter, const QPen& pen)
 {
-    CDEndpoint* endpoint = GetTargetEndpoint();
-    if (!PlaceEnd(endpoint, GetWorldVertices(), false, GetLineWidth()))
+    DrawEnd(false, painter, pen);
+}
+
+void CD1DShapeComponent::DrawEnd(bool source, QPainter& painter, const QPen& pen) const
+{
+    CDEndpoint* endpoint = source ? GetSourceEndpoint() : GetTargetEndpoint();
+    if (!PlaceEnd(endpoint, GetWorldVertices(), source, GetLineWidth()))
         return;
     GdiPlusGraphics graphics(painter);
     endpoint->Draw(graphics, pen);

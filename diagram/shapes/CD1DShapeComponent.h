@@ -6,6 +6,7 @@
 
 #include <QPoint>
 
+#include <span>
 #include <vector>
 
 class CDEndpoint;
@@ -79,9 +80,14 @@ protected:
 
     [[nodiscard]] const Common::CPropertyDescriptorMap& GetClassDescriptors() const override;
     static Common::CPropertyClassMap<CDComponent>& PropertyMap();
+    // Fills a kind's map once per process: the base's descriptors, then the rows of `ids`;
+    // a failure empties it and the next construction tries again.
+    static void RegisterKindDescriptors(Common::CPropertyClassMap<CDComponent>& map,
+        const Common::CPropertyDescriptorMap& base, std::span<const int> ids);
 
 private:
     [[nodiscard]] CDEndpoint* GetEndpoint(int id) const;
+    void DrawEnd(bool source, QPainter& painter, const QPen& pen) const;
     void SetEndpointStyle(int id, int style);
     // Places the decorations on the chain `points` and adds their outlines to `region`.
     void AppendEndpointRegions(const std::vector<QPoint>& points, CDRgn& region) const;

@@ -4,7 +4,6 @@
 
 #include "diagram/core/CDEndpointProperty.h"
 #include "diagram/core/PropertyIds.h"
-#include "diagram/core/PropertyTable.h"
 
 #include "platform/Archive.h"
 
@@ -37,16 +36,9 @@ const platform::RuntimeClass CDLineDoubleArrowComponent::s_runtimeClass("CDLineD
 CPropertyClassMap<CDComponent>& CDLineComponent::PropertyMap()
 {
     static CPropertyClassMap<CDComponent> map;
-    RegisterOnce(
-        map.registered,
-        [] {
-            if (!MergePropertyDescriptors(CD1DShapeComponent::PropertyMap().descriptors, map.descriptors))
-                return false;
-            // One run, so both ends share one endpoint enumeration.
-            CPropertyRegistration run(map.descriptors);
-            return run.Add(PROP_SOURCE_ENDPOINT) && run.Add(PROP_TARGET_ENDPOINT);
-        },
-        [] { map.Clear(); });
+    // Both ends share one endpoint enumeration.
+    static constexpr int kOwnPropertyIds[] = { PROP_SOURCE_ENDPOINT, PROP_TARGET_ENDPOINT };
+    RegisterKindDescriptors(map, CD1DShapeComponent::PropertyMap().descriptors, kOwnPropertyIds);
     return map;
 }
 
