@@ -18,6 +18,13 @@ GdiPlusGraphics::GdiPlusGraphics(Common::CGraphicsContext* context)
     m_painter->setRenderHint(QPainter::Antialiasing, true);
 }
 
+GdiPlusGraphics::GdiPlusGraphics(QPainter& painter)
+    : m_painter(&painter)
+{
+    m_painter->save();
+    m_painter->setRenderHint(QPainter::Antialiasing, true);
+}
+
 GdiPlusGraphics::~GdiPlusGraphics()
 {
     if (m_painter)

@@ -19,11 +19,16 @@ class GdiPlusGraphics
 {
 public:
     explicit GdiPlusGraphics(Common::CGraphicsContext* context);
+    // Draws on a painter that another GdiPlusGraphics prepared, as the end decorations of
+    // a shape draw on the painter its line was drawn with.
+    explicit GdiPlusGraphics(QPainter& painter);
     ~GdiPlusGraphics();
     GdiPlusGraphics(const GdiPlusGraphics&) = delete;
     GdiPlusGraphics& operator=(const GdiPlusGraphics&) = delete;
 
     [[nodiscard]] bool IsDrawing() const { return m_painter != nullptr; }
+    // The painter in logical units; null on a context that draws nothing.
+    [[nodiscard]] QPainter* Painter() const { return m_painter; }
 
     // The closed outline of the points.
     void DrawPolygon(const QPen& pen, const QPolygon& points);
