@@ -88,6 +88,8 @@ public:
     // Takes the source's id, bounds, transform, shared values and clones of its children,
     // and leaves its parent. Kinds copy their own fields and call this.
     virtual void CopyFrom(const CDComponent& source);
+    // Lays the kind out in `rect`; 0 for kinds that are not made from a rectangle.
+    virtual int Create(const Common::Rect& /*rect*/) { return 0; }
     [[nodiscard]] virtual int GetTypeId() const { return 1; }
     [[nodiscard]] virtual bool IsClosed() const { return false; }
     [[nodiscard]] virtual bool IsGroup() const { return false; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "diagram/components/LogicalPainter.h"
+
 #include <QColor>
 #include <QPolygon>
 #include <QRectF>
@@ -19,7 +21,6 @@ class GdiPlusGraphics
 {
 public:
     explicit GdiPlusGraphics(Common::CGraphicsContext* context);
-    ~GdiPlusGraphics();
     GdiPlusGraphics(const GdiPlusGraphics&) = delete;
     GdiPlusGraphics& operator=(const GdiPlusGraphics&) = delete;
 
@@ -37,5 +38,6 @@ public:
     void FillEllipse(const QColor& color, const QRectF& box);
 
 private:
-    QPainter* m_painter = nullptr;
+    LogicalPainter m_scope;
+    QPainter* m_painter;
 };
