@@ -2,6 +2,7 @@
 
 #include "diagram/components/CDImageCache.h"
 #include "diagram/components/LogicalPainter.h"
+#include "diagram/components/RectCorners.h"
 #include "diagram/components/RectFunctions.h"
 
 #include "capture/image/CGDib.h"
@@ -33,8 +34,6 @@ constexpr int kNoShadowColor = -1;
 constexpr int kNoShadowLevel = 100;
 // Below this many references before a release, at most the cache still holds the entry.
 constexpr int kPurgeBelow = 3;
-
-enum CornerResult { kMoved = 0, kNoWidth = 1, kNoHeight = 2, kNothing = 3 };
 
 // The wait cursor while a large copy is checksummed; none without a GUI.
 class WaitCursor
@@ -244,46 +243,19 @@ int CDImageComponent::SetVertexAt(int index, int dx, int dy)
 {
     // A record may leave fewer than the four corners this writes.
     if (index < 0 || index >= GetVertexCount() || GetVertexCount() < 4)
-        return kNothing;
+        return int(CornerDrag::Nothing);
     QPoint offset(dx, dy);
     if (const CDTransform* own = GetTransform()) {
         const QPoint& vertex = m_vertices[size_t(index)];
         const QPoint moved = own->MapPoint(vertex.x(), vertex.y()) + offset;
         offset = own->InverseMapPoint(moved.x(), moved.y()) - vertex;
     }
-    int x0 = m_vertices[0].x();
-    int y0 = m_vertices[0].y();
-    int x2 = m_vertices[2].x();
-    int y2 = m_vertices[2].y();
-    switch (index) {
-    case 0:
-        x0 += offset.x();
-        y0 += offset.y();
-        break;
-    case 1:
-        x2 += offset.x();
-        y0 += offset.y();
-        break;
-    case 2:
-        x2 += offset.x();
-        y2 += offset.y();
-        break;
-    case 3:
-        x0 += offset.x();
-        y2 += offset.y();
-        break;
-    default:
-        break;
-    }
-    if (x2 == x0)
-        return y2 != y0 ? kNoWidth : kNothing;
-    if (y2 == y0)
-        return kNoHeight;
-    m_vertices[0] = { x0, y0 };
-    m_vertices[1] = { x2, y0 };
-    m_vertices[2] = { x2, y2 };
-    m_vertices[3] = { x0, y2 };
-    return kMoved;
+    QPoint a = m_vertices[0];
+    QPoint c = m_vertices[2];
+    const CornerDrag result = DragRectCorner(&a, &c, index, offset);
+    if (result == CornerDrag::Moved)
+        SetRectCorners(&m_vertices, a, c);
+    return int(result);
 }
 
 void CDImageComponent::DrawEntry(CGraphicsContext* context, const CDImageEntry* entry) const
@@ -295,7 +267,7 @@ void CDImageComponent::DrawEntry(CGraphicsContext* context, const CDImageEntry* 
         return;
     const std::array<QPointF, 4> corners = { QPointF(m_world[0]), QPointF(m_world[1]), QPointF(m_world[2]),
         QPointF(m_world[3]) };
-    entry->GetImage().DrawTransformed(*painter.Get(), corners);
+    entry->GetImage().DrawTransformed(*painter.Get(), corners, CGDib::InterpolationModeDefault);
 }
 
 void CDImageComponent::DrawOutline(CGraphicsContext* context) const

@@ -1,5 +1,7 @@
 #include "diagram/components/CDRectComponent.h"
 
+#include "diagram/components/RectCorners.h"
+
 #include "diagram/core/CDFillProperties.h"
 
 using namespace Common;
@@ -41,46 +43,17 @@ CDComponent* CDRectComponent::Clone() const
 
 int CDRectComponent::SetVertexAt(int index, int dx, int dy)
 {
-    constexpr int kMoved = 0;
-    constexpr int kNoWidth = 1;
-    constexpr int kNoHeight = 2;
-    constexpr int kNothing = 3;
     // A record may leave fewer than the four corners this writes.
     if (index < 0 || index >= GetVertexCount() || GetVertexCount() < 4)
-        return kNothing;
+        return int(CornerDrag::Nothing);
     CDTransform world;
     GetOwnWorldTransform(&world);
     QPoint a = world.MapPoint(m_vertices[0].x(), m_vertices[0].y());
     QPoint c = world.MapPoint(m_vertices[2].x(), m_vertices[2].y());
-    switch (index) {
-    case 0:
-        a += QPoint(dx, dy);
-        break;
-    case 1:
-        c.rx() += dx;
-        a.ry() += dy;
-        break;
-    case 2:
-        c += QPoint(dx, dy);
-        break;
-    case 3:
-        a.rx() += dx;
-        c.ry() += dy;
-        break;
-    default:
-        break;
-    }
-    if (c.x() == a.x())
-        return c.y() != a.y() ? kNoWidth : kNothing;
-    if (c.y() == a.y())
-        return kNoHeight;
-    const QPoint localA = world.InverseMapPoint(a.x(), a.y());
-    const QPoint localC = world.InverseMapPoint(c.x(), c.y());
-    m_vertices[0] = localA;
-    m_vertices[1] = { localC.x(), localA.y() };
-    m_vertices[2] = localC;
-    m_vertices[3] = { localA.x(), localC.y() };
-    return kMoved;
+    const CornerDrag result = DragRectCorner(&a, &c, index, { dx, dy });
+    if (result == CornerDrag::Moved)
+        SetRectCorners(&m_vertices, world.InverseMapPoint(a.x(), a.y()), world.InverseMapPoint(c.x(), c.y()));
+    return int(result);
 }
 
 CDComponent* CDEmptyRectComponent::Clone() const

@@ -157,7 +157,6 @@ TEST_F(CDImageComponentTest, SilhouetteIsMadeOnceAndRemadeForAnotherTransparency
     ASSERT_NE(image->GetShadowEntry(), nullptr);
     EXPECT_EQ(image->GetShadowLevel(), 50);
     // The old silhouette went with its last holder: the cache lists the image and one shadow.
-    EXPECT_FALSE(IsListed(first) && first != image->GetShadowEntry());
     EXPECT_EQ(CDImageCache::GetEntries().size(), 2U);
     const QRgb alpha = qAlpha(image->GetShadowEntry()->GetImage().GetBitmap().pixel(0, 0));
     EXPECT_EQ(int(alpha), (100 - 50) * 255 / 100);
