@@ -50,16 +50,8 @@ CD2DShapeComponent::CD2DShapeComponent(const CD2DShapeComponent& source)
 const CPropertyDescriptorMap& CD2DShapeComponent::GetClassDescriptors() const
 {
     static CPropertyClassMap<CDComponent> map;
-    RegisterOnce(
-        map.registered,
-        [] {
-            if (!MergePropertyDescriptors(CDComponent::PropertyMap().descriptors, map.descriptors))
-                return false;
-            CPropertyRegistration run(map.descriptors);
-            return RegisterShapeProperties(run) && RegisterTextProperties(run);
-        },
-        [] { map.Clear(); });
-    return map.descriptors;
+    return KindDescriptors(
+        map, [](CPropertyRegistration& run) { return RegisterShapeProperties(run) && RegisterTextProperties(run); });
 }
 
 void CD2DShapeComponent::Serialize(Archive& archive)

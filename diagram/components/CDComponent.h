@@ -57,6 +57,10 @@ public:
     // gives false, so the kind's registration fails and is tried again.
     static bool MergePropertyDescriptors(
         const Common::CPropertyDescriptorMap& base, Common::CPropertyDescriptorMap& table);
+    // A kind's own table in `map`, made once: the base's descriptors, then those that
+    // `registerOwn` adds; an empty table while a registration fails.
+    static const Common::CPropertyDescriptorMap& KindDescriptors(
+        Common::CPropertyClassMap<CDComponent>& map, bool (*registerOwn)(Common::CPropertyRegistration&));
     // The descriptors of the kinds that carry text, and of closed shapes.
     static bool RegisterTextProperties(Common::CPropertyRegistration& run);
     static bool RegisterShapeProperties(Common::CPropertyRegistration& run);

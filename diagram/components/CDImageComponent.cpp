@@ -14,9 +14,9 @@
 #include "diagram/core/PropertyIds.h"
 #include "diagram/core/ThemeColors.h"
 
+#include "platform/WaitCursor.h"
 #include "platform/gdi/GdiDc.h"
 
-#include <QGuiApplication>
 #include <QPolygon>
 
 #include <array>
@@ -34,28 +34,6 @@ constexpr int kNoShadowColor = -1;
 constexpr int kNoShadowLevel = 100;
 // Below this many references before a release, at most the cache still holds the entry.
 constexpr int kPurgeBelow = 3;
-
-// The wait cursor while a large copy is checksummed; none without a GUI.
-class WaitCursor
-{
-public:
-    WaitCursor()
-        : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_shown)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        if (m_shown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    bool m_shown;
-};
 
 } // namespace
 
@@ -82,17 +60,10 @@ CDImageComponent::~CDImageComponent()
 const CPropertyDescriptorMap& CDImageComponent::GetClassDescriptors() const
 {
     static CPropertyClassMap<CDComponent> map;
-    RegisterOnce(
-        map.registered,
-        [] {
-            if (!MergePropertyDescriptors(CDComponent::PropertyMap().descriptors, map.descriptors))
-                return false;
-            CPropertyRegistration run(map.descriptors);
-            return run.Add(PROP_LINE) && run.Add(PROP_SHADOW) && run.Add(PROP_TRANSPARENT)
-                && run.Add(PROP_TRANSPARENCY_COLOR) && RegisterTextProperties(run);
-        },
-        [] { map.Clear(); });
-    return map.descriptors;
+    return KindDescriptors(map, [](CPropertyRegistration& run) {
+        return run.Add(PROP_LINE) && run.Add(PROP_SHADOW) && run.Add(PROP_TRANSPARENT)
+            && run.Add(PROP_TRANSPARENCY_COLOR) && RegisterTextProperties(run);
+    });
 }
 
 void CDImageComponent::Serialize(Archive& archive)
@@ -168,7 +139,7 @@ int CDImageComponent::SetImage(const CGDib& image)
 {
     if (!SetTypeNameAndSync(kTypeNameImage))
         return 0;
-    const WaitCursor wait;
+    const platform::WaitCursor wait;
     ReleaseImages(true);
     m_image = CDImageCache::AddImage(&image, IsImageShared());
     if (!m_image)
