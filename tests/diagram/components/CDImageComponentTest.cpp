@@ -10,6 +10,7 @@
 #include "platform/gdi/GdiDc.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/CornerDragCases.h"
 #include "tests/diagram/components/TestModel.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 
@@ -108,28 +109,10 @@ TEST_F(CDImageComponentTest, SetImageCentresTheImageOnTheOldFrame)
 
 TEST_F(CDImageComponentTest, CornerDragsKeepARectangleOrReportWhatIsLeft)
 {
-    struct Case
-    {
-        const char* name;
-        int index;
-        int dx;
-        int dy;
-        int result;
-        Points vertices;
-    };
-    const Points original = { { 0, 0 }, { 40, 0 }, { 40, 30 }, { 0, 30 } };
-    const Case cases[] = {
-        { "corner 2", 2, 10, 5, 0, { { 0, 0 }, { 50, 0 }, { 50, 35 }, { 0, 35 } } },
-        { "corner 1", 1, 5, -5, 0, { { 0, -5 }, { 45, -5 }, { 45, 30 }, { 0, 30 } } },
-        { "corner 0 onto corner 2's column", 0, 40, 0, 1, original },
-        { "corner 3 onto corner 0's row", 3, 0, -30, 2, original },
-        { "corner 0 onto corner 2", 0, 40, 30, 3, original },
-        { "no such corner", 4, 1, 1, 3, original },
-    };
-    for (const Case& c : cases) {
+    for (const componenttest::CornerDragCase& c : componenttest::CornerDragCases()) {
         SCOPED_TRACE(c.name);
         const SmartPtr<CDImageComponent> image(new CDImageComponent);
-        image->SetVertices(original);
+        image->SetVertices(componenttest::kCornerDragStart);
         EXPECT_EQ(image->SetVertexAt(c.index, c.dx, c.dy), c.result);
         EXPECT_EQ(VerticesOf(*image), c.vertices);
     }

@@ -10,6 +10,7 @@
 #include "platform/gdi/GdiDc.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/CornerDragCases.h"
 #include "tests/diagram/components/TestModel.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 
@@ -124,26 +125,7 @@ TEST(CD2DShapeComponentTest, FewerThanThreeVerticesKeepTheirWorldPoints)
 
 TEST(CDRectComponentTest, DraggedCornersKeepARectangleOrReportWhatIsLeft)
 {
-    struct Case
-    {
-        const char* name;
-        int index;
-        int dx;
-        int dy;
-        int result;
-        Points vertices;
-    };
-    const Points original = { { 0, 0 }, { 40, 0 }, { 40, 30 }, { 0, 30 } };
-    const Case cases[] = {
-        { "corner 2 moves both neighbours", 2, 10, 5, 0, { { 0, 0 }, { 50, 0 }, { 50, 35 }, { 0, 35 } } },
-        { "corner 1 moves the right and top edges", 1, 5, -5, 0, { { 0, -5 }, { 45, -5 }, { 45, 30 }, { 0, 30 } } },
-        { "corner 3 moves the left and bottom edges", 3, -5, 5, 0, { { -5, 0 }, { 40, 0 }, { 40, 35 }, { -5, 35 } } },
-        { "corner 2 onto corner 0's column", 2, -40, 0, 1, original },
-        { "corner 0 onto corner 2's row", 0, 0, 30, 2, original },
-        { "corner 0 onto corner 2", 0, 40, 30, 3, original },
-        { "no such corner", 4, 1, 1, 3, original },
-    };
-    for (const Case& c : cases) {
+    for (const componenttest::CornerDragCase& c : componenttest::CornerDragCases()) {
         SCOPED_TRACE(c.name);
         const SmartPtr<CDRectComponent> rect(new CDRectComponent);
         ASSERT_EQ(rect->Create({ 0, 0, 40, 30 }), 1);
