@@ -1,4 +1,5 @@
 #include "diagram/components/CD2DShapeComponent.h"
+#include "diagram/components/CDImageComponent.h"
 #include "diagram/components/CDRectComponent.h"
 
 #include "diagram/core/CDFillProperties.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -271,6 +273,29 @@ TEST(CDRectComponentTest, DrawsFillAndOutlineAt96Dpi)
     EXPECT_EQ(image.pixelColor(30, 40), QColor(Qt::blue));
     EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(55, 45), QColor(Qt::white));
+}
+
+} // namespace
+
+namespace {
+
+bool Has(const std::vector<int>& ids, int id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+TEST(CD2DShapeComponentTest, KindsDescribeTheirOwnValues)
+{
+    const std::vector<int> shape = diagramtest::DescriptorIds(*SmartPtr<CD2DShapeComponent>(new CD2DShapeComponent));
+    for (const int id : { PROP_FILL, PROP_LINE, PROP_SHADOW, PROP_ATTACH_AT_PERIMETER, PROP_TEXT, PROP_EDIT })
+        EXPECT_TRUE(Has(shape, id)) << id;
+    EXPECT_EQ(diagramtest::DescriptorIds(*SmartPtr<CDEmptyRectComponent>(new CDEmptyRectComponent)), shape);
+
+    const std::vector<int> image = diagramtest::DescriptorIds(*SmartPtr<CDImageComponent>(new CDImageComponent));
+    for (const int id : { PROP_LINE, PROP_SHADOW, PROP_TRANSPARENT, PROP_TRANSPARENCY_COLOR, PROP_TEXT, PROP_EDIT })
+        EXPECT_TRUE(Has(image, id)) << id;
+    EXPECT_FALSE(Has(image, PROP_FILL));
+    EXPECT_FALSE(Has(image, PROP_ATTACH_AT_PERIMETER));
 }
 
 } // namespace
