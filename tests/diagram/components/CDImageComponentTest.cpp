@@ -10,7 +10,7 @@
 #include "platform/gdi/GdiDc.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
-#include "tests/diagram/components/CornerDragCases.h"
+#include "tests/diagram/components/VertexTestSupport.h"
 #include "tests/diagram/components/TestModel.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 
@@ -26,6 +26,7 @@ namespace {
 using namespace Common;
 using componenttest::LoadComponent;
 using componenttest::TestModel;
+using componenttest::VerticesOf;
 using diagramtest::ClassTag;
 using diagramtest::Ints;
 using diagramtest::kNullTag;
@@ -39,13 +40,6 @@ CGDib Filled(int width, int height, QRgb colour)
     CGDib dib;
     dib.SetBitmap(image);
     return dib;
-}
-
-Points VerticesOf(const CDPointComponent& component)
-{
-    Points vertices;
-    component.GetVertices(&vertices);
-    return vertices;
 }
 
 bool IsListed(const CDImageEntry* entry)

@@ -11,7 +11,7 @@
 #include "platform/gdi/GdiDc.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
-#include "tests/diagram/components/CornerDragCases.h"
+#include "tests/diagram/components/VertexTestSupport.h"
 #include "tests/diagram/components/TestModel.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 
@@ -28,18 +28,12 @@ namespace {
 using namespace Common;
 using componenttest::LoadComponent;
 using componenttest::TestModel;
+using componenttest::VerticesOf;
 using diagramtest::ClassTag;
 using diagramtest::Ints;
 using diagramtest::kNullTag;
 using diagramtest::Store;
 using Points = std::vector<QPoint>;
-
-Points VerticesOf(const CDPointComponent& component)
-{
-    Points vertices;
-    component.GetVertices(&vertices);
-    return vertices;
-}
 
 // The record of a bare component: schema 2, id 0, empty bounds, no transform, no values,
 // no children, nothing attached.

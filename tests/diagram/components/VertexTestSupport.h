@@ -1,10 +1,19 @@
 #pragma once
 
+#include "diagram/components/IODVertices.h"
+
 #include <QPoint>
 
 #include <vector>
 
 namespace componenttest {
+
+inline std::vector<QPoint> VerticesOf(const IODVertices& component)
+{
+    std::vector<QPoint> vertices;
+    component.GetVertices(&vertices);
+    return vertices;
+}
 
 // Corner drags of the rectangle (0, 0)-(40, 30), which rectangles and images answer alike.
 struct CornerDragCase
