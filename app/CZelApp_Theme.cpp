@@ -8,6 +8,8 @@
 #include "app/options/OptionClassIds.h"
 #include "app/settings/CAppProp.h"
 
+#include "platform/WaitCursor.h"
+
 #include <QGuiApplication>
 
 namespace {
@@ -22,23 +24,6 @@ int choicePosition(const CPropsProvider* settings, quint32 id, int missing)
     return int(option->GetOptions().indexOf(option->FormatValue()));
 }
 
-class WaitCursor
-{
-public:
-    WaitCursor()
-    {
-        if (qGuiApp)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~WaitCursor()
-    {
-        if (qGuiApp)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 } // namespace
 
 void CZelApp::ApplyTheme()
@@ -46,7 +31,7 @@ void CZelApp::ApplyTheme()
     if (m_themeBusy)
         return;
     m_themeBusy = true;
-    const WaitCursor wait;
+    const platform::WaitCursor wait;
     const int scheme = choicePosition(m_captureSettings.get(), OPT_UI_COLOR_SCHEME, 0);
     int accent = choicePosition(m_captureSettings.get(), OPT_UI_ACCENT_COLOR, 0);
     if (accent < 1 || accent > 9)

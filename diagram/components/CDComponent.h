@@ -57,6 +57,10 @@ public:
     // gives false, so the kind's registration fails and is tried again.
     static bool MergePropertyDescriptors(
         const Common::CPropertyDescriptorMap& base, Common::CPropertyDescriptorMap& table);
+    // A kind's own table in `map`, made once: the base's descriptors, then those that
+    // `registerOwn` adds; an empty table while a registration fails.
+    static const Common::CPropertyDescriptorMap& KindDescriptors(
+        Common::CPropertyClassMap<CDComponent>& map, bool (*registerOwn)(Common::CPropertyRegistration&));
     // The descriptors of the kinds that carry text, and of closed shapes.
     static bool RegisterTextProperties(Common::CPropertyRegistration& run);
     static bool RegisterShapeProperties(Common::CPropertyRegistration& run);
@@ -88,6 +92,8 @@ public:
     // Takes the source's id, bounds, transform, shared values and clones of its children,
     // and leaves its parent. Kinds copy their own fields and call this.
     virtual void CopyFrom(const CDComponent& source);
+    // Lays the kind out in `rect`; 0 for kinds that are not made from a rectangle.
+    virtual int Create(const Common::Rect& /*rect*/) { return 0; }
     [[nodiscard]] virtual int GetTypeId() const { return 1; }
     [[nodiscard]] virtual bool IsClosed() const { return false; }
     [[nodiscard]] virtual bool IsGroup() const { return false; }

@@ -69,6 +69,21 @@ bool CDComponent::MergePropertyDescriptors(const CPropertyDescriptorMap& base, C
     return true;
 }
 
+const CPropertyDescriptorMap& CDComponent::KindDescriptors(
+    CPropertyClassMap<CDComponent>& map, bool (*registerOwn)(CPropertyRegistration&))
+{
+    RegisterOnce(
+        map.registered,
+        [&map, registerOwn] {
+            if (!MergePropertyDescriptors(PropertyMap().descriptors, map.descriptors))
+                return false;
+            CPropertyRegistration run(map.descriptors);
+            return registerOwn(run);
+        },
+        [&map] { map.Clear(); });
+    return map.descriptors;
+}
+
 bool CDComponent::RegisterTextProperties(CPropertyRegistration& run)
 {
     return AddAll(run, kTextPropertyIds);

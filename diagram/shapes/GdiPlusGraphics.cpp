@@ -1,21 +1,12 @@
 #include "diagram/shapes/GdiPlusGraphics.h"
 
-#include "diagram/core/CGraphicsContext.h"
-
-#include "platform/gdi/GdiDc.h"
-
 #include <QPainter>
 #include <QPen>
 
 GdiPlusGraphics::GdiPlusGraphics(Common::CGraphicsContext* context)
 {
-    platform::gdi::GdiDc* dc = context ? context->GetSafeHdc() : nullptr;
-    m_painter = dc ? dc->Painter() : nullptr;
-    if (!m_painter)
-        return;
-    m_painter->save();
-    m_painter->setTransform(dc->DeviceTransform());
-    m_painter->setRenderHint(QPainter::Antialiasing, true);
+    m_scope.emplace(context);
+    m_painter = m_scope->Get();
 }
 
 GdiPlusGraphics::GdiPlusGraphics(QPainter& painter)
@@ -27,7 +18,7 @@ GdiPlusGraphics::GdiPlusGraphics(QPainter& painter)
 
 GdiPlusGraphics::~GdiPlusGraphics()
 {
-    if (m_painter)
+    if (!m_scope && m_painter)
         m_painter->restore();
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "diagram/components/LogicalPainter.h"
+
 #include <QColor>
 #include <QPolygon>
 #include <QRectF>
+
+#include <optional>
 
 class QPainter;
 class QPen;
@@ -42,5 +46,6 @@ public:
     void FillEllipse(const QColor& color, const QRectF& box);
 
 private:
+    std::optional<LogicalPainter> m_scope; // set up on a context; restores its painter
     QPainter* m_painter = nullptr;
 };
