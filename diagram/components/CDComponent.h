@@ -48,6 +48,9 @@ public:
 
     static const platform::RuntimeClass s_runtimeClass;
     [[nodiscard]] const platform::RuntimeClass* runtimeClass() const override { return &s_runtimeClass; }
+    // Whether this component's class or one of its bases is named `name`; for kinds this
+    // library does not link.
+    [[nodiscard]] bool IsOfClassNamed(const char* name) const;
 
     // The descriptor table of this class. Kinds with descriptors of their own keep a table
     // of their own, made once by MergePropertyDescriptors and their registrations, and

@@ -31,11 +31,7 @@ constexpr qint64 kMinObjectSize = 2;
 // name, so the port classes need not exist for a record to be read.
 bool IsPort(const CDComponent& component)
 {
-    for (const platform::RuntimeClass* kind = component.runtimeClass(); kind != nullptr; kind = kind->base) {
-        if (std::strcmp(kind->name, "CDPortComponent") == 0)
-            return true;
-    }
-    return false;
+    return component.IsOfClassNamed("CDPortComponent");
 }
 
 // Holds a reference to `component` until the archive is destroyed.
@@ -79,6 +75,15 @@ void CDComponent::Serialize(Archive& archive)
     if (auto* counted = dynamic_cast<IRefCount*>(attached))
         counted->AddRef();
     m_attached.reset(attached);
+}
+
+bool CDComponent::IsOfClassNamed(const char* name) const
+{
+    for (const platform::RuntimeClass* kind = runtimeClass(); kind != nullptr; kind = kind->base) {
+        if (std::strcmp(kind->name, name) == 0)
+            return true;
+    }
+    return false;
 }
 
 void CDComponent::WriteRecord(Archive& archive) const
