@@ -424,6 +424,8 @@ private:
     };
 
     void WriteRecord(platform::Archive& archive) const;
+    // The edit window's text as the Text value, so that a record saved while editing keeps it.
+    void StoreEditText();
     void ReadValues(platform::Archive& archive, int schema);
     void ReadChildren(platform::Archive& archive, int schema);
     // Older records kept some settings inside other values; they go to their own values.

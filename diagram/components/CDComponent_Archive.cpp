@@ -1,6 +1,7 @@
 #include "diagram/components/CDComponent.h"
 
 #include "diagram/components/CDComponentPosition.h"
+#include "diagram/components/CDTextCompEdit.h"
 
 #include "diagram/core/CDFontProperties.h"
 #include "diagram/core/CDLineOrientation.h"
@@ -58,6 +59,8 @@ void CDComponent::AttachedObjectDeleter::operator()(platform::Serializable* obje
 void CDComponent::Serialize(Archive& archive)
 {
     if (archive.IsStoring()) {
+        // The record carries the text being edited in place.
+        StoreEditText();
         WriteRecord(archive);
         return;
     }
@@ -84,6 +87,15 @@ bool CDComponent::IsOfClassNamed(const char* name) const
             return true;
     }
     return false;
+}
+
+void CDComponent::StoreEditText()
+{
+    if (m_editWindow == nullptr)
+        return;
+    SetStringValue(PROP_TEXT, m_editWindow->GetWindowText());
+    CDRgn region;
+    RecalcRegion(&region, false);
 }
 
 void CDComponent::WriteRecord(Archive& archive) const

@@ -269,6 +269,9 @@ void CDPointComponent::SetCtrlHandlesFrom(const QPoint* buffer, int count)
 
 void CDPointComponent::GetHandles(std::vector<QPoint>* points, quint16 kind) const
 {
+    // The in-place editor stands over the component: nothing to grab.
+    if (IsEditingText())
+        return;
     if (kind == HANDLE_KIND_VERTEX)
         *points = Mapped(WorldTransform(), m_vertices);
     else if (kind == HANDLE_KIND_CONTROL_POINT)
