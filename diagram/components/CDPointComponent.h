@@ -95,6 +95,9 @@ public:
     // text rectangle takes the size of `rect`; the parent symbol is scaled instead when
     // it holds only this component.
     void SetTextRect(const Common::Rect& rect) override;
+    // Fits the text rectangle to the text exactly about its centre, shrinking too, whatever
+    // AutoSize says; wrapped text keeps its width. Null measures on the screen.
+    void AutoSizeToText(Common::CGraphicsContext* context) override;
     // Each laid-out line in the selected font, inside the frame less the line and the
     // paddings; answers the rectangle the lines cover.
     Common::Rect DrawText(Common::CGraphicsContext* context) override;

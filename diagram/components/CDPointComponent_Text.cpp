@@ -7,10 +7,12 @@
 #include "diagram/components/TextRectFit.h"
 
 #include "diagram/core/CGraphicsContext.h"
+#include "diagram/core/GraphicsContexts.h"
 #include "diagram/core/PropertyIds.h"
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 using namespace Common;
 namespace gdi = platform::gdi;
@@ -94,6 +96,25 @@ void CDPointComponent::SetTextRect(const Rect& rect)
     const CDTransform own = target->GetTransform() != nullptr ? *target->GetTransform() : CDTransform();
     target->SetTransform(std::make_unique<CDTransform>(own.Multiply(scaling)));
     target->UpdateRegion();
+}
+
+void CDPointComponent::AutoSizeToText(CGraphicsContext* context)
+{
+    std::optional<CMemoryGraphicsContext> screen;
+    if (context == nullptr)
+        context = &screen.emplace();
+    Rect rect = GetTextRect();
+    QSize needed = GetTextSizeNeeded(context);
+    if (rect.Width() == 0)
+        rect.right = rect.left + needed.width();
+    if (rect.Height() == 0)
+        rect.bottom = rect.top + needed.height();
+    // Wrapped text keeps the width it wraps in.
+    if (int wordBreak = 0; GetIntValue(PROP_WORDBREAK, &wordBreak) && wordBreak == 1)
+        needed.setWidth(rect.Width());
+    SetTextRect(FitTextRect(rect, needed));
+    CDRgn region;
+    RecalcRegion(&region, true);
 }
 
 Rect CDPointComponent::DrawText(CGraphicsContext* context)

@@ -396,3 +396,30 @@ TEST_F(PointComponentTextTest, SetTextRectScalesAboutTheAlignedSide)
     empty->SetTextRect({ 0, 0, 150, 60 });
     EXPECT_EQ(empty->GetTransform(), nullptr);
 }
+
+TEST_F(PointComponentTextTest, AutoSizeFitsTheFrameToTheTextAboutItsCentre)
+{
+    // "ab" needs 10 + 10 + 10 = 30 wide (paddings and text, no line) and 10 high, so the
+    // frame (0, 0)-(100, 40) shrinks to (35, 15)-(65, 25) whatever AutoSize says;
+    // with Wordbreak 1 the width stays and only the height fits.
+    struct Case
+    {
+        const char* name;
+        int wordBreak;
+        Rect expected;
+    };
+    const Case cases[] = {
+        { "one line", 0, { 35, 15, 65, 25 } },
+        { "wrapped keeps its width", 1, { 0, 15, 100, 25 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SmartPtr<CDPointComponent> component
+            = MakeText(QStringLiteral("ab"), { { 0, 0 }, { 100, 0 }, { 100, 40 }, { 0, 40 } });
+        component->SetIntValue(PROP_AUTOSIZE, 0);
+        component->SetIntValue(PROP_WORDBREAK, c.wordBreak);
+        component->UpdateRegion();
+        component->AutoSizeToText(nullptr);
+        EXPECT_EQ(component->GetTextRect(), c.expected);
+    }
+}
