@@ -423,3 +423,31 @@ TEST_F(PointComponentTextTest, AutoSizeFitsTheFrameToTheTextAboutItsCentre)
         EXPECT_EQ(component->GetTextRect(), c.expected);
     }
 }
+
+TEST_F(PointComponentTextTest, EmptyLineAdvancesByABlanksHeight)
+{
+    // Three lines of 10 in the frame (0, 0)-(200, 100) inset to (11, 1)-(189, 99): the
+    // empty middle one still takes its 10, so the last line ends 30 below the first's top.
+    struct Case
+    {
+        const char* name;
+        int vertAlign;
+        Rect drawn;
+    };
+    const Case cases[] = {
+        { "top", 0, { 11, 1, 21, 31 } },
+        { "centred", 4, { 11, 1 + (98 - 30) / 2, 21, 1 + (98 - 30) / 2 + 30 } },
+        { "bottom", 8, { 11, 99 - 30, 21, 99 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SmartPtr<CDPointComponent> component
+            = MakeText(QStringLiteral("ab\r\n\r\ncd"), { { 0, 0 }, { 200, 0 }, { 200, 100 }, { 0, 100 } });
+        component->SetIntValue(PROP_HORZ_ALIGN, 0);
+        component->SetIntValue(PROP_VERT_ALIGN, c.vertAlign);
+        platform::gdi::GdiDc dc(QSize(96, 96));
+        CGraphicsContext context(&dc);
+        component->Draw(&context);
+        EXPECT_EQ(component->GetTextBounds(), c.drawn);
+    }
+}
