@@ -409,6 +409,8 @@ public:
     bool SetStringValue(int id, const QString& value) override;
 
 protected:
+    // The editor's text while one exists, else the Text value.
+    [[nodiscard]] QString GetTextSource() const;
     // Fields as in a new component without default values, then CopyFrom.
     CDComponent(const CDComponent& source);
     [[nodiscard]] virtual const Common::CPropertyDescriptorMap& GetClassDescriptors() const;
@@ -438,8 +440,6 @@ private:
     void AttachChild(CDComponent* child);
     // Gives the context back the line pen and fill brush it held before this pass.
     void RestoreOuterPenAndBrush(Common::CGraphicsContext* context);
-    // The editor's text while one exists, else the Text value.
-    [[nodiscard]] QString GetTextSource() const;
     // The Text value grows the text bounds to what it needs, on both sides.
     void GrowTextBoundsToText();
     [[nodiscard]] int FindOwnIndex(int id) const;

@@ -119,8 +119,10 @@ void CDPointComponent::AutoSizeToText(CGraphicsContext* context)
 
 Rect CDPointComponent::DrawText(CGraphicsContext* context)
 {
-    QString text;
-    if (!GetStringValue(PROP_TEXT, &text) || text.isEmpty())
+    // The text the lines were laid out in: the editor's while one exists, so that a pass
+    // off the screen (printing) during editing draws what is being typed.
+    const QString text = GetTextSource();
+    if (text.isEmpty())
         return CDComponent::DrawText(context);
     const gdi::GdiDc* measuring = MeasuringDC(context);
     if (measuring == nullptr)

@@ -357,4 +357,21 @@ TEST_F(PointComponentEditTest, SavedWhileEditedTheRecordCarriesTheEditText)
     EXPECT_EQ(text, QStringLiteral("set later"));
 }
 
+TEST_F(PointComponentEditTest, PrintedWhileEditedTheLinesAreTheEditorsText)
+{
+    // Printing places no editor: the text is drawn, from the text being typed. Its two
+    // lines of 6 and 2 characters (5 wide, 10 high each) cover 30 x 20.
+    CDPointComponent* component = AddPointText(QStringLiteral("ab"));
+    ASSERT_TRUE(component->CreateEditWindow(&view));
+    component->GetEditWindow()->SetWindowText(QStringLiteral("abcdef\ngh"));
+    component->SetIntValue(PROP_HORZ_ALIGN, 0);
+    GdiDc output(QSize(96, 96));
+    GdiDc attribute(QSize(96, 96));
+    CGraphicsContext printer(&output, &attribute, true, -1);
+    component->Draw(&printer);
+    const Rect drawn = component->GetTextBounds();
+    EXPECT_EQ(drawn.Width(), 30);
+    EXPECT_EQ(drawn.Height(), 20);
+}
+
 } // namespace
