@@ -19,7 +19,6 @@ namespace {
 
 constexpr qint32 kSchema = 2;
 constexpr int kTypeName2DShape = 12503;
-constexpr int kCentreHandle = 8;
 
 Rect Normalized(Rect rect)
 {
@@ -193,10 +192,7 @@ Rect CD2DShapeComponent::GetTextRect() const
 {
     CDTransform world;
     GetOwnWorldTransform(&world);
-    if (const int angle = GetWorldAngle(); angle != 0) {
-        const QPointF centre = GetHandlePointF(kCentreHandle);
-        world.RotateAbout(float(centre.x()), float(centre.y()), -angle, 1, 1);
-    }
+    TurnUpright(&world);
     const std::vector<QPoint> outline = RoundedOutline(&world);
     return GetPointsBounds(outline.data(), int(outline.size()));
 }

@@ -48,6 +48,9 @@ public:
 
     static const platform::RuntimeClass s_runtimeClass;
     [[nodiscard]] const platform::RuntimeClass* runtimeClass() const override { return &s_runtimeClass; }
+    // Whether this component's class or one of its bases is named `name`; for kinds this
+    // library does not link.
+    [[nodiscard]] bool IsOfClassNamed(const char* name) const;
 
     // The descriptor table of this class. Kinds with descriptors of their own keep a table
     // of their own, made once by MergePropertyDescriptors and their registrations, and
@@ -406,6 +409,8 @@ public:
     bool SetStringValue(int id, const QString& value) override;
 
 protected:
+    // The editor's text while one exists, else the Text value.
+    [[nodiscard]] QString GetTextSource() const;
     // Fields as in a new component without default values, then CopyFrom.
     CDComponent(const CDComponent& source);
     [[nodiscard]] virtual const Common::CPropertyDescriptorMap& GetClassDescriptors() const;
@@ -421,6 +426,8 @@ private:
     };
 
     void WriteRecord(platform::Archive& archive) const;
+    // The edit window's text as the Text value, so that a record saved while editing keeps it.
+    void StoreEditText();
     void ReadValues(platform::Archive& archive, int schema);
     void ReadChildren(platform::Archive& archive, int schema);
     // Older records kept some settings inside other values; they go to their own values.
@@ -433,8 +440,6 @@ private:
     void AttachChild(CDComponent* child);
     // Gives the context back the line pen and fill brush it held before this pass.
     void RestoreOuterPenAndBrush(Common::CGraphicsContext* context);
-    // The editor's text while one exists, else the Text value.
-    [[nodiscard]] QString GetTextSource() const;
     // The Text value grows the text bounds to what it needs, on both sides.
     void GrowTextBoundsToText();
     [[nodiscard]] int FindOwnIndex(int id) const;

@@ -1,6 +1,7 @@
 #include "diagram/components/CDComponent.h"
 
 #include "diagram/components/CDComponentPosition.h"
+#include "diagram/components/CDTextCompEdit.h"
 
 #include "diagram/core/CDFontProperties.h"
 #include "diagram/core/CDLineOrientation.h"
@@ -31,11 +32,7 @@ constexpr qint64 kMinObjectSize = 2;
 // name, so the port classes need not exist for a record to be read.
 bool IsPort(const CDComponent& component)
 {
-    for (const platform::RuntimeClass* kind = component.runtimeClass(); kind != nullptr; kind = kind->base) {
-        if (std::strcmp(kind->name, "CDPortComponent") == 0)
-            return true;
-    }
-    return false;
+    return component.IsOfClassNamed("CDPortComponent");
 }
 
 // Holds a reference to `component` until the archive is destroyed.
@@ -62,6 +59,8 @@ void CDComponent::AttachedObjectDeleter::operator()(platform::Serializable* obje
 void CDComponent::Serialize(Archive& archive)
 {
     if (archive.IsStoring()) {
+        // The record carries the text being edited in place.
+        StoreEditText();
         WriteRecord(archive);
         return;
     }
@@ -79,6 +78,24 @@ void CDComponent::Serialize(Archive& archive)
     if (auto* counted = dynamic_cast<IRefCount*>(attached))
         counted->AddRef();
     m_attached.reset(attached);
+}
+
+bool CDComponent::IsOfClassNamed(const char* name) const
+{
+    for (const platform::RuntimeClass* kind = runtimeClass(); kind != nullptr; kind = kind->base) {
+        if (std::strcmp(kind->name, name) == 0)
+            return true;
+    }
+    return false;
+}
+
+void CDComponent::StoreEditText()
+{
+    if (m_editWindow == nullptr)
+        return;
+    SetStringValue(PROP_TEXT, m_editWindow->GetWindowText());
+    CDRgn region;
+    RecalcRegion(&region, false);
 }
 
 void CDComponent::WriteRecord(Archive& archive) const

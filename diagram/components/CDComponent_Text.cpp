@@ -2,6 +2,7 @@
 
 #include "diagram/components/CDLineBreakSet.h"
 #include "diagram/components/CDTextCompEdit.h"
+#include "diagram/components/TextMeasure.h"
 #include "diagram/components/TextRectFit.h"
 
 #include "diagram/core/CDFontProperties.h"
@@ -74,17 +75,6 @@ private:
     CGraphicsContext* m_context;
     std::optional<QSize> m_previous;
 };
-
-const gdi::GdiDc* MeasuringDC(const CGraphicsContext* context)
-{
-    return context->GetAttribDC() != nullptr ? context->GetAttribDC() : context->GetSafeHdc();
-}
-
-QSize MeasureText(const CGraphicsContext* context, const QString& text)
-{
-    const gdi::GdiDc* dc = MeasuringDC(context);
-    return dc != nullptr ? dc->GetTextExtent(text) : QSize();
-}
 
 gdi::TEXTMETRIC TextMetrics(const CGraphicsContext* context)
 {

@@ -21,14 +21,6 @@ constexpr qint32 kSchema = 1;
 constexpr int kLayerLockedBit = 4;
 constexpr int kOutOfRange = 3;
 
-// The points through `transform`, rounded.
-std::vector<QPoint> Mapped(const CDTransform& transform, const std::vector<QPoint>& points)
-{
-    std::vector<QPoint> mapped(points.size());
-    transform.MapPoints(points.data(), mapped.data(), int(points.size()));
-    return mapped;
-}
-
 } // namespace
 
 const platform::RuntimeClass CDPointComponent::s_runtimeClass("CDPointComponent", kSchema, true,
@@ -162,6 +154,13 @@ void CDPointComponent::SetVerticesFrom(const QPoint* buffer, int count)
         std::copy(buffer, buffer + m_vertices.size(), m_vertices.begin());
 }
 
+std::vector<QPoint> CDPointComponent::Mapped(const CDTransform& transform, const std::vector<QPoint>& points)
+{
+    std::vector<QPoint> mapped(points.size());
+    transform.MapPoints(points.data(), mapped.data(), int(points.size()));
+    return mapped;
+}
+
 CDTransform CDPointComponent::WorldTransform() const
 {
     CDTransform world;
@@ -270,6 +269,9 @@ void CDPointComponent::SetCtrlHandlesFrom(const QPoint* buffer, int count)
 
 void CDPointComponent::GetHandles(std::vector<QPoint>* points, quint16 kind) const
 {
+    // The in-place editor stands over the component: nothing to grab.
+    if (IsEditingText())
+        return;
     if (kind == HANDLE_KIND_VERTEX)
         *points = Mapped(WorldTransform(), m_vertices);
     else if (kind == HANDLE_KIND_CONTROL_POINT)

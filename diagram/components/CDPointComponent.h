@@ -88,8 +88,28 @@ public:
     QPoint OffsetBy(int dx, int dy) override;
     QPoint SetOrigin(int x, int y) override;
 
+    // Text inside the vertex frame, laid out upright and turned with the component.
+    // The frame with the component's rotation taken off.
+    [[nodiscard]] Common::Rect GetTextRect() const override;
+    // Scales the component about the corner or side its text is aligned to, so that the
+    // text rectangle takes the size of `rect`; the parent symbol is scaled instead when
+    // it holds only this component.
+    void SetTextRect(const Common::Rect& rect) override;
+    // Fits the text rectangle to the text exactly about its centre, shrinking too, whatever
+    // AutoSize says; wrapped text keeps its width. Null measures on the screen.
+    void AutoSizeToText(Common::CGraphicsContext* context) override;
+    // Each laid-out line in the selected font, inside the frame less the line and the
+    // paddings; answers the rectangle the lines cover.
+    Common::Rect DrawText(Common::CGraphicsContext* context) override;
+
 protected:
     CDPointComponent(const CDPointComponent& source);
+
+    // Appends the turn by minus the world angle about the centre handle, which sets the
+    // component's frame upright.
+    void TurnUpright(CDTransform* transform) const;
+    // The points through `transform`, rounded.
+    static std::vector<QPoint> Mapped(const CDTransform& transform, const std::vector<QPoint>& points);
 
     // Work space of kinds that build their outline in floating point: x, y and a third
     // value left 0 here.

@@ -153,16 +153,20 @@ void CDTransform::MapPoints(const QPoint* source, QPoint* destination, int count
         destination[i] = MapPoint(source[i].x(), source[i].y());
 }
 
-QPoint CDTransform::InverseMapPoint(int x, int y) const
+QPointF CDTransform::InverseMapPointF(float x, float y) const
 {
     const float det = m11 * m22 - m21 * m12;
     if (det == 0)
         return { x, y };
-    const float u = (float(x) - dx) / det;
-    const float v = (float(y) - dy) / det;
-    const float x0 = u * m22 - m21 * v;
-    const float y0 = m11 * v - m12 * u;
-    return { Common::SaturatingRound(x0), Common::SaturatingRound(y0) };
+    const float u = (x - dx) / det;
+    const float v = (y - dy) / det;
+    return { u * m22 - m21 * v, m11 * v - m12 * u };
+}
+
+QPoint CDTransform::InverseMapPoint(int x, int y) const
+{
+    const QPointF local = InverseMapPointF(float(x), float(y));
+    return { Common::SaturatingRound(float(local.x())), Common::SaturatingRound(float(local.y())) };
 }
 
 void CDTransform::InverseMapPointsInPlace(QPoint* points, int count) const

@@ -3,6 +3,7 @@
 #include "platform/Archive.h"
 
 #include <QPoint>
+#include <QPointF>
 
 #include <memory>
 
@@ -48,6 +49,8 @@ public:
     void MapPoints(const QPoint* source, QPoint* destination, int count) const;
     // The point whose image is (x, y); a singular matrix leaves the point unchanged.
     [[nodiscard]] QPoint InverseMapPoint(int x, int y) const;
+    // The same, unrounded.
+    [[nodiscard]] QPointF InverseMapPointF(float x, float y) const;
     void InverseMapPointsInPlace(QPoint* points, int count) const;
 
     // Element-wise: -0 equals 0, and NaN equals nothing.

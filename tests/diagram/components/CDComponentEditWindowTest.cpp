@@ -1,4 +1,5 @@
 #include "diagram/components/CDComponent.h"
+#include "diagram/components/CDPointComponent.h"
 #include "diagram/components/CDTextCompEdit.h"
 
 #include "diagram/core/CDFontProperties.h"
@@ -8,9 +9,11 @@
 
 #include "platform/gdi/GdiDc.h"
 
+#include "tests/diagram/components/ComponentArchiveSupport.h"
 #include "tests/diagram/components/TestModel.h"
 #include "tests/diagram/components/TestTextEditView.h"
 #include "tests/diagram/components/TextBoxComponent.h"
+#include "tests/diagram/core/PropertyArchiveSupport.h"
 #include "tests/support/FixedDisplayMetrics.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -299,6 +302,76 @@ TEST_F(ComponentEditWindowTest, PlacementCentresOneLineAndKeepsThePaddingsAsMarg
         EXPECT_EQ(editor->GetRightMargin(), c.rightMargin);
         text->DestroyEditWindow();
     }
+}
+
+// A point component with text, editing in place.
+class PointComponentEditTest : public ComponentEditWindowTest
+{
+protected:
+    CDPointComponent* AddPointText(const QString& text)
+    {
+        auto* component = new CDPointComponent();
+        component->SetVertices({ { 0, 0 }, { 100, 0 }, { 100, 40 }, { 0, 40 } });
+        component->InitTextDefaults();
+        component->SetStringValue(PROP_TEXT, text);
+        model->AppendChild(component);
+        component->UpdateRegion();
+        return component;
+    }
+};
+
+TEST_F(PointComponentEditTest, NoVertexHandlesWhileTheTextIsEdited)
+{
+    CDPointComponent* component = AddPointText(QStringLiteral("ab"));
+    ASSERT_TRUE(component->CreateEditWindow(&view));
+    std::vector<QPoint> handles;
+    component->GetHandles(&handles, CDComponent::HANDLE_KIND_VERTEX);
+    EXPECT_TRUE(handles.empty());
+
+    component->DestroyEditWindow();
+    component->GetHandles(&handles, CDComponent::HANDLE_KIND_VERTEX);
+    EXPECT_EQ(handles.size(), 4u);
+}
+
+TEST_F(PointComponentEditTest, SavedWhileEditedTheRecordCarriesTheEditText)
+{
+    CDPointComponent* component = AddPointText(QStringLiteral("before"));
+    ASSERT_TRUE(component->CreateEditWindow(&view));
+    component->GetEditWindow()->SetWindowText(QStringLiteral("after typing"));
+
+    const SmartPtr<CDComponent> read = componenttest::LoadComponent(diagramtest::Store(*component));
+    ASSERT_NE(read.Get(), nullptr);
+    QString text;
+    ASSERT_TRUE(read->GetStringValue(PROP_TEXT, &text));
+    EXPECT_EQ(text, QStringLiteral("after typing"));
+    // The component itself holds the edited text from then on, still being edited.
+    ASSERT_TRUE(component->GetStringValue(PROP_TEXT, &text));
+    EXPECT_EQ(text, QStringLiteral("after typing"));
+    EXPECT_TRUE(component->IsEditingText());
+
+    // Once the editor is gone, saving leaves the text alone.
+    component->DestroyEditWindow();
+    component->SetStringValue(PROP_TEXT, QStringLiteral("set later"));
+    const SmartPtr<CDComponent> again = componenttest::LoadComponent(diagramtest::Store(*component));
+    ASSERT_TRUE(again->GetStringValue(PROP_TEXT, &text));
+    EXPECT_EQ(text, QStringLiteral("set later"));
+}
+
+TEST_F(PointComponentEditTest, PrintedWhileEditedTheLinesAreTheEditorsText)
+{
+    // Printing places no editor: the text is drawn, from the text being typed. Its two
+    // lines of 6 and 2 characters (5 wide, 10 high each) cover 30 x 20.
+    CDPointComponent* component = AddPointText(QStringLiteral("ab"));
+    ASSERT_TRUE(component->CreateEditWindow(&view));
+    component->GetEditWindow()->SetWindowText(QStringLiteral("abcdef\ngh"));
+    component->SetIntValue(PROP_HORZ_ALIGN, 0);
+    GdiDc output(QSize(96, 96));
+    GdiDc attribute(QSize(96, 96));
+    CGraphicsContext printer(&output, &attribute, true, -1);
+    component->Draw(&printer);
+    const Rect drawn = component->GetTextBounds();
+    EXPECT_EQ(drawn.Width(), 30);
+    EXPECT_EQ(drawn.Height(), 20);
 }
 
 } // namespace

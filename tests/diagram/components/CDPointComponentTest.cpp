@@ -5,9 +5,16 @@
 #include "tests/diagram/components/ComponentArchiveSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 
+#include "diagram/core/CDLineProperties.h"
+#include "diagram/core/CGraphicsContext.h"
 #include "diagram/core/PropertyIds.h"
 
 #include "platform/Archive.h"
+#include "platform/gdi/GdiDc.h"
+
+#include "tests/support/FixedDisplayMetrics.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +40,20 @@ SmartPtr<CDPointComponent> Make(const Points& vertices)
 }
 
 const Points kSquare = { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } };
+constexpr int kDotsPerMeterAt96Dpi = 3780;
+
+// The bounds of the pixels darker than mid-grey; empty when there are none.
+QRect DarkPixelBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
 
 TEST(CDPointComponentTest, InsertVertexTakesIndexesFromZeroToTheCount)
 {
@@ -224,3 +245,209 @@ TEST(CDPointComponentTest, CloneCopiesVerticesAndControlPoints)
 }
 
 } // namespace
+
+// The default 8-point font at 96 dpi with fixed metrics: characters 5 wide, lines 10 high,
+// paddings of two characters (10) left and right and none above and below.
+class PointComponentTextTest : public ::testing::Test
+{
+protected:
+    static SmartPtr<CDPointComponent> MakeText(const QString& text, const Points& frame)
+    {
+        SmartPtr<CDPointComponent> component = Make(frame);
+        component->InitTextDefaults();
+        component->SetStringValue(PROP_TEXT, text);
+        return component;
+    }
+
+    testsupport::FixedDisplayMetrics metrics;
+};
+
+TEST_F(PointComponentTextTest, TextFrameLosesHalfTheLineOnEachSideAndThePaddings)
+{
+    // Frame (0, 0)-(200, 100), text "ab" 10 x 10. A width of 3 takes 3 / 2 = 1 off the
+    // near sides and the other 2 off the far ones; a width of 0 still takes 1 off each.
+    struct Case
+    {
+        const char* name;
+        int lineWidth;
+        int horzAlign;
+        int vertAlign;
+        Rect drawn;
+    };
+    const Case cases[] = {
+        { "width 3, top left", 3, 0, 0, { 1 + 10, 1, 1 + 10 + 10, 1 + 10 } },
+        { "width 3, bottom right", 3, 2, 8, { 200 - 2 - 10 - 10, 100 - 2 - 10, 200 - 2 - 10, 100 - 2 } },
+        { "width 0, top left", 0, 0, 0, { 1 + 10, 1, 1 + 10 + 10, 1 + 10 } },
+        { "width 0, bottom right", 0, 2, 8, { 200 - 1 - 10 - 10, 100 - 1 - 10, 200 - 1 - 10, 100 - 1 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SmartPtr<CDPointComponent> component
+            = MakeText(QStringLiteral("ab"), { { 0, 0 }, { 200, 0 }, { 200, 100 }, { 0, 100 } });
+        CDLineProperties line(PROP_LINE);
+        line.SetLogicalWidth(c.lineWidth);
+        component->SetProperty(line);
+        component->SetIntValue(PROP_HORZ_ALIGN, c.horzAlign);
+        component->SetIntValue(PROP_VERT_ALIGN, c.vertAlign);
+        platform::gdi::GdiDc dc(QSize(96, 96));
+        CGraphicsContext context(&dc);
+        component->Draw(&context);
+        EXPECT_EQ(component->GetTextBounds(), c.drawn);
+    }
+}
+
+TEST_F(PointComponentTextTest, EmptyTextDrawsNothingAndAnswersTheBounds)
+{
+    const SmartPtr<CDPointComponent> component = MakeText(QString(), kSquare);
+    component->UpdateRegion();
+    QImage image(40, 40, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    platform::gdi::GdiDc dc(&image);
+    CGraphicsContext context(&dc);
+    component->Draw(&context);
+    EXPECT_EQ(component->GetTextBounds(), component->GetBounds());
+    EXPECT_EQ(DarkPixelBounds(image), QRect());
+}
+
+TEST_F(PointComponentTextTest, TextTurnsWithTheComponent)
+{
+    // The frame (20, 20)-(180, 180) turns about its centre (100, 100). The line is laid out
+    // upright, centred, measured 40 wide: it starts 20 before the centre along its
+    // direction, which a quarter turn (clockwise on the screen) points down and three
+    // quarters up.
+    struct Case
+    {
+        const char* name;
+        int angle;
+        bool tallerThanWide;
+        int (*start)(const QRect&);
+        int expectedStart;
+    };
+    const Case cases[] = {
+        { "upright", 0, false, [](const QRect& r) { return r.left(); }, 80 },
+        { "quarter turn", 900, true, [](const QRect& r) { return r.top(); }, 80 },
+        { "three quarters", 2700, true, [](const QRect& r) { return r.bottom() + 1; }, 120 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SmartPtr<CDPointComponent> component
+            = MakeText(QStringLiteral("HHHHHHHH"), { { 20, 20 }, { 180, 20 }, { 180, 180 }, { 20, 180 } });
+        if (c.angle != 0)
+            component->Rotate(c.angle, 100, 100, 1, 1);
+        component->UpdateRegion();
+        QImage image(200, 200, QImage::Format_ARGB32);
+        image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
+        image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+        image.fill(Qt::white);
+        {
+            platform::gdi::GdiDc dc(&image);
+            CGraphicsContext context(&dc);
+            component->Draw(&context);
+        }
+        const QRect dark = DarkPixelBounds(image);
+        ASSERT_FALSE(dark.isEmpty());
+        EXPECT_EQ(dark.height() > dark.width(), c.tallerThanWide) << dark.width() << " x " << dark.height();
+        EXPECT_NEAR(c.start(dark), c.expectedStart, 3);
+    }
+}
+
+TEST_F(PointComponentTextTest, TextRectIsTheFrameWithTheTurnTakenOff)
+{
+    const SmartPtr<CDPointComponent> component
+        = MakeText(QStringLiteral("ab"), { { 0, 0 }, { 100, 0 }, { 100, 40 }, { 0, 40 } });
+    component->Rotate(900, 50, 20, 1, 1);
+    component->UpdateRegion();
+    // The frame stands 40 x 100 in the drawing; upright about its centre it is 100 x 40 again.
+    const Rect text = component->GetTextRect();
+    EXPECT_EQ(text.Width(), 100);
+    EXPECT_EQ(text.Height(), 40);
+    EXPECT_NEAR((text.left + text.right) / 2.0, 50, 1);
+    EXPECT_NEAR((text.top + text.bottom) / 2.0, 20, 1);
+}
+
+TEST_F(PointComponentTextTest, SetTextRectScalesAboutTheAlignedSide)
+{
+    // Frame (0, 0)-(100, 40) grown to 150 x 60: left-top text keeps the left-top corner,
+    // right-bottom text the right-bottom one, centred text the centre.
+    struct Case
+    {
+        const char* name;
+        int horzAlign;
+        int vertAlign;
+        Rect expected;
+    };
+    const Case cases[] = {
+        { "left top", 0, 0, { 0, 0, 150, 60 } },
+        { "right bottom", 2, 8, { -50, -20, 100, 40 } },
+        { "centre", 1, 4, { -25, -10, 125, 50 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SmartPtr<CDPointComponent> component
+            = MakeText(QStringLiteral("ab"), { { 0, 0 }, { 100, 0 }, { 100, 40 }, { 0, 40 } });
+        component->SetIntValue(PROP_HORZ_ALIGN, c.horzAlign);
+        component->SetIntValue(PROP_VERT_ALIGN, c.vertAlign);
+        component->UpdateRegion();
+        component->SetTextRect({ 0, 0, 150, 60 });
+        EXPECT_EQ(component->GetTextRect(), c.expected);
+    }
+    // An empty frame has nothing to scale.
+    const SmartPtr<CDPointComponent> empty = MakeText(QStringLiteral("ab"), {});
+    empty->SetTextRect({ 0, 0, 150, 60 });
+    EXPECT_EQ(empty->GetTransform(), nullptr);
+}
+
+TEST_F(PointComponentTextTest, AutoSizeFitsTheFrameToTheTextAboutItsCentre)
+{
+    // "ab" needs 10 + 10 + 10 = 30 wide (paddings and text, no line) and 10 high, so the
+    // frame (0, 0)-(100, 40) shrinks to (35, 15)-(65, 25) whatever AutoSize says;
+    // with Wordbreak 1 the width stays and only the height fits.
+    struct Case
+    {
+        const char* name;
+        int wordBreak;
+        Rect expected;
+    };
+    const Case cases[] = {
+        { "one line", 0, { 35, 15, 65, 25 } },
+        { "wrapped keeps its width", 1, { 0, 15, 100, 25 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SmartPtr<CDPointComponent> component
+            = MakeText(QStringLiteral("ab"), { { 0, 0 }, { 100, 0 }, { 100, 40 }, { 0, 40 } });
+        component->SetIntValue(PROP_AUTOSIZE, 0);
+        component->SetIntValue(PROP_WORDBREAK, c.wordBreak);
+        component->UpdateRegion();
+        component->AutoSizeToText(nullptr);
+        EXPECT_EQ(component->GetTextRect(), c.expected);
+    }
+}
+
+TEST_F(PointComponentTextTest, EmptyLineAdvancesByABlanksHeight)
+{
+    // Three lines of 10 in the frame (0, 0)-(200, 100) inset to (11, 1)-(189, 99): the
+    // empty middle one still takes its 10, so the last line ends 30 below the first's top.
+    struct Case
+    {
+        const char* name;
+        int vertAlign;
+        Rect drawn;
+    };
+    const Case cases[] = {
+        { "top", 0, { 11, 1, 21, 31 } },
+        { "centred", 4, { 11, 1 + (98 - 30) / 2, 21, 1 + (98 - 30) / 2 + 30 } },
+        { "bottom", 8, { 11, 99 - 30, 21, 99 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SmartPtr<CDPointComponent> component
+            = MakeText(QStringLiteral("ab\r\n\r\ncd"), { { 0, 0 }, { 200, 0 }, { 200, 100 }, { 0, 100 } });
+        component->SetIntValue(PROP_HORZ_ALIGN, 0);
+        component->SetIntValue(PROP_VERT_ALIGN, c.vertAlign);
+        platform::gdi::GdiDc dc(QSize(96, 96));
+        CGraphicsContext context(&dc);
+        component->Draw(&context);
+        EXPECT_EQ(component->GetTextBounds(), c.drawn);
+    }
+}
