@@ -9,6 +9,7 @@
 #include "tests/diagram/components/BoxComponent.h"
 
 #include "platform/gdi/GdiDc.h"
+#include "tests/support/ImageAt96Dpi.h"
 
 #include <QImage>
 
@@ -202,10 +203,7 @@ template <Pass kPass> void BM_DrawPass10000Components(benchmark::State& state)
             box->SetIntValue(Common::PROP_SHADOW_STYLE, 1);
         }
     }
-    QImage image(1000, 1000, QImage::Format_ARGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    image.fill(Qt::white);
+    QImage image = testsupport::ImageAt96Dpi(1000, 1000);
     platform::gdi::GdiDc dc(&image);
     Common::CGraphicsContext context(&dc);
     for (auto _ : state) {

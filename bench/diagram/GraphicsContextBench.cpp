@@ -2,6 +2,7 @@
 // mode, and the same figures drawn with QPainter directly; each pair reports the
 // context's time over the direct time as `ratio`.
 #include "diagram/core/CGraphicsContext.h"
+#include "tests/support/ImageAt96Dpi.h"
 
 #include <QImage>
 #include <QPainter>
@@ -20,11 +21,7 @@ constexpr int kFigures = 10000;
 
 QImage makeTarget()
 {
-    QImage image(1024, 768, QImage::Format_ARGB32_Premultiplied);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    image.fill(Qt::white);
-    return image;
+    return testsupport::ImageAt96Dpi(1024, 768, Qt::white, QImage::Format_ARGB32_Premultiplied);
 }
 
 // A small quadrilateral per index, spread over the picture, in 0.01 in (y up).

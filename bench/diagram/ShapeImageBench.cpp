@@ -9,6 +9,7 @@
 #include "diagram/core/SmartPtr.h"
 
 #include "platform/gdi/GdiDc.h"
+#include "tests/support/ImageAt96Dpi.h"
 
 #include <QImage>
 
@@ -65,10 +66,7 @@ template <Pass kPass> void BM_DrawImagesAndRectangles10000(benchmark::State& sta
     picture.SetBitmap(icon);
     {
         const SmartPtr<CDComponent> drawing = MakeDrawing(picture);
-        QImage image(1000, 1000, QImage::Format_ARGB32);
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
-        image.fill(Qt::white);
+        QImage image = testsupport::ImageAt96Dpi(1000, 1000);
         platform::gdi::GdiDc dc(&image);
         Common::CGraphicsContext context(&dc);
         for (auto _ : state) {

@@ -12,6 +12,7 @@
 
 #include "tests/diagram/components/BoxComponent.h"
 #include "tests/diagram/components/TestModel.h"
+#include "tests/support/ImageAt96Dpi.h"
 
 #include <QImage>
 #include <QPainter>
@@ -31,7 +32,7 @@ using platform::gdi::GdiDc;
 
 namespace {
 
-constexpr int kDotsPerMeterAt96Dpi = 3780;
+using testsupport::kDotsPerMeterAt96Dpi;
 
 QImage MakeImage(QColor fill = Qt::white)
 {

@@ -16,6 +16,7 @@
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 #include "tests/support/FixedDisplayMetrics.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/ImageAt96Dpi.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -33,7 +34,7 @@ using platform::gdi::GdiDc;
 
 namespace {
 
-constexpr int kDotsPerMeterAt96Dpi = 3780;
+using testsupport::kDotsPerMeterAt96Dpi;
 
 // Fonts are measured with fixed metrics at 96 dpi: 8 points are 10 pixels, characters
 // half as wide.

@@ -13,6 +13,7 @@
 #include "tests/diagram/components/VertexTestSupport.h"
 #include "tests/diagram/components/TestModel.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
+#include "tests/support/ImageAt96Dpi.h"
 
 #include <QImage>
 
@@ -67,10 +68,7 @@ protected:
     // Draws the shadow pass and the normal pass on a white 96 dpi image.
     static QImage Paint(CDImageComponent* component, int width, int height)
     {
-        QImage image(width, height, QImage::Format_ARGB32);
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
-        image.fill(Qt::white);
+        QImage image = testsupport::ImageAt96Dpi(width, height);
         {
             platform::gdi::GdiDc dc(&image);
             CGraphicsContext context(&dc);

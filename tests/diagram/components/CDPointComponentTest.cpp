@@ -13,6 +13,7 @@
 #include "platform/gdi/GdiDc.h"
 
 #include "tests/support/FixedDisplayMetrics.h"
+#include "tests/support/ImageAt96Dpi.h"
 
 #include <QImage>
 
@@ -40,7 +41,7 @@ SmartPtr<CDPointComponent> Make(const Points& vertices)
 }
 
 const Points kSquare = { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } };
-constexpr int kDotsPerMeterAt96Dpi = 3780;
+using testsupport::kDotsPerMeterAt96Dpi;
 
 // The bounds of the pixels darker than mid-grey; empty when there are none.
 QRect DarkPixelBounds(const QImage& image)

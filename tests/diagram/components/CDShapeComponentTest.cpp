@@ -14,6 +14,7 @@
 #include "tests/diagram/components/VertexTestSupport.h"
 #include "tests/diagram/components/TestModel.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
+#include "tests/support/ImageAt96Dpi.h"
 
 #include <QImage>
 
@@ -253,10 +254,7 @@ TEST(CDRectComponentTest, DrawsFillAndOutlineAt96Dpi)
     rect->SetIntValue(PROP_LINE_WIDTH, 3);
     rect->SetDWordValue(PROP_LINE_COLOR, 0xFF0000); // COLORREF blue
 
-    QImage image(60, 60, QImage::Format_ARGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    image.fill(Qt::white);
+    QImage image = testsupport::ImageAt96Dpi(60, 60);
     {
         platform::gdi::GdiDc dc(&image);
         CGraphicsContext context(&dc);

@@ -5,6 +5,7 @@
 #include "diagram/shapes/GdiPlusGraphics.h"
 
 #include "platform/gdi/GdiDc.h"
+#include "tests/support/ImageAt96Dpi.h"
 
 #include <QImage>
 #include <QPaintDevice>
@@ -12,7 +13,7 @@
 
 namespace shapestest {
 
-constexpr int kDotsPerMeterAt96Dpi = 3780;
+using testsupport::kDotsPerMeterAt96Dpi;
 
 // The pen a shape hands its decorations: solid, flat caps, miter joins.
 inline QPen DecorationPen(QColor color, int width = 1)
