@@ -8,7 +8,6 @@
 #include <QtGlobal>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 using Common::CCArray_T;
@@ -32,11 +31,6 @@ template <class Element> void CollectRects(const CCArray_T<Element>& components,
         if (CDComponent* component = ComponentOf(element))
             entries->Add({ component->GetBounds(), component });
     }
-}
-
-int Saturated(qint64 value)
-{
-    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -110,8 +104,8 @@ void CDBspTree::Find(CCArray_T<CDComponent*>* results, int tolerance, int x, int
     BspResultSet found;
     if (tolerance > 0) {
         m_root->QueryRect(&found,
-            { Saturated(qint64(x) - tolerance), Saturated(qint64(y) - tolerance), Saturated(qint64(x) + tolerance),
-                Saturated(qint64(y) + tolerance) });
+            { Common::SaturatingNarrow(qint64(x) - tolerance), Common::SaturatingNarrow(qint64(y) - tolerance), Common::SaturatingNarrow(qint64(x) + tolerance),
+                Common::SaturatingNarrow(qint64(y) + tolerance) });
     } else {
         m_root->QueryPoint(&found, x, y);
     }

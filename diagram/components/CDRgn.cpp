@@ -48,7 +48,7 @@ int MulDiv(int a, int b, int c)
 // v + d without leaving the int range.
 int Offset(int v, qint64 d)
 {
-    return int(std::clamp<qint64>(qint64(v) + d, INT_MIN, INT_MAX));
+    return Common::SaturatingNarrow(qint64(v) + d);
 }
 
 // Moves `from` by `step` toward `target` without passing it.
