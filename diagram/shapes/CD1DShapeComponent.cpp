@@ -4,6 +4,7 @@
 #include "diagram/shapes/EndpointFactory.h"
 #include "diagram/shapes/GdiPlusGraphics.h"
 #include "diagram/shapes/OrthogonalRouter.h"
+#include "diagram/shapes/PointRecord.h"
 
 #include "diagram/components/CDRgn.h"
 #include "diagram/components/CDTransform.h"
@@ -34,8 +35,8 @@ constexpr int kDefaultPad = 50;
 constexpr quint32 kAllMembers = 0xFFFF;
 constexpr int kOutOfRange = 3;
 
-constexpr int kOwnPropertyIds[] = { PROP_LINE, PROP_SHADOW, PROP_ORTHOGONAL, PROP_PAD_LEFT, PROP_PAD_TOP,
-    PROP_PAD_RIGHT, PROP_PAD_BOTTOM };
+constexpr int kOwnPropertyIds[]
+    = { PROP_LINE, PROP_SHADOW, PROP_ORTHOGONAL, PROP_PAD_LEFT, PROP_PAD_TOP, PROP_PAD_RIGHT, PROP_PAD_BOTTOM };
 
 int Rounded(float value)
 {
@@ -138,13 +139,7 @@ const CPropertyDescriptorMap& CD1DShapeComponent::GetClassDescriptors() const
 
 void CD1DShapeComponent::Serialize(platform::Archive& archive)
 {
-    if (archive.IsStoring()) {
-        archive << kSchema;
-    } else {
-        qint32 schema = 0;
-        archive >> schema;
-    }
-    CDPointComponent::Serialize(archive);
+    SerializeSchemaAndPointRecord(*this, archive, kSchema);
 }
 
 CDComponent* CD1DShapeComponent::Clone() const
@@ -281,8 +276,8 @@ void CD1DShapeComponent::MakeOrthogonal()
 void CD1DShapeComponent::SetOrthogonalRoute(QPoint sourceDirection, QPoint targetDirection)
 {
     std::vector<QPoint> route;
-    BuildOrthogonalRoute(&route, GetVertex(0), GetVertex(GetVertexCount() - 1), sourceDirection, targetDirection,
-        GetRoutePads());
+    BuildOrthogonalRoute(
+        &route, GetVertex(0), GetVertex(GetVertexCount() - 1), sourceDirection, targetDirection, GetRoutePads());
     SetVertexCount(int(route.size()));
     for (int i = 0; i < int(route.size()); ++i)
         SetVertex(i, route[size_t(i)]);

@@ -1,5 +1,6 @@
 #include "diagram/shapes/CDTextBlockComponent.h"
 
+#include "diagram/shapes/PointRecord.h"
 #include "diagram/shapes/TextFrame.h"
 
 #include "diagram/core/CDShadowProperties.h"
@@ -39,13 +40,7 @@ const CPropertyDescriptorMap& CDTextBlockComponent::GetClassDescriptors() const
 
 void CDTextBlockComponent::Serialize(platform::Archive& archive)
 {
-    if (archive.IsStoring()) {
-        archive << kSchema;
-    } else {
-        qint32 schema = 0;
-        archive >> schema;
-    }
-    CDPointComponent::Serialize(archive);
+    SerializeSchemaAndPointRecord(*this, archive, kSchema);
 }
 
 CDComponent* CDTextBlockComponent::Clone() const
