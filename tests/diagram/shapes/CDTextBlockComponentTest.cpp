@@ -22,25 +22,13 @@ using namespace Common;
 using Points = std::vector<QPoint>;
 using diagramtest::ClassTag;
 using diagramtest::Ints;
-using diagramtest::kNullTag;
 using diagramtest::Store;
 using shapestest::Frame;
+using shapestest::FramePointRecord;
+using shapestest::TextOf;
+using shapestest::VerticesOf;
 
 const QColor kBackground(Qt::white);
-
-Points VerticesOf(const CDPointComponent& component)
-{
-    Points points;
-    component.GetVertices(&points);
-    return points;
-}
-
-QString TextOf(const CDComponent& component)
-{
-    QString text;
-    component.GetStringValue(PROP_TEXT, &text);
-    return text;
-}
 
 int ShadowStyleOf(const CDComponent& component)
 {
@@ -159,13 +147,6 @@ TEST(CDTextBlockComponentTest, DrawsOnlyItsTextAndItsFrameOnlyWhileTracked)
     EXPECT_GT(FramePixels(tracked, frame), 2 * (frame.width() + frame.height()) / 3);
 }
 
-// The point component's record of the frame (0, 0)-(40, 20) without values or children.
-QByteArray PointRecord()
-{
-    return Ints({ 1, 4, 0, 0, 40, 0, 40, 20, 0, 20, 0 }) + Ints({ 2, 0, 0, 0, 40, 20 }) + kNullTag + Ints({ 0, 0 })
-        + kNullTag;
-}
-
 TEST(CDTextBlockComponentTest, RecordIsSchemaOneThenThePointRecordAndAnySchemaReads)
 {
     platform::gdi::GdiDc dc(QSize(96, 96));
@@ -174,16 +155,16 @@ TEST(CDTextBlockComponentTest, RecordIsSchemaOneThenThePointRecordAndAnySchemaRe
     ASSERT_TRUE(block->SetFrame({ 0, 0, 40, 20 }, &context));
     componenttest::RemoveAllValues(*block);
     const QByteArray tag = ClassTag("CDTextBlockComponent", 1);
-    EXPECT_EQ(Store(*block).toHex(), (tag + Ints({ 1 }) + PointRecord()).toHex());
+    EXPECT_EQ(Store(*block).toHex(), (tag + Ints({ 1 }) + FramePointRecord()).toHex());
     for (const qint32 schema : { 1, 0, 7, -1 }) {
         SCOPED_TRACE(schema);
-        const SmartPtr<CDComponent> read = componenttest::LoadComponent(tag + Ints({ schema }) + PointRecord());
+        const SmartPtr<CDComponent> read = componenttest::LoadComponent(tag + Ints({ schema }) + FramePointRecord());
         auto* readBlock = dynamic_cast<CDTextBlockComponent*>(read.Get());
         ASSERT_NE(readBlock, nullptr);
         EXPECT_EQ(VerticesOf(*readBlock), Frame(0, 0, 40, 20));
         EXPECT_EQ(TextOf(*readBlock), "Text");
     }
-    const QByteArray good = tag + Ints({ 1 }) + PointRecord();
+    const QByteArray good = tag + Ints({ 1 }) + FramePointRecord();
     const auto load = [](const QByteArray& input) { (void)componenttest::LoadComponent(input); };
     EXPECT_GE(diagramtest::FuzzRecord(good, load), good.size());
 }

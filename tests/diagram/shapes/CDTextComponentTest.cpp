@@ -28,26 +28,14 @@ using namespace Common;
 using Points = std::vector<QPoint>;
 using diagramtest::ClassTag;
 using diagramtest::Ints;
-using diagramtest::kNullTag;
 using diagramtest::Store;
 using shapestest::Frame;
+using shapestest::FramePointRecord;
+using shapestest::TextOf;
+using shapestest::VerticesOf;
 
 constexpr quint32 kBlue = 0x00FF0000;
 constexpr quint32 kRed = 0x000000FF;
-
-Points VerticesOf(const CDPointComponent& component)
-{
-    Points points;
-    component.GetVertices(&points);
-    return points;
-}
-
-QString TextOf(const CDComponent& component)
-{
-    QString text;
-    component.GetStringValue(PROP_TEXT, &text);
-    return text;
-}
 
 template <class Value> const Value& ValueOf(const CDComponent& component, int id)
 {
@@ -198,13 +186,6 @@ TEST(CDTextComponentTest, CopyOfATextBoxIsATextComponentWithTheSameFrameAndValue
     EXPECT_EQ(VerticesOf(dynamic_cast<CDPointComponent&>(*copy)), Frame(5, 6, 70, 40));
 }
 
-// The point component's record of the frame (0, 0)-(40, 20) without values or children.
-QByteArray PointRecord()
-{
-    return Ints({ 1, 4, 0, 0, 40, 0, 40, 20, 0, 20, 0 }) + Ints({ 2, 0, 0, 0, 40, 20 }) + kNullTag + Ints({ 0, 0 })
-        + kNullTag;
-}
-
 TEST(CDTextComponentTest, RecordIsSchemaTwoThenTheClosedShape)
 {
     struct Case
@@ -224,14 +205,14 @@ TEST(CDTextComponentTest, RecordIsSchemaTwoThenTheClosedShape)
         ASSERT_EQ(c.text->Create({ 0, 0, 40, 20 }), 1);
         componenttest::RemoveAllValues(*c.text);
         // The text's schema, the closed shape's schema and its (unused) shape rectangle.
-        const QByteArray expected = c.tag + Ints({ 2 }) + Ints({ 2, 0, 0, 0, 0 }) + PointRecord();
+        const QByteArray expected = c.tag + Ints({ 2 }) + Ints({ 2, 0, 0, 0, 0 }) + FramePointRecord();
         EXPECT_EQ(Store(*c.text).toHex(), expected.toHex());
         const SmartPtr<CDComponent> read = componenttest::LoadComponent(expected);
         ASSERT_NE(read.Get(), nullptr);
         EXPECT_EQ(read->runtimeClass(), c.text->runtimeClass());
         EXPECT_EQ(VerticesOf(dynamic_cast<CDPointComponent&>(*read)), Frame(0, 0, 40, 20));
     }
-    const QByteArray good = ClassTag("CDTextComponent", 2) + Ints({ 2 }) + Ints({ 2, 0, 0, 0, 0 }) + PointRecord();
+    const QByteArray good = ClassTag("CDTextComponent", 2) + Ints({ 2 }) + Ints({ 2, 0, 0, 0, 0 }) + FramePointRecord();
     const auto load = [](const QByteArray& input) { (void)componenttest::LoadComponent(input); };
     EXPECT_GE(diagramtest::FuzzRecord(good, load), good.size());
 }
@@ -243,8 +224,8 @@ TEST(CDTextComponentTest, OlderRecordHoldsTheTextThenThePointRecord)
     archive << QStringLiteral("Written long ago");
     for (const qint32 schema : { 0, 1 }) {
         SCOPED_TRACE(schema);
-        const SmartPtr<CDComponent> read
-            = componenttest::LoadComponent(ClassTag("CDTextComponent", 2) + Ints({ schema }) + text + PointRecord());
+        const SmartPtr<CDComponent> read = componenttest::LoadComponent(
+            ClassTag("CDTextComponent", 2) + Ints({ schema }) + text + FramePointRecord());
         ASSERT_NE(read.Get(), nullptr);
         EXPECT_EQ(TextOf(*read), "Written long ago");
         EXPECT_EQ(VerticesOf(dynamic_cast<CDPointComponent&>(*read)), Frame(0, 0, 40, 20));

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "diagram/components/CDComponent.h"
+#include "diagram/components/CDPointComponent.h"
 
-#include "diagram/core/CDLineProperties.h"
 #include "diagram/core/PropertyIds.h"
 
+#include "tests/diagram/core/PropertyArchiveSupport.h"
 #include "tests/support/FixedDisplayMetrics.h"
 
+#include <QByteArray>
 #include <QPoint>
+#include <QString>
 
 #include <vector>
 
@@ -30,6 +32,28 @@ inline const QString kTenLetters = QStringLiteral("TenLetters");
 inline std::vector<QPoint> Frame(int left, int top, int right, int bottom)
 {
     return { { left, top }, { right, top }, { right, bottom }, { left, bottom } };
+}
+
+inline std::vector<QPoint> VerticesOf(const CDPointComponent& component)
+{
+    std::vector<QPoint> points;
+    component.GetVertices(&points);
+    return points;
+}
+
+inline QString TextOf(const CDComponent& component)
+{
+    QString text;
+    component.GetStringValue(Common::PROP_TEXT, &text);
+    return text;
+}
+
+// The point component's record of the frame (0, 0)-(40, 20) without values or children.
+inline QByteArray FramePointRecord()
+{
+    using diagramtest::Ints;
+    return Ints({ 1, 4, 0, 0, 40, 0, 40, 20, 0, 20, 0 }) + Ints({ 2, 0, 0, 0, 40, 20 }) + diagramtest::kNullTag
+        + Ints({ 0, 0 }) + diagramtest::kNullTag;
 }
 
 } // namespace shapestest
