@@ -3,6 +3,7 @@
 #include "diagram/shapes/CDEndpoint.h"
 #include "diagram/shapes/EndpointFactory.h"
 #include "diagram/shapes/GdiPlusGraphics.h"
+#include "diagram/shapes/KindRecord.h"
 #include "diagram/shapes/OrthogonalRouter.h"
 
 #include "diagram/components/CDRgn.h"
@@ -138,13 +139,7 @@ const CPropertyDescriptorMap& CD1DShapeComponent::GetClassDescriptors() const
 
 void CD1DShapeComponent::Serialize(platform::Archive& archive)
 {
-    if (archive.IsStoring()) {
-        archive << kSchema;
-    } else {
-        qint32 schema = 0;
-        archive >> schema;
-    }
-    CDPointComponent::Serialize(archive);
+    SerializeAnySchema(archive, kSchema, [&] { CDPointComponent::Serialize(archive); });
 }
 
 CDComponent* CD1DShapeComponent::Clone() const
@@ -186,6 +181,12 @@ void CD1DShapeComponent::SetEndpointStyle(int id, int style)
         return;
     const bool known = style >= 0 && style <= CDEndpointProperty::kLastStyle;
     SetPropertyValues(CDEndpointProperty(id, known ? style : 0), kAllMembers);
+}
+
+void CD1DShapeComponent::SetEndStyles(int source, int target)
+{
+    SetProperty(CDEndpointProperty(PROP_SOURCE_ENDPOINT, source));
+    SetProperty(CDEndpointProperty(PROP_TARGET_ENDPOINT, target));
 }
 
 CDEndpoint* CD1DShapeComponent::GetSourceEndpoint() const
