@@ -267,25 +267,18 @@ TEST(CDArrowComponentTest, ArrowInPixels)
     shapestest::SetFillColor(*arrow, 0x0000FF);
     QImage image = shapestest::MakeImage96Dpi(200, 100, kBackground);
     shapestest::DrawOn(&image, *arrow);
-    struct Probe
-    {
-        const char* name;
-        QPoint pixel;
-        QColor color;
-    };
     // The shaft spans y 30 to 70 up to x 150; the head's barbs are at (150, 10) and (150, 90).
-    const Probe probes[] = {
-        { "shaft", { 80, 50 }, kRed },
-        { "shaft near its edge", { 80, 33 }, kRed },
-        { "above the shaft", { 80, 25 }, kBackground },
-        { "head", { 170, 50 }, kRed },
-        { "head beside the shaft", { 155, 22 }, kRed },
-        { "outside the barb's edge", { 175, 20 }, kBackground },
-        { "beyond the tip", { 195, 50 }, kBackground },
-        { "behind the tail", { 5, 50 }, kBackground },
-    };
-    for (const Probe& probe : probes)
-        EXPECT_EQ(image.pixelColor(probe.pixel), probe.color) << probe.name;
+    shapestest::ExpectPixels(image,
+        {
+            { "shaft", { 80, 50 }, kRed },
+            { "shaft near its edge", { 80, 33 }, kRed },
+            { "above the shaft", { 80, 25 }, kBackground },
+            { "head", { 170, 50 }, kRed },
+            { "head beside the shaft", { 155, 22 }, kRed },
+            { "outside the barb's edge", { 175, 20 }, kBackground },
+            { "beyond the tip", { 195, 50 }, kBackground },
+            { "behind the tail", { 5, 50 }, kBackground },
+        });
 }
 
 } // namespace

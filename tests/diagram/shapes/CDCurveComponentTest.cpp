@@ -33,7 +33,10 @@ using diagramtest::ClassTag;
 using diagramtest::Ints;
 using diagramtest::kNullTag;
 using diagramtest::Store;
+using shapestest::ComponentRecord;
+using shapestest::LocalVertices;
 using shapestest::PaintOp;
+using shapestest::PointRecord;
 
 const QColor kBackground(Qt::white);
 const QColor kRed(Qt::red);
@@ -46,13 +49,6 @@ const Points kTenPoints = { { 0, 0 }, { 0, 10 }, { 10, 10 }, { 10, 0 }, { 20, 0 
 Points FirstPoints(size_t count)
 {
     return Points(kTenPoints.begin(), kTenPoints.begin() + std::ptrdiff_t(count));
-}
-
-Points LocalVertices(const CDPointComponent& shape)
-{
-    Points points;
-    shape.GetVertices(&points);
-    return points;
 }
 
 SmartPtr<CDCurveComponent> MakeCurve(const Points& points)
@@ -226,20 +222,6 @@ TEST(CDCurveComponentTest, TrackingOutlinesTheFlattenedCurve)
     EXPECT_EQ(device.Ops().back().points.back(), QPointF(100, 0));
 }
 
-QByteArray PointRecord(const Points& vertices)
-{
-    QByteArray bytes = Ints({ 1, qint32(vertices.size()) });
-    for (const QPoint& point : vertices)
-        bytes += Ints({ point.x(), point.y() });
-    return bytes + Ints({ 0 });
-}
-
-// The component part with bounds (0, 0, 10, 10), no transform, values or children.
-QByteArray ComponentRecord()
-{
-    return Ints({ 2, 0, 0, 0, 10, 10 }) + kNullTag + Ints({ 0, 0 }) + kNullTag;
-}
-
 TEST(CDCurveComponentTest, CurveRecordIsSchemaTwoThenTheOneDimensionalShape)
 {
     const SmartPtr<CDCurveComponent> curve = MakeCurve(FirstPoints(4));
@@ -399,22 +381,15 @@ TEST(CDCurveComponentTest, CloudInPixels)
     shapestest::SetFillColor(*cloud, kRedRef);
     QImage image = shapestest::MakeImage96Dpi(720, 760, kBackground);
     shapestest::DrawOn(&image, *cloud);
-    struct Probe
-    {
-        const char* name;
-        QPoint pixel;
-        QColor color;
-    };
-    const Probe probes[] = {
-        { "middle", { 350, 370 }, kRed },
-        { "inside the top left lobe", { 120, 120 }, kRed },
-        { "inside the lower left lobe", { 40, 540 }, kRed },
-        { "corner", { 5, 5 }, kBackground },
-        { "between two top lobes", { 370, 20 }, kBackground },
-        { "below the bottom", { 350, 755 }, kBackground },
-    };
-    for (const Probe& probe : probes)
-        EXPECT_EQ(image.pixelColor(probe.pixel), probe.color) << probe.name;
+    shapestest::ExpectPixels(image,
+        {
+            { "middle", { 350, 370 }, kRed },
+            { "inside the top left lobe", { 120, 120 }, kRed },
+            { "inside the lower left lobe", { 40, 540 }, kRed },
+            { "corner", { 5, 5 }, kBackground },
+            { "between two top lobes", { 370, 20 }, kBackground },
+            { "below the bottom", { 350, 755 }, kBackground },
+        });
 }
 
 } // namespace

@@ -203,22 +203,15 @@ TEST(CDEllipseComponentTest, EllipseInPixels)
     shapestest::SetFillColor(*ellipse, 0x0000FF);
     QImage image = shapestest::MakeImage96Dpi(110, 70, kBackground);
     shapestest::DrawOn(&image, *ellipse);
-    struct Probe
-    {
-        const char* name;
-        QPoint pixel;
-        QColor color;
-    };
-    const Probe probes[] = {
-        { "centre", { 50, 30 }, kRed },
-        { "near the left end", { 5, 30 }, kRed },
-        { "near the top", { 50, 4 }, kRed },
-        { "top left corner of the rectangle", { 8, 5 }, kBackground },
-        { "bottom right corner of the rectangle", { 93, 56 }, kBackground },
-        { "right of the rectangle", { 104, 30 }, kBackground },
-    };
-    for (const Probe& probe : probes)
-        EXPECT_EQ(image.pixelColor(probe.pixel), probe.color) << probe.name;
+    shapestest::ExpectPixels(image,
+        {
+            { "centre", { 50, 30 }, kRed },
+            { "near the left end", { 5, 30 }, kRed },
+            { "near the top", { 50, 4 }, kRed },
+            { "top left corner of the rectangle", { 8, 5 }, kBackground },
+            { "bottom right corner of the rectangle", { 93, 56 }, kBackground },
+            { "right of the rectangle", { 104, 30 }, kBackground },
+        });
 }
 
 } // namespace

@@ -22,35 +22,18 @@ using diagramtest::ClassTag;
 using diagramtest::Ints;
 using diagramtest::kNullTag;
 using diagramtest::Store;
+using shapestest::ComponentRecord;
+using shapestest::LocalVertices;
+using shapestest::PointRecord;
 
 const Points kSeven = { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 20, 10 }, { 20, 20 }, { 30, 20 }, { 30, 30 } };
 const Points kSquare = { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } };
-
-Points LocalVertices(const CDPointComponent& shape)
-{
-    Points points;
-    shape.GetVertices(&points);
-    return points;
-}
 
 SmartPtr<CDPolygonComponent> MakePolygon(const Points& points)
 {
     SmartPtr<CDPolygonComponent> polygon(new CDPolygonComponent());
     polygon->SetPoints(&points);
     return polygon;
-}
-
-QByteArray PointRecord(const Points& vertices)
-{
-    QByteArray bytes = Ints({ 1, qint32(vertices.size()) });
-    for (const QPoint& point : vertices)
-        bytes += Ints({ point.x(), point.y() });
-    return bytes + Ints({ 0 });
-}
-
-QByteArray ComponentRecord()
-{
-    return Ints({ 2, 0, 0, 0, 10, 10 }) + kNullTag + Ints({ 0, 0 }) + kNullTag;
 }
 
 TEST(CDPolygonComponentTest, PolylineKeepsEveryPointAndIsNamedPolyline)

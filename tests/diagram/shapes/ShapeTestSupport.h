@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diagram/components/CDComponent.h"
+#include "diagram/components/CDPointComponent.h"
 
 #include "diagram/core/CDEditProperties.h"
 #include "diagram/core/CDFillProperties.h"
@@ -8,11 +8,18 @@
 #include "diagram/core/PropertyIds.h"
 
 #include "platform/gdi/GdiDc.h"
+#include "tests/diagram/core/PropertyArchiveSupport.h"
+
+#include <QByteArray>
+#include <QImage>
 
 #include <QPaintDevice>
 #include <QPainterPath>
 #include <QPointF>
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <vector>
 
 namespace shapestest {
@@ -57,6 +64,43 @@ inline std::vector<QPointF> PathEnds(const QPainterPath& path)
         ends.push_back(path.elementAt(i));
     }
     return ends;
+}
+
+// One pixel the picture must have in that colour.
+struct PixelProbe
+{
+    const char* name;
+    QPoint pixel;
+    QColor color;
+};
+
+inline void ExpectPixels(const QImage& image, std::initializer_list<PixelProbe> probes)
+{
+    for (const PixelProbe& probe : probes)
+        EXPECT_EQ(image.pixelColor(probe.pixel), probe.color) << probe.name;
+}
+
+inline std::vector<QPoint> LocalVertices(const CDPointComponent& shape)
+{
+    std::vector<QPoint> points;
+    shape.GetVertices(&points);
+    return points;
+}
+
+// The point component's record: schema 1, the vertices and no control points.
+inline QByteArray PointRecord(const std::vector<QPoint>& vertices)
+{
+    QByteArray bytes = diagramtest::Ints({ 1, qint32(vertices.size()) });
+    for (const QPoint& point : vertices)
+        bytes += diagramtest::Ints({ point.x(), point.y() });
+    return bytes + diagramtest::Ints({ 0 });
+}
+
+// The component part with bounds (0, 0, 10, 10), no transform, values or children.
+inline QByteArray ComponentRecord()
+{
+    return diagramtest::Ints({ 2, 0, 0, 0, 10, 10 }) + diagramtest::kNullTag + diagramtest::Ints({ 0, 0 })
+        + diagramtest::kNullTag;
 }
 
 } // namespace shapestest
