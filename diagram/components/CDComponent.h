@@ -304,7 +304,7 @@ public:
     [[nodiscard]] bool IsPlain() const { return m_plain; }
     [[nodiscard]] bool IsShadowPass() const { return m_shadowPass; }
     // Clips both device contexts to the own outline; answers its bounds.
-    Common::Rect SelectClipRegion(Common::CGraphicsContext* context);
+    virtual Common::Rect SelectClipRegion(Common::CGraphicsContext* context);
     // Logical font heights and line widths for the context, down the subtree.
     void RecalcFonts(Common::CGraphicsContext* context);
     // The Line value's logical width; 0 without one.

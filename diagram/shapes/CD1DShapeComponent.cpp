@@ -3,8 +3,8 @@
 #include "diagram/shapes/CDEndpoint.h"
 #include "diagram/shapes/EndpointFactory.h"
 #include "diagram/shapes/GdiPlusGraphics.h"
+#include "diagram/shapes/KindRecord.h"
 #include "diagram/shapes/OrthogonalRouter.h"
-#include "diagram/shapes/PointRecord.h"
 
 #include "diagram/components/CDRgn.h"
 #include "diagram/components/CDTransform.h"
@@ -139,7 +139,7 @@ const CPropertyDescriptorMap& CD1DShapeComponent::GetClassDescriptors() const
 
 void CD1DShapeComponent::Serialize(platform::Archive& archive)
 {
-    SerializeSchemaAndPointRecord(*this, archive, kSchema);
+    SerializeAnySchema(archive, kSchema, [&] { CDPointComponent::Serialize(archive); });
 }
 
 CDComponent* CD1DShapeComponent::Clone() const
@@ -181,6 +181,12 @@ void CD1DShapeComponent::SetEndpointStyle(int id, int style)
         return;
     const bool known = style >= 0 && style <= CDEndpointProperty::kLastStyle;
     SetPropertyValues(CDEndpointProperty(id, known ? style : 0), kAllMembers);
+}
+
+void CD1DShapeComponent::SetEndStyles(int source, int target)
+{
+    SetProperty(CDEndpointProperty(PROP_SOURCE_ENDPOINT, source));
+    SetProperty(CDEndpointProperty(PROP_TARGET_ENDPOINT, target));
 }
 
 CDEndpoint* CD1DShapeComponent::GetSourceEndpoint() const

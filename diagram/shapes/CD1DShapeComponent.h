@@ -30,9 +30,9 @@ public:
     void Serialize(platform::Archive& archive) override;
     [[nodiscard]] CDComponent* Clone() const override;
 
-    [[nodiscard]] bool CanInsertVertex() const { return true; }
+    [[nodiscard]] bool CanInsertVertex() const override { return true; }
     // A chain keeps at least two vertices.
-    [[nodiscard]] bool CanDeleteVertex() const { return GetVertexCount() > 2; }
+    [[nodiscard]] bool CanDeleteVertex() const override { return GetVertexCount() > 2; }
 
     // Replaces the vertices (local) and starts the shape afresh: routed when Orthogonal is
     // set, a plain black solid line, no shadow, and the type of `typeStringId` (the
@@ -84,12 +84,14 @@ protected:
     // a failure empties it and the next construction tries again.
     static void RegisterKindDescriptors(Common::CPropertyClassMap<CDComponent>& map,
         const Common::CPropertyDescriptorMap& base, std::span<const int> ids);
+    // Both end styles, the values added where the component lacks them.
+    void SetEndStyles(int source, int target);
+    // Places the decorations on the chain `points` and adds their outlines to `region`.
+    void AppendEndpointRegions(const std::vector<QPoint>& points, CDRgn& region) const;
 
 private:
     [[nodiscard]] CDEndpoint* GetEndpoint(int id) const;
     void DrawEnd(bool source, QPainter& painter, const QPen& pen) const;
     void SetEndpointStyle(int id, int style);
-    // Places the decorations on the chain `points` and adds their outlines to `region`.
-    void AppendEndpointRegions(const std::vector<QPoint>& points, CDRgn& region) const;
     void MoveVertexInWorld(int index, int dx, int dy);
 };

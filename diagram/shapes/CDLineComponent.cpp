@@ -1,6 +1,7 @@
 #include "diagram/shapes/CDLineComponent.h"
 
 #include "diagram/shapes/EndpointStyles.h"
+#include "diagram/shapes/KindRecord.h"
 
 #include "diagram/core/CDEndpointProperty.h"
 #include "diagram/core/PropertyIds.h"
@@ -16,12 +17,6 @@ constexpr quint16 kVariantSchema = 1;
 constexpr int kTypeString = 12504;
 // From this schema on the one-dimensional shape's record follows.
 constexpr quint32 kFirstShapeSchema = 2;
-
-void SetEndStyles(CDComponent& line, EndpointStyle source, EndpointStyle target)
-{
-    line.SetProperty(CDEndpointProperty(PROP_SOURCE_ENDPOINT, int(source)));
-    line.SetProperty(CDEndpointProperty(PROP_TARGET_ENDPOINT, int(target)));
-}
 
 } // namespace
 
@@ -62,17 +57,9 @@ const CPropertyDescriptorMap& CDLineComponent::GetClassDescriptors() const
 
 void CDLineComponent::Serialize(platform::Archive& archive)
 {
-    if (archive.IsStoring()) {
-        archive << kSchema;
-        CD1DShapeComponent::Serialize(archive);
-        return;
-    }
-    qint32 schema = 0;
-    archive >> schema;
-    if (quint32(schema) >= kFirstShapeSchema)
-        CD1DShapeComponent::Serialize(archive);
-    else
-        CDPointComponent::Serialize(archive);
+    SerializeKindRecord(
+        archive, kSchema, kFirstShapeSchema, [&] { CD1DShapeComponent::Serialize(archive); },
+        [&] { CDPointComponent::Serialize(archive); });
 }
 
 CDComponent* CDLineComponent::Clone() const
@@ -85,7 +72,7 @@ CDComponent* CDLineComponent::Clone() const
 void CDLineComponent::SetDefaultProperties(const CDPropertySetContainer& values)
 {
     CD1DShapeComponent::SetDefaultProperties(values);
-    SetEndStyles(*this, ENDPOINT_NONE, ENDPOINT_NONE);
+    SetEndStyles(ENDPOINT_NONE, ENDPOINT_NONE);
 }
 
 void CDLineComponent::SetPoints(const std::vector<QPoint>& points, int typeStringId)
@@ -96,11 +83,11 @@ void CDLineComponent::SetPoints(const std::vector<QPoint>& points, int typeStrin
 void CDLineArrowComponent::SetDefaultProperties(const CDPropertySetContainer& values)
 {
     CDLineComponent::SetDefaultProperties(values);
-    SetEndStyles(*this, ENDPOINT_NONE, ENDPOINT_FILLED_ARROW);
+    SetEndStyles(ENDPOINT_NONE, ENDPOINT_FILLED_ARROW);
 }
 
 void CDLineDoubleArrowComponent::SetDefaultProperties(const CDPropertySetContainer& values)
 {
     CDLineComponent::SetDefaultProperties(values);
-    SetEndStyles(*this, ENDPOINT_FILLED_ARROW, ENDPOINT_FILLED_ARROW);
+    SetEndStyles(ENDPOINT_FILLED_ARROW, ENDPOINT_FILLED_ARROW);
 }

@@ -1,6 +1,6 @@
 #include "diagram/shapes/CDTextBlockComponent.h"
 
-#include "diagram/shapes/PointRecord.h"
+#include "diagram/shapes/KindRecord.h"
 #include "diagram/shapes/TextFrame.h"
 
 #include "diagram/core/CDShadowProperties.h"
@@ -40,7 +40,7 @@ const CPropertyDescriptorMap& CDTextBlockComponent::GetClassDescriptors() const
 
 void CDTextBlockComponent::Serialize(platform::Archive& archive)
 {
-    SerializeSchemaAndPointRecord(*this, archive, kSchema);
+    SerializeAnySchema(archive, kSchema, [&] { CDPointComponent::Serialize(archive); });
 }
 
 CDComponent* CDTextBlockComponent::Clone() const

@@ -1,6 +1,9 @@
 #include "diagram/shapes/GdiPlusGraphics.h"
 
+#include "diagram/core/CGraphicsContext.h"
+
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 
 GdiPlusGraphics::GdiPlusGraphics(Common::CGraphicsContext* context)
@@ -72,4 +75,25 @@ void GdiPlusGraphics::FillEllipse(const QColor& color, const QRectF& box)
     m_painter->setPen(Qt::NoPen);
     m_painter->setBrush(color);
     m_painter->drawEllipse(box);
+}
+
+void GdiPlusGraphics::DrawPath(const QPen& pen, const QPainterPath& path)
+{
+    if (m_painter)
+        m_painter->strokePath(path, pen);
+}
+
+void GdiPlusGraphics::FillPath(const QBrush& brush, const QPainterPath& path)
+{
+    if (m_painter)
+        m_painter->fillPath(path, brush);
+}
+
+void GdiPlusGraphics::FillAndStroke(Common::CGraphicsContext* context, const QPainterPath& path)
+{
+    GdiPlusGraphics graphics(context);
+    if (const QBrush* brush = context->GetFillBrush())
+        graphics.FillPath(*brush, path);
+    if (const QPen* pen = context->GetLinePen())
+        graphics.DrawPath(*pen, path);
 }

@@ -8,7 +8,9 @@
 
 #include <optional>
 
+class QBrush;
 class QPainter;
+class QPainterPath;
 class QPen;
 
 namespace Common {
@@ -44,6 +46,12 @@ public:
     // Fills without a pen, with the winding rule.
     void FillPolygon(const QColor& color, const QPolygon& points);
     void FillEllipse(const QColor& color, const QRectF& box);
+    void DrawPath(const QPen& pen, const QPainterPath& path);
+    void FillPath(const QBrush& brush, const QPainterPath& path);
+
+    // Fills with the brush of the pass in progress, then strokes with its pen, each only
+    // when the pass has one: how closed shapes draw outside the tracking and plain passes.
+    static void FillAndStroke(Common::CGraphicsContext* context, const QPainterPath& path);
 
 private:
     std::optional<LogicalPainter> m_scope; // set up on a context; restores its painter

@@ -299,6 +299,8 @@ QStringList Recorded(const std::vector<PaintOp>& ops, QColor penColor)
             name = pen && !brush ? QStringLiteral("ellipse outline")
                                  : fillName(QStringLiteral("ellipse white fill"), QStringLiteral("ellipse pen fill"));
             break;
+        case PaintOp::Kind::Path: // decorations draw no paths
+            break;
         }
         if (pen && *op.penColor != penColor)
             name = QStringLiteral("wrong pen");

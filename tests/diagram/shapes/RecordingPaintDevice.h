@@ -5,6 +5,7 @@
 #include <QLineF>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
@@ -19,15 +20,16 @@ namespace shapestest {
 // One primitive a painter sent to the device, in device coordinates.
 struct PaintOp
 {
-    enum class Kind { Polygon, Polyline, Line, Ellipse };
+    enum class Kind { Polygon, Polyline, Line, Ellipse, Path };
     Kind kind;
     std::vector<QPointF> points; // an ellipse's box as top-left and bottom-right
+    QPainterPath path; // a path's elements
     std::optional<QColor> penColor; // none without a pen
     std::optional<QColor> brushColor; // none without a brush
     Qt::FillRule fillRule = Qt::OddEvenFill;
 };
 
-// A paint device that draws nothing and notes every polygon, polyline, line and ellipse a
+// A paint device that draws nothing and notes every polygon, polyline, line, ellipse and path a
 // painter sends it, so a test can read what was drawn, in what order and with which pen and
 // brush. 96 dpi, 1000 x 1000 pixels.
 class RecordingPaintDevice : public QPaintDevice
@@ -111,10 +113,18 @@ private:
             m_ops.push_back(op);
         }
 
+        void drawPath(const QPainterPath& path) override
+        {
+            PaintOp op = Begin(PaintOp::Kind::Path);
+            op.path = state->transform().map(path);
+            op.fillRule = path.fillRule();
+            m_ops.push_back(op);
+        }
+
     private:
         PaintOp Begin(PaintOp::Kind kind) const
         {
-            PaintOp op { kind, {}, std::nullopt, std::nullopt };
+            PaintOp op { kind, {}, {}, std::nullopt, std::nullopt };
             if (state->pen().style() != Qt::NoPen)
                 op.penColor = state->pen().color();
             if (state->brush().style() != Qt::NoBrush)
