@@ -1,0 +1,74 @@
+#include "diagram/components/CDRulerComponent.h"
+
+#include "diagram/core/CDRuler.h"
+#include "diagram/core/CGraphicsContext.h"
+#include "diagram/core/SmartPtr.h"
+
+#include "platform/gdi/GdiDc.h"
+#include "tests/support/ImageAt96Dpi.h"
+
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The view's zoom steps, in per cent.
+constexpr int kZoomSteps[] = { 25, 50, 75, 100, 125, 150, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200 };
+constexpr int kStripWidth = 1920;
+constexpr int kStripHeight = 22;
+
+// A view whose logical unit is a pixel at 100 %, so the ruler counts 96 units to the inch.
+class TextModeView : public IRulerView
+{
+public:
+    int GetMapMode() const override { return MM_TEXT; }
+    QSize GetWindowExt() const override { return { 1, 1 }; }
+    QSize GetViewportExt() const override { return { 1, 1 }; }
+    void SetMapMode(int) override { }
+    void SetWindowExt(QSize) override { }
+    void SetViewportExt(QSize) override { }
+};
+
+// The horizontal ruler of a full-HD view drawn at one zoom step: the strip covers the
+// logical width the view shows at that zoom.
+void DrawRuler(benchmark::State& state, CDMeasureUnit unit)
+{
+    const int zoom = int(state.range(0));
+    TextModeView view;
+    CDRuler scale(&view);
+    scale.SetDisplayUnit(unit);
+    const SmartPtr<CDRulerComponent> ruler(new CDRulerComponent(&scale));
+    ruler->Setup(CDRulerComponent::kHorizontal, { 0, 0, kStripWidth * 100 / zoom, kStripHeight * 100 / zoom });
+    QImage image = testsupport::ImageAt96Dpi(kStripWidth, kStripHeight + 1);
+    platform::gdi::GdiDc dc(&image);
+    Common::CGraphicsContext context(&dc);
+    context.SetMapMode(MM_ANISOTROPIC);
+    context.SetWindowExt(100, 100);
+    context.SetViewportExt(zoom, zoom);
+    for (auto _ : state) {
+        ruler->Draw(&context);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_RulerInches(benchmark::State& state)
+{
+    DrawRuler(state, CDMeasureUnit::Inches);
+}
+
+void BM_RulerMillimetres(benchmark::State& state)
+{
+    DrawRuler(state, CDMeasureUnit::Millimeters);
+}
+
+void ZoomSteps(benchmark::internal::Benchmark* benchmark)
+{
+    for (const int zoom : kZoomSteps)
+        benchmark->Arg(zoom);
+}
+
+BENCHMARK(BM_RulerInches)->Apply(ZoomSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RulerMillimetres)->Apply(ZoomSteps)->Unit(benchmark::kMicrosecond);
+
+} // namespace
