@@ -5,6 +5,7 @@
 #include "diagram/core/SmartPtr.h"
 
 #include "platform/gdi/GdiDc.h"
+#include "tests/diagram/components/TextModeRulerView.h"
 #include "tests/support/ImageAt96Dpi.h"
 
 #include <QImage>
@@ -18,24 +19,14 @@ constexpr int kZoomSteps[] = { 25, 50, 75, 100, 125, 150, 200, 300, 400, 500, 60
 constexpr int kStripWidth = 1920;
 constexpr int kStripHeight = 22;
 
-// A view whose logical unit is a pixel at 100 %, so the ruler counts 96 units to the inch.
-class TextModeView : public IRulerView
-{
-public:
-    int GetMapMode() const override { return MM_TEXT; }
-    QSize GetWindowExt() const override { return { 1, 1 }; }
-    QSize GetViewportExt() const override { return { 1, 1 }; }
-    void SetMapMode(int) override { }
-    void SetWindowExt(QSize) override { }
-    void SetViewportExt(QSize) override { }
-};
+using componenttest::TextModeRulerView;
 
 // The horizontal ruler of a full-HD view drawn at one zoom step: the strip covers the
 // logical width the view shows at that zoom.
 void DrawRuler(benchmark::State& state, CDMeasureUnit unit)
 {
     const int zoom = int(state.range(0));
-    TextModeView view;
+    TextModeRulerView view;
     CDRuler scale(&view);
     scale.SetDisplayUnit(unit);
     const SmartPtr<CDRulerComponent> ruler(new CDRulerComponent(&scale));

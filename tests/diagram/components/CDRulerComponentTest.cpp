@@ -10,6 +10,7 @@
 #include "platform/gdi/GdiDc.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/TextModeRulerView.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 #include "tests/support/FixedDisplayMetrics.h"
 #include "tests/support/ImageAt96Dpi.h"
@@ -29,17 +30,7 @@ using diagramtest::ClassTag;
 using diagramtest::Ints;
 using diagramtest::kNullTag;
 
-// A view in text mode: one logical unit is one pixel, 96 to the inch.
-class TextModeView : public IRulerView
-{
-public:
-    int GetMapMode() const override { return MM_TEXT; }
-    QSize GetWindowExt() const override { return { 1, 1 }; }
-    QSize GetViewportExt() const override { return { 1, 1 }; }
-    void SetMapMode(int) override { }
-    void SetWindowExt(QSize) override { }
-    void SetViewportExt(QSize) override { }
-};
+using componenttest::TextModeRulerView;
 
 constexpr gdi::COLORREF kBackground = gdi::RGB(200, 200, 200);
 constexpr gdi::COLORREF kHighlight = gdi::RGB(255, 255, 0);
@@ -128,7 +119,7 @@ protected:
     }
 
     testsupport::FixedDisplayMetrics metrics;
-    TextModeView view;
+    TextModeRulerView view;
     CDRuler scale { &view };
 };
 
@@ -381,7 +372,7 @@ TEST(CDRulerComponentTest, NewRulerCarriesItsDefaultsAndDescriptors)
 
 TEST(CDRulerComponentTest, RecordIsSchemaThenThePointRecordAndCloneKeepsScaleAndSpan)
 {
-    TextModeView view;
+    TextModeRulerView view;
     CDRuler scale(&view);
     SmartPtr<CDRulerComponent> ruler(new CDRulerComponent(&scale));
     componenttest::RemoveAllValues(*ruler);
