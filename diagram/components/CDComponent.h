@@ -306,7 +306,7 @@ public:
     // Clips both device contexts to the own outline; answers its bounds.
     virtual Common::Rect SelectClipRegion(Common::CGraphicsContext* context);
     // Logical font heights and line widths for the context, down the subtree.
-    void RecalcFonts(Common::CGraphicsContext* context);
+    virtual void RecalcFonts(Common::CGraphicsContext* context);
     // The Line value's logical width; 0 without one.
     [[nodiscard]] int GetLineWidth() const;
 
@@ -417,6 +417,9 @@ protected:
     // The text extent with the paddings and the line width added on both axes: the size
     // the text rectangle needs.
     [[nodiscard]] QSize GetTextSizeNeeded(Common::CGraphicsContext* context);
+    // The own font heights for `fontContext` and line widths for `lineContext` (null: the
+    // screen), each changed value stored again.
+    void RecalcOwnValues(const Common::CGraphicsContext* fontContext, const Common::CGraphicsContext* lineContext);
 
 private:
     // Owns the attached object: releases a reference-counted one, deletes any other.

@@ -257,23 +257,28 @@ Rect CDComponent::SelectClipRegion(CGraphicsContext* context)
 
 void CDComponent::RecalcFonts(CGraphicsContext* context)
 {
+    RecalcOwnValues(context, context);
+    for (const SmartPtr<CDComponent>& child : m_children.Items())
+        child->RecalcFonts(context);
+}
+
+void CDComponent::RecalcOwnValues(const CGraphicsContext* fontContext, const CGraphicsContext* lineContext)
+{
     // Copied first: replacing a value changes the list.
     const std::vector<SmartPtr<CDProperty>> values = m_properties;
     for (const SmartPtr<CDProperty>& value : values) {
         if (const auto* font = dynamic_cast<const CDFontProperties*>(value.Get()); font && font->GetFontSize() > 0) {
             const std::unique_ptr<CDProperty> copy(font->Clone());
             // Sizes below 2 points are refused, so a 1-point font keeps its height.
-            static_cast<CDFontProperties&>(*copy).SetFontSize(font->GetFontSize(), context);
+            static_cast<CDFontProperties&>(*copy).SetFontSize(font->GetFontSize(), fontContext);
             SetProperty(*copy);
         } else if (const auto* line = dynamic_cast<const CDLineProperties*>(value.Get());
                    line && line->GetLineWidth() > 0) {
             const std::unique_ptr<CDProperty> copy(line->Clone());
-            static_cast<CDLineProperties&>(*copy).SetLineWidth(line->GetLineWidth(), context);
+            static_cast<CDLineProperties&>(*copy).SetLineWidth(line->GetLineWidth(), lineContext);
             SetProperty(*copy);
         }
     }
-    for (const SmartPtr<CDComponent>& child : m_children.Items())
-        child->RecalcFonts(context);
 }
 
 int CDComponent::GetLineWidth() const

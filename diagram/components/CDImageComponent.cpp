@@ -161,8 +161,8 @@ void CDImageComponent::FitVerticesToImage()
     }
     const int x = origin.x();
     const int y = origin.y();
-    SetVertices({ { x, y }, { x + size.width(), y }, { x + size.width(), y + size.height() },
-        { x, y + size.height() } });
+    SetVertices(
+        { { x, y }, { x + size.width(), y }, { x + size.width(), y + size.height() }, { x, y + size.height() } });
     UpdateRegion();
 }
 
@@ -212,21 +212,7 @@ int CDImageComponent::CopyControlRectImage(CGDib* destination, Rect* rect)
 
 int CDImageComponent::SetVertexAt(int index, int dx, int dy)
 {
-    // A record may leave fewer than the four corners this writes.
-    if (index < 0 || index >= GetVertexCount() || GetVertexCount() < 4)
-        return int(CornerDrag::Nothing);
-    QPoint offset(dx, dy);
-    if (const CDTransform* own = GetTransform()) {
-        const QPoint& vertex = m_vertices[size_t(index)];
-        const QPoint moved = own->MapPoint(vertex.x(), vertex.y()) + offset;
-        offset = own->InverseMapPoint(moved.x(), moved.y()) - vertex;
-    }
-    QPoint a = m_vertices[0];
-    QPoint c = m_vertices[2];
-    const CornerDrag result = DragRectCorner(&a, &c, index, offset);
-    if (result == CornerDrag::Moved)
-        SetRectCorners(&m_vertices, a, c);
-    return int(result);
+    return int(DragLocalRectCorner(&m_vertices, GetTransform(), index, { dx, dy }));
 }
 
 void CDImageComponent::DrawEntry(CGraphicsContext* context, const CDImageEntry* entry) const
@@ -236,8 +222,8 @@ void CDImageComponent::DrawEntry(CGraphicsContext* context, const CDImageEntry* 
     const LogicalPainter painter(context);
     if (painter.Get() == nullptr)
         return;
-    const std::array<QPointF, 4> corners = { QPointF(m_world[0]), QPointF(m_world[1]), QPointF(m_world[2]),
-        QPointF(m_world[3]) };
+    const std::array<QPointF, 4> corners
+        = { QPointF(m_world[0]), QPointF(m_world[1]), QPointF(m_world[2]), QPointF(m_world[3]) };
     entry->GetImage().DrawTransformed(*painter.Get(), corners, CGDib::InterpolationModeDefault);
 }
 

@@ -1,5 +1,7 @@
 #include "diagram/components/RectCorners.h"
 
+#include "diagram/components/CDTransform.h"
+
 CornerDrag DragRectCorner(QPoint* a, QPoint* c, int index, QPoint offset)
 {
     QPoint movedA = *a;
@@ -37,4 +39,22 @@ void SetRectCorners(std::vector<QPoint>* vertices, QPoint a, QPoint c)
     (*vertices)[1] = { c.x(), a.y() };
     (*vertices)[2] = c;
     (*vertices)[3] = { a.x(), c.y() };
+}
+
+CornerDrag DragLocalRectCorner(std::vector<QPoint>* vertices, const CDTransform* own, int index, QPoint offset)
+{
+    // A record may leave fewer than the four corners this writes.
+    if (index < 0 || index >= int(vertices->size()) || vertices->size() < 4)
+        return CornerDrag::Nothing;
+    if (own != nullptr) {
+        const QPoint& vertex = (*vertices)[size_t(index)];
+        const QPoint moved = own->MapPoint(vertex.x(), vertex.y()) + offset;
+        offset = own->InverseMapPoint(moved.x(), moved.y()) - vertex;
+    }
+    QPoint a = (*vertices)[0];
+    QPoint c = (*vertices)[2];
+    const CornerDrag result = DragRectCorner(&a, &c, index, offset);
+    if (result == CornerDrag::Moved)
+        SetRectCorners(vertices, a, c);
+    return result;
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include "diagram/components/CDComponent.h"
+#include "diagram/components/IPropertyNotifySink.h"
 #include "diagram/components/IdRegistry.h"
+
+#include "diagram/core/PropertyIds.h"
+#include "diagram/core/SmartPtr.h"
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace componenttest {
 
@@ -54,6 +59,38 @@ public:
 private:
     int m_lastId = 999;
     std::map<int, CDComponent*> m_ids;
+};
+
+// A drawing model that also keeps its components' property-change sinks, numbers their
+// Tabindex values from one process-wide counter, and has an edit mode (1 at first) whose
+// changes it reports to the sinks.
+class SinkTestModel : public TestModel
+{
+public:
+    SinkTestModel() { AddProperty(CDIntProperty(Common::PROP_EDIT_MODE, 1)); }
+    ~SinkTestModel() override { RemoveAllChildren(); }
+
+    void RegisterIds(CDComponent* child) override
+    {
+        TestModel::RegisterIds(child);
+        IPropertyNotifySink* sink = Common::QueryFacet<IPropertyNotifySink>(child);
+        if (sink == nullptr)
+            return;
+        m_sinks.emplace_back(sink);
+        if (child->HasValue(Common::PROP_TABINDEX))
+            child->SetIntValue(Common::PROP_TABINDEX, s_nextTabIndex++);
+    }
+
+    void SetEditMode(int mode)
+    {
+        SetIntValue(Common::PROP_EDIT_MODE, mode);
+        for (const SmartPtr<IPropertyNotifySink>& sink : m_sinks)
+            sink->OnChanged(Common::PROP_EDIT_MODE);
+    }
+
+private:
+    static inline int s_nextTabIndex = 0;
+    std::vector<SmartPtr<IPropertyNotifySink>> m_sinks;
 };
 
 // A component that notes its death, the hooks it saw and each reported value change.
