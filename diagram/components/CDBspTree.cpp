@@ -1,6 +1,9 @@
 #include "diagram/components/CDBspTree.h"
 
+#include "diagram/components/CDCirclePort.h"
 #include "diagram/components/CDComponent.h"
+#include "diagram/components/CDPortComponent.h"
+#include "diagram/components/CDSymbolComponent.h"
 #include "diagram/components/RectFunctions.h"
 
 #include "diagram/core/SaturatingCast.h"
@@ -69,6 +72,30 @@ void CDBspTree::AddComponents(const CCArray_T<CDComponent*>& components)
     CCArray_T<CDBspRect> entries;
     CollectComponentRects(components, &entries);
     Insert(std::move(entries));
+}
+
+void CDBspTree::AddPorts(const CCArray_T<SmartPtr<CDComponent>>& components)
+{
+    if (!m_root)
+        return;
+    CCArray_T<CDBspRect> entries;
+    for (const SmartPtr<CDComponent>& component : components.Items())
+        CollectPortRects(component.Get(), &entries);
+    Insert(std::move(entries));
+}
+
+void CDBspTree::CollectPortRects(CDComponent* component, CCArray_T<CDBspRect>* entries)
+{
+    if (component == nullptr)
+        return;
+    if (const auto* symbol = dynamic_cast<const CDSymbolComponent*>(component)) {
+        if (CDCirclePort* center = symbol->GetCenterPort())
+            entries->Add({ center->GetBounds(), center });
+        for (const SmartPtr<CDPortComponent>& port : symbol->GetOwnPorts().Items())
+            entries->Add({ port->GetBounds(), port.Get() });
+    }
+    for (const SmartPtr<CDComponent>& child : component->GetChildren().Items())
+        CollectPortRects(child.Get(), entries);
 }
 
 void CDBspTree::AddComponents(const CCArray_T<SmartPtr<CDComponent>>& components)

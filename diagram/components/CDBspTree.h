@@ -44,6 +44,8 @@ public:
     void AddComponents(const Common::CCArray_T<CDComponent*>& components);
     void AddComponents(const Common::CCArray_T<SmartPtr<CDComponent>>& components);
     void RemoveComponent(CDComponent* component) override;
+    // The port entries of the components (CollectPortRects), inserted together.
+    void AddPorts(const Common::CCArray_T<SmartPtr<CDComponent>>& components);
 
     // Empties `results` and fills it with the components whose stored rectangle contains
     // the point when `tolerance` is 0 or less, else with those meeting the square of
@@ -55,6 +57,10 @@ public:
         const Common::CCArray_T<CDComponent*>& components, Common::CCArray_T<CDBspRect>* entries);
     static void CollectComponentRects(
         const Common::CCArray_T<SmartPtr<CDComponent>>& components, Common::CCArray_T<CDBspRect>* entries);
+    // Appends (bounds, port) for a symbol's centre port and then its own ports, and the
+    // same for every descendant in child order; other components add only their
+    // descendants' ports.
+    static void CollectPortRects(CDComponent* component, Common::CCArray_T<CDBspRect>* entries);
     // Empties `collection` and appends every component of `results`.
     static void CopyResults(const BspResultSet& results, Common::CCArray_T<CDComponent*>* collection);
 

@@ -102,6 +102,11 @@ ComponentIndex* CDComponent::GetOwnerIndex() const
     return m_parent != nullptr ? m_parent->GetComponentIndex() : nullptr;
 }
 
+ComponentIndex* CDComponent::GetPortIndex() const
+{
+    return m_parent != nullptr ? m_parent->GetPortIndex() : nullptr;
+}
+
 CDComponent* CDComponent::GetModel() const
 {
     return m_parent != nullptr ? m_parent->GetModel() : nullptr;

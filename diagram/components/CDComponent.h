@@ -48,9 +48,6 @@ public:
 
     static const platform::RuntimeClass s_runtimeClass;
     [[nodiscard]] const platform::RuntimeClass* runtimeClass() const override { return &s_runtimeClass; }
-    // Whether this component's class or one of its bases is named `name`; for kinds this
-    // library does not link.
-    [[nodiscard]] bool IsOfClassNamed(const char* name) const;
 
     // The descriptor table of this class. Kinds with descriptors of their own keep a table
     // of their own, made once by MergePropertyDescriptors and their registrations, and
@@ -120,6 +117,8 @@ public:
     // one that holds this component (the parent's); null for the base.
     [[nodiscard]] virtual ComponentIndex* GetComponentIndex() const { return nullptr; }
     [[nodiscard]] ComponentIndex* GetOwnerIndex() const;
+    // The index of the drawing's ports: the parent's answer, the drawing model's own.
+    [[nodiscard]] virtual ComponentIndex* GetPortIndex() const;
 
     // Tree.
     [[nodiscard]] const Children& GetChildren() const { return m_children; }
@@ -151,6 +150,8 @@ public:
     void InheritLayer();
     virtual void OnAttach(CDComponent*) { }
     virtual void OnDetach(CDComponent*) { }
+    // Told when the component is put into a group with others.
+    virtual void OnGroup(CDComponent*) { }
 
     // Transform into the parent; null is the identity.
     [[nodiscard]] CDTransform* GetTransform() const { return m_transform.get(); }
@@ -189,10 +190,10 @@ public:
     // the top then maps as a drawing pass does on reaching this component.
     virtual void PushTransform();
     virtual void PopTransform();
-    void PushParentTransforms();
-    void PopParentTransforms();
+    virtual void PushParentTransforms();
+    virtual void PopParentTransforms();
     // Composes the ancestors' transforms into `world` (parent first, root last).
-    void GetWorldTransform(CDTransform* world) const;
+    virtual void GetWorldTransform(CDTransform* world) const;
     // The same with the own transform applied first; answers the own transform or null.
     const CDTransform* GetOwnWorldTransform(CDTransform* world) const;
     // The rotation on the drawing, in tenths of a degree.
@@ -255,7 +256,7 @@ public:
 
     // In-place editing (CDComponent_EditWindow.cpp). The editor is made hidden and placed
     // and shown by the next normal pass on the screen.
-    [[nodiscard]] bool IsEditingText() const;
+    [[nodiscard]] virtual bool IsEditingText() const;
     [[nodiscard]] CDTextCompEdit* GetEditWindow() const;
     // False, and no editor, when the view makes none or cannot take one.
     virtual bool CreateEditWindow(TextEditView* view);

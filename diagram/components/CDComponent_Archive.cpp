@@ -1,6 +1,7 @@
 #include "diagram/components/CDComponent.h"
 
 #include "diagram/components/CDComponentPosition.h"
+#include "diagram/components/CDPortComponent.h"
 #include "diagram/components/CDTextCompEdit.h"
 
 #include "diagram/core/CDFontProperties.h"
@@ -11,7 +12,6 @@
 #include "diagram/core/PropertyIds.h"
 
 #include <algorithm>
-#include <cstring>
 
 using namespace Common;
 using platform::Archive;
@@ -26,13 +26,6 @@ constexpr qint64 kMinObjectSize = 2;
 [[noreturn]] void fail(ArchiveException::Cause cause, const char* what)
 {
     throw ArchiveException(cause, what);
-}
-
-// Ports were children in older records; they live with their symbol now. Known by class
-// name, so the port classes need not exist for a record to be read.
-bool IsPort(const CDComponent& component)
-{
-    return component.IsOfClassNamed("CDPortComponent");
 }
 
 // Holds a reference to `component` until the archive is destroyed.
@@ -78,15 +71,6 @@ void CDComponent::Serialize(Archive& archive)
     if (auto* counted = dynamic_cast<IRefCount*>(attached))
         counted->AddRef();
     m_attached.reset(attached);
-}
-
-bool CDComponent::IsOfClassNamed(const char* name) const
-{
-    for (const platform::RuntimeClass* kind = runtimeClass(); kind != nullptr; kind = kind->base) {
-        if (std::strcmp(kind->name, name) == 0)
-            return true;
-    }
-    return false;
 }
 
 void CDComponent::StoreEditText()
@@ -180,7 +164,8 @@ void CDComponent::ReadChildren(Archive& archive, int schema)
                 delete read;
             fail(ArchiveException::Cause::BadClass, "child that is not a component");
         }
-        if (schema <= 1 && IsPort(*child)) {
+        // Ports were children in older records; they live with their symbol now.
+        if (schema <= 1 && dynamic_cast<CDPortComponent*>(child) != nullptr) {
             // Held by its symbol when read before; a fresh one may still be named later.
             if (!shared)
                 KeepUntilArchiveDestroyed(archive, child);

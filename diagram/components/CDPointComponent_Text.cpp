@@ -1,6 +1,7 @@
 #include "diagram/components/CDPointComponent.h"
 
 #include "diagram/components/CDLineBreakSet.h"
+#include "diagram/components/CDSymbolComponent.h"
 #include "diagram/components/GeometryFunctions.h"
 #include "diagram/components/RectFunctions.h"
 #include "diagram/components/TextMeasure.h"
@@ -91,7 +92,7 @@ void CDPointComponent::SetTextRect(const Rect& rect)
 
     CDComponent* target = this;
     if (CDComponent* parent = GetParent();
-        parent != nullptr && parent->GetChildCount() == 1 && parent->IsOfClassNamed("CDSymbolComponent"))
+        parent != nullptr && parent->GetChildCount() == 1 && dynamic_cast<CDSymbolComponent*>(parent) != nullptr)
         target = parent;
     const CDTransform own = target->GetTransform() != nullptr ? *target->GetTransform() : CDTransform();
     target->SetTransform(std::make_unique<CDTransform>(own.Multiply(scaling)));

@@ -40,6 +40,8 @@ inline constexpr int PROP_ORIENTATION = 70;
 inline constexpr int PROP_HORZ_SPACING = 72;
 inline constexpr int PROP_VERT_SPACING = 73;
 inline constexpr int PROP_FOLLOW_CONNECTION = 80;
+// A port that is not joined yet; outside the descriptor table.
+inline constexpr int PROP_PORT_FREE = 90;
 inline constexpr int PROP_ANCHOR_ENDPOINTS = 110;
 inline constexpr int PROP_TEXT = 200;
 inline constexpr int PROP_HORZ_ALIGN = 210;

@@ -34,15 +34,12 @@ QByteArray EmptyRecord(qint32 schema, qint32 id = 0)
     return Ints({ schema, id, 0, 0, 0, 0 }) + kNullTag + Ints({ 0, 0 }) + kNullTag;
 }
 
-// Stands in for the port classes, which older records listed among the children.
-class PortStandIn : public CDComponent
+// A port as older records listed it among the children: port schema 1, attach 0, a point
+// record without points, then a component record of that schema.
+QByteArray PortRecord(qint32 schema, qint32 id = 0)
 {
-public:
-    static const platform::RuntimeClass s_runtimeClass;
-    [[nodiscard]] const platform::RuntimeClass* runtimeClass() const override { return &s_runtimeClass; }
-};
-const platform::RuntimeClass PortStandIn::s_runtimeClass(
-    "CDPortComponent", 1, true, &CDComponent::s_runtimeClass, &platform::RuntimeClass::createInstance<PortStandIn>);
+    return Ints({ 1, 0, 1, 0, 0 }) + EmptyRecord(schema, id);
+}
 
 // A kind that has the values older records kept inside others: both endpoints, the font
 // colour and the control point.
@@ -191,7 +188,7 @@ QByteArray OldStyleRecord(qint32 schema, const QByteArray& orientation)
     const QByteArray font = ClassTag("CDFontProperties", 1) + Ints({ 1, PROP_FONT, 1 })
         + QByteArray::fromHex("FFFEFF02 41004200") + Ints({ 10, 0x123456, 13, 400, 0, 0, 0 });
     return ClassTag("LineLikeKind", 2) + Ints({ schema, 0, 0, 0, 0, 0 }) + kNullTag + Ints({ 3 }) + line + font
-        + orientation + Ints({ 2 }) + ClassTag("CDPortComponent", 1) + EmptyRecord(schema) + ClassTag("CDComponent", 2)
+        + orientation + Ints({ 2 }) + ClassTag("CDPortComponent", 1) + PortRecord(schema) + ClassTag("CDComponent", 2)
         + EmptyRecord(2) + kNullTag;
 }
 
@@ -253,7 +250,7 @@ TEST(CDComponentArchiveTest, PortDroppedFromAnOldRecordAndNamedAgainStaysAlive)
     // Indexes: CDComponent 1, the outer component 2, CDPortComponent 3, the port 4, the
     // second child 5. The second child names the dropped port as its own child.
     const QByteArray record = ClassTag("CDComponent", 2) + Ints({ 1, 0, 0, 0, 0, 0 }) + kNullTag + Ints({ 0, 2 })
-        + ClassTag("CDPortComponent", 1) + EmptyRecord(1, 44) + QByteArray::fromHex("0180")
+        + ClassTag("CDPortComponent", 1) + PortRecord(1, 44) + QByteArray::fromHex("0180")
         + Ints({ 2, 55, 0, 0, 0, 0 }) + kNullTag + Ints({ 0, 1 }) + QByteArray::fromHex("0400") + kNullTag + kNullTag;
     const SmartPtr<CDComponent> read = LoadComponent(record);
     ASSERT_TRUE(read);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "diagram/components/CD2DShapeComponent.h"
+
+#include <memory>
+
+class CDSymbolComponent;
+
+// A framed text placed around an owner symbol, which lists it and holds its reference;
+// the label is a sibling of the symbol in the symbol's parent. This is the least of the
+// label that symbols need (owner, placement values, sizing to the text); the shapes
+// library completes it. The owner is a weak link: it reads null once the symbol died,
+// also in clones that carry it. UI thread only.
+class CDLabelComponent : public CD2DShapeComponent
+{
+public:
+    static const platform::RuntimeClass s_runtimeClass;
+    [[nodiscard]] const platform::RuntimeClass* runtimeClass() const override { return &s_runtimeClass; }
+
+    // A free label: EnableOrientation 0, ControlPoint 8 (the centre), no spacings,
+    // Wordbreak and Multiline 0; Text "Text" in a frame of four vertices at (0, 0).
+    CDLabelComponent();
+    // A label placed at one of its owner's nine anchors: EnableOrientation 1 and that
+    // ControlPoint; the text defaults stay.
+    explicit CDLabelComponent(int controlPoint);
+
+    // Schema 1, then the closed shape's record; the owner is the symbol that reads it.
+    void Serialize(platform::Archive& archive) override;
+    // The copy keeps the owner link.
+    [[nodiscard]] CDComponent* Clone() const override;
+    [[nodiscard]] int GetTypeId() const override { return 15; }
+    [[nodiscard]] bool CanGroup() const override { return false; }
+
+    [[nodiscard]] CDSymbolComponent* GetOwner() const { return m_owner ? *m_owner : nullptr; }
+    // Symbols call it when they list or drop the label.
+    void SetOwner(CDSymbolComponent* owner);
+
+    // Fits the frame to the text with its top-left at (0, 0), measured on `context` (the
+    // screen when null), and takes the type "Label"; false when it cannot.
+    virtual bool AutoSize(Common::CGraphicsContext* context);
+
+protected:
+    CDLabelComponent(const CDLabelComponent& source);
+
+private:
+    void AddPlacementValues(int enableOrientation, int controlPoint);
+
+    std::shared_ptr<CDSymbolComponent* const> m_owner;
+};

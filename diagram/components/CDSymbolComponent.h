@@ -1,0 +1,212 @@
+#pragma once
+
+#include "diagram/components/CDCirclePort.h"
+#include "diagram/components/CDComponent.h"
+#include "diagram/components/CDConnection.h"
+#include "diagram/components/CDLabelComponent.h"
+#include "diagram/components/CDPortComponent.h"
+#include "diagram/components/ConnectionInterfaces.h"
+
+#include "diagram/core/CCArray_T.h"
+#include "diagram/core/SmartPtr.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <memory>
+
+class CDConnectionMap;
+
+// The composite graph node: a component with children, connection points (ports and one
+// centre port), text labels placed around it as its siblings, and the connections that
+// join its ports to other symbols' ports. With one child and CanContain 0 it wraps that
+// child: values, type and handles are the child's. Holds one reference to each port,
+// label and connection it lists; ports and labels know it without a reference. Counted
+// as every component. UI thread only.
+class CDSymbolComponent : public CDComponent, public IODConnectionEventListener
+{
+public:
+    static const platform::RuntimeClass s_runtimeClass;
+    [[nodiscard]] const platform::RuntimeClass* runtimeClass() const override { return &s_runtimeClass; }
+    static constexpr qint32 kSchema = 2;
+
+    using Ports = Common::CCArray_T<SmartPtr<CDPortComponent>>;
+    using Labels = Common::CCArray_T<SmartPtr<CDLabelComponent>>;
+    using Connections = Common::CCArray_T<SmartPtr<CDConnection>>;
+
+    // No children, ports, labels or connections; a centre port; Attach At Perimeter 0.
+    CDSymbolComponent();
+    ~CDSymbolComponent() override;
+
+    int AddRef() override { return CDComponent::AddRef(); }
+    int Release() override { return CDComponent::Release(); }
+    // The component's facets first, then the connection-event listener.
+    bool QueryGuid(const Common::Guid& id, void** facet) override;
+
+    // Schema 2, the labels, the ports, the centre port, the connections, then the
+    // component record (CDSymbolComponent_Archive.cpp). Reading replaces all four; a port
+    // or label another symbol holds, or a record naming one still being read, raises the
+    // archive error.
+    void Serialize(platform::Archive& archive) override;
+    // Own copies of the ports and labels and the centre port's settings; no connections.
+    [[nodiscard]] CDComponent* Clone() const override;
+    void CopyFrom(const CDComponent& source) override;
+    [[nodiscard]] int GetSchema() const { return m_schema; }
+
+    // The inner component's type id, else 2.
+    [[nodiscard]] int GetTypeId() const override;
+    [[nodiscard]] bool IsClosed() const override { return true; }
+    [[nodiscard]] bool IsGroup() const override;
+    // The own Edit value's CanContain, never inherited or routed.
+    [[nodiscard]] bool CanContain() const override;
+    bool SetCanContain(bool canContain) override;
+    // The child's Edit value (the defaults when it has none) with CanSelect 0.
+    void RestrictChildEdit(CDComponent* child) override;
+    [[nodiscard]] bool IsEditingText() const override;
+    // The first child while CanContain is 0; null without children.
+    [[nodiscard]] virtual CDComponent* GetInnerComponent() const;
+
+    // Values go to the inner component when there is one (CDSymbolComponent_Properties.cpp).
+    [[nodiscard]] CDProperty* FindProperty(int id, bool inherit) const override;
+    bool AddProperty(const CDProperty& value) override;
+    bool SetPropertyValues(const CDProperty& value, quint32 mask) override;
+    void SetProperty(const CDProperty& value) override;
+    bool RemoveProperty(int id) override;
+    // Applying defaults or a style keeps whether the symbol is a container.
+    void SetDefaultProperties(const CDPropertySetContainer& values) override;
+    [[nodiscard]] Common::IPropertyContainer* GetParentPropertyContainer() const override;
+    // FollowConnection, inherited; 0 when there is none.
+    [[nodiscard]] int GetFollowConnection() const;
+
+    // Handles other than the selection's are the inner component's.
+    void GetHandles(std::vector<QPoint>* points, quint16 kind) const override;
+    [[nodiscard]] QPoint GetHandle(int index, quint16 kind) const override;
+    [[nodiscard]] bool HasVertexHandles() const override;
+
+    // Ports. The centre port is never in the port list. The flat port order is the own
+    // ports, then each child symbol's, in child order.
+    bool AddPort(CDPortComponent* port);
+    // False for a null entry; raises std::invalid_argument outside the list.
+    bool RemovePort(int index);
+    void RemovePorts();
+    [[nodiscard]] int GetPortCount() const;
+    // Null outside the flat order.
+    [[nodiscard]] CDPortComponent* GetPort(int index) const;
+    void GetPorts(Common::CCArray_T<CDPortComponent*>* ports) const;
+    [[nodiscard]] const Ports& GetOwnPorts() const { return m_ports; }
+    [[nodiscard]] CDCirclePort* GetCenterPort() const;
+    // The nearest free port whose rectangle, grown by `tolerance`, holds the point; the
+    // centre port counts for a top-level symbol when asked; then the child symbols'.
+    [[nodiscard]] virtual CDPortComponent* FindPortAt(QPoint point, int tolerance, bool includeCenter) const;
+    virtual void CreateCenterPort();
+    // The centre port at the drawing's origin, the region without telling the parent, and
+    // the type "Symbol". The editor calls it on a symbol it made.
+    void ResetCenterPort();
+    // Connectors mark their centre port free while they have no ports.
+    virtual void UpdateCenterPort() { }
+
+    // Labels: siblings of the symbol in its parent, right behind it in z-order.
+    bool AddLabel(CDLabelComponent* label);
+    // False for a null entry; raises std::invalid_argument outside the list.
+    bool RemoveLabel(int index);
+    void RemoveLabels();
+    [[nodiscard]] const Labels& GetLabels() const { return m_labels; }
+    // A new label at that anchor; nobody holds it yet.
+    [[nodiscard]] virtual CDLabelComponent* CreateLabel(int controlPoint);
+    // A label with the text, sized to it on `context`; null when it cannot size itself.
+    virtual CDLabelComponent* AddLabelAt(const QString& text, int controlPoint, Common::CGraphicsContext* context);
+    // AddLabelAt the centre.
+    virtual CDLabelComponent* AddLabelText(const QString& text, Common::CGraphicsContext* context);
+    // The link that labels hold to their owner: it reads null once this symbol died.
+    [[nodiscard]] std::shared_ptr<CDSymbolComponent* const> GetOwnerLink() const { return m_ownerLink; }
+
+    // Connections (CDSymbolComponent_Connections.cpp). A connection's local end, for this
+    // symbol, is the end whose owner is this symbol or one of its descendants.
+    [[nodiscard]] virtual int CanConnect(CDPortComponent*, CDPortComponent*) { return 1; }
+    // Listed by this symbol and by the target's owner; null for one port twice, an
+    // existing connection, or an end without owner or refused.
+    virtual CDConnection* Connect(CDPortComponent* source, CDPortComponent* target);
+    // Both symbols drop it; its queue and its ports are released.
+    virtual void RemoveConnection(CDConnection* connection);
+    virtual void Disconnect(CDPortComponent* source, CDPortComponent* target);
+    // Removes the own connections whose far end belongs to `component`.
+    virtual void DisconnectFrom(CDComponent* component);
+    void RemoveAllConnections();
+    // Lists a connection again at the symbol (or child symbol) that owns one of its ends;
+    // 1 when it is listed.
+    virtual int AddConnection(CDConnection* connection);
+    virtual int ReleaseConnection(CDConnection* connection);
+    // The far end's owner lists the connection again, or lets it go.
+    virtual int AttachConnection(CDConnection* connection);
+    virtual int DetachConnection(CDConnection* connection);
+    virtual void OnConnect(CDConnection*) { }
+    virtual void OnDisconnect(CDConnection*) { }
+    // Connectors place their end ports and pass them to their shape.
+    virtual void PlaceEndPorts() { }
+    virtual void UpdateShapeEndpoints() { }
+
+    // The last own connection with exactly these ends, else a child symbol's.
+    [[nodiscard]] CDConnection* FindConnection(const CDPortComponent* source, const CDPortComponent* target) const;
+    [[nodiscard]] const Connections& GetOwnConnections() const { return m_connections; }
+    // The own connections, then each child symbol's: one held by both comes twice.
+    void GetConnections(Common::CCArray_T<CDConnection*>* connections) const;
+    void GetPortConnections(const CDPortComponent* port, Common::CCArray_T<CDConnection*>* connections) const;
+    void GetConnectionsWith(const CDComponent* component, Common::CCArray_T<CDConnection*>* connections) const;
+    [[nodiscard]] CDPortComponent* GetLocalEnd(const CDConnection* connection) const;
+    [[nodiscard]] CDPortComponent* GetRemoteEnd(const CDConnection* connection) const;
+    // Every symbol reachable along connections, each once, in the order met.
+    virtual void GetConnectedSymbols(Common::CCArray_T<CDSymbolComponent*>* symbols);
+    // The connections reached while the far ends follow them, each once.
+    virtual void GetFollowingConnections(Common::CCArray_T<CDConnection*>* connections);
+
+    // Posts one event to the own connections at the port; 1 when one took it.
+    int SendConnectionEvent(CDPortComponent* port, int type, quint32 priority);
+    // For every own port, the centre port and every child symbol's ports.
+    int SendConnectionEventAll(int type, quint32 priority);
+    // Moves a port on the drawing and lets the connected symbols follow.
+    virtual int MovePort(CDPortComponent* port, int dx, int dy);
+    // Delivers the queued events of every connection not yet handled in the pass, then
+    // goes on at the symbols they reached, in the order met.
+    void UpdateConnectedLinks(CDConnectionMap* map);
+    // Moves the whole symbol so that its end lands on the far end; 0 when not listed.
+    virtual int OnConnectionMoved(CDConnection* connection);
+
+    // The connection-event listener.
+    bool HandleEvent(Common::IEvent* event) override { return OnConnectionEvent(event); }
+    bool OnConnectionEvent(Common::IEvent* event) override;
+    // Follows when FollowConnection is on; else drops a connection whose ends came apart.
+    bool OnConnectionChanged(CDConnection* connection) override;
+    bool OnConnectionDetached(CDConnection*) override { return false; }
+
+    // Labels follow the symbol into its new parent, connections are listed at their far
+    // ends again.
+    void OnAttach(CDComponent* parent) override;
+    // Tells the connected symbols, lets the far ends go and takes the labels out.
+    void OnDetach(CDComponent* parent) override;
+    // Grouped with others, the symbol keeps only connections inside the group.
+    void OnGroup(CDComponent* group) override;
+
+protected:
+    CDSymbolComponent(const CDSymbolComponent& source);
+    [[nodiscard]] const Common::CPropertyDescriptorMap& GetClassDescriptors() const override;
+
+private:
+    // The position of `element` in a list, without taking a reference to it.
+    template <class T> static int IndexOf(const Common::CCArray_T<SmartPtr<T>>& list, const T* element)
+    {
+        const auto it = std::find(list.Items().begin(), list.Items().end(), element);
+        return it == list.Items().end() ? -1 : int(it - list.Items().begin());
+    }
+    void CopySymbolParts(const CDSymbolComponent& source);
+    void ReleaseCenterPort();
+    void AddOwnConnection(CDConnection* connection);
+    // Removes every own entry of the connection, one reference each; whether any was there.
+    bool DropOwnConnection(CDConnection* connection);
+
+    qint32 m_schema = kSchema;
+    Ports m_ports;
+    SmartPtr<CDCirclePort> m_centerPort;
+    Connections m_connections;
+    Labels m_labels;
+    std::shared_ptr<CDSymbolComponent*> m_ownerLink;
+};
