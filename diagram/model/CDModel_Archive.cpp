@@ -18,8 +18,20 @@ namespace {
 constexpr qint32 kVersion = 7;
 constexpr qint64 kObjectTagSize = 2;
 // A canvas is a picture's size. The index cuts every entry at each cell line it crosses,
-// so a canvas from a record may not be so large that one entry becomes millions of cells.
+// and its cells shrink with the shorter side, so a canvas from a record may be neither
+// huge nor so thin that one entry becomes hundreds of thousands of cells.
 constexpr qint64 kMaxCanvasSide = 1 << 16;
+constexpr qint64 kMaxIndexCells = 1 << 12;
+
+bool IsIndexableCanvas(qint64 width, qint64 height)
+{
+    if (width < 0 || height < 0 || width > kMaxCanvasSide || height > kMaxCanvasSide)
+        return false;
+    // The index's smallest cell: a tenth of the shorter side, at least 2.
+    const qint64 cell = std::max<qint64>(2, (std::min(width, height) + 5) / 10);
+    const auto cellsAlong = [cell](qint64 side) { return std::max<qint64>(1, (side + cell - 1) / cell); };
+    return cellsAlong(width) * cellsAlong(height) <= kMaxIndexCells;
+}
 
 // The values a child's record gave it that joining another parent would overwrite: the
 // layers of its subtree and its own Edit value.
@@ -118,7 +130,7 @@ CDModel::ReadFields CDModel::ReadRecord(Archive& archive)
     const Rect canvas = GetBounds();
     const qint64 width = qint64(canvas.right) - canvas.left;
     const qint64 height = qint64(canvas.bottom) - canvas.top;
-    if (width < 0 || height < 0 || width > kMaxCanvasSide || height > kMaxCanvasSide)
+    if (!IsIndexableCanvas(width, height))
         throw ArchiveException(ArchiveException::Cause::BadCount, "canvas size out of range");
 
     archive >> fields.version;

@@ -215,7 +215,7 @@ TEST_F(ArchiveTest, DamagedRecordsEitherReadOrRaiseTheArchiveError)
     const QByteArray bytes = Store(*model);
     std::mt19937 random(56);
     int raised = 0;
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 150; ++round) {
         QByteArray damaged = bytes;
         for (int flips = 0; flips < 3; ++flips)
             damaged[qsizetype(random() % quint32(damaged.size()))] = char(random());
@@ -232,11 +232,26 @@ TEST_F(ArchiveTest, DamagedRecordsEitherReadOrRaiseTheArchiveError)
     EXPECT_GT(raised, 0);
 }
 
-TEST_F(ArchiveTest, ACanvasTooLargeForTheIndexIsRefused)
+TEST_F(ArchiveTest, ACanvasTooLargeOrThinForTheIndexIsRefused)
 {
-    model->NewDrawing(false, 0, 0, 70000, 10);
-    const QByteArray bytes = Store(*model);
-    const SmartPtr<CDModel> target(new CDModel);
-    EXPECT_THROW(Load(*target, bytes), ArchiveException);
-    EXPECT_EQ(target->GetBounds(), (Rect {}));
+    struct Row { const char* name; int width, height; bool read; };
+    const Row rows[] = {
+        { "too wide", 70000, 100, false },
+        { "thin and long", 65536, 20, false },
+        { "a wide screen", 16384, 1080, true },
+        { "empty", 0, 0, true },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        model->NewDrawing(false, 0, 0, row.width, row.height);
+        const QByteArray bytes = Store(*model);
+        const SmartPtr<CDModel> target(new CDModel);
+        if (row.read) {
+            EXPECT_NO_THROW(Load(*target, bytes));
+            EXPECT_EQ(target->GetBounds(), (Rect { 0, 0, row.width, row.height }));
+        } else {
+            EXPECT_THROW(Load(*target, bytes), ArchiveException);
+            EXPECT_EQ(target->GetBounds(), (Rect {}));
+        }
+    }
 }
