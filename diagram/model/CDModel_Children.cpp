@@ -210,7 +210,12 @@ void CDModel::BuildRegion(CDRgn* region)
 
 const CDRgn& CDModel::RebuildRegion()
 {
-    return CDComponent::RebuildRegion();
+    // A component's bounds follow its region; the drawing's are the canvas, whatever its
+    // children cover.
+    const Rect canvas = m_bounds;
+    const CDRgn& region = CDComponent::RebuildRegion();
+    m_bounds = canvas;
+    return region;
 }
 
 QPoint CDModel::SetOrigin(int x, int y)

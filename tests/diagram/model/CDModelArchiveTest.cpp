@@ -111,6 +111,8 @@ protected:
 TEST_F(ArchiveTest, AWrittenDrawingReadsBackWhole)
 {
     Fill();
+    // A child beyond the canvas leaves the canvas as it is.
+    Add(300, 200, 500, 500);
     model->SetModified(1);
     const QByteArray bytes = Store(*model);
     EXPECT_EQ(model->IsModified(), 0);
@@ -122,7 +124,7 @@ TEST_F(ArchiveTest, AWrittenDrawingReadsBackWhole)
     copy->RemoveObserver(&observer);
 
     EXPECT_EQ(copy->GetBounds(), (Rect { 0, 0, 320, 240 }));
-    ASSERT_EQ(copy->GetChildCount(), 2);
+    ASSERT_EQ(copy->GetChildCount(), 3);
     EXPECT_EQ(copy->GetChild(0)->GetName(), "Box");
     EXPECT_EQ(copy->GetChild(0)->GetRegionBounds(), first->GetRegionBounds());
     EXPECT_EQ(copy->GetChild(1)->GetId(), second->GetId());
@@ -215,7 +217,7 @@ TEST_F(ArchiveTest, DamagedRecordsEitherReadOrRaiseTheArchiveError)
     const QByteArray bytes = Store(*model);
     std::mt19937 random(56);
     int raised = 0;
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < 300; ++round) {
         QByteArray damaged = bytes;
         for (int flips = 0; flips < 3; ++flips)
             damaged[qsizetype(random() % quint32(damaged.size()))] = char(random());
