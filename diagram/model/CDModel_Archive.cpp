@@ -194,13 +194,17 @@ void CDModel::TakeDrawingFrom(CDModel& read, const ReadFields& fields)
         if (std::find(fields.defaults.begin(), fields.defaults.end(), value.Get()) == fields.defaults.end())
             SetProperty(*value);
     }
-    while (read.GetChildCount() > 0) {
-        const SmartPtr<CDComponent> child(read.GetChild(0));
-        const KeptValues kept(child.Get());
-        read.RemoveChild(0);
-        CDComponent::AppendChild(child.Get());
-        kept.Restore();
-        child->InternProperties();
+    // Taken from the end, so that no child is renumbered more than once.
+    const std::vector<SmartPtr<CDComponent>> children = read.GetChildren().Items();
+    std::vector<KeptValues> kept;
+    for (const SmartPtr<CDComponent>& child : children)
+        kept.emplace_back(child.Get());
+    for (int i = read.GetChildCount() - 1; i >= 0; --i)
+        read.RemoveChild(i);
+    for (size_t i = 0; i < children.size(); ++i) {
+        CDComponent::AppendChild(children[i].Get());
+        kept[i].Restore();
+        children[i]->InternProperties();
     }
 
     m_pageSettings = read.m_pageSettings;
