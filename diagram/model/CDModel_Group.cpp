@@ -1,0 +1,102 @@
+#include "diagram/model/CDModel.h"
+
+#include "diagram/components/CDRgn.h"
+
+#include "platform/StringTable.h"
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+using namespace Common;
+
+namespace {
+
+constexpr int IDS_TYPE_GROUP = 12522;
+
+} // namespace
+
+void CDModel::GroupComponents(const Collection* components, CDComponent* group, int index)
+{
+    if (components == nullptr || group == nullptr)
+        return;
+    CDRgn all;
+    for (CDComponent* component : components->Items()) {
+        if (!component->CanGroup() || component->GetParent() != this)
+            continue;
+        const SmartPtr<CDComponent> held(component);
+        RemoveChild(IndexOfChild(component));
+        group->AppendChild(component);
+        all.Append(component->GetRegion());
+    }
+    const Rect united = all.GetBounds();
+    for (const SmartPtr<CDComponent>& child : group->GetChildren().Items()) {
+        CDTransform moved = child->GetTransform() != nullptr ? *child->GetTransform() : CDTransform();
+        moved.dx -= float(united.left);
+        moved.dy -= float(united.top);
+        child->SetTransform(std::make_unique<CDTransform>(moved));
+    }
+    if (group->GetChildCount() > 0) {
+        if (group->GetTypeName().isEmpty())
+            group->SetType(platform::loadString(IDS_TYPE_GROUP));
+        if (group->GetName().isEmpty()) {
+            QString name;
+            MakeUniqueName(QStringLiteral("Group"), &name);
+            group->SetName(name);
+        }
+        group->SetTransform(nullptr);
+        group->Translate(united.left, united.top);
+        CDRgn region;
+        group->RecalcRegion(&region, false);
+        if (index < 0)
+            AppendChild(group);
+        else
+            InsertChild(group, index);
+    }
+    SetModified(1);
+}
+
+CDComponent* CDModel::UngroupComponent(CDComponent* group, const std::unordered_map<CDComponent*, int>* indexMap)
+{
+    if (group == nullptr || !group->IsGroup())
+        return nullptr;
+    if (group->GetParent() != this)
+        return group->GetParent();
+    const SmartPtr<CDComponent> held(group);
+    int index = IndexOfChild(group);
+    RemoveChild(index);
+    const CDTransform* outer = group->GetTransform();
+    std::vector<SmartPtr<CDComponent>> children = group->GetChildren().Items();
+    for (const SmartPtr<CDComponent>& child : children) {
+        if (outer == nullptr)
+            continue;
+        const CDTransform own = child->GetTransform() != nullptr ? *child->GetTransform() : CDTransform();
+        child->SetTransform(std::make_unique<CDTransform>(outer->Multiply(own)));
+    }
+    const auto savedIndex = [indexMap](CDComponent* child) {
+        if (indexMap == nullptr)
+            return INT_MAX;
+        const auto it = indexMap->find(child);
+        return it == indexMap->end() ? INT_MAX : it->second;
+    };
+    if (indexMap != nullptr) {
+        std::stable_sort(children.begin(), children.end(),
+            [&](const SmartPtr<CDComponent>& a, const SmartPtr<CDComponent>& b) {
+                return savedIndex(a.Get()) < savedIndex(b.Get());
+            });
+    }
+    for (const SmartPtr<CDComponent>& child : children) {
+        group->RemoveChildComponent(child.Get());
+        CDRgn region;
+        child->RecalcRegion(&region, false);
+        const int saved = savedIndex(child.Get());
+        // A saved place beyond the end appends rather than losing the child.
+        if (saved != INT_MAX)
+            InsertChild(child.Get(), std::clamp(saved, 0, GetChildCount()));
+        else
+            InsertChild(child.Get(), index++);
+    }
+    group->SetTransform(nullptr);
+    SetModified(1);
+    return group;
+}
