@@ -3,22 +3,24 @@
 // definitions stand in for the libcurl functions the program calls; each forwards to
 // the library's own, or fails as libcurl would when the library cannot be opened.
 #define CURL_DISABLE_TYPECHECK
-#include <curl/curl.h>
+#include "platform/OnDemandLibrary.h"
 
-#include <dlfcn.h>
+#include <curl/curl.h>
 
 #include <cstdarg>
 
 namespace {
 
-// libcurl's ABI has kept this name since version 7.16.
-constexpr const char* kLibraryName = "libcurl.so.4";
+struct Libcurl
+{
+    // libcurl's ABI has kept this name since version 7.16.
+    static constexpr const char* kName = "libcurl.so.4";
+};
 
 template <typename Function>
 Function* libraryFunction(const char* name)
 {
-    static void* const library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
-    return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
+    return platform::ondemand::function<Libcurl, Function>(name);
 }
 
 } // namespace
