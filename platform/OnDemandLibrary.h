@@ -6,18 +6,15 @@
 // the program, whose every start would otherwise load and link it. Any thread.
 namespace platform::ondemand {
 
-// The library's handle, opened once and kept; null when it cannot be opened. `Soname`
-// is a distinct type per library so that each gets its own handle.
-template <typename Soname>
-void* library()
+// The library's handle, opened once and kept; null when it cannot be opened.
+template <const char* Soname> void* library()
 {
-    static void* const handle = dlopen(Soname::kName, RTLD_NOW | RTLD_LOCAL);
+    static void* const handle = dlopen(Soname, RTLD_NOW | RTLD_LOCAL);
     return handle;
 }
 
 // One of the library's functions; null when the library or the name is missing.
-template <typename Soname, typename Function>
-Function* function(const char* name)
+template <const char* Soname, typename Function> Function* function(const char* name)
 {
     void* const handle = library<Soname>();
     return handle ? reinterpret_cast<Function*>(dlsym(handle, name)) : nullptr;

@@ -200,7 +200,8 @@ void SharedInotify::Deliver(const std::vector<Event>& events)
                 continue;
             if (event.mask & IN_MOVE_SELF)
                 (void)inotify_rm_watch(m_inotifyFd, event.wd);
-            std::erase_if(m_subscriptions, [&](const Subscription& subscription) { return subscription.wd == event.wd; });
+            std::erase_if(
+                m_subscriptions, [&](const Subscription& subscription) { return subscription.wd == event.wd; });
         }
     }
     for (Client* client : clients)
