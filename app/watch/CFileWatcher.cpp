@@ -8,10 +8,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <system_error>
 
+#include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
+
+// How long the thread waits for the second half of a rename that a read split off.
+constexpr int kRenamePairWaitMs = 20;
 
 quint32 inotifyMask(quint32 filter)
 {
@@ -62,43 +69,74 @@ CFileWatcher::~CFileWatcher()
     RemoveAll();
 }
 
-bool CFileWatcher::AddDirectory(const QString& path, int /*ignored*/, quint32 filter)
+bool CFileWatcher::OpenDescriptors()
 {
-    m_lastError = 0;
-    const QString cleaned = QDir::cleanPath(path);
-    quint32 joined = filter;
-    bool watched = false;
-    {
-        std::lock_guard lock(m_lock);
-        const auto found = std::find_if(
-            m_folders.begin(), m_folders.end(), [&](const auto& folder) { return folder->path == cleaned; });
-        if (found != m_folders.end()) {
-            joined |= (*found)->filter;
-            watched = (*found)->wd >= 0 && joined == (*found)->filter;
-        }
-    }
-    // Without the lock: the shared thread may be waiting for it to tell this watcher.
-    const int wd = watched ? -1 : SharedInotify::Instance().Watch(this, QFile::encodeName(cleaned), inotifyMask(joined));
-    if (!watched && wd < 0) {
+    if (m_inotifyFd < 0)
+        m_inotifyFd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_inotifyFd < 0) {
         m_lastError = errno;
         return false;
     }
+    if (m_wakeFd < 0)
+        m_wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (m_wakeFd < 0) {
+        m_lastError = errno;
+        return false;
+    }
+    return true;
+}
+
+void CFileWatcher::CloseDescriptors()
+{
+    // Closing the inotify descriptor removes every watch it holds.
+    for (int* fd : { &m_inotifyFd, &m_wakeFd }) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+}
+
+bool CFileWatcher::AddDirectory(const QString& path, int /*ignored*/, quint32 filter)
+{
     std::lock_guard lock(m_lock);
+    m_lastError = 0;
+    if (!OpenDescriptors())
+        return false;
+    const QString cleaned = QDir::cleanPath(path);
     const auto found = std::find_if(
         m_folders.begin(), m_folders.end(), [&](const auto& folder) { return folder->path == cleaned; });
     CWatchedDir* folder = found != m_folders.end() ? found->get() : nullptr;
-    if (!folder) {
-        m_folders.push_back(std::make_unique<CWatchedDir>());
-        folder = m_folders.back().get();
-        folder->path = cleaned;
-        folder->refCount = 0;
-    }
-    if (!watched) {
+    const quint32 joined = folder ? folder->filter | filter : filter;
+    if (!folder || folder->wd < 0 || joined != folder->filter) {
+        const int wd = inotify_add_watch(m_inotifyFd, QFile::encodeName(cleaned).constData(), inotifyMask(joined));
+        if (wd < 0) {
+            m_lastError = errno;
+            return false;
+        }
+        if (!folder) {
+            m_folders.push_back(std::make_unique<CWatchedDir>());
+            folder = m_folders.back().get();
+            folder->path = cleaned;
+            folder->refCount = 0;
+        }
         folder->wd = wd;
         folder->filter = joined;
     }
     ++folder->refCount;
-    m_running = true;
+
+    if (!m_running) {
+        if (m_thread.joinable())
+            m_thread.join(); // ended by itself after a failure
+        m_quit = false;
+        m_running = true;
+        try {
+            m_thread = std::thread(&CFileWatcher::WatchThread, this);
+        } catch (const std::system_error& error) {
+            m_running = false;
+            m_lastError = error.code().value();
+            return false;
+        }
+    }
     return true;
 }
 
@@ -123,13 +161,22 @@ CFileWatchNotifier CFileWatcher::TakeNotification(int id)
     return result;
 }
 
+void CFileWatcher::StopThread()
+{
+    if (!m_thread.joinable())
+        return;
+    m_quit = true;
+    const quint64 one = 1;
+    (void)!::write(m_wakeFd, &one, sizeof one);
+    m_thread.join();
+}
+
 void CFileWatcher::RemoveAll()
 {
-    // Without the lock: a batch being told to this watcher takes it.
-    SharedInotify::Instance().Leave(this);
+    StopThread(); // without the lock: the thread takes it for every batch
     std::lock_guard lock(m_lock);
     m_folders.clear();
-    m_running = false;
+    CloseDescriptors();
 }
 
 bool CFileWatcher::OnNotify(const CFileWatchNotifier& /*record*/)
@@ -137,16 +184,35 @@ bool CFileWatcher::OnNotify(const CFileWatchNotifier& /*record*/)
     return false;
 }
 
-void CFileWatcher::OnStopped(int error)
+void CFileWatcher::WatchThread()
 {
-    m_lastError = error;
-    std::lock_guard lock(m_lock);
-    for (const auto& folder : m_folders)
-        folder->wd = -1;
+    pollfd fds[2] = { { m_inotifyFd, POLLIN, 0 }, { m_wakeFd, POLLIN, 0 } };
+    while (!m_quit) {
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            m_lastError = errno;
+            break;
+        }
+        if (fds[1].revents != 0) {
+            quint64 count = 0;
+            (void)!::read(m_wakeFd, &count, sizeof count);
+            continue;
+        }
+        if (fds[0].revents & (POLLERR | POLLNVAL)) {
+            m_lastError = EBADF;
+            break;
+        }
+        std::vector<CFileWatchNotifier> records;
+        std::vector<platform::WindowHandle> windows;
+        ReadEvents(records, windows);
+        for (size_t i = 0; i < records.size(); ++i)
+            Deliver(std::move(records[i]), windows[i]);
+    }
     m_running = false;
 }
 
-void CFileWatcher::OnEvents(const std::vector<SharedInotify::Event>& events)
+void CFileWatcher::ReadEvents(std::vector<CFileWatchNotifier>& records, std::vector<platform::WindowHandle>& windows)
 {
     struct PendingMove
     {
@@ -155,32 +221,50 @@ void CFileWatcher::OnEvents(const std::vector<SharedInotify::Event>& events)
         int wd;
     };
     std::vector<PendingMove> pending;
-    std::vector<CFileWatchNotifier> records;
-    std::vector<platform::WindowHandle> windows;
+    bool waitedForPair = false;
+    alignas(inotify_event) char buffer[16 * 1024];
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    {
+
+    for (;;) {
+        const ssize_t length = ::read(m_inotifyFd, buffer, sizeof buffer);
+        if (length <= 0) {
+            if (length < 0 && errno == EINTR)
+                continue;
+            // Nothing queued now; the second half of a rename may still be coming.
+            if (!pending.empty() && !waitedForPair) {
+                waitedForPair = true;
+                pollfd fd { m_inotifyFd, POLLIN, 0 };
+                if (::poll(&fd, 1, kRenamePairWaitMs) > 0)
+                    continue;
+            }
+            return;
+        }
         std::lock_guard lock(m_lock);
-        for (const SharedInotify::Event& event : events) {
+        for (ssize_t offset = 0; offset < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
+            offset += ssize_t(sizeof(inotify_event) + event->len);
             // An overflow lost changes: like the system's empty batch, it gives no record.
-            if (event.mask & IN_Q_OVERFLOW)
+            if (event->mask & IN_Q_OVERFLOW)
                 continue;
             const auto folder = std::find_if(m_folders.begin(), m_folders.end(),
-                [&](const auto& dir) { return dir->wd >= 0 && dir->wd == event.wd; });
+                [&](const auto& dir) { return dir->wd >= 0 && dir->wd == event->wd; });
             if (folder == m_folders.end())
                 continue;
             CWatchedDir& dir = **folder;
-            // The path no longer names this folder, or the folder is gone.
-            if (event.mask & (IN_IGNORED | IN_MOVE_SELF)) {
+            if (event->mask & IN_IGNORED) {
                 dir.wd = -1;
                 continue;
             }
-            // The shared watch may report what only other watchers asked for.
-            if (!(event.mask & inotifyMask(dir.filter)))
+            if (event->mask & IN_MOVE_SELF) {
+                // The path no longer names this folder.
+                inotify_rm_watch(m_inotifyFd, dir.wd);
+                dir.wd = -1;
                 continue;
-            const QString name = event.name.isEmpty() ? QString() : QFile::decodeName(event.name);
-            if (event.mask & IN_MOVED_TO) {
+            }
+            const QString name = event->len > 0 ? QFile::decodeName(event->name) : QString();
+            if (event->mask & IN_MOVED_TO) {
                 const auto half = std::find_if(pending.begin(), pending.end(),
-                    [&](const PendingMove& move) { return move.cookie == event.cookie && move.wd == event.wd; });
+                    [&](const PendingMove& move) { return move.cookie == event->cookie && move.wd == event->wd; });
                 if (half != pending.end()) {
                     records[half->index].m_action = CFileWatchNotifier::Renamed;
                     records[half->index].m_newName = name;
@@ -188,25 +272,23 @@ void CFileWatcher::OnEvents(const std::vector<SharedInotify::Event>& events)
                     continue;
                 }
             }
-            const int action = actionOf(event.mask);
+            const int action = actionOf(event->mask);
             if (action == CFileWatchNotifier::None)
                 continue;
-            if (event.mask & IN_MOVED_FROM)
-                pending.push_back({ records.size(), event.cookie, event.wd });
+            if (event->mask & IN_MOVED_FROM)
+                pending.push_back({ records.size(), event->cookie, event->wd });
             CFileWatchNotifier record;
             record.m_folder = dir.path;
             record.m_filter = dir.filter;
             record.m_action = action;
             record.m_name = name;
             record.m_detailed = true;
-            record.m_movedIn = (event.mask & IN_MOVED_TO) != 0;
+            record.m_movedIn = (event->mask & IN_MOVED_TO) != 0;
             record.m_time = now;
             records.push_back(std::move(record));
             windows.push_back(dir.window);
         }
     }
-    for (size_t i = 0; i < records.size(); ++i)
-        Deliver(std::move(records[i]), windows[i]);
 }
 
 void CFileWatcher::Deliver(CFileWatchNotifier record, platform::WindowHandle window)

@@ -2,7 +2,6 @@
 
 #include "app/watch/CFileWatchNotifier.h"
 #include "app/watch/CIDManager.h"
-#include "app/watch/SharedInotify.h"
 #include "platform/MessageTarget.h"
 
 #include <QString>
@@ -10,17 +9,17 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 // The program's directory-change service: clients add folders with a change filter
-// and name a window per folder; the watcher thread, which every watcher shares
-// (SharedInotify), waits on all their folders and posts WM_FILE_WATCH_NOTIFY with a
-// record id to the folder's window, which takes the record with TakeNotification. A
-// subclass may consume records on the watcher thread instead (OnNotify). Public
-// operations belong to one controlling thread (the UI thread); a subclass that
-// overrides OnNotify must call RemoveAll in its own destructor, before its part of the
-// object is gone.
-class CFileWatcher : private SharedInotify::Client
+// and name a window per folder; one thread per watcher waits on all its folders
+// (inotify) and posts WM_FILE_WATCH_NOTIFY with a record id to the folder's window,
+// which takes the record with TakeNotification. A subclass may consume records on
+// the watcher thread instead (OnNotify). Public operations belong to one controlling
+// thread (the UI thread); a subclass that overrides OnNotify must call RemoveAll in
+// its own destructor, before its part of the object is gone.
+class CFileWatcher
 {
 public:
     // Change filter bits (the system's FILE_NOTIFY_CHANGE_ values).
@@ -36,22 +35,20 @@ public:
     };
 
     CFileWatcher();
-    ~CFileWatcher() override;
+    virtual ~CFileWatcher();
     CFileWatcher(const CFileWatcher&) = delete;
     CFileWatcher& operator=(const CFileWatcher&) = delete;
 
     // Watches a folder (not its sub-folders). The same folder again keeps one watch,
-    // with the filters joined. A folder whose watch was lost (it was removed) is
-    // watched afresh. False with GetLastError set.
+    // with the filters joined. Starts the thread with the first folder. A folder whose
+    // watch was lost (it was removed) is watched afresh. False with GetLastError set.
     bool AddDirectory(const QString& path, int ignored, quint32 filter);
     // The window that receives the folder's records; nothing when the folder is not watched.
     void SetNotifyWindow(const QString& path, platform::WindowHandle window, int ignored = 0);
     // Takes a record out of the table; an empty record (empty folder, action 0) for an
     // id that holds none.
     [[nodiscard]] CFileWatchNotifier TakeNotification(int id);
-    // Forgets every folder; once it returns, no record of this watcher is being made.
-    // The shared thread stops with the last watcher's last folder. The watcher can be
-    // used again.
+    // Stops the thread (joined) and forgets every folder. The watcher can be used again.
     void RemoveAll();
 
     // errno of the last failure, 0 after success.
@@ -66,13 +63,20 @@ protected:
 private:
     struct CWatchedDir;
 
-    void OnEvents(const std::vector<SharedInotify::Event>& events) override;
-    void OnStopped(int error) override;
+    void WatchThread();
+    bool OpenDescriptors();
+    void CloseDescriptors();
+    void StopThread();
+    void ReadEvents(std::vector<CFileWatchNotifier>& records, std::vector<platform::WindowHandle>& windows);
     void Deliver(CFileWatchNotifier record, platform::WindowHandle window);
 
-    std::mutex m_lock; // the folder list; the shared thread takes it to map events to folders
+    std::mutex m_lock; // the folder list; the thread takes it to map events to folders
     std::vector<std::unique_ptr<CWatchedDir>> m_folders;
     CIDManager<CFileWatchNotifier> m_records;
     std::atomic<int> m_lastError { 0 };
     std::atomic<bool> m_running { false };
+    std::atomic<bool> m_quit { false };
+    std::thread m_thread;
+    int m_inotifyFd = -1;
+    int m_wakeFd = -1; // eventfd: wakes the thread to stop
 };

@@ -56,15 +56,6 @@ int countEntries(const char* folder)
 
 constexpr quint32 kAllChanges = 0x17F;
 
-int countInotifyInstances()
-{
-    const QDir folder(QStringLiteral("/proc/self/fd"));
-    const QStringList entries = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
-    return int(std::count_if(entries.begin(), entries.end(), [&](const QString& entry) {
-        return QFile::symLinkTarget(folder.filePath(entry)).endsWith(QStringLiteral("inotify"));
-    }));
-}
-
 TEST(CIDManagerTest, IdsAreReusedAndTheTopCollapses)
 {
     CIDManager<int> table;
@@ -254,40 +245,6 @@ TEST_F(CFileWatcherTest, StopsWithoutLeakingThreadsOrDescriptors)
     }
     EXPECT_EQ(countEntries("/proc/self/fd"), descriptors);
     EXPECT_EQ(countEntries("/proc/self/task"), threads);
-}
-
-TEST_F(CFileWatcherTest, WatchersShareOneInstanceAndEachHearsOnlyItsOwnFilter)
-{
-    const QString other = file(QStringLiteral("other"));
-    ASSERT_TRUE(QDir().mkpath(other));
-    CFileWatcher names;
-    CFileWatcher writes;
-    RecordWindow namesWindow(names);
-    RecordWindow writesWindow(writes);
-    ASSERT_TRUE(names.AddDirectory(m_dir.path(), 0, CFileWatcher::kChangeFileName));
-    ASSERT_TRUE(writes.AddDirectory(m_dir.path(), 0, CFileWatcher::kChangeLastWrite));
-    ASSERT_TRUE(writes.AddDirectory(other, 0, CFileWatcher::kChangeFileName));
-    names.SetNotifyWindow(m_dir.path(), namesWindow.handle());
-    writes.SetNotifyWindow(m_dir.path(), writesWindow.handle());
-    writes.SetNotifyWindow(other, writesWindow.handle());
-    EXPECT_EQ(countInotifyInstances(), 1);
-
-    ASSERT_TRUE(writeFile(file(QStringLiteral("f")), "x"));
-    ASSERT_TRUE(namesWindow.waitFor(named(QStringLiteral("f"), CFileWatchNotifier::Added)));
-    ASSERT_TRUE(writesWindow.waitFor(named(QStringLiteral("f"), CFileWatchNotifier::Modified)));
-    EXPECT_TRUE(std::none_of(namesWindow.records.begin(), namesWindow.records.end(),
-        named(QStringLiteral("f"), CFileWatchNotifier::Modified)));
-    EXPECT_TRUE(std::none_of(writesWindow.records.begin(), writesWindow.records.end(),
-        named(QStringLiteral("f"), CFileWatchNotifier::Added)));
-
-    // One watcher letting go of the shared folder leaves the other's watch whole.
-    writes.RemoveAll();
-    EXPECT_FALSE(writes.IsRunning());
-    EXPECT_TRUE(names.IsRunning());
-    ASSERT_TRUE(writeFile(file(QStringLiteral("g")), ""));
-    ASSERT_TRUE(namesWindow.waitFor(named(QStringLiteral("g"), CFileWatchNotifier::Added)));
-    names.RemoveAll();
-    EXPECT_EQ(countInotifyInstances(), 0) << "closed with the last watch";
 }
 
 } // namespace
