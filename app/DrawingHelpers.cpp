@@ -1,6 +1,7 @@
 #include "app/DrawingHelpers.h"
 
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTransform>
@@ -213,8 +214,9 @@ void DrawBevelBorder(QPainter& painter, const QRectF& rect, const Brush& brush)
 
 QImage LoadPngResource(int resourceId)
 {
-    QImage image;
-    if (!image.load(QStringLiteral(":/png/%1.png").arg(resourceId), "PNG"))
-        return {};
-    return image;
+    // Read by Qt's own PNG reader: a reader left to find the format loads every image
+    // format plugin there is before it reads the first image.
+    QImageReader reader(QStringLiteral(":/png/%1.png").arg(resourceId), "PNG");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }

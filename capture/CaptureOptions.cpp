@@ -66,7 +66,8 @@ CaptureOptions ReadCaptureOptions(const CPropsProvider& settings)
     }
 
     options.sendToPrinter = settings.GetBool(OPT_SEND_TO_PRINTER, options.sendToPrinter);
-    const PropRef printSetup(settings.FindProp(OPT_PRINT_SETUP));
+    // Only a capture that prints asks the print system for its printers.
+    const PropRef printSetup(options.sendToPrinter ? settings.FindProp(OPT_PRINT_SETUP) : nullptr);
     if (const auto* option = AsOption<CPrintSetupProp>(printSetup)) {
         options.printSetup = PrintSetupOptions{StorePageSettings(option->GetPageSettings()), option->GetScaling(),
                                                option->GetHorizontalCentring(), option->GetVerticalCentring()};

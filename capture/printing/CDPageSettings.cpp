@@ -191,6 +191,11 @@ CDPageSettings::CDPageSettings()
     SetDefaults();
 }
 
+CDPageSettings CDPageSettings::Empty()
+{
+    return CDPageSettings(NoPrinter());
+}
+
 void CDPageSettings::SetDefaults()
 {
     m_setup = PageSetup();
@@ -386,7 +391,8 @@ QByteArray StorePageSettings(const CDPageSettings& settings)
 
 std::optional<CDPageSettings> LoadPageSettings(const QByteArray& bytes)
 {
-    CDPageSettings settings;
+    // Every field is read: the default printer would only be asked for in vain.
+    CDPageSettings settings = CDPageSettings::Empty();
     try {
         platform::Archive archive(bytes);
         settings.Serialize(archive);

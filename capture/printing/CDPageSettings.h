@@ -38,6 +38,9 @@ class CDPageSettings : public platform::Serializable
 {
 public:
     CDPageSettings(); // the default printer's setup
+    // A record without a printer, which the print system is not asked for: what a load
+    // is about to fill.
+    [[nodiscard]] static CDPageSettings Empty();
 
     static const platform::RuntimeClass s_runtimeClass;
     [[nodiscard]] const platform::RuntimeClass* runtimeClass() const override { return &s_runtimeClass; }
@@ -62,6 +65,10 @@ public:
     [[nodiscard]] int GetOptionWord2() const { return m_optionWord2; }
 
 private:
+    struct NoPrinter
+    { };
+    explicit CDPageSettings(NoPrinter) { }
+
     PageSetup m_setup;
     int m_optionWord1 = 0;
     int m_optionWord2 = 0;

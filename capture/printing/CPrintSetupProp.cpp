@@ -25,17 +25,49 @@ CPrintSetupProp::CPrintSetupProp(CPropsProvider* provider, const QString& name)
               "This option allows you to select a printer and change printer options like paper size and orientation."))
 {
     AllowEdit(false);
-    m_pageSettings.SetUnits(PSD_INTHOUSANDTHSOFINCHES);
-    PageSetup setup = m_pageSettings.GetPageSetup();
+}
+
+CDPageSettings CPrintSetupProp::DefaultPageSettings()
+{
+    CDPageSettings settings;
+    settings.SetUnits(PSD_INTHOUSANDTHSOFINCHES);
+    PageSetup setup = settings.GetPageSetup();
     if (!setup.devMode.isEmpty()) {
         const bool portrait = devmode::readShort(setup.devMode, devmode::kOrientationOffset) == devmode::DMORIENT_PORTRAIT;
         devmode::writeFields(setup.devMode, devmode::readFields(setup.devMode) | devmode::DM_ORIENTATION);
         devmode::writeShort(setup.devMode, devmode::kOrientationOffset, devmode::DMORIENT_LANDSCAPE);
         if (portrait)
             setup.paperSize.transpose();
-        m_pageSettings.CopyFrom(setup);
+        settings.CopyFrom(setup);
     }
-    m_pageSettings.SetMarginPreset(kNarrowMargins);
+    settings.SetMarginPreset(kNarrowMargins);
+    return settings;
+}
+
+CDPageSettings CPrintSetupProp::GetPageSettings() const
+{
+    QByteArray readDevice;
+    bool readPending = false;
+    {
+        std::shared_lock lock(ValueLock());
+        if (m_pageSettings)
+            return *m_pageSettings;
+        readDevice = m_readDevice;
+        readPending = m_readPending;
+    }
+    // The first time: the reads since the start, as if each had been checked against
+    // the printers then. Each read's page settings replace all of the ones before.
+    CDPageSettings settings = DefaultPageSettings();
+    if (!readDevice.isEmpty()) {
+        if (const std::optional<CDPageSettings> loaded = LoadPageSettings(readDevice))
+            settings.CopyFrom(loaded->GetPageSetup());
+    }
+    if (readPending && settings.ValidatePrinter())
+        capture::setApplicationPrinter({ settings.GetPageSetup().devNames, settings.GetPageSetup().devMode });
+    std::unique_lock lock(ValueLock());
+    if (!m_pageSettings)
+        m_pageSettings = settings;
+    return *m_pageSettings;
 }
 
 int MarginPresetForLeftMargin(int left, quint32 unitFlags)
@@ -115,7 +147,14 @@ bool CPrintSetupProp::WriteValueAttrs(pugi::xml_node& element)
     proptext::writeAttribute(element, "h_center", proptext::yesNo(GetHorizontalCentring()));
     proptext::writeAttribute(element, "v_center", proptext::yesNo(GetVerticalCentring()));
     pugi::xml_node device = element.append_child("Device");
-    const QString bytes = EncodeBlob(StorePageSettings(GetPageSettings()));
+    QByteArray stored;
+    {
+        std::shared_lock lock(ValueLock());
+        if (!m_pageSettings)
+            stored = m_readDevice;
+    }
+    // Unchecked page settings go back as they were read, without asking the printers.
+    const QString bytes = EncodeBlob(stored.isEmpty() ? StorePageSettings(GetPageSettings()) : stored);
     if (!bytes.isEmpty())
         proptext::writeAttribute(device, "bin_data", bytes);
     return true;
@@ -126,23 +165,36 @@ bool CPrintSetupProp::ReadValueAttrs(const pugi::xml_node& element)
     const qint32 adjust = proptext::readInt(element, "adjust", GetScaling());
     const bool hCenter = proptext::readBool(element, "h_center", GetHorizontalCentring());
     const bool vCenter = proptext::readBool(element, "v_center", GetVerticalCentring());
-    CDPageSettings settings = GetPageSettings();
+    QByteArray device;
+    std::optional<CDPageSettings> loaded;
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element || qstricmp(child.name(), "Device") != 0)
             continue;
-        QByteArray bytes;
-        if (DecodeBlob(proptext::readText(child, "bin_data", {}), bytes)) {
-            if (const std::optional<CDPageSettings> loaded = LoadPageSettings(bytes))
-                settings.CopyFrom(loaded->GetPageSetup());
-        }
+        if (DecodeBlob(proptext::readText(child, "bin_data", {}), device))
+            loaded = LoadPageSettings(device);
         break;
     }
+    bool checkNow = false;
+    {
+        std::unique_lock lock(ValueLock());
+        m_adjust = adjust;
+        m_hCenter = hCenter;
+        m_vCenter = vCenter;
+        if (!m_pageSettings) {
+            if (loaded)
+                m_readDevice = device;
+            m_readPending = true;
+        }
+        checkNow = m_pageSettings.has_value();
+    }
+    if (!checkNow)
+        return true;
+    CDPageSettings settings = GetPageSettings();
+    if (loaded)
+        settings.CopyFrom(loaded->GetPageSetup());
     if (settings.ValidatePrinter())
         capture::setApplicationPrinter({ settings.GetPageSetup().devNames, settings.GetPageSetup().devMode });
     std::unique_lock lock(ValueLock());
-    m_adjust = adjust;
-    m_hCenter = hCenter;
-    m_vCenter = vCenter;
     m_pageSettings = settings;
     return true;
 }

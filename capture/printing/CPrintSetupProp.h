@@ -5,6 +5,7 @@
 #include "capture/printing/CDPageSettings.h"
 
 #include <memory>
+#include <optional>
 
 // What the print-setup dialog edits: the page settings, the margins preset (0 Normal,
 // 1 Narrow, 2 Moderate, 3 Wide), the scaling percent or fitting to the page, and the
@@ -42,14 +43,17 @@ public:
 
 // How captures are printed: the printer with paper, orientation and margins, the
 // scaling (0 fits the page) and the centring, edited in its own dialog
-// ("PrintSetup" element). Values any thread (printing reads copies), the rest UI thread.
+// ("PrintSetup" element). The print system is asked for its printers only when the
+// page settings are first needed, not when the option is made or read. Values any
+// thread (printing reads copies) once the UI thread has asked for the page settings;
+// the rest UI thread.
 class CPrintSetupProp : public CAppProp
 {
 public:
     // Starts from the default printer, landscape, with narrow margins, fitted and centred.
     CPrintSetupProp(CPropsProvider* provider, const QString& name);
 
-    [[nodiscard]] CDPageSettings GetPageSettings() const { return ReadOwnValue(m_pageSettings); }
+    [[nodiscard]] CDPageSettings GetPageSettings() const;
     [[nodiscard]] qint32 GetScaling() const { return ReadOwnValue(m_adjust); }
     [[nodiscard]] bool GetHorizontalCentring() const { return ReadOwnValue(m_hCenter); }
     [[nodiscard]] bool GetVerticalCentring() const { return ReadOwnValue(m_vCenter); }
@@ -68,11 +72,19 @@ public:
     [[nodiscard]] QString GetXmlTag() const override;
     bool WriteValueAttrs(pugi::xml_node& element) override;
     // A printer that is gone is replaced by the default one; unreadable page settings
-    // leave the current ones.
+    // leave the current ones. Before the page settings were first needed, the printer
+    // read is kept as it is and checked when they are, and a write gives back its bytes.
     bool ReadValueAttrs(const pugi::xml_node& element) override;
 
 private:
-    CDPageSettings m_pageSettings; // guarded by ValueLock()
+    // The fresh option's page settings: the default printer, turned to landscape.
+    [[nodiscard]] static CDPageSettings DefaultPageSettings();
+
+    // Empty until the page settings are first needed.
+    mutable std::optional<CDPageSettings> m_pageSettings; // guarded by ValueLock()
+    // Meanwhile: the last readable page settings read, as stored, and whether any were read.
+    QByteArray m_readDevice; // guarded by ValueLock()
+    bool m_readPending = false; // guarded by ValueLock()
     qint32 m_adjust = 0; // guarded by ValueLock()
     bool m_hCenter = true; // guarded by ValueLock()
     bool m_vCenter = true; // guarded by ValueLock()

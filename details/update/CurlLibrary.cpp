@@ -3,23 +3,16 @@
 // definitions stand in for the libcurl functions the program calls; each forwards to
 // the library's own, or fails as libcurl would when the library cannot be opened.
 #define CURL_DISABLE_TYPECHECK
-#include <curl/curl.h>
+#include "platform/OnDemandLibrary.h"
 
-#include <dlfcn.h>
+#include <curl/curl.h>
 
 #include <cstdarg>
 
 namespace {
 
 // libcurl's ABI has kept this name since version 7.16.
-constexpr const char* kLibraryName = "libcurl.so.4";
-
-template <typename Function>
-Function* libraryFunction(const char* name)
-{
-    static void* const library = dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
-    return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
-}
+constexpr char kLibcurl[] = "libcurl.so.4";
 
 } // namespace
 
@@ -27,45 +20,46 @@ extern "C" {
 
 CURLcode curl_global_init(long flags)
 {
-    static auto* const function = libraryFunction<CURLcode(long)>("curl_global_init");
+    static auto* const function = platform::ondemand::function<kLibcurl, CURLcode(long)>("curl_global_init");
     return function ? function(flags) : CURLE_FAILED_INIT;
 }
 
 void curl_global_cleanup()
 {
-    static auto* const function = libraryFunction<void()>("curl_global_cleanup");
+    static auto* const function = platform::ondemand::function<kLibcurl, void()>("curl_global_cleanup");
     if (function)
         function();
 }
 
 CURL* curl_easy_init()
 {
-    static auto* const function = libraryFunction<CURL*()>("curl_easy_init");
+    static auto* const function = platform::ondemand::function<kLibcurl, CURL*()>("curl_easy_init");
     return function ? function() : nullptr;
 }
 
 void curl_easy_cleanup(CURL* curl)
 {
-    static auto* const function = libraryFunction<void(CURL*)>("curl_easy_cleanup");
+    static auto* const function = platform::ondemand::function<kLibcurl, void(CURL*)>("curl_easy_cleanup");
     if (function)
         function(curl);
 }
 
 CURLcode curl_easy_perform(CURL* curl)
 {
-    static auto* const function = libraryFunction<CURLcode(CURL*)>("curl_easy_perform");
+    static auto* const function = platform::ondemand::function<kLibcurl, CURLcode(CURL*)>("curl_easy_perform");
     return function ? function(curl) : CURLE_FAILED_INIT;
 }
 
 const char* curl_easy_strerror(CURLcode code)
 {
-    static auto* const function = libraryFunction<const char*(CURLcode)>("curl_easy_strerror");
+    static auto* const function = platform::ondemand::function<kLibcurl, const char*(CURLcode)>("curl_easy_strerror");
     return function ? function(code) : "libcurl cannot be loaded";
 }
 
 CURLcode curl_easy_setopt(CURL* curl, CURLoption option, ...)
 {
-    static auto* const function = libraryFunction<CURLcode(CURL*, CURLoption, ...)>("curl_easy_setopt");
+    static auto* const function
+        = platform::ondemand::function<kLibcurl, CURLcode(CURL*, CURLoption, ...)>("curl_easy_setopt");
     if (!function)
         return CURLE_FAILED_INIT;
     // The option's number tells the type of its one value.

@@ -8,6 +8,7 @@
 #include "app/options/CZelFileNameProp.h"
 #include "app/options/CZelFolderProp.h"
 #include "app/options/CZelRegionProp.h"
+#include "app/settings/CBlobProp.h"
 #include "capture/CMonitorProp.h"
 #include "capture/CMonitors.h"
 #include "capture/printing/CPrintSetupProp.h"
@@ -560,6 +561,35 @@ TEST_F(PrintSetupPropTest, XmlFormRoundTripsAndKeepsWhatIsMissingOrBroken)
     const PageSetup before = other->GetPageSettings().GetPageSetup();
     ASSERT_TRUE(other->ReadValueAttrs(parseElement(document, "<PrintSetup><Device bin_data='0badc0de'/></PrintSetup>")));
     EXPECT_EQ(other->GetPageSettings().GetPageSetup(), before);
+}
+
+TEST_F(PrintSetupPropTest, PrintersAreAskedForWhenThePageSettingsAreFirstNeeded)
+{
+    // Made while the system has no printer at all: the one there at first use is taken.
+    capture::overridePrinterCatalog(capture::PrinterCatalog { {}, {}, false });
+    Owned fresh(new CPrintSetupProp(nullptr, QStringLiteral("Print Setup")));
+    capsettingstest::useFixedPrinters();
+    EXPECT_EQ(fresh->FormatValue(), capture::kPdfPrinterDevice);
+
+    // A printer that is gone, read from the file: written back as read until the page
+    // settings are needed, then replaced by the default printer.
+    CDPageSettings gone = CDPageSettings::Empty();
+    PageSetup setup;
+    setup.devNames = capture::makeDevNames({ capture::kSystemPrinterDriver, QStringLiteral("Gone"), QString() });
+    setup.flags = PSD_MARGINS | PSD_INTHOUSANDTHSOFINCHES;
+    setup.paperSize = QSize(11000, 8500);
+    setup.margins = QMargins(500, 500, 500, 500);
+    gone.CopyFrom(setup);
+    const QByteArray blob = EncodeBlob(StorePageSettings(gone)).toUtf8();
+    const QByteArray xml = "<PrintSetup><Device bin_data='" + blob + "'/></PrintSetup>";
+    Owned read(new CPrintSetupProp(nullptr, QStringLiteral("Print Setup")));
+    pugi::xml_document document;
+    ASSERT_TRUE(read->ReadValueAttrs(parseElement(document, xml.constData())));
+    EXPECT_EQ(QByteArray(writeOption(read.operator->())->element.child("Device").attribute("bin_data").value()), blob);
+
+    EXPECT_EQ(read->FormatValue(), capture::kPdfPrinterDevice);
+    EXPECT_EQ(read->GetPageSettings().GetPageSetup().paperSize, QSize(11000, 8500)) << "the paper is kept";
+    EXPECT_NE(QByteArray(writeOption(read.operator->())->element.child("Device").attribute("bin_data").value()), blob);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/DrawingHelpers.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QPainter>
 
@@ -254,4 +255,23 @@ TEST(DrawingHelpersTest, PngResourcesLoadByNumber)
     EXPECT_EQ(qAlpha(image.pixel(1, 0)), 128);
     EXPECT_TRUE(LoadPngResource(9002).isNull()); // not a PNG
     EXPECT_TRUE(LoadPngResource(1).isNull()); // missing
+}
+
+namespace {
+
+bool imageFormatPluginLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
+} // namespace
+
+TEST(DrawingHelpersTest, PngResourcesLoadWithoutTheImageFormatPlugins)
+{
+    if (imageFormatPluginLoaded())
+        GTEST_SKIP() << "an earlier test of this process loaded them";
+    ASSERT_FALSE(LoadPngResource(9001).isNull());
+    EXPECT_TRUE(LoadPngResource(9002).isNull());
+    EXPECT_FALSE(imageFormatPluginLoaded());
 }

@@ -40,6 +40,8 @@ TEST(CaptureOptionsTest, SnapshotCarriesTheCurrentProfilesValues)
     const ShadowParams shadow{0x0000FF, 80, 150, 4, 12, 30, 6}; // red, as 0x00BBGGRR
     dynamic_cast<CShadowProp*>(PropRef(settings.FindProp(OPT_SHADOW_FORMAT)).get())->SetShadowParams(shadow);
     PropRef(settings.FindProp(OPT_CLIPBOARD_BKGND))->SetColor({1.0, 0.0, 0.0, 1.0});
+    EXPECT_FALSE(ReadCaptureOptions(settings).printSetup.has_value()) << "only a capture that prints reads the printer";
+    ASSERT_TRUE(settings.SetBool(OPT_SEND_TO_PRINTER, true));
 
     const CaptureOptions options = ReadCaptureOptions(settings);
     EXPECT_TRUE(options.resizeImage);
