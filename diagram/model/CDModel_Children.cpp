@@ -1,6 +1,7 @@
 #include "diagram/model/CDModel.h"
 
 #include "diagram/components/CDComponentOrderedSet.h"
+#include "diagram/components/CDLabelComponent.h"
 #include "diagram/components/CDRgn.h"
 
 #include "diagram/core/CDEditProperties.h"
@@ -44,7 +45,7 @@ private:
 
 bool IsLabel(const CDComponent& component)
 {
-    return component.IsOfClassNamed("CDLabelComponent");
+    return dynamic_cast<const CDLabelComponent*>(&component) != nullptr;
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "diagram/shapes/KindRecord.h"
 #include "diagram/shapes/TextFrame.h"
 
+#include "diagram/components/RectCorners.h"
+
 #include "diagram/core/CDShadowProperties.h"
 #include "diagram/core/CGraphicsContext.h"
 #include "diagram/core/PropertyIds.h"
@@ -56,7 +58,7 @@ void CDTextBlockComponent::OnDraw(CGraphicsContext* context)
 
 int CDTextBlockComponent::SetVertexAt(int index, int dx, int dy)
 {
-    return MoveTextFrameCorner(&m_vertices, GetTransform(), index, { dx, dy });
+    return int(DragLocalRectCorner(&m_vertices, GetTransform(), index, { dx, dy }));
 }
 
 bool CDTextBlockComponent::SetFrame(const Rect& rect, CGraphicsContext* context)

@@ -3,6 +3,7 @@
 #include "diagram/shapes/TextFrame.h"
 
 #include "diagram/components/CDTextCompEdit.h"
+#include "diagram/components/RectCorners.h"
 
 #include "diagram/core/GraphicsContexts.h"
 #include "diagram/core/PropertyIds.h"
@@ -67,7 +68,7 @@ int CDTextComponent::Create(const Rect& rect)
 
 int CDTextComponent::SetVertexAt(int index, int dx, int dy)
 {
-    return MoveTextFrameCorner(&m_vertices, GetTransform(), index, { dx, dy });
+    return int(DragLocalRectCorner(&m_vertices, GetTransform(), index, { dx, dy }));
 }
 
 bool CDTextComponent::SetFrame(const Rect& rect, CGraphicsContext* context)

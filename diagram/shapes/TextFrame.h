@@ -2,16 +2,11 @@
 
 #include "diagram/core/Rect.h"
 
-#include <QPoint>
-
-#include <vector>
-
 namespace Common {
 class CGraphicsContext;
 }
 class CDComponent;
 class CDPointComponent;
-class CDTransform;
 
 // The four-vertex frame that text components and text blocks lay their text out in:
 // (left, top), (right, top), (right, bottom), (left, bottom) in local coordinates.
@@ -27,8 +22,3 @@ bool SetTextFrame(
 [[nodiscard]] Common::Rect AutoSizedTextFrame(
     CDComponent& component, int x, int y, int widthFactor, Common::CGraphicsContext* context);
 
-// Moves corner `index` of the local `vertices` by `offset` on the parent, taken through
-// the `own` transform (null: the identity), and lets the two corners beside it follow, so
-// the frame stays a rectangle: 0 moved, 1 no width would be left, 2 no height, 3 nothing
-// (also for a bad index or a frame without four corners); only 0 changes the vertices.
-int MoveTextFrameCorner(std::vector<QPoint>* vertices, const CDTransform* own, int index, QPoint offset);

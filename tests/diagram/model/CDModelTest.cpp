@@ -5,6 +5,7 @@
 #include "tests/diagram/model/ModelFixtures.h"
 
 #include "diagram/components/CDBspNode.h"
+#include "diagram/components/CDLabelComponent.h"
 
 #include "diagram/core/CDEditProperties.h"
 #include "diagram/core/CDFillProperties.h"
@@ -205,7 +206,7 @@ TEST_F(ModelTest, NewDrawingStartsOverWithBasicStyleLayerAndAnInvisibleBackgroun
 
     CDComponent* background = model->GetBackground();
     ASSERT_NE(background, nullptr);
-    EXPECT_TRUE(background->IsOfClassNamed("CDRectComponent"));
+    EXPECT_STREQ(background->runtimeClass()->name, "CDRectComponent");
     EXPECT_EQ(background->GetRegionBounds(), model->GetBounds());
     int visible = 1;
     EXPECT_TRUE(background->GetIntValue(PROP_VISIBLE, &visible));
@@ -260,6 +261,25 @@ TEST_F(ModelTest, ChildrenJoinAndLeaveTheIndexIdsAndModifiedFlag)
     EXPECT_EQ(low->GetZIndex(), 1);
     EXPECT_THROW(model->RemoveChild(2), std::invalid_argument);
     EXPECT_THROW(model->RemoveChild(-1), std::invalid_argument);
+}
+
+TEST_F(ModelTest, ALabelJoiningWithOthersIsIndexedButNeverAChild)
+{
+    const SmartPtr<CDComponent> rect = MakeRect(10, 10, 20, 20);
+    const SmartPtr<CDLabelComponent> label(new CDLabelComponent);
+    label->Create({ 60, 60, 80, 70 });
+    const CDModel::Collection joining = Of({ rect.Get(), label.Get() });
+
+    EXPECT_TRUE(model->AppendChildren(&joining));
+
+    EXPECT_EQ(model->GetChildCount(), 1);
+    EXPECT_EQ(label->GetParent(), nullptr);
+    CDModel::Collection hits;
+    EXPECT_EQ(model->HitTest(&hits, { 70, 65 }, 0), 1);
+    ASSERT_EQ(hits.GetSize(), 1);
+    EXPECT_EQ(hits[0], label.Get());
+    // The symbol that owns a label takes it out of the index; here a new drawing does.
+    model->NewDrawing(false, 0, 0, 100, 100);
 }
 
 TEST_F(ModelTest, AJoiningComponentBringsItsStyleOnce)
