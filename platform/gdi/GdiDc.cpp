@@ -175,10 +175,23 @@ QRect GdiDc::DeviceBounds() const
     return device ? QRect(0, 0, device->width(), device->height()) : QRect();
 }
 
+bool GdiDc::IsRecording() const
+{
+    const QPaintDevice* device = m_painter.isActive() ? m_painter.device() : m_device;
+    return device != nullptr && device->devType() == QInternal::Picture;
+}
+
 int GdiDc::SelectClipPath(const QPainterPath* path, int mode)
 {
     if (mode == RGN_COPY && !path) {
         m_state.clip.reset();
+    } else if (path && !m_state.clip && IsRecording()) {
+        // A picture being recorded has no surface to bound it: without a clip, an
+        // intersection leaves the path alone and a union leaves the picture unclipped.
+        if (mode == RGN_AND || mode == RGN_COPY)
+            m_state.clip = DeviceTransform().map(*path);
+        else if (mode != RGN_OR)
+            return RGN_ERROR;
     } else if (path) {
         const QPainterPath device = DeviceTransform().map(*path);
         QPainterPath current;

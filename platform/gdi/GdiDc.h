@@ -129,6 +129,8 @@ private:
     void PreparePainter(bool withPen, bool withBrush);
     [[nodiscard]] QRect DeviceRect(const QRect& logical) const;
     [[nodiscard]] QRect DeviceBounds() const;
+    // Whether the output is a picture being recorded, which has no size of its own.
+    [[nodiscard]] bool IsRecording() const;
 
     // The last font built for drawing, reused while the font and its size stay.
     struct FontCache

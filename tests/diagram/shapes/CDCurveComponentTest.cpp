@@ -356,11 +356,6 @@ TEST(CDCurveComponentTest, ClosedCurveClipsToTheCurveButARecordingToItsPolygon)
     EXPECT_EQ(image.pixelColor(5, 5), kBackground);
 
     CMetafileGraphicsContext recording;
-    // A picture has no size while it records, so the whole picture is given as the clip
-    // first: ANDing with no clip at all would leave nothing.
-    QPainterPath page;
-    page.addRect(0, 0, 100, 100);
-    recording.GetSafeHdc()->SelectClipPath(&page, platform::gdi::RGN_COPY);
     curve->SelectClipRegion(&recording);
     recording.FillSolidRect(0, 0, 100, 100, kRedRef);
     const QPicture picture = recording.TakePicture();
