@@ -78,6 +78,12 @@ bool CDSymbolComponent::QueryGuid(const Guid& id, void** facet)
         return AnswerFacet<IODConnectionEventListener>(this, facet);
     if (id == IID_IEventListener)
         return AnswerFacet<IEventListener>(this, facet);
+    if (id == IID_IODNode)
+        return AnswerFacet<IODNode>(this, facet);
+    if (id == IID_IODCtrlHandles)
+        return AnswerFacet<IODCtrlHandles>(this, facet);
+    if (id == IID_IODPoints || id == IID_IODVertices)
+        return AnswerFacet<IODVertices>(this, facet);
     return false;
 }
 
@@ -185,8 +191,7 @@ void CDSymbolComponent::ResetCenterPort()
 {
     if (m_centerPort)
         m_centerPort->SetCenter(QPoint(0, 0));
-    CDRgn region;
-    RecalcRegion(&region, false);
+    RecalcRegionQuietly();
     SetTypeName(IDS_SYMBOL);
 }
 

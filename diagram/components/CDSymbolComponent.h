@@ -6,6 +6,8 @@
 #include "diagram/components/CDLabelComponent.h"
 #include "diagram/components/CDPortComponent.h"
 #include "diagram/components/ConnectionInterfaces.h"
+#include "diagram/components/GraphInterfaces.h"
+#include "diagram/components/IODVertices.h"
 
 #include "diagram/core/CCArray_T.h"
 #include "diagram/core/SmartPtr.h"
@@ -22,8 +24,13 @@ class CDConnectionMap;
 // join its ports to other symbols' ports. With one child and CanContain 0 it wraps that
 // child: values, type and handles are the child's. Holds one reference to each port,
 // label and connection it lists; ports and labels know it without a reference. Counted
-// as every component. UI thread only.
-class CDSymbolComponent : public CDComponent, public IODConnectionEventListener
+// as every component. As a graph node its edges are the connectors joined to it; its
+// vertices and control points are the inner component's. UI thread only.
+class CDSymbolComponent : public CDComponent,
+                          public IODConnectionEventListener,
+                          public IODNode,
+                          public IODVertices,
+                          public IODCtrlHandles
 {
 public:
     static const platform::RuntimeClass s_runtimeClass;
@@ -40,7 +47,8 @@ public:
 
     int AddRef() override { return CDComponent::AddRef(); }
     int Release() override { return CDComponent::Release(); }
-    // The component's facets first, then the connection-event listener.
+    // The component's facets first, then the listener, node, control-handle and vertex
+    // facets.
     bool QueryGuid(const Common::Guid& id, void** facet) override;
 
     // Schema 2, the labels, the ports, the centre port, the connections, then the
@@ -178,6 +186,47 @@ public:
     bool OnConnectionChanged(CDConnection* connection) override;
     bool OnConnectionDetached(CDConnection*) override { return false; }
 
+    // The graph node (CDSymbolComponent_Graph.cpp). An edge is listed once for every
+    // connection that joins it, as GetConnections lists them.
+    [[nodiscard]] int GetId() const override { return CDComponent::GetId(); }
+    [[nodiscard]] IODEdge* GetEdge(int id) override;
+    [[nodiscard]] int GetEdgeCount() override { return ListEdges(EdgeDirection::Any, nullptr); }
+    [[nodiscard]] int GetOutEdgeCount() override { return ListEdges(EdgeDirection::Out, nullptr); }
+    [[nodiscard]] int GetInEdgeCount() override { return ListEdges(EdgeDirection::In, nullptr); }
+    int GetEdges(IODEdgeCollection* edges) override;
+    int GetOutEdges(IODEdgeCollection* edges) override;
+    int GetInEdges(IODEdgeCollection* edges) override;
+    [[nodiscard]] IODNode* FollowEdge(IODEdge* edge) override;
+    int GetAdjacentNodes(IODNodeCollection* nodes) override { return AddNeighbours(EdgeDirection::Any, nodes); }
+    int GetSuccessors(IODNodeCollection* nodes) override { return AddNeighbours(EdgeDirection::Out, nodes); }
+    int GetPredecessors(IODNodeCollection* nodes) override { return AddNeighbours(EdgeDirection::In, nodes); }
+    int GetConnectedNodes(IODNodeCollection* nodes) override { return AddReachable(EdgeDirection::Any, nodes); }
+    int GetDescendantNodes(IODNodeCollection* nodes) override { return AddReachable(EdgeDirection::Out, nodes); }
+    int GetAncestorNodes(IODNodeCollection* nodes) override { return AddReachable(EdgeDirection::In, nodes); }
+
+    // The inner component's vertices and control points (CDSymbolComponent_Vertices.cpp):
+    // without it, or when it has none, 0, (0, 0) or 3. Edits keep the end ports, the
+    // region and the connectors in step.
+    [[nodiscard]] int GetVertexCount() const override;
+    int GetVertices(std::vector<QPoint>* points) const override;
+    int CopyVertices(QPoint* buffer) const override;
+    void SetVertices(const std::vector<QPoint>& points) override;
+    void SetVerticesFrom(const QPoint* buffer, int count) override;
+    [[nodiscard]] QPoint GetVertex(int index) const override;
+    QPoint SetVertex(int index, QPoint world) override;
+    void AddVertex(QPoint world) override;
+    void InsertVertex(int index, QPoint world) override;
+    QPoint DeleteVertex(int index) override;
+    int MoveVertex(int index, int dx, int dy) override;
+    int SetVertexAt(int index, int dx, int dy) override;
+    int MoveCtrlPoint(int index, int dx, int dy) override;
+    int SetCtrlPointAt(int index, int dx, int dy) override;
+    [[nodiscard]] int GetCtrlHandleCount() const override;
+    int GetCtrlHandles(std::vector<QPoint>* points) const override;
+    int CopyCtrlHandles(QPoint* buffer) const override;
+    void SetCtrlHandles(const std::vector<QPoint>& points) override;
+    void SetCtrlHandlesFrom(const QPoint* buffer, int count) override;
+
     // Labels follow the symbol into its new parent, connections are listed at their far
     // ends again.
     void OnAttach(CDComponent* parent) override;
@@ -191,6 +240,19 @@ protected:
     [[nodiscard]] const Common::CPropertyDescriptorMap& GetClassDescriptors() const override;
 
 private:
+    enum class EdgeDirection { Any, Out, In };
+    // Adds the edges to `edges` when given; answers their number.
+    int ListEdges(EdgeDirection direction, IODEdgeCollection* edges);
+    int AddNeighbours(EdgeDirection direction, IODNodeCollection* nodes);
+    int AddReachable(EdgeDirection direction, IODNodeCollection* nodes);
+    // After a vertex edit: the end ports placed, the region rebuilt without telling the
+    // parent.
+    void PlaceEndPortsAndRecalc();
+    // An index next to an end point moves that end's direction too.
+    void UpdateEndpointsNear(int index);
+    void UpdateLinksFresh();
+    void RecalcRegionQuietly();
+
     // The position of `element` in a list, without taking a reference to it.
     template <class T> static int IndexOf(const Common::CCArray_T<SmartPtr<T>>& list, const T* element)
     {

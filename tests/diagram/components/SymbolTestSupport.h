@@ -4,6 +4,7 @@
 #include "diagram/components/CDConnection.h"
 #include "diagram/components/CDPortComponent.h"
 #include "diagram/components/CDSymbolComponent.h"
+#include "diagram/components/GraphInterfaces.h"
 
 #include "diagram/core/CCArray_T.h"
 #include "diagram/core/PropertyIds.h"
@@ -39,8 +40,9 @@ inline CDPortComponent* PortOf(const CDSymbolComponent& symbol, int index)
 
 // The least of a connector: two end ports, each joined at most once and never to the
 // connector itself; it follows its connections by putting the joined end onto the port
-// that moved, and counts its hooks.
-class TestConnector : public CDSymbolComponent
+// that moved, and counts its hooks. As an edge it runs from the node joined to its first
+// end to the node joined to its second.
+class TestConnector : public CDSymbolComponent, public IODEdge
 {
 public:
     TestConnector()
@@ -75,6 +77,21 @@ public:
         ++detached;
         return true;
     }
+    bool QueryGuid(const Common::Guid& id, void** facet) override
+    {
+        if (id == IID_IODEdge)
+            return Common::AnswerFacet<IODEdge>(this, facet);
+        return CDSymbolComponent::QueryGuid(id, facet);
+    }
+    [[nodiscard]] int GetId() const override { return CDComponent::GetId(); }
+    void GetNodes(IODNode** source, IODNode** target) override
+    {
+        *source = GetSourceNode();
+        *target = GetTargetNode();
+    }
+    [[nodiscard]] IODNode* GetSourceNode() override { return NodeAt(0); }
+    [[nodiscard]] IODNode* GetTargetNode() override { return NodeAt(1); }
+
     void OnConnect(CDConnection*) override { ++connects; }
     void OnDisconnect(CDConnection*) override { ++disconnects; }
 
@@ -82,6 +99,19 @@ public:
     int detached = 0;
     int connects = 0;
     int disconnects = 0;
+
+private:
+    IODNode* NodeAt(int end) const
+    {
+        Common::CCArray_T<CDConnection*> joined;
+        GetPortConnections(End(end), &joined);
+        if (joined.IsEmpty())
+            return nullptr;
+        IODNode* node = Common::QueryFacet<IODNode>(GetRemoteEnd(joined[0])->GetOwner());
+        if (node != nullptr)
+            node->AddRef();
+        return node;
+    }
 };
 
 } // namespace componenttest
