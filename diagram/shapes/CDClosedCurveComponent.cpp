@@ -11,7 +11,6 @@
 #include "platform/Archive.h"
 #include "platform/gdi/GdiDc.h"
 
-#include <QPaintEngine>
 #include <QPolygon>
 
 using namespace Common;
@@ -21,14 +20,6 @@ namespace {
 constexpr qint32 kSchema = 2;
 // From this schema on the closed shape's record follows.
 constexpr quint32 kFirstShapeSchema = 2;
-
-// Pictures and SVG documents: their readers may not clip to curves.
-bool IsRecording(platform::gdi::GdiDc* dc)
-{
-    QPainter* painter = dc != nullptr ? dc->Painter() : nullptr;
-    const QPaintEngine* engine = painter != nullptr ? painter->paintEngine() : nullptr;
-    return engine != nullptr && (engine->type() == QPaintEngine::Picture || engine->type() == QPaintEngine::SVG);
-}
 
 QPainterPath RegionPath(const CDRgn& region)
 {
@@ -124,7 +115,7 @@ Rect CDClosedCurveComponent::SelectClipRegion(CGraphicsContext* context)
     CDRgn own;
     BuildRegion(&own);
     const QPainterPath path
-        = IsRecording(context->GetAttribDC()) ? RegionPath(own) : BezierPath(m_world.data(), int(m_world.size()), true);
+        = context->GetAttribDC() != nullptr && context->GetAttribDC()->IsRecording() ? RegionPath(own) : BezierPath(m_world.data(), int(m_world.size()), true);
     // Nothing to clip to, as for a component without an outline.
     if (path.isEmpty())
         return own.GetBounds();

@@ -177,8 +177,8 @@ QRect GdiDc::DeviceBounds() const
 
 bool GdiDc::IsRecording() const
 {
-    const QPaintDevice* device = m_painter.isActive() ? m_painter.device() : m_device;
-    return device != nullptr && device->devType() == QInternal::Picture;
+    const QPaintEngine* engine = m_painter.isActive() ? m_painter.paintEngine() : nullptr;
+    return engine != nullptr && (engine->type() == QPaintEngine::Picture || engine->type() == QPaintEngine::SVG);
 }
 
 int GdiDc::SelectClipPath(const QPainterPath* path, int mode)
@@ -186,8 +186,8 @@ int GdiDc::SelectClipPath(const QPainterPath* path, int mode)
     if (mode == RGN_COPY && !path) {
         m_state.clip.reset();
     } else if (path && !m_state.clip && IsRecording()) {
-        // A picture being recorded has no surface to bound it: without a clip, an
-        // intersection leaves the path alone and a union leaves the picture unclipped.
+        // A recording has no surface to bound it: without a clip, an intersection leaves
+        // the path alone and a union leaves the recording unclipped.
         if (mode == RGN_AND || mode == RGN_COPY)
             m_state.clip = DeviceTransform().map(*path);
         else if (mode != RGN_OR)

@@ -47,6 +47,9 @@ public:
     void SetMeasuringResolution(QSize pixelsPerInch);
     // The painter, null when the context draws nothing.
     [[nodiscard]] QPainter* Painter() { return m_painter.isActive() ? &m_painter : nullptr; }
+    // Whether the output is recorded (a picture or an SVG document) rather than pixels:
+    // it has no surface of its own, and its readers may not clip to curves.
+    [[nodiscard]] bool IsRecording() const;
     [[nodiscard]] QTransform DeviceTransform() const { return m_state.mapping.ToDevice(); }
     [[nodiscard]] const Mapping& GetMapping() const { return m_state.mapping; }
 
@@ -129,8 +132,6 @@ private:
     void PreparePainter(bool withPen, bool withBrush);
     [[nodiscard]] QRect DeviceRect(const QRect& logical) const;
     [[nodiscard]] QRect DeviceBounds() const;
-    // Whether the output is a picture being recorded, which has no size of its own.
-    [[nodiscard]] bool IsRecording() const;
 
     // The last font built for drawing, reused while the font and its size stay.
     struct FontCache
