@@ -2,9 +2,10 @@
 
 #include "app/StaticGlobals.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace {
 
@@ -12,9 +13,25 @@ constexpr int kConnectTimeoutMs = 3000;
 constexpr int kWriteTimeoutMs = 10000;
 // The resident answers from its event loop, which a capture or a dialog may hold up.
 constexpr int kAnswerTimeoutMs = 10000;
+// A few bytes into an empty socket: only a peer that stopped reading keeps them waiting.
+constexpr int kReplyWriteTimeoutMs = 1000;
 constexpr qsizetype kLengthBytes = 4;
 
 } // namespace
+
+struct SingleInstance::Peer
+{
+    platform::runtime::LocalStream stream;
+    QByteArray received;
+    QSocketNotifier* notifier = nullptr;
+
+    ~Peer()
+    {
+        // Possibly inside its own signal: silenced now, deleted later (or with the instance).
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+    }
+};
 
 SingleInstance::SingleInstance(QString folder, quint32 ownUserId)
     : m_folder(std::move(folder))
@@ -50,85 +67,95 @@ SingleInstance::Role SingleInstance::Acquire()
 
 bool SingleInstance::Listen(Receiver receiver)
 {
-    if (!m_lock.IsLocked())
+    if (!m_lock.IsLocked() || m_listener)
         return false;
     m_receiver = std::move(receiver);
     // Holding the lock, any socket left there belongs to an instance that died.
-    QLocalServer::removeServer(SocketPath());
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::OnNewConnection);
-    return m_server->listen(SocketPath());
+    m_listener = new platform::runtime::LocalListener(this);
+    connect(m_listener, &platform::runtime::LocalListener::PeersWaiting, this, &SingleInstance::OnPeersWaiting);
+    return m_listener->Listen(SocketPath());
 }
 
-void SingleInstance::OnNewConnection()
+void SingleInstance::OnPeersWaiting()
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!platform::runtime::isSameUser(platform::runtime::peerUserId(socket->socketDescriptor()), m_ownUserId)) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
+    for (platform::runtime::LocalStream stream = m_listener->Accept(); stream.IsOpen();
+         stream = m_listener->Accept()) {
+        if (!platform::runtime::isSameUser(platform::runtime::peerUserId(stream.Descriptor()), m_ownUserId))
+            continue; // closed unread as it goes
+        auto peer = std::make_unique<Peer>();
+        peer->notifier = new QSocketNotifier(stream.Descriptor(), QSocketNotifier::Read, this);
+        peer->stream = std::move(stream);
+        Peer* const raw = peer.get();
+        connect(peer->notifier, &QSocketNotifier::activated, this, [this, raw] { OnPeerReadable(raw); });
+        m_peers.push_back(std::move(peer));
+        OnPeerReadable(raw);
+    }
+}
+
+void SingleInstance::OnPeerReadable(Peer* peer)
+{
+    const auto found = std::find_if(m_peers.begin(), m_peers.end(), [peer](const auto& p) { return p.get() == peer; });
+    if (found == m_peers.end())
+        return;
+    const bool open = peer->stream.ReadArrived(peer->received);
+    // Out of the list before the receiver runs: it may process events that reach here again.
+    const auto take = [this, found] {
+        std::unique_ptr<Peer> taken = std::move(*found);
+        taken->notifier->setEnabled(false);
+        m_peers.erase(found);
+        return taken;
+    };
+    if (peer->received.size() >= kLengthBytes) {
+        const quint32 length = qFromLittleEndian<quint32>(peer->received.constData());
+        if (length > kMaxTextBytes) {
+            Answer(std::move(take()->stream), Reception::Refused, 0);
+            return;
         }
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { OnReadyRead(socket); });
-        OnReadyRead(socket);
+        if (peer->received.size() >= kLengthBytes + qsizetype(length)) {
+            const std::unique_ptr<Peer> taken = take();
+            const QStringList words
+                = SplitCommandLineWords(QString::fromUtf8(taken->received.mid(kLengthBytes, qsizetype(length))));
+            const ReplyId reply = ++m_lastReply;
+            const bool fits = FitsCommandLineText(words) && m_receiver;
+            const Reception reception = fits ? m_receiver(words, reply) : Reception::Refused;
+            Answer(std::move(taken->stream), reception, reply);
+            return;
+        }
     }
+    if (!open)
+        take(); // gone before it said all
 }
 
-void SingleInstance::OnReadyRead(QLocalSocket* socket)
+void SingleInstance::Answer(platform::runtime::LocalStream stream, Reception reception, ReplyId reply)
 {
-    if (socket->bytesAvailable() < kLengthBytes)
-        return;
-    uchar header[kLengthBytes];
-    socket->peek(reinterpret_cast<char*>(header), kLengthBytes);
-    const quint32 length = qFromLittleEndian<quint32>(header);
-    if (length > kMaxTextBytes) {
-        Answer(socket, Reception::Refused, 0);
-        return;
-    }
-    if (socket->bytesAvailable() < kLengthBytes + qint64(length))
-        return;
-    socket->skip(kLengthBytes);
-    const QStringList words = SplitCommandLineWords(QString::fromUtf8(socket->read(length)));
-    const ReplyId reply = ++m_lastReply;
-    const bool fits = FitsCommandLineText(words) && m_receiver;
-    Answer(socket, fits ? m_receiver(words, reply) : Reception::Refused, reply);
-}
-
-void SingleInstance::Answer(QLocalSocket* socket, Reception reception, ReplyId reply)
-{
-    // Nothing more is read from this peer.
-    QObject::disconnect(socket, &QLocalSocket::readyRead, nullptr, nullptr);
+    char answer = kRefused;
     switch (reception) {
     case Reception::Taken:
-        socket->write(QByteArray(1, kTaken));
+        answer = kTaken;
         break;
     case Reception::TakenOutcomeFollows:
-        socket->write(QByteArray(1, kOutcomeFollows));
-        (void)socket->flush();
-        m_waitingForOutcome.insert(reply, socket);
+        stream.WriteAll(QByteArray(1, kOutcomeFollows), kReplyWriteTimeoutMs);
+        m_waitingForOutcome.insert_or_assign(reply, std::move(stream));
         return;
     case Reception::Refused:
-        socket->write(QByteArray(1, kRefused));
+        answer = kRefused;
         break;
     case Reception::Ending:
-        socket->write(QByteArray(1, kEnding));
+        answer = kEnding;
         break;
     }
-    // Now, not from the event loop, which acting on the command line holds up.
-    (void)socket->flush();
-    socket->disconnectFromServer();
+    // Now, not from the event loop, which acting on the command line holds up; the
+    // stream closes as it goes.
+    stream.WriteAll(QByteArray(1, answer), kReplyWriteTimeoutMs);
 }
 
 void SingleInstance::ReportOutcome(ReplyId reply, const Outcome& outcome)
 {
-    const QPointer<QLocalSocket> socket = m_waitingForOutcome.take(reply);
-    if (!socket)
+    auto waiting = m_waitingForOutcome.extract(reply);
+    if (waiting.empty())
         return;
-    socket->write(QByteArray(1, char(outcome.kind)) + EncodeText(outcome.text));
-    // The program may end right after this: the few bytes go now, not from the event loop.
-    (void)socket->flush();
-    socket->disconnectFromServer();
+    // A sender that went away fails the write, which is all it needs.
+    waiting.mapped().WriteAll(QByteArray(1, char(outcome.kind)) + EncodeText(outcome.text), kReplyWriteTimeoutMs);
 }
 
 QByteArray SingleInstance::EncodeText(const QString& text)
@@ -151,21 +178,20 @@ SingleInstance::HandOverResult SingleInstance::HandOver(const QStringList& words
         result.delivery = Delivery::Refused;
         return result;
     }
-    const QByteArray bytes = EncodeWords(words);
-    QLocalSocket socket;
-    socket.connectToServer(SocketPath());
-    if (!socket.waitForConnected(kConnectTimeoutMs) || socket.write(bytes) != bytes.size())
+    platform::runtime::LocalStream stream = platform::runtime::LocalStream::Connect(SocketPath(), kConnectTimeoutMs);
+    if (!stream.IsOpen() || !stream.WriteAll(EncodeWords(words), kWriteTimeoutMs))
         return result;
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(kWriteTimeoutMs))
-            return result;
-    }
-    if (socket.bytesAvailable() < 1)
-        (void)socket.waitForReadyRead(kAnswerTimeoutMs);
     char answer = kTaken;
-    if (!socket.getChar(&answer)) {
+    switch (stream.ReadExactly(&answer, 1, kAnswerTimeoutMs)) {
+    case platform::runtime::LocalStream::ReadEnd::Complete:
+        break;
+    case platform::runtime::LocalStream::ReadEnd::TimedOut:
+        // Every byte is in the resident's socket: it takes them when its loop is free.
+        result.delivery = Delivery::Delivered;
+        return result;
+    case platform::runtime::LocalStream::ReadEnd::Closed:
         // Closed without a word: the resident ended before it read them.
-        result.delivery = socket.state() == QLocalSocket::ConnectedState ? Delivery::Delivered : Delivery::Ending;
+        result.delivery = Delivery::Ending;
         return result;
     }
     switch (answer) {
@@ -178,7 +204,7 @@ SingleInstance::HandOverResult SingleInstance::HandOver(const QStringList& words
     case kOutcomeFollows:
         result.delivery = Delivery::Delivered;
         result.outcomeExpected = true;
-        result.outcome = ReadOutcome(socket);
+        result.outcome = ReadOutcome(stream);
         break;
     default:
         result.delivery = Delivery::Delivered;
@@ -187,26 +213,21 @@ SingleInstance::HandOverResult SingleInstance::HandOver(const QStringList& words
     return result;
 }
 
-std::optional<SingleInstance::Outcome> SingleInstance::ReadOutcome(QLocalSocket& socket)
+std::optional<SingleInstance::Outcome> SingleInstance::ReadOutcome(platform::runtime::LocalStream& stream)
 {
     // The capture may wait for the user (a selection, a countdown): no time limit, but
     // the resident's end closes the connection.
-    const auto waitFor = [&socket](qint64 count) {
-        while (socket.bytesAvailable() < count) {
-            if (!socket.waitForReadyRead(-1))
-                return socket.bytesAvailable() >= count;
-        }
-        return true;
-    };
-    if (!waitFor(1 + kLengthBytes))
+    constexpr int kNoLimit = -1;
+    using End = platform::runtime::LocalStream::ReadEnd;
+    char header[1 + kLengthBytes];
+    if (stream.ReadExactly(header, sizeof header, kNoLimit) != End::Complete)
         return std::nullopt;
-    char kind = 0;
-    uchar header[kLengthBytes];
-    (void)socket.getChar(&kind);
-    (void)socket.read(reinterpret_cast<char*>(header), kLengthBytes);
-    const quint32 length = qFromLittleEndian<quint32>(header);
-    if (kind < char(Outcome::Kind::Saved) || kind > char(Outcome::Kind::BadCommandLine) || length > kMaxTextBytes
-        || !waitFor(length))
+    const char kind = header[0];
+    const quint32 length = qFromLittleEndian<quint32>(header + 1);
+    if (kind < char(Outcome::Kind::Saved) || kind > char(Outcome::Kind::BadCommandLine) || length > kMaxTextBytes)
         return std::nullopt;
-    return Outcome { Outcome::Kind(kind), QString::fromUtf8(socket.read(length)) };
+    QByteArray text(qsizetype(length), Qt::Uninitialized);
+    if (stream.ReadExactly(text.data(), text.size(), kNoLimit) != End::Complete)
+        return std::nullopt;
+    return Outcome { Outcome::Kind(kind), QString::fromUtf8(text) };
 }

@@ -1,20 +1,18 @@
 #pragma once
 
 #include "app/cmdline/CommandLineText.h"
+#include "platform/LocalSocket.h"
 #include "platform/UserRuntime.h"
 
-#include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QLocalServer;
-class QLocalSocket;
+#include <unordered_map>
+#include <vector>
 
 // One resident instance per user. The instance that holds the lock in the user's
 // private runtime folder is the resident one and listens on a local socket beside it,
@@ -105,16 +103,18 @@ public:
     static constexpr char kOutcomeFollows = 3;
 
 private:
-    void OnNewConnection();
-    void OnReadyRead(QLocalSocket* socket);
-    void Answer(QLocalSocket* socket, Reception reception, ReplyId reply);
-    static std::optional<Outcome> ReadOutcome(QLocalSocket& socket);
+    struct Peer;
+    void OnPeersWaiting();
+    void OnPeerReadable(Peer* peer);
+    void Answer(platform::runtime::LocalStream stream, Reception reception, ReplyId reply);
+    static std::optional<Outcome> ReadOutcome(platform::runtime::LocalStream& stream);
 
     QString m_folder;
     quint32 m_ownUserId;
     platform::runtime::FileLock m_lock;
-    QLocalServer* m_server = nullptr;
+    platform::runtime::LocalListener* m_listener = nullptr;
     Receiver m_receiver;
     ReplyId m_lastReply = 0;
-    QHash<ReplyId, QPointer<QLocalSocket>> m_waitingForOutcome;
+    std::vector<std::unique_ptr<Peer>> m_peers; // connected, their words not all read yet
+    std::unordered_map<ReplyId, platform::runtime::LocalStream> m_waitingForOutcome;
 };

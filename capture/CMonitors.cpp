@@ -1,7 +1,6 @@
 #include "capture/CMonitors.h"
 
 #include "platform/x11/Monitors.h"
-#include "platform/x11/RootGrab.h"
 
 #include <QGuiApplication>
 #include <QScreen>

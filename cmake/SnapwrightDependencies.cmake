@@ -1,4 +1,4 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Widgets Network PrintSupport Svg Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Widgets PrintSupport Svg Test)
 find_package(X11 REQUIRED COMPONENTS Xext Xfixes Xi Xtst Xrandr X11_xcb)
 find_package(PkgConfig REQUIRED)
 find_package(pugixml REQUIRED)

@@ -2,6 +2,7 @@
 // XGetImage, and the post-processing effects on a 1920x1080 capture. Run it on an X
 // display of 3840x2160 to include the 4K grabs; sizes the screen lacks are skipped.
 #include "capture/image/CGDib.h"
+#include "platform/x11/Monitors.h"
 #include "platform/x11/RootGrab.h"
 
 

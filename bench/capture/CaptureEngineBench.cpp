@@ -8,6 +8,7 @@
 #include "capture/image/CGDib.h"
 #include "capture/image/PngEncoder.h"
 #include "platform/AtomTable.h"
+#include "platform/x11/Monitors.h"
 #include "platform/x11/RootGrab.h"
 
 #include <QCoreApplication>

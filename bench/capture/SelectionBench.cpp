@@ -3,6 +3,7 @@
 // an X display of 1920x1080 and again on one of 3840x2160.
 #include "capture/CMonitors.h"
 #include "capture/selection/CGettingAreaWnd.h"
+#include "platform/x11/Monitors.h"
 #include "platform/x11/RootGrab.h"
 
 #include <QCoreApplication>

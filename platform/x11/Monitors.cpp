@@ -1,6 +1,5 @@
 #include "platform/x11/Monitors.h"
 
-#include "platform/x11/RootGrab.h"
 #include "platform/x11/XDisplay.h"
 
 #include <memory>
@@ -42,19 +41,9 @@ public:
     std::optional<std::vector<MonitorInfo>> monitors()
     {
         const std::lock_guard guard(m_lock);
-        if (!m_display) {
-            m_display = openDisplay([this](Display* display) {
-                int eventBase = 0;
-                int errorBase = 0;
-                int major = 0;
-                int minor = 0;
-                m_hasMonitors = XRRQueryExtension(display, &eventBase, &errorBase)
-                    && XRRQueryVersion(display, &major, &minor) && (major > 1 || (major == 1 && minor >= 5));
-            });
-        }
-        if (!m_display)
+        Display* display = this->display();
+        if (!display)
             return std::nullopt;
-        Display* display = m_display.get();
 
         std::vector<MonitorInfo> result;
         if (m_hasMonitors) {
@@ -70,7 +59,7 @@ public:
         }
         if (result.empty()) {
             // The whole root window as it is now.
-            const std::optional<QRect> root = rootGeometry();
+            const std::optional<QRect> root = rootWindowRect(display);
             if (!root)
                 return std::nullopt;
             result.push_back({ QString(), *root, true });
@@ -78,8 +67,30 @@ public:
         return result;
     }
 
+    std::optional<QRect> rootGeometry()
+    {
+        const std::lock_guard guard(m_lock);
+        return rootWindowRect(display());
+    }
+
 private:
     MonitorSource() = default;
+
+    // Opens the connection on first use; null without an X display. The caller holds m_lock.
+    Display* display()
+    {
+        if (!m_display) {
+            m_display = openDisplay([this](Display* display) {
+                int eventBase = 0;
+                int errorBase = 0;
+                int major = 0;
+                int minor = 0;
+                m_hasMonitors = XRRQueryExtension(display, &eventBase, &errorBase)
+                    && XRRQueryVersion(display, &major, &minor) && (major > 1 || (major == 1 && minor >= 5));
+            });
+        }
+        return m_display.get();
+    }
 
     std::mutex m_lock;
     DisplayPtr m_display; // guarded by m_lock
@@ -91,6 +102,11 @@ private:
 std::optional<std::vector<MonitorInfo>> monitors()
 {
     return MonitorSource::instance().monitors();
+}
+
+std::optional<QRect> rootGeometry()
+{
+    return MonitorSource::instance().rootGeometry();
 }
 
 } // namespace platform::x11

@@ -19,4 +19,8 @@ struct MonitorInfo
 // the root window). Nothing without an X display. Any thread.
 [[nodiscard]] std::optional<std::vector<MonitorInfo>> monitors();
 
+// The root window's rectangle in device pixels; nothing without an X display. Never
+// waits for a grab or its preparation. Any thread.
+[[nodiscard]] std::optional<QRect> rootGeometry();
+
 } // namespace platform::x11

@@ -227,22 +227,7 @@ public:
         return m_display.get();
     }
 
-    std::optional<QRect> rootGeometry()
-    {
-        Display* display = this->display();
-        if (!display)
-            return std::nullopt;
-        ::Window root = 0;
-        int x = 0;
-        int y = 0;
-        unsigned int width = 0;
-        unsigned int height = 0;
-        unsigned int border = 0;
-        unsigned int depth = 0;
-        if (!XGetGeometry(display, DefaultRootWindow(display), &root, &x, &y, &width, &height, &border, &depth))
-            return std::nullopt;
-        return QRect(0, 0, int(width), int(height));
-    }
+    std::optional<QRect> rootGeometry() { return rootWindowRect(display()); }
 
     RootGrabResult grab(const QRect& area, GrabMethod method)
     {
@@ -280,13 +265,14 @@ public:
         const ImagePtr image = createSharedImage(display, root->size());
         if (!image || !ensureSegment(display, std::size_t(image->bytes_per_line) * std::size_t(image->height)))
             return;
-        // The server's writes fault in its side of the segment, ours the rest.
-        (void)readRoot(display, image.get(), QPoint(0, 0));
-        image->data = nullptr;
-        image->obdata = nullptr;
+        // Our side first: the server's copy, which faults in its side, holds up every
+        // other client's request, so it comes last, when the start needs the server least.
         std::memset(m_segment->info()->shmaddr, 0, m_segment->size());
         m_spareFrame = makeFrameImage(root->size(), QImage::Format_ARGB32);
         m_spareFrame.fill(0);
+        (void)readRoot(display, image.get(), QPoint(0, 0));
+        image->data = nullptr;
+        image->obdata = nullptr;
     }
 
     std::optional<CursorImage> cursor()
@@ -383,13 +369,6 @@ RootGrabResult grabRoot(const QRect& area, GrabMethod method)
     auto& grabber = RootGrabber::instance();
     const auto guard = grabber.lock();
     return grabber.grab(area, method);
-}
-
-std::optional<QRect> rootGeometry()
-{
-    auto& grabber = RootGrabber::instance();
-    const auto guard = grabber.lock();
-    return grabber.rootGeometry();
 }
 
 void prepareRootGrab()

@@ -19,7 +19,7 @@ struct RootGrabResult
     QString error;
 };
 
-// Copies `area` of the root window, which must lie inside rootGeometry(). The shared
+// Copies `area` of the root window, which must lie inside rootGeometry() (Monitors.h). The shared
 // memory segment of one grab is kept for the next. Any thread; grabs are serialised.
 [[nodiscard]] RootGrabResult grabRoot(const QRect& area, GrabMethod method = GrabMethod::Auto);
 
@@ -28,9 +28,6 @@ struct RootGrabResult
 // machines first touching a frame's pages costs more than the grab itself. Any thread;
 // a later grab of another size works as before.
 void prepareRootGrab();
-
-// The root window's rectangle in device pixels; nothing without an X display.
-[[nodiscard]] std::optional<QRect> rootGeometry();
 
 // The current cursor's shape and position; nothing without an X display or XFixes.
 [[nodiscard]] std::optional<CursorImage> currentCursor();

@@ -58,4 +58,18 @@ DisplayPtr openDisplay(const std::function<void(Display*)>& setUp)
     return DisplayPtr(display);
 }
 
+std::optional<QRect> rootWindowRect(Display* display)
+{
+    ::Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
+    if (!display || !XGetGeometry(display, DefaultRootWindow(display), &root, &x, &y, &width, &height, &border, &depth))
+        return std::nullopt;
+    return QRect(0, 0, int(width), int(height));
+}
+
 } // namespace platform::x11

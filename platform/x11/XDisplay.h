@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
 
 #include <functional>
 #include <memory>
@@ -36,5 +37,9 @@ using DisplayPtr = std::unique_ptr<_XDisplay, DisplayCloser>;
 // (which makes its first extension calls) and closing it hold one lock of the whole
 // process. Any thread.
 [[nodiscard]] DisplayPtr openDisplay(const std::function<void(_XDisplay*)>& setUp = {});
+
+// The root window's rectangle on `display`, in device pixels; one round trip. Thread of
+// the connection.
+[[nodiscard]] std::optional<QRect> rootWindowRect(_XDisplay* display);
 
 } // namespace platform::x11

@@ -5,8 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -130,14 +128,23 @@ protected:
     // What the resident answers to raw bytes from a peer; -1 when it closes without a word.
     static int answerTo(const QString& socketPath, const QByteArray& bytes)
     {
-        QLocalSocket socket;
-        socket.connectToServer(socketPath);
-        EXPECT_TRUE(socket.waitForConnected(5000));
-        socket.write(bytes);
-        (void)testsupport::processEventsUntil(
-            [&] { return socket.bytesAvailable() > 0 || socket.state() == QLocalSocket::UnconnectedState; });
-        char answer = 0;
-        return socket.getChar(&answer) ? int(answer) : -1;
+        constexpr int kNoAnswerYet = -2;
+        std::atomic<int> answer = kNoAnswerYet;
+        // Another thread, as another process: the resident reads only while this one
+        // runs its events.
+        std::thread peer([&] {
+            platform::runtime::LocalStream socket = platform::runtime::LocalStream::Connect(socketPath, 5000);
+            EXPECT_TRUE(socket.IsOpen());
+            // A stranger is closed unread, which may fail the write: the answer tells.
+            socket.WriteAll(bytes, 30000);
+            char word = 0;
+            const bool answered
+                = socket.ReadExactly(&word, 1, 30000) == platform::runtime::LocalStream::ReadEnd::Complete;
+            answer = answered ? int(word) : -1;
+        });
+        EXPECT_TRUE(testsupport::processEventsUntil([&] { return answer != kNoAnswerYet; }, std::chrono::seconds(60)));
+        peer.join();
+        return answer;
     }
 };
 
@@ -262,14 +269,14 @@ TEST_F(SingleInstanceTest, AResidentThatIsEndingTakesNothingAndSaysSo)
     // One that has stopped reading closes the connection unanswered: the same.
     SingleInstance first(m_folder.path());
     ASSERT_EQ(first.Acquire(), SingleInstance::Role::Resident);
-    QLocalServer silent;
-    ASSERT_TRUE(silent.listen(first.SocketPath()));
+    platform::runtime::LocalListener silent;
+    ASSERT_TRUE(silent.Listen(first.SocketPath()));
     EXPECT_EQ(handOverFully({ QStringLiteral("-screen") },
                   [&] {
-                      if (QLocalSocket* peer = silent.nextPendingConnection()) {
-                          peer->waitForReadyRead(1000);
-                          peer->abort();
-                      }
+                      platform::runtime::LocalStream peer = silent.Accept();
+                      char word;
+                      if (peer.IsOpen())
+                          peer.ReadExactly(&word, 1, 1000);
                   })
                   .delivery,
         SingleInstance::Delivery::Ending);
