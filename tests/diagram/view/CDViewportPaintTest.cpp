@@ -159,6 +159,43 @@ TEST_F(CDViewportPaintTest, NoHandleSquaresWhileTheSnapPointToolIsOn)
     EXPECT_EQ(Paint().pixel(174, 70), Pixel(0x00404040));
 }
 
+TEST_F(CDViewportPaintTest, AComponentInsideAGroupShowsOnlyItsOutline)
+{
+    view->SetGridlines(0);
+    CDComponent* group = Add(20, 20, 120, 70);
+    SmartPtr<CDComponent> child = MakeRect(40, 30, 40, 30);
+    ASSERT_TRUE(group->AppendChild(child.Get()));
+    controller->selection = Of({ group, child.Get() });
+    const QImage image = Paint();
+    // The group, top-level and not the focus, has its squares; its child, the focus, a
+    // dotted outline through its handle points and no squares.
+    EXPECT_EQ(image.pixel(16, 20), Pixel(0x00404040));
+    EXPECT_GT(CountInRow(image, 30, 44, 76, Pixel(0x0059BE71)), 3);
+    EXPECT_NE(image.pixel(36, 30), Pixel(0x00404040));
+    EXPECT_NE(image.pixel(42, 32), Pixel(0x0059BE71));
+}
+
+TEST_F(CDViewportPaintTest, ControlRectangleEditingShowsItsOwnHandles)
+{
+    view->SetGridlines(0);
+    CDComponent* image = Add(20, 20, 120, 70);
+    image->BeginControlHandleMode();
+    image->SetControlRect(30, 30, 90, 70);
+    controller->selection = Of({ image });
+    controller->ctrlRect = image;
+    const QImage painted = Paint();
+    EXPECT_EQ(painted.pixel(32, 32), Pixel(0x002829DA));
+    EXPECT_EQ(painted.pixel(26, 30), Pixel(0x00404040));
+    // The bounds' own handles are gone while the control rectangle is edited.
+    EXPECT_NE(painted.pixel(16, 20), Pixel(0x00404040));
+
+    int index = -1;
+    quint16 kind = 0;
+    EXPECT_EQ(view->HitTestHandle({ 90, 70 }, &index, &kind), image);
+    EXPECT_EQ(kind, CDComponent::HANDLE_KIND_CONTROL_RECT);
+    EXPECT_EQ(index, 4);
+}
+
 TEST_F(CDViewportPaintTest, SelectedPortShowsItsSymbol)
 {
     view->SetGridlines(0);

@@ -226,6 +226,49 @@ TEST_F(CDViewportTest, DeletedFocusLeavesTheSelectionBeforeTheRepaint)
     EXPECT_NE(image.pixel(202, 152), Pixel(0x00E0A372));
 }
 
+TEST_F(CDViewportTest, ACanvasChangeReachesTheViewOnce)
+{
+    // The model tells its views of the new canvas; setting the same size again from the
+    // view must not start another round.
+    model->ResizeCanvas(QSize(500, 400));
+    EXPECT_EQ(view->GetLogicalAreaSize(), QSize(500, 400));
+    EXPECT_EQ(std::count(log.seen.begin(), log.seen.end(), std::make_pair(CMDTYPE_UPDATE, UPDATE_HINT_CANVAS)), 1);
+}
+
+TEST_F(CDViewportTest, ANewDrawingEmptiesTheSelection)
+{
+    controller->selection = Of({ Add(10, 10, 20, 20) });
+    TypedCommand command(model.Get(), CMDTYPE_UPDATE, UPDATE_HINT_NEW_DRAWING);
+    model->NotifyObservers(nullptr, &command);
+    EXPECT_TRUE(controller->selection.IsEmpty());
+}
+
+TEST_F(CDViewportTest, ScrollToComponentsCentresThemWithinTheCanvas)
+{
+    CDComponent* rect = Add(500, 700, 100, 100);
+    view->ScrollToComponents(Of({ rect }));
+    EXPECT_EQ(VisibleCentre(), QPoint(550, 750));
+    // Near the canvas's far corner the view stops at the edge.
+    CDComponent* corner = Add(780, 1020, 30, 30);
+    view->ScrollToComponents(Of({ corner }));
+    EXPECT_EQ(view->GetVisibleLogicalRect(), (Rect { 416, 756, 816, 1056 }));
+}
+
+TEST_F(CDViewportTest, SelectionRepaintCoversThePreviousPlace)
+{
+    CDComponent* rect = Add(100, 100, 50, 40);
+    const CDViewport::Collection moved = Of({ rect });
+    model->MoveComponents(&moved, 100, 0);
+    ASSERT_EQ(rect->GetBounds().left, 200);
+    ValidateAll();
+    // Handle half-size 4 plus 2 around the old place and the new one.
+    const Rect area = view->InvalidateSelection(moved);
+    EXPECT_LE(area.left, 94);
+    EXPECT_GE(area.right, 256);
+    Rect pending;
+    EXPECT_TRUE(view->GetUpdateRect(pending, false));
+}
+
 TEST(CDViewportSetUpTest, TinyCanvasesBecomeALetterPage)
 {
     struct Case
