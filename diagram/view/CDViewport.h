@@ -204,6 +204,8 @@ private:
     [[nodiscard]] quint16 HandleKindFor(CDComponent* component) const;
     [[nodiscard]] bool IsSnapPointToolState() const;
     [[nodiscard]] float GridSpacing(const CDMeasure& measure, bool vertical) const;
+    // Truncated logical units per axis, in pixels of a mapping without the zoom.
+    [[nodiscard]] QSize GridMeasureInPixels(const CDMeasure& measure);
 
     int m_outputRendering = 0;
     int m_paintingSuspended = 0;

@@ -179,22 +179,22 @@ void CDViewport::DrawGridLevels(CGraphicsContext* context, const Rect& rect, boo
     m_snapX = toMeasure(resultX, false);
 }
 
-QSize CDViewport::GetMinGridSpacing()
+QSize CDViewport::GridMeasureInPixels(const CDMeasure& measure)
 {
-    const CDMeasure measure = GetMinGridMeasure();
     DC dc(*this, 0, DC::Objects::Ignore);
     PrepareDC(&dc, false);
     return dc.LPtoDPSize(
         QSize(SaturatingTruncate(GridSpacing(measure, false)), SaturatingTruncate(GridSpacing(measure, true))));
 }
 
+QSize CDViewport::GetMinGridSpacing()
+{
+    return GridMeasureInPixels(GetMinGridMeasure());
+}
+
 QSize CDViewport::GetMaxGridSpacing()
 {
-    const CDMeasure measure = GetMaxGridMeasure();
-    DC dc(*this, 0, DC::Objects::Ignore);
-    PrepareDC(&dc, false);
-    return dc.LPtoDPSize(
-        QSize(SaturatingTruncate(GridSpacing(measure, false)), SaturatingTruncate(GridSpacing(measure, true))));
+    return GridMeasureInPixels(GetMaxGridMeasure());
 }
 
 CDMeasure CDViewport::GetMinGridMeasure() const
