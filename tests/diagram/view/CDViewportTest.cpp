@@ -269,6 +269,30 @@ TEST_F(CDViewportTest, SelectionRepaintCoversThePreviousPlace)
     EXPECT_TRUE(view->GetUpdateRect(pending, false));
 }
 
+TEST_F(CDViewportTest, AFailingHandlerEndsTheGestureInsideTheView)
+{
+    controller->throws = true;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(view->mapToGlobal(QPoint(10, 10))),
+        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    EXPECT_NO_THROW(QApplication::sendEvent(view.get(), &press));
+    EXPECT_EQ(controller->cancelled, 1);
+}
+
+TEST_F(CDViewportTest, GeometryChangesRepaintTheOldAndTheNewPlace)
+{
+    CDComponent* rect = Add(100, 100, 50, 40);
+    const CDViewport::Collection moved = Of({ rect });
+    model->MoveComponents(&moved, 150, 0);
+    ValidateAll();
+    TypedCommand command(model.Get(), CMDTYPE_MOVE, UPDATE_HINT_GEOMETRY);
+    command.AddComponent(rect);
+    model->NotifyObservers(nullptr, &command);
+    Rect pending;
+    ASSERT_TRUE(view->GetUpdateRect(pending, false));
+    EXPECT_LE(pending.left, 94);
+    EXPECT_GE(pending.right, 306);
+}
+
 TEST(CDViewportSetUpTest, TinyCanvasesBecomeALetterPage)
 {
     struct Case

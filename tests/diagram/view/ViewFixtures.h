@@ -21,6 +21,7 @@
 #include <array>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 namespace viewtest {
@@ -40,6 +41,7 @@ public:
     std::optional<std::array<float, 4>> tracked;
     int trackingReports = 0;
     int cancelled = 0;
+    bool throws = false; // the message map fails as a collection does on a bad index
 
     const Collection& GetSelection() const override { return selection; }
     void RemoveFromSelection(CDComponent* component) override { selection.RemoveElement(component); }
@@ -65,6 +67,8 @@ protected:
     bool OnMessage(const Common::WinMsg& message, Common::LResult&) override
     {
         messages.push_back(message.message);
+        if (throws)
+            throw std::invalid_argument("no such element");
         return true;
     }
 };
