@@ -1,0 +1,149 @@
+#pragma once
+
+#include "diagram/view/CDViewport.h"
+#include "diagram/view/IViewController.h"
+
+#include "diagram/components/CDRectComponent.h"
+#include "diagram/components/SelectionHandleSize.h"
+#include "diagram/core/CDCommand.h"
+#include "diagram/core/MvcController.h"
+#include "diagram/model/CDModel.h"
+
+#include "platform/gdi/GdiDc.h"
+
+#include "tests/support/FixedDisplayMetrics.h"
+#include "tests/support/ImageAt96Dpi.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+namespace viewtest {
+
+// A controller with a selection and modes the test sets, which notes what the view
+// reports to it and which messages reach its message map.
+class FakeViewController : public Common::MvcController, public IViewController
+{
+public:
+    Collection selection;
+    CDComponent* ctrlRect = nullptr;
+    bool editingText = false;
+    std::set<CDComponent*> lineShapes;
+    int state = 0;
+    std::vector<Common::MessageId> messages;
+    // The last tracking report: position and size, or none for a degenerate rectangle.
+    std::optional<std::array<float, 4>> tracked;
+    int trackingReports = 0;
+    int cancelled = 0;
+    bool throws = false; // the message map fails as a collection does on a bad index
+
+    const Collection& GetSelection() const override { return selection; }
+    void RemoveFromSelection(CDComponent* component) override { selection.RemoveElement(component); }
+    void EmptySelection() override { selection.RemoveAll(); }
+    CDComponent* GetCtrlRectComponent() const override { return ctrlRect; }
+    bool IsEditingText() const override { return editingText; }
+    bool IsLineShape(CDComponent* component) const override { return lineShapes.count(component) != 0; }
+    bool CanEditControlPoints(CDComponent*) const override { return false; }
+    bool IsControlPointsMode() const override { return false; }
+    int GetState() const override { return state; }
+    void ReportTrackingRect(const float* position, const float* size, CDMeasureUnit) override
+    {
+        ++trackingReports;
+        if (position == nullptr || size == nullptr)
+            tracked.reset();
+        else
+            tracked = std::array<float, 4> { position[0], position[1], size[0], size[1] };
+    }
+    void UpdateCursorInfo(QPoint) override { }
+    void CancelGesture() override { ++cancelled; }
+
+protected:
+    bool OnMessage(const Common::WinMsg& message, Common::LResult&) override
+    {
+        messages.push_back(message.message);
+        if (throws)
+            throw std::invalid_argument("no such element");
+        return true;
+    }
+};
+
+// A rectangle at (x, y) of that size, not yet in a drawing.
+inline SmartPtr<CDComponent> MakeRect(int x, int y, int width, int height)
+{
+    SmartPtr<CDComponent> rect(new CDRectComponent);
+    rect->Create({ x, y, x + width, y + height });
+    return rect;
+}
+
+inline CDViewport::Collection Of(std::initializer_list<CDComponent*> components)
+{
+    CDViewport::Collection collection;
+    for (CDComponent* component : components)
+        collection.Add(component);
+    return collection;
+}
+
+// COLORREF 0x00BBGGRR as the pixel an image holds.
+inline QRgb Pixel(platform::gdi::COLORREF color)
+{
+    return qRgb(platform::gdi::GetRValue(color), platform::gdi::GetGValue(color), platform::gdi::GetBValue(color));
+}
+
+// A view of 400 x 300 pixels over a drawing, with a fake controller, at 96 dpi and a
+// small icon of 16 pixels, after its initial update.
+class ViewTest : public ::testing::Test
+{
+protected:
+    explicit ViewTest(QSize canvas = QSize(816, 1056))
+    {
+        SetSmallIconWidth(16);
+        CDViewport::SetControllerFactory([](CDViewport&) { return new FakeViewController; });
+        model->NewDrawing(false, 0, 0, canvas.width(), canvas.height());
+        view = std::make_unique<CDViewport>();
+        view->SetModel(model.Get());
+        EXPECT_TRUE(view->Create(view.get(), nullptr));
+        view->resize(400, 300);
+        view->SetViewportRect({ 0, 0, 400, 300 });
+        view->OnInitialUpdate();
+        controller = dynamic_cast<FakeViewController*>(view->GetController());
+    }
+    ~ViewTest() override
+    {
+        view.reset();
+        CDViewport::SetControllerFactory({});
+    }
+
+    CDComponent* Add(int x, int y, int width, int height)
+    {
+        const SmartPtr<CDComponent> rect = MakeRect(x, y, width, height);
+        EXPECT_TRUE(model->AppendChild(rect.Get()));
+        return rect.Get();
+    }
+
+    // The view's paint pass over its visible area, into a 400 x 300 image.
+    QImage Paint()
+    {
+        QImage image = testsupport::ImageAt96Dpi(400, 300, Qt::black, QImage::Format_RGB32);
+        platform::gdi::GdiDc dc(&image);
+        Common::CGraphicsContext context(&dc);
+        view->PrepareDC(&context);
+        view->Draw(&context, view->GetVisibleLogicalRect());
+        return image;
+    }
+
+    // Forgets what was invalidated so far.
+    void ValidateAll() { view->ValidateDeviceRect({ -10000, -10000, 10000, 10000 }); }
+
+    testsupport::FixedDisplayMetrics metrics;
+    SmartPtr<CDModel> model { new CDModel };
+    std::unique_ptr<CDViewport> view;
+    FakeViewController* controller = nullptr;
+};
+
+} // namespace viewtest
