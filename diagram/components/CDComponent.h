@@ -129,6 +129,9 @@ public:
     [[nodiscard]] ComponentIndex* GetOwnerIndex() const;
     // The index of the drawing's ports: the parent's answer, the drawing model's own.
     [[nodiscard]] virtual ComponentIndex* GetPortIndex() const;
+    // The drawing model's port display: symbols draw their ports only while the model
+    // they belong to answers non-zero. 0 for every other component.
+    [[nodiscard]] virtual int GetPortDisplay() const { return 0; }
 
     // Tree.
     [[nodiscard]] const Children& GetChildren() const { return m_children; }

@@ -223,6 +223,8 @@ public:
     void SetDeskColor(quint32 color) { m_deskColor = color; }
     [[nodiscard]] int GetConnectionPoints() const { return m_connectionPoints; }
     void SetConnectionPoints(int on) { m_connectionPoints = on; }
+    // Symbols show their ports while the connection-points option is on.
+    [[nodiscard]] int GetPortDisplay() const override { return m_connectionPoints; }
     [[nodiscard]] int GetThemeIndex() const override { return m_themeIndex; }
     void SetThemeIndex(int index) { m_themeIndex = index; }
 

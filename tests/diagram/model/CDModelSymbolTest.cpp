@@ -119,6 +119,17 @@ TEST_F(ModelTest, PortsOfSymbolsAndTheirChildSymbolsFollowThemInAndOutOfTheDrawi
     EXPECT_TRUE(left.IsEmpty());
 }
 
+TEST_F(ModelTest, SymbolsShowTheirPortsWhileTheConnectionPointsOptionIsOn)
+{
+    const SmartPtr<CDSymbolComponent> symbol(SymbolWithPorts({ { 20, 20 } }));
+    model->AppendChild(symbol.Get());
+    const CDComponent* drawing = symbol->GetModel();
+    ASSERT_EQ(drawing, model.Get());
+    EXPECT_EQ(drawing->GetPortDisplay(), 1);
+    model->SetConnectionPoints(0);
+    EXPECT_EQ(drawing->GetPortDisplay(), 0);
+}
+
 TEST_F(ModelTest, ATopLevelSymbolAndItsPortsCanBeSelected)
 {
     const SmartPtr<CDSymbolComponent> symbol(SymbolWithPorts({ { 20, 20 }, { 60, 20 } }));
