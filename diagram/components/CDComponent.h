@@ -86,6 +86,16 @@ public:
     // The transform of the memento (none when it has none), then the region without
     // telling the parent; false for null.
     virtual bool RestorePosition(const CDComponentPosition* position);
+    // The components that must follow this one, appended to `dependents`; each answers
+    // how many it added. Moving takes GetDependents (none for the base), rotating and
+    // scaling take none.
+    virtual int GetDependents(Common::CCArray_T<CDComponent*>*) const { return 0; }
+    virtual int GetMoveDependents(Common::CCArray_T<CDComponent*>* dependents) const
+    {
+        return GetDependents(dependents);
+    }
+    virtual int GetRotateDependents(Common::CCArray_T<CDComponent*>*) const { return 0; }
+    virtual int GetScaleDependents(Common::CCArray_T<CDComponent*>*) const { return 0; }
 
     // A copy made by the copy constructor of the component's own class.
     [[nodiscard]] virtual CDComponent* Clone() const;
@@ -119,6 +129,9 @@ public:
     [[nodiscard]] ComponentIndex* GetOwnerIndex() const;
     // The index of the drawing's ports: the parent's answer, the drawing model's own.
     [[nodiscard]] virtual ComponentIndex* GetPortIndex() const;
+    // The drawing model's port display: symbols draw their ports only while the model
+    // they belong to answers non-zero. 0 for every other component.
+    [[nodiscard]] virtual int GetPortDisplay() const { return 0; }
 
     // Tree.
     [[nodiscard]] const Children& GetChildren() const { return m_children; }
@@ -150,8 +163,9 @@ public:
     void InheritLayer();
     virtual void OnAttach(CDComponent*) { }
     virtual void OnDetach(CDComponent*) { }
-    // Told when the component is put into a group with others.
+    // Told when the component is put into a group with others, and taken out again.
     virtual void OnGroup(CDComponent*) { }
+    virtual void OnUngroup(CDComponent*) { }
 
     // Transform into the parent; null is the identity.
     [[nodiscard]] CDTransform* GetTransform() const { return m_transform.get(); }
@@ -337,6 +351,9 @@ public:
     // rebuild.
     [[nodiscard]] virtual Common::Rect GetTextBounds() const;
     [[nodiscard]] virtual Common::Rect GetPreviousBounds() const;
+    // What GetPreviousBounds answers from now on: an operation that rebuilt the region
+    // several times keeps the place the component had before it began.
+    void SetPreviousBounds(const Common::Rect& bounds, const Common::Rect& drawn);
     [[nodiscard]] virtual Common::Rect GetOwnRegionBounds() const { return {}; }
     virtual void UpdateRegion();
     // The deepest component under `point` whose caption may be edited, or null; `context`
@@ -410,6 +427,8 @@ public:
     bool SetStringValue(int id, const QString& value) override;
 
 protected:
+    // Takes over the source's attached object; the source keeps none.
+    void TakeAttachedObject(CDComponent& source);
     // The editor's text while one exists, else the Text value.
     [[nodiscard]] QString GetTextSource() const;
     // Fields as in a new component without default values, then CopyFrom.

@@ -73,6 +73,11 @@ void CDComponent::Serialize(Archive& archive)
     m_attached.reset(attached);
 }
 
+void CDComponent::TakeAttachedObject(CDComponent& source)
+{
+    m_attached = std::move(source.m_attached);
+}
+
 void CDComponent::StoreEditText()
 {
     if (m_editWindow == nullptr)

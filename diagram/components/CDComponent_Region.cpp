@@ -112,3 +112,9 @@ CDComponent* CDComponent::HitTestChild(void* context, QPoint point)
     }
     return nullptr;
 }
+
+void CDComponent::SetPreviousBounds(const Rect& bounds, const Rect& drawn)
+{
+    m_previousBounds = bounds;
+    m_previousTextBounds = drawn;
+}

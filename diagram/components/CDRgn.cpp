@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -114,20 +115,20 @@ void CDRgn::Clear()
 {
     m_polygons.clear();
     m_bounds = {};
+    m_polygonBounds = {};
 }
 
-void CDRgn::AddPolygon(const QPoint* points, int count)
+void CDRgn::AddPolygon(CDPolygonRgn polygon)
 {
-    m_polygons.emplace_back(points, count);
+    m_polygons.push_back(std::move(polygon));
+    const Common::Rect& added = m_polygons.back().GetBounds();
+    m_polygonBounds = UnionRects(m_polygons.size() == 1 ? added : m_polygonBounds, added);
 }
 
 void CDRgn::RecomputeBounds()
 {
-    if (m_polygons.empty())
-        return;
-    m_bounds = m_polygons.front().GetBounds();
-    for (const CDPolygonRgn& polygon : m_polygons)
-        m_bounds = UnionRects(m_bounds, polygon.GetBounds());
+    if (!m_polygons.empty())
+        m_bounds = m_polygonBounds;
 }
 
 void CDRgn::SetSegments(const QPoint* points, int count)
@@ -136,7 +137,7 @@ void CDRgn::SetSegments(const QPoint* points, int count)
     if (points == nullptr)
         return;
     for (int i = 0; i + 1 < count; ++i)
-        AddPolygon(points + i, 2);
+        AddPolygon(CDPolygonRgn(points + i, 2));
     RecomputeBounds();
 }
 
@@ -149,7 +150,7 @@ void CDRgn::SetPolyline(const QPoint* points, int count)
     Clear();
     if (points == nullptr)
         return;
-    AddPolygon(points, count);
+    AddPolygon(CDPolygonRgn(points, count));
     RecomputeBounds();
 }
 
@@ -180,7 +181,7 @@ void CDRgn::SetClosedBezier(const QPoint* points, int count)
     }
     const std::vector<QPoint> flat = FlattenBezier(points, count);
     Clear();
-    AddPolygon(flat.data(), int(flat.size()));
+    AddPolygon(CDPolygonRgn(flat.data(), int(flat.size())));
     RecomputeBounds();
 }
 
@@ -189,6 +190,7 @@ void CDRgn::Assign(const CDRgn& other)
     if (&other == this)
         return;
     m_polygons = other.m_polygons;
+    m_polygonBounds = other.m_polygonBounds;
     RecomputeBounds();
 }
 
@@ -196,7 +198,8 @@ void CDRgn::Append(const CDRgn& other)
 {
     // Copied first: the other region may be this one.
     const std::vector<CDPolygonRgn> added = other.m_polygons;
-    m_polygons.insert(m_polygons.end(), added.begin(), added.end());
+    for (const CDPolygonRgn& polygon : added)
+        AddPolygon(polygon);
     RecomputeBounds();
 }
 

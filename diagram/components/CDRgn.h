@@ -65,8 +65,11 @@ public:
     [[nodiscard]] const std::vector<CDPolygonRgn>& GetPolygons() const { return m_polygons; }
 
 private:
-    void AddPolygon(const QPoint* points, int count);
+    void AddPolygon(CDPolygonRgn polygon);
 
     Common::Rect m_bounds;
     std::vector<CDPolygonRgn> m_polygons;
+    // The polygons' own bounds united, kept as they are added, so that appending to a
+    // region of many polygons does not unite them all again.
+    Common::Rect m_polygonBounds;
 };

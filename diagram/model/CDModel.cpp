@@ -1,10 +1,13 @@
 #include "diagram/model/CDModel.h"
 
 #include "diagram/model/ComponentIdSource.h"
+#include "diagram/model/MvcVisualPart.h"
 #include "diagram/model/UpdateHints.h"
 
+#include "diagram/components/CDBspRect.h"
 #include "diagram/components/CDImageCache.h"
 #include "diagram/components/CDRectComponent.h"
+#include "diagram/components/GraphInterfaces.h"
 
 #include "diagram/core/CDEditProperties.h"
 #include "diagram/core/CDFillProperties.h"
@@ -14,6 +17,7 @@
 #include "diagram/core/CDUpdateCommand.h"
 #include "diagram/core/PropertyIds.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Common;
@@ -44,15 +48,34 @@ CDModel::CDModel()
 
 CDModel::~CDModel()
 {
-    // Children leave while the id map and the indexes still exist.
+    // Children leave while the id map and the indexes still exist; their sinks go with them.
     RemoveAllChildren();
+    m_propertySinks.clear();
 }
 
 bool CDModel::QueryGuid(const Guid& id, void** facet)
 {
-    if (CDComponent::QueryGuid(id, facet))
+    if (CDComponent::QueryGuid(id, facet) || CMvcModel::QueryGuid(id, facet))
         return true;
-    return CMvcModel::QueryGuid(id, facet);
+    if (id == IID_IODGraph)
+        return AnswerFacet<IODGraph>(this, facet);
+    return false;
+}
+
+IODNode* CDModel::FindNode(int id)
+{
+    IODNode* node = QueryFacet<IODNode>(FindComponent(id));
+    if (node != nullptr)
+        node->AddRef();
+    return node;
+}
+
+IODEdge* CDModel::FindEdge(int id)
+{
+    IODEdge* edge = QueryFacet<IODEdge>(FindComponent(id));
+    if (edge != nullptr)
+        edge->AddRef();
+    return edge;
 }
 
 int CDModel::NewId()
@@ -261,6 +284,24 @@ CMvcCommand* CDModel::GetRedoCommand() const
     return m_transactions != nullptr ? m_transactions->GetRedoCommand() : nullptr;
 }
 
+void CDModel::AddVisualPart(MvcVisualPart* part)
+{
+    m_visualParts.push_back(part);
+}
+
+void CDModel::RemoveVisualPart(MvcVisualPart* part)
+{
+    std::erase(m_visualParts, part);
+}
+
+void CDModel::NotifyVisualParts(int a, int b, int c)
+{
+    // A part may take itself out while it is told.
+    const std::vector<MvcVisualPart*> parts = m_visualParts;
+    for (MvcVisualPart* part : parts)
+        part->NotifyVisualParts(a, b, c);
+}
+
 void CDModel::Broadcast(int hint)
 {
     CDUpdateCommand update(this);
@@ -283,12 +324,23 @@ void CDModel::RebuildIndexes()
     const Rect canvas = GetBounds();
     m_componentIndex.Init(kIndexCellPercent, canvas);
     m_portIndex.Init(kIndexCellPercent, canvas);
-    for (const SmartPtr<CDComponent>& child : GetChildren().Items())
-        AddToIndexes(child.Get());
+    m_componentIndex.AddComponents(GetChildren());
+    m_portIndex.AddPorts(GetChildren());
 }
 
 void CDModel::AddToIndexes(CDComponent* component)
 {
     m_componentIndex.AddComponent(component);
-    // The ports of symbols join the port index once symbols are part of the drawing.
+    Children one;
+    one.Add(SmartPtr<CDComponent>(component));
+    m_portIndex.AddPorts(one);
+}
+
+void CDModel::RemoveFromIndexes(CDComponent* component)
+{
+    m_componentIndex.RemoveComponent(component);
+    CCArray_T<CDBspRect> ports;
+    CDBspTree::CollectPortRects(component, &ports);
+    for (const CDBspRect& port : ports.Items())
+        m_portIndex.RemoveComponent(port.component);
 }

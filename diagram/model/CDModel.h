@@ -1,9 +1,12 @@
 #pragma once
 
 #include "diagram/model/IMvcUndoRedo.h"
+#include "diagram/model/IMvcVirtualPart.h"
+#include "diagram/model/IODGraph.h"
 
 #include "diagram/components/CDBspTree.h"
 #include "diagram/components/CDComponent.h"
+#include "diagram/components/IPropertyNotifySink.h"
 #include "diagram/components/IdRegistry.h"
 
 #include "diagram/core/CMvcModel.h"
@@ -22,12 +25,17 @@
 
 class CDFillPattern;
 class CDLayer;
+class CDPortComponent;
 class CDStyle;
+class CDSymbolComponent;
 class CDProperty;
+class CDWndComponent;
+class QWidget;
 
 namespace Common {
+class MvcVisualPart;
 class Variant;
-}
+} // namespace Common
 
 // The drawing: the root component whose children are the top-level components and whose
 // bounds are the canvas, the subject its views observe, the façade of its undo and redo
@@ -38,7 +46,9 @@ class Variant;
 class CDModel : public CDComponent,
                 public Common::CMvcModel,
                 public IdRegistry,
+                public IODGraph,
                 public Common::IThemeIndexSource,
+                public Common::IMvcVirtualPart,
                 public Common::IMvcUndoRedo
 {
 public:
@@ -54,7 +64,13 @@ public:
 
     int AddRef() override { return CDComponent::AddRef(); }
     int Release() override { return CDComponent::Release(); }
+    // The component's facets, then the observer subject's, then the graph.
     bool QueryGuid(const Common::Guid& id, void** facet) override;
+
+    // The graph of the drawing's symbols and connectors.
+    [[nodiscard]] int GetId() const override { return CDComponent::GetId(); }
+    [[nodiscard]] IODNode* FindNode(int id) override;
+    [[nodiscard]] IODEdge* FindEdge(int id) override;
 
     // Ids.
     int NewId() override;
@@ -84,6 +100,7 @@ public:
     [[nodiscard]] int IsModified() const { return m_modified; }
 
     [[nodiscard]] CDBspTree* GetPortIndex() { return &m_portIndex; }
+    [[nodiscard]] ComponentIndex* GetPortIndex() const override { return const_cast<CDBspTree*>(&m_portIndex); }
     [[nodiscard]] const CDBspTree& GetIndex() const { return m_componentIndex; }
 
     // Canvas tests and clamping (CDModel_Canvas.cpp).
@@ -113,10 +130,15 @@ public:
     // 0 for a component that is not a group, its parent for a group below the top level,
     // else the group. `indexMap` gives the children their former places in the drawing.
     CDComponent* UngroupComponent(CDComponent* group, const std::unordered_map<CDComponent*, int>* indexMap);
+    // Copies of the components, and of the ports found in them as ports, go into the
+    // target symbol; answers the target.
+    CDSymbolComponent* CopyComponentsInto(const Collection* components, CDSymbolComponent* target);
     void InsertVertex(const Collection* components, int index, QPoint point);
     void DeleteVertex(const Collection* components, int index);
     void MoveVertex(const Collection* components, int index, int dx, int dy);
     void MoveCtrlHandles(const Collection* components, int index, int dx, int dy);
+    // Moves each port of the collection on the drawing; other components are skipped.
+    void MovePorts(const Collection* ports, int dx, int dy);
     void SetPropertyValue(const Collection* components, int id, const Common::Variant& value);
     void ApplyProperty(const Collection* components, const CDProperty& property, quint32 mask);
     void SetComponentName(CDComponent* component, const QString& name);
@@ -143,6 +165,12 @@ public:
     Common::CMvcCommand* Redo() override;
     [[nodiscard]] Common::CMvcCommand* GetUndoCommand() const override;
     [[nodiscard]] Common::CMvcCommand* GetRedoCommand() const override;
+
+    // Views that registered as visual parts; none is referenced.
+    void AddVisualPart(Common::MvcVisualPart* part) override;
+    void RemoveVisualPart(Common::MvcVisualPart* part) override;
+    // Passes the values on unchanged to every registered part, in order.
+    void NotifyVisualParts(int a, int b, int c);
     // Broadcasts an update that lists the components, hint 1.
     void UpdateComponents(const Collection* components);
 
@@ -160,8 +188,12 @@ public:
     int RemoveComponent(CDComponent* component);
     // Top-level components stay selectable.
     void RestrictChildEdit(CDComponent* child) override;
+    // Ids of the subtree; a child that listens for the drawing's value changes is kept
+    // as a sink, and one with a tab index gets the next one.
     void RegisterIds(CDComponent* child) override;
     void UnregisterIds(CDComponent* child) override;
+    // Tells every sink the id of the drawing's value that changed.
+    void OnPropertyChanged(CDProperty* property) override;
     void BuildRegion(CDRgn* region) override;
     const CDRgn& RebuildRegion() override;
     void PushTransform() override { }
@@ -191,6 +223,8 @@ public:
     void SetDeskColor(quint32 color) { m_deskColor = color; }
     [[nodiscard]] int GetConnectionPoints() const { return m_connectionPoints; }
     void SetConnectionPoints(int on) { m_connectionPoints = on; }
+    // Symbols show their ports while the connection-points option is on.
+    [[nodiscard]] int GetPortDisplay() const override { return m_connectionPoints; }
     [[nodiscard]] int GetThemeIndex() const override { return m_themeIndex; }
     void SetThemeIndex(int index) { m_themeIndex = index; }
 
@@ -200,11 +234,18 @@ public:
     // Every component with CanEditProps 1 and ReadOnly 0, depth first, from the given
     // ones or the top-level children.
     void CollectEditable(Collection* editable, const Collection* from) const;
+    // The top-level window component whose window, or a child window of it, is `window`.
+    [[nodiscard]] CDWndComponent* FindWndComponent(const QWidget* window) const;
 
     // The drawing record (CDModel_Archive.cpp): schema 7. A record is read into a fresh
     // model that replaces this drawing only once all of it was read; bad input raises
     // platform::ArchiveException and leaves the drawing as it was.
     void Serialize(platform::Archive& archive) override;
+    // Turns symbols of records before symbol schema 2 into what they became: a symbol
+    // with one child hands it its name and lets it be selected, one with more becomes a
+    // container named Group instead of Symbol. The component and its subtree.
+    static void ConvertLegacyDrawing(CDComponent* component);
+
 private:
     struct ReadFields;
 
@@ -214,6 +255,7 @@ private:
     void ApplyDockFlags(CDComponent* child);
     void EnsureStyle(CDComponent* child);
     void AddToIndexes(CDComponent* component);
+    void RemoveFromIndexes(CDComponent* component);
     void RebuildIndexes();
     [[nodiscard]] int EditFlag(int subId, int fallback) const;
     void SetEditFlag(int subId, int on, quint32 mask);
@@ -241,4 +283,6 @@ private:
     QString m_currentStyleName;
     std::vector<SmartPtr<CDLayer>> m_layers;
     int m_themeIndex = 0;
+    std::vector<Common::MvcVisualPart*> m_visualParts;
+    std::vector<SmartPtr<IPropertyNotifySink>> m_propertySinks;
 };

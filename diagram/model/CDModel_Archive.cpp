@@ -2,6 +2,9 @@
 
 #include "diagram/model/UpdateHints.h"
 
+#include "diagram/components/CDCirclePort.h"
+#include "diagram/components/CDSymbolComponent.h"
+
 #include "diagram/core/CDLayer.h"
 #include "diagram/core/CDStyle.h"
 #include "diagram/core/PropertyIds.h"
@@ -34,15 +37,12 @@ bool IsIndexableCanvas(qint64 width, qint64 height)
 }
 
 // The values a child's record gave it that joining another parent would overwrite: the
-// layers of its subtree and its own Edit value.
+// layers and Edit values of its subtree and of its symbols' ports. Restored parents
+// first: a symbol wrapping one child passes its values on to the child.
 class KeptValues
 {
 public:
-    explicit KeptValues(CDComponent* child)
-    {
-        Keep(child, PROP_EDIT);
-        KeepLayers(child);
-    }
+    explicit KeptValues(CDComponent* child) { KeepSubtree(child); }
 
     void Restore() const
     {
@@ -59,16 +59,34 @@ private:
         }
     }
 
-    void KeepLayers(CDComponent* component)
+    void KeepSubtree(CDComponent* component)
     {
+        Keep(component, PROP_EDIT);
         Keep(component, PROP_LAYER);
         Keep(component, PROP_LAYER_FLAGS);
+        if (const auto* symbol = dynamic_cast<const CDSymbolComponent*>(component)) {
+            for (const SmartPtr<CDPortComponent>& port : symbol->GetOwnPorts().Items())
+                Keep(port.Get(), PROP_EDIT);
+        }
         for (const SmartPtr<CDComponent>& child : component->GetChildren().Items())
-            KeepLayers(child.Get());
+            KeepSubtree(child.Get());
     }
 
     std::vector<std::pair<CDComponent*, SmartPtr<CDProperty>>> m_values;
 };
+
+// Version 3 drawings left the centre ports of groups taken; they are free.
+void FreeCentrePortsOfGroups(const CDComponent& root)
+{
+    const platform::RuntimeClass* group = platform::findRuntimeClass("CDGroupComponent");
+    if (group == nullptr)
+        return;
+    for (const SmartPtr<CDComponent>& child : root.GetChildren().Items()) {
+        const auto* symbol = dynamic_cast<const CDSymbolComponent*>(child.Get());
+        if (symbol != nullptr && symbol->runtimeClass()->isDerivedFrom(group) && symbol->GetCenterPort() != nullptr)
+            symbol->GetCenterPort()->SetProperty(CDBoolProperty(PROP_PORT_FREE, true));
+    }
+}
 
 template <class Kind> SmartPtr<Kind> ReadCounted(Archive& archive)
 {
@@ -194,15 +212,19 @@ void CDModel::TakeDrawingFrom(CDModel& read, const ReadFields& fields)
         if (std::find(fields.defaults.begin(), fields.defaults.end(), value.Get()) == fields.defaults.end())
             SetProperty(*value);
     }
-    // Taken from the end, so that no child is renumbered more than once.
+    TakeAttachedObject(read);
+    // Taken from the end, so that no child is renumbered more than once; a symbol that
+    // leaves takes its labels along.
     const std::vector<SmartPtr<CDComponent>> children = read.GetChildren().Items();
     std::vector<KeptValues> kept;
     for (const SmartPtr<CDComponent>& child : children)
         kept.emplace_back(child.Get());
-    for (int i = read.GetChildCount() - 1; i >= 0; --i)
-        read.RemoveChild(i);
+    while (read.GetChildCount() > 0)
+        read.RemoveChild(read.GetChildCount() - 1);
     for (size_t i = 0; i < children.size(); ++i) {
-        CDComponent::AppendChild(children[i].Get());
+        // A symbol that joined brought its labels with it.
+        if (children[i]->GetParent() != this)
+            CDComponent::AppendChild(children[i].Get());
         kept[i].Restore();
         children[i]->InternProperties();
     }
@@ -218,10 +240,39 @@ void CDModel::TakeDrawingFrom(CDModel& read, const ReadFields& fields)
     if (fields.connectionPoints)
         m_connectionPoints = *fields.connectionPoints;
 
+    if (fields.version < 2)
+        ConvertLegacyDrawing(this);
+    if (fields.version == 3)
+        FreeCentrePortsOfGroups(*this);
     // Records up to version 4 always had a background; later ones may have none.
     if (fields.version <= 4 && !m_background)
         CreateBackground();
     CDRgn region;
     RecalcRegion(&region, false);
     RebuildIndexes();
+}
+
+void CDModel::ConvertLegacyDrawing(CDComponent* component)
+{
+    if (component == nullptr)
+        return;
+    auto* symbol = dynamic_cast<CDSymbolComponent*>(component);
+    if (symbol != nullptr && symbol->GetSchema() < CDSymbolComponent::kSchema && symbol->GetChildCount() > 0) {
+        // The symbol's own name: with one child its values would answer for the child.
+        const CDProperty* own = symbol->CDComponent::FindProperty(PROP_NAME, false);
+        const bool named = own != nullptr && own->GetId() == PROP_NAME;
+        QString name = named ? own->GetText() : QString();
+        if (symbol->GetChildCount() == 1) {
+            CDComponent* child = symbol->GetChild(0);
+            if (named)
+                child->SetName(name);
+            child->SetIntValue(PROP_CAN_SELECT, 1);
+        } else {
+            symbol->SetCanContain(true);
+            if (named && name.contains(QStringLiteral("Symbol")))
+                symbol->SetName(name.replace(QStringLiteral("Symbol"), QStringLiteral("Group")));
+        }
+    }
+    for (const SmartPtr<CDComponent>& child : component->GetChildren().Items())
+        ConvertLegacyDrawing(child.Get());
 }

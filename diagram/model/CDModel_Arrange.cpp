@@ -1,6 +1,10 @@
 #include "diagram/model/CDModel.h"
 
+#include "diagram/model/WorkList.h"
+
 #include "diagram/components/CDComponentOrderedSet.h"
+#include "diagram/components/CDLabelComponent.h"
+#include "diagram/components/CDSymbolComponent.h"
 
 #include "diagram/core/PropertyIds.h"
 
@@ -13,18 +17,49 @@ namespace {
 
 constexpr int kCentreHandle = 8;
 
+// A label placed by its owner that moves without it keeps its place beside the owner
+// by changing its spacings instead.
+CDLabelComponent* PlacedLabelOf(CDComponent* component)
+{
+    auto* label = dynamic_cast<CDLabelComponent*>(component);
+    int enabled = 0;
+    if (label == nullptr || label->GetOwner() == nullptr || !label->GetIntValue(PROP_ENABLE_ORIENTATION, &enabled)
+        || enabled == 0)
+        return nullptr;
+    return label;
+}
+
+// TODO(#52): the label's own OffsetOrientation once labels have it.
+void OffsetOrientation(CDLabelComponent* label, int dx, int dy)
+{
+    int horizontal = 0;
+    int vertical = 0;
+    label->GetIntValue(PROP_HORZ_SPACING, &horizontal);
+    label->GetIntValue(PROP_VERT_SPACING, &vertical);
+    label->SetIntValue(PROP_HORZ_SPACING, horizontal + dx);
+    label->SetIntValue(PROP_VERT_SPACING, vertical + dy);
+    label->UpdateRegion();
+}
+
 } // namespace
 
 void CDModel::MoveComponents(const Collection* components, int dx, int dy)
 {
     if ((dx == 0 && dy == 0) || components == nullptr)
         return;
-    for (CDComponent* component : components->Items()) {
+    const Collection work = model::makeWorkList(components, &CDComponent::GetMoveDependents);
+    const model::PlaceRecord places(work);
+    for (CDComponent* component : work.Items()) {
+        if (CDLabelComponent* label = PlacedLabelOf(component); label != nullptr && work.Find(label->GetOwner()) < 0) {
+            OffsetOrientation(label, dx, dy);
+            continue;
+        }
         int allowedX = dx;
         int allowedY = dy;
         if (component->ConstrainMove(&allowedX, &allowedY))
             component->Translate(allowedX, allowedY);
     }
+    places.Finish();
     SetModified(1);
 }
 
@@ -32,12 +67,15 @@ void CDModel::RotateComponents(const Collection* components, int angle, int a, i
 {
     if (angle == 0 || components == nullptr)
         return;
-    for (CDComponent* component : components->Items()) {
+    const Collection work = model::makeWorkList(components, &CDComponent::GetRotateDependents);
+    const model::PlaceRecord places(work);
+    for (CDComponent* component : work.Items()) {
         const QPointF centre = component->GetHandlePointF(kCentreHandle);
         int allowed = angle;
         if (ConstrainRotate(&allowed))
             component->Rotate(allowed, float(centre.x()), float(centre.y()), a, b);
     }
+    places.Finish();
     SetModified(1);
 }
 
@@ -45,7 +83,9 @@ void CDModel::ScaleComponents(const Collection* components, float sx, float sy, 
 {
     if ((sx == 1.0f && sy == 1.0f) || components == nullptr)
         return;
-    for (CDComponent* component : components->Items()) {
+    const Collection work = model::makeWorkList(components, &CDComponent::GetScaleDependents);
+    const model::PlaceRecord places(work);
+    for (CDComponent* component : work.Items()) {
         const QPointF anchor = component->GetHandlePointF(handle);
         float ax = float(anchor.x());
         float ay = float(anchor.y());
@@ -71,6 +111,7 @@ void CDModel::ScaleComponents(const Collection* components, float sx, float sy, 
         component->ConstrainScale(&fx, &fy, &ax, &ay);
         component->Scale(std::copysign(std::fabs(fx), sx), std::copysign(std::fabs(fy), sy), ax, ay);
     }
+    places.Finish();
     SetModified(1);
 }
 
@@ -165,6 +206,7 @@ void CDModel::Distribute(const Collection* components, bool vertical, const int*
         if (offset != 0)
             ordered[i]->Translate(vertical ? 0 : offset, vertical ? offset : 0);
     }
+    model::replaceConnectedLinks(*components);
     SetModified(1);
 }
 
@@ -194,6 +236,7 @@ void CDModel::MakeSameWidth(const Collection* components, int width, int handle)
         return;
     for (CDComponent* component : components->Items())
         component->ScaleToSize(QSize(width, component->GetRegionBounds().Height()), handle);
+    model::replaceConnectedLinks(*components);
     SetModified(1);
 }
 
@@ -203,6 +246,7 @@ void CDModel::MakeSameHeight(const Collection* components, int height, int handl
         return;
     for (CDComponent* component : components->Items())
         component->ScaleToSize(QSize(component->GetRegionBounds().Width(), height), handle);
+    model::replaceConnectedLinks(*components);
     SetModified(1);
 }
 
@@ -212,5 +256,6 @@ void CDModel::MakeSameSize(const Collection* components, QSize size, int handle)
         return;
     for (CDComponent* component : components->Items())
         component->ScaleToSize(size, handle);
+    model::replaceConnectedLinks(*components);
     SetModified(1);
 }

@@ -3,6 +3,8 @@
 #include "diagram/components/CDComponentOrderedSet.h"
 #include "diagram/components/CDLabelComponent.h"
 #include "diagram/components/CDRgn.h"
+#include "diagram/components/CDSymbolComponent.h"
+#include "diagram/components/CDWndComponent.h"
 
 #include "diagram/core/CDEditProperties.h"
 #include "diagram/core/CDStyle.h"
@@ -86,8 +88,11 @@ bool CDModel::AppendChildren(const Collection* components)
     }
     if (!kept.IsEmpty()) {
         SetModified(1);
+        Children held;
         for (CDComponent* component : kept.Items())
-            AddToIndexes(component);
+            held.Add(SmartPtr<CDComponent>(component));
+        m_componentIndex.AddComponents(held);
+        m_portIndex.AddPorts(held);
     }
     CDRgn region;
     RecalcRegion(&region, false);
@@ -109,7 +114,7 @@ bool CDModel::RemoveChild(int index)
     CDComponent* child = GetChild(index);
     if (child == nullptr)
         return false;
-    m_componentIndex.RemoveComponent(child);
+    RemoveFromIndexes(child);
     CDComponent::RemoveChild(index);
     SetModified(1);
     return true;
@@ -123,17 +128,28 @@ int CDModel::RemoveComponent(CDComponent* component)
 
 void CDModel::RestrictChildEdit(CDComponent* child)
 {
-    const auto* edit = dynamic_cast<const CDEditProperties*>(child->FindProperty(PROP_EDIT, false));
-    if (edit == nullptr)
-        return;
-    const std::unique_ptr<CDProperty> copy(edit->Clone());
-    static_cast<CDEditProperties&>(*copy).SetFlag(PROP_CAN_SELECT - PROP_EDIT, 1);
-    child->SetProperty(*copy);
+    const auto letSelect = [](CDComponent* component) {
+        const auto* edit = dynamic_cast<const CDEditProperties*>(component->FindProperty(PROP_EDIT, false));
+        if (edit == nullptr)
+            return;
+        const std::unique_ptr<CDProperty> copy(edit->Clone());
+        static_cast<CDEditProperties&>(*copy).SetFlag(PROP_CAN_SELECT - PROP_EDIT, 1);
+        component->SetProperty(*copy);
+    };
+    letSelect(child);
+    if (const auto* symbol = dynamic_cast<const CDSymbolComponent*>(child)) {
+        CCArray_T<CDPortComponent*> ports;
+        symbol->GetPorts(&ports);
+        for (CDPortComponent* port : ports.Items())
+            letSelect(port);
+    }
 }
 
 void CDModel::RegisterIds(CDComponent* child)
 {
     child->AssignIds(this);
+    if (IPropertyNotifySink* sink = QueryFacet<IPropertyNotifySink>(child))
+        m_propertySinks.emplace_back(sink);
     if (child->FindProperty(PROP_TABINDEX, false) != nullptr)
         child->SetIntValue(PROP_TABINDEX, s_nextTabIndex++);
 }
@@ -141,6 +157,17 @@ void CDModel::RegisterIds(CDComponent* child)
 void CDModel::UnregisterIds(CDComponent* child)
 {
     child->ReleaseIds(this);
+    if (IPropertyNotifySink* sink = QueryFacet<IPropertyNotifySink>(child))
+        std::erase_if(
+            m_propertySinks, [sink](const SmartPtr<IPropertyNotifySink>& kept) { return kept.Get() == sink; });
+}
+
+void CDModel::OnPropertyChanged(CDProperty* property)
+{
+    // A sink may leave the drawing while it is told.
+    const std::vector<SmartPtr<IPropertyNotifySink>> sinks = m_propertySinks;
+    for (const SmartPtr<IPropertyNotifySink>& sink : sinks)
+        sink->OnChanged(property->GetId());
 }
 
 void CDModel::ApplyDockFlags(CDComponent* child)
@@ -254,6 +281,18 @@ int CDModel::ComponentsInRect(Collection* components, const Rect& rect) const
     }
     CDComponentOrderedSet::SortRange(*components, 0, components->GetSize() - 1);
     return components->GetSize();
+}
+
+CDWndComponent* CDModel::FindWndComponent(const QWidget* window) const
+{
+    if (window == nullptr)
+        return nullptr;
+    for (const SmartPtr<CDComponent>& child : GetChildren().Items()) {
+        auto* component = dynamic_cast<CDWndComponent*>(child.Get());
+        if (component != nullptr && (component->GetWindow() == window || component->IsChildWindow(window)))
+            return component;
+    }
+    return nullptr;
 }
 
 void CDModel::CollectEditable(Collection* editable, const Collection* from) const

@@ -1,5 +1,9 @@
 #include "diagram/model/CDModel.h"
 
+#include "diagram/model/WorkList.h"
+
+#include "diagram/components/CDPortComponent.h"
+#include "diagram/components/CDSymbolComponent.h"
 #include "diagram/components/IODVertices.h"
 
 #include "diagram/core/CDFillProperties.h"
@@ -25,6 +29,16 @@ template <class Change> void ForEachVertices(const CDModel::Collection* componen
     }
 }
 
+// The same, with the components' places kept for the views and their links re-placed.
+template <class Change> void ForEachVerticesRecorded(const CDModel::Collection* components, Change change)
+{
+    if (components == nullptr)
+        return;
+    const model::PlaceRecord places(*components);
+    ForEachVertices(components, change);
+    places.Finish();
+}
+
 } // namespace
 
 void CDModel::InsertVertex(const Collection* components, int index, QPoint point)
@@ -35,7 +49,7 @@ void CDModel::InsertVertex(const Collection* components, int index, QPoint point
 
 void CDModel::DeleteVertex(const Collection* components, int index)
 {
-    ForEachVertices(components, [&](CDComponent* component, IODVertices* vertices) {
+    ForEachVerticesRecorded(components, [&](CDComponent* component, IODVertices* vertices) {
         vertices->DeleteVertex(index);
         component->UpdateRegion();
     });
@@ -44,7 +58,7 @@ void CDModel::DeleteVertex(const Collection* components, int index)
 
 void CDModel::MoveVertex(const Collection* components, int index, int dx, int dy)
 {
-    ForEachVertices(components, [&](CDComponent* component, IODVertices* vertices) {
+    ForEachVerticesRecorded(components, [&](CDComponent* component, IODVertices* vertices) {
         CDRgn region;
         component->RecalcRegion(&region, false);
         vertices->MoveVertex(index, dx, dy);
@@ -54,11 +68,32 @@ void CDModel::MoveVertex(const Collection* components, int index, int dx, int dy
 
 void CDModel::MoveCtrlHandles(const Collection* components, int index, int dx, int dy)
 {
-    ForEachVertices(components, [&](CDComponent* component, IODVertices* vertices) {
+    ForEachVerticesRecorded(components, [&](CDComponent* component, IODVertices* vertices) {
         CDRgn region;
         component->RecalcRegion(&region, false);
         vertices->MoveCtrlPoint(index, dx, dy);
     });
+    SetModified(1);
+}
+
+void CDModel::MovePorts(const Collection* ports, int dx, int dy)
+{
+    if (ports != nullptr) {
+        for (CDComponent* component : ports->Items()) {
+            auto* port = dynamic_cast<CDPortComponent*>(component);
+            if (port == nullptr)
+                continue;
+            port->SetLocation(port->GetLocation() + QPoint(dx, dy));
+            const SmartPtr<CDComponent> owner(port->GetOwner());
+            if (!owner)
+                continue;
+            owner->UpdateRegion();
+            // A map of its own for each port.
+            Collection moved;
+            moved.Add(owner.Get());
+            model::replaceConnectedLinks(moved);
+        }
+    }
     SetModified(1);
 }
 

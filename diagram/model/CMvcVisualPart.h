@@ -16,6 +16,13 @@ public:
     virtual void OnInitialUpdate() { }
     virtual void SetParent(CMvcVisualPart* parent) { m_parent = parent; }
     [[nodiscard]] CMvcVisualPart* GetParent() const { return m_parent; }
+    // Three values a model sends its views, handed on to the containing part; what they
+    // mean is between the parts that take them.
+    virtual void NotifyVisualParts(int a, int b, int c)
+    {
+        if (m_parent != nullptr)
+            m_parent->NotifyVisualParts(a, b, c);
+    }
 
 private:
     CMvcVisualPart* m_parent = nullptr;

@@ -3,6 +3,13 @@
 #include "diagram/model/UpdateHints.h"
 #include "tests/diagram/model/ModelFixtures.h"
 
+#include "tests/diagram/components/SymbolTestSupport.h"
+
+#include "diagram/components/CDCirclePort.h"
+#include "diagram/components/CDLabelComponent.h"
+#include "diagram/components/CDSymbolComponent.h"
+
+#include "diagram/core/CDEditProperties.h"
 #include "diagram/core/CDLayer.h"
 #include "diagram/core/CDStyle.h"
 #include "diagram/core/PropertyIds.h"
@@ -12,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <random>
 
 using namespace modeltest;
@@ -35,15 +44,20 @@ void Load(CDModel& model, const QByteArray& bytes)
     model.Serialize(archive);
 }
 
-// A record of an older version, made of the parts this build writes: the root component,
-// the version, page settings, an optional background, one style and one layer, then the
-// trailing fields that version has.
-QByteArray OldRecord(qint32 version, bool background, bool styleName, bool theme, bool option)
+void AddOneRect(CDModel& model)
+{
+    model.AppendChild(MakeRect(10, 10, 40, 40).Get());
+}
+
+// A record of an older version, made of the parts this build writes: the root component
+// with what `fill` put into it, the version, page settings, an optional background, one
+// style and one layer, then the trailing fields that version has.
+QByteArray OldRecord(qint32 version, bool background, bool styleName, bool theme, bool option,
+                     const std::function<void(CDModel&)>& fill = AddOneRect)
 {
     const SmartPtr<CDModel> source(new CDModel);
     source->NewDrawing(false, 0, 0, 640, 480);
-    const SmartPtr<CDComponent> child = MakeRect(10, 10, 40, 40);
-    source->AppendChild(child.Get());
+    fill(*source);
     QByteArray bytes;
     Archive archive(&bytes, Archive::Mode::Store);
     source->CDComponent::Serialize(archive);
@@ -82,6 +96,22 @@ DrawingState StateOf(const CDModel& model)
     for (int i = 0; i < model.GetChildCount(); ++i)
         state.children.push_back(model.GetChild(i));
     return state;
+}
+
+// The record of the one symbol in `bytes` as an older build wrote it: symbol schema 1.
+QByteArray WithOldSymbolSchema(QByteArray bytes)
+{
+    static const char kName[] = "CDSymbolComponent";
+    const qsizetype at = bytes.indexOf(kName);
+    Q_ASSERT(at >= 0 && bytes.indexOf(kName, at + 1) < 0);
+    bytes[at + qsizetype(std::strlen(kName))] = 1;
+    return bytes;
+}
+
+int CanSelectOf(const CDComponent& component)
+{
+    const auto* edit = dynamic_cast<const CDEditProperties*>(component.FindProperty(PROP_EDIT, false));
+    return edit != nullptr ? edit->GetFlag(PROP_CAN_SELECT - PROP_EDIT) : -1;
 }
 
 class ArchiveTest : public ModelTest
@@ -255,5 +285,145 @@ TEST_F(ArchiveTest, ACanvasTooLargeOrThinForTheIndexIsRefused)
             EXPECT_THROW(Load(*target, bytes), ArchiveException);
             EXPECT_EQ(target->GetBounds(), (Rect {}));
         }
+    }
+}
+
+TEST_F(ArchiveTest, SymbolsOfTheFirstVersionBecomeWhatTheyAreNow)
+{
+    // Symbols are named before they get children: the values of a symbol wrapping one
+    // child are the child's. The wrapped child was not selectable on its own.
+    const auto container = [](CDModel& model) {
+        const SmartPtr<CDSymbolComponent> symbol(new CDSymbolComponent);
+        symbol->SetName("Symbol 3");
+        symbol->AppendChild(MakeRect(10, 10, 20, 20).Get());
+        symbol->AppendChild(MakeRect(40, 10, 20, 20).Get());
+        model.AppendChild(symbol.Get());
+    };
+    const auto wrapper = [](CDModel& model) {
+        const SmartPtr<CDSymbolComponent> symbol(new CDSymbolComponent);
+        symbol->SetName("Pump");
+        symbol->AppendChild(MakeRect(10, 10, 20, 20).Get());
+        model.AppendChild(symbol.Get());
+        CDEditProperties edit(PROP_EDIT);
+        edit.SetFlag(PROP_CAN_SELECT - PROP_EDIT, 0);
+        symbol->GetChild(0)->SetProperty(edit);
+    };
+    const QString own = MakeRect(0, 0, 1, 1)->GetName();
+    struct Row
+    {
+        const char* name;
+        qint32 version;
+        std::function<void(CDModel&)> fill;
+        bool container;
+        QString symbolName; // of a container only: a wrapper's values are its child's
+        QString childName;
+        int childCanSelect; // -1: not looked at
+    };
+    const Row rows[] = {
+        { "two children in version 1: a container", 1, container, true, "Group 3", own, -1 },
+        { "two children in version 7: as written", 7, container, false, "", own, -1 },
+        { "one child in version 1: it takes the name", 1, wrapper, false, "", "Pump", 1 },
+        { "one child in version 7: as written", 7, wrapper, false, "", own, 0 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QByteArray record = WithOldSymbolSchema(
+            OldRecord(row.version, true, row.version > 2, row.version > 6, row.version > 5, row.fill));
+        const SmartPtr<CDModel> target(new CDModel);
+        Load(*target, record);
+        ASSERT_EQ(target->GetChildCount(), 1);
+        auto* symbol = dynamic_cast<CDSymbolComponent*>(target->GetChild(0));
+        ASSERT_NE(symbol, nullptr);
+        EXPECT_EQ(symbol->CanContain(), row.container);
+        if (row.container) {
+            EXPECT_EQ(symbol->GetName(), row.symbolName);
+        }
+        EXPECT_EQ(symbol->GetChild(0)->GetName(), row.childName);
+        if (row.childCanSelect >= 0) {
+            EXPECT_EQ(CanSelectOf(*symbol->GetChild(0)), row.childCanSelect);
+        }
+    }
+}
+
+TEST_F(ArchiveTest, ALabelReadWithItsSymbolIsInTheDrawingOnce)
+{
+    Fill();
+    const SmartPtr<CDSymbolComponent> symbol(componenttest::SymbolWithPorts({ { 150, 150 } }));
+    symbol->AppendChild(MakeRect(140, 140, 20, 20).Get());
+    model->AppendChild(symbol.Get());
+    symbol->AddLabel(new CDLabelComponent(8));
+    ASSERT_EQ(model->GetChildCount(), 4);
+
+    const SmartPtr<CDModel> target(new CDModel);
+    Load(*target, Store(*model));
+
+    ASSERT_EQ(target->GetChildCount(), 4);
+    auto* read = dynamic_cast<CDSymbolComponent*>(target->GetChild(2));
+    ASSERT_NE(read, nullptr);
+    ASSERT_EQ(read->GetLabels().GetSize(), 1);
+    EXPECT_EQ(target->GetChild(3), read->GetLabels()[0].Get());
+    EXPECT_EQ(read->GetLabels()[0]->GetOwner(), read);
+    // Its port is found where it was.
+    CDModel::Collection ports;
+    target->GetPortIndex()->Find(&ports, 0, 150, 150);
+    EXPECT_GE(ports.Find(componenttest::PortOf(*read, 0)), 0);
+}
+
+TEST_F(ArchiveTest, TheRootsAttachedObjectComesWithTheDrawingRead)
+{
+    for (const bool attach : { true, false }) {
+        SCOPED_TRACE(attach);
+        // A bare root (no values or children) with a layer or nothing attached, and a
+        // drawing without styles or layers.
+        QByteArray bytes;
+        {
+            Archive archive(&bytes, Archive::Mode::Store);
+            archive << qint32(2) << qint32(77) << qint32(0) << qint32(0) << qint32(100) << qint32(100);
+            archive.WriteObject(nullptr);
+            archive << qint32(0) << qint32(0);
+            const SmartPtr<CDLayer> attached(attach ? new CDLayer : nullptr);
+            archive.WriteObject(attached.Get());
+            archive << qint32(7);
+            model->GetPageSettings().Serialize(archive);
+            archive.WriteObject(nullptr);
+            archive << qint32(0) << qint32(0) << QString() << qint32(0) << qint32(1);
+        }
+        const SmartPtr<CDModel> target(new CDModel);
+
+        Load(*target, bytes);
+
+        EXPECT_EQ(target->GetLayerCount(), 0);
+        EXPECT_EQ(Store(*target).contains("CDLayer"), attach);
+    }
+}
+
+TEST_F(ArchiveTest, GroupsOfVersionThreeGetAFreeCentrePort)
+{
+    const platform::RuntimeClass* groupClass = platform::findRuntimeClass("CDGroupComponent");
+    if (groupClass == nullptr)
+        GTEST_SKIP() << "group components are not part of this build";
+    const auto grouped = [groupClass](CDModel& model) {
+        const SmartPtr<CDComponent> group(dynamic_cast<CDComponent*>(groupClass->create()));
+        ASSERT_TRUE(group);
+        const SmartPtr<CDComponent> a = MakeRect(10, 10, 20, 20);
+        const SmartPtr<CDComponent> b = MakeRect(50, 10, 20, 20);
+        model.AppendChild(a.Get());
+        model.AppendChild(b.Get());
+        CDModel::Collection both;
+        both.Add(a.Get());
+        both.Add(b.Get());
+        model.GroupComponents(&both, group.Get(), -1);
+    };
+    for (const qint32 version : { 3, 4 }) {
+        SCOPED_TRACE(version);
+        const SmartPtr<CDModel> target(new CDModel);
+        Load(*target, OldRecord(version, true, true, false, false, grouped));
+        ASSERT_EQ(target->GetChildCount(), 1);
+        auto* group = dynamic_cast<CDSymbolComponent*>(target->GetChild(0));
+        ASSERT_NE(group, nullptr);
+        ASSERT_NE(group->GetCenterPort(), nullptr);
+        int free = 0;
+        const bool has = group->GetCenterPort()->GetIntValue(PROP_PORT_FREE, &free);
+        EXPECT_EQ(has && free == 1, version == 3);
     }
 }

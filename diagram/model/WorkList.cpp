@@ -1,0 +1,49 @@
+#include "diagram/model/WorkList.h"
+
+#include "diagram/components/CDComponent.h"
+#include "diagram/components/CDConnectionMap.h"
+#include "diagram/components/CDSymbolComponent.h"
+
+namespace model {
+
+ComponentList makeWorkList(const ComponentList* components, DependentsOf dependents)
+{
+    ComponentList work;
+    if (components == nullptr)
+        return work;
+    for (CDComponent* component : components->Items())
+        work.Add(component);
+    for (CDComponent* component : components->Items())
+        (component->*dependents)(&work);
+    return work;
+}
+
+void replaceConnectedLinks(const ComponentList& components)
+{
+    std::vector<SmartPtr<CDComponent>> symbols;
+    CDConnectionMap map;
+    for (CDComponent* component : components.Items()) {
+        if (auto* symbol = dynamic_cast<CDSymbolComponent*>(component)) {
+            symbols.emplace_back(symbol);
+            map.AddSymbolConnections(symbol);
+        }
+    }
+    for (const SmartPtr<CDComponent>& symbol : symbols)
+        static_cast<CDSymbolComponent*>(symbol.Get())->UpdateConnectedLinks(&map);
+}
+
+PlaceRecord::PlaceRecord(const ComponentList& work)
+    : m_work(work)
+{
+    for (CDComponent* component : work.Items())
+        m_places.push_back({ SmartPtr<CDComponent>(component), component->GetBounds(), component->GetTextBounds() });
+}
+
+void PlaceRecord::Finish() const
+{
+    replaceConnectedLinks(m_work);
+    for (const Place& place : m_places)
+        place.component->SetPreviousBounds(place.bounds, place.drawn);
+}
+
+} // namespace model
