@@ -232,6 +232,70 @@ TEST(CDLinkComponentTest, ALabelSitsItsDistanceToTheLeftOfTheLinkAtItsPercent)
     }
 }
 
+TEST(CDLinkComponentTest, AnchoredEndsGoBackToTheirPortsWhenTheLinkMoves)
+{
+    struct Case
+    {
+        const char* name;
+        int anchor;
+        Points vertices;
+    };
+    const Case cases[] = {
+        { "anchored", 1, { { 10, 20 }, { 110, 60 } } },
+        { "not anchored", 0, { { 30, 30 }, { 130, 70 } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TwoSymbols drawing;
+        CDLinkComponent* link = LinkBetween(*drawing.parent, drawing.FirstPort(), drawing.SecondPort());
+        link->SetProperty(CDBoolProperty(PROP_ANCHOR_ENDPOINTS, c.anchor));
+        link->Translate(20, 10);
+        EXPECT_EQ(WorldVertices(*link), c.vertices);
+        EXPECT_EQ(link->GetEndPort(0)->GetLocation(), c.vertices.front());
+        EXPECT_EQ(link->GetEndPort(1)->GetLocation(), c.vertices.back());
+    }
+}
+
+TEST(CDLinkComponentTest, HandlesAndVertexEditsAreTheShapes)
+{
+    const Points points = { { 0, 0 }, { 50, 0 }, { 100, 0 } };
+    struct Case
+    {
+        const char* name;
+        SmartPtr<CDComponent> shape;
+        bool canInsert;
+        bool canDelete;
+    };
+    const Case cases[] = {
+        { "no shape", nullptr, false, false },
+        { "line", MakeShape<CDLineLinkShape>(points).Get(), true, true },
+        { "Bezier", MakeShape<CDBezierLinkShape>({ { 0, 0 }, { 30, 0 }, { 60, 0 }, { 100, 0 } }).Get(), false, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SmartPtr<CDLinkComponent> link(new CDLinkComponent());
+        if (c.shape) {
+            ASSERT_TRUE(link->SetLinkShape(QueryFacet<IODLinkShape>(c.shape.Get())));
+        }
+        EXPECT_EQ(link->CanInsertVertex(), c.canInsert);
+        EXPECT_EQ(link->CanDeleteVertex(), c.canDelete);
+        EXPECT_TRUE(link->HasVertexHandles());
+        const CDComponent& handled = c.shape ? *c.shape : static_cast<const CDComponent&>(*link);
+        for (const quint16 kind : { quint16(0), quint16(1) }) {
+            Points expected;
+            if (c.shape)
+                handled.GetHandles(&expected, kind);
+            else
+                link->CDComponent::GetHandles(&expected, kind);
+            Points handles;
+            link->GetHandles(&handles, kind);
+            EXPECT_EQ(handles, expected) << kind;
+        }
+        link->SetIntValue(PROP_LAYER_FLAGS, 7);
+        EXPECT_FALSE(link->HasVertexHandles());
+    }
+}
+
 TEST(CDLinkComponentTest, DefaultPropertiesOnlySetTheTwoFlags)
 {
     const SmartPtr<CDLinkComponent> link(new CDLinkComponent());
