@@ -114,6 +114,22 @@ TEST(LinkShapesTest, DraggingAVertexReclipsTheEndOnlyNextToIt)
     }
 }
 
+TEST(LinkShapesTest, APerimeterTargetEndIsClippedTowardTheVertexBeforeIt)
+{
+    const SmartPtr<CDComponent> parent(new CDComponent());
+    CDSymbolComponent* symbol = BoxSymbol(kBox, kBoxCentre, true);
+    parent->AppendChild(symbol);
+    auto* link = new CDLinkComponent();
+    parent->AppendChild(link);
+    const Points points = { { 300, 30 }, { 200, 30 }, kBoxCentre };
+    link->CreateWithPoints(&points, nullptr, PortOf(*symbol, 0));
+    EXPECT_EQ(WorldVertices(*link), (Points { { 300, 30 }, { 200, 30 }, { 104, 30 } }));
+
+    EXPECT_EQ(link->MoveVertex(1, -150, 170), 0);
+    EXPECT_EQ(WorldVertices(*link), (Points { { 300, 30 }, { 50, 200 }, { 50, 64 } }));
+    EXPECT_EQ(link->GetEndPort(1)->GetLocation(), kBoxCentre);
+}
+
 TEST(LinkShapesTest, FewerThanTwoVerticesChangeNothing)
 {
     const SmartPtr<CDLineLinkShape> line = MakeShape<CDLineLinkShape>({ { 5, 5 } });
