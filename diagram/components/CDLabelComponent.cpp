@@ -43,6 +43,18 @@ void CDLabelComponent::AddPlacementValues(int enableOrientation, int controlPoin
     AddProperty(CDOrientationProperties(PROP_ORIENTATION));
 }
 
+bool CDLabelComponent::RegisterProperties(CPropertyRegistration& run)
+{
+    return RegisterShapeProperties(run) && RegisterTextProperties(run) && run.Add(PROP_ENABLE_ORIENTATION)
+        && run.Add(PROP_CONTROL_POINT) && run.Add(PROP_ORIENTATION);
+}
+
+const CPropertyDescriptorMap& CDLabelComponent::GetClassDescriptors() const
+{
+    static CPropertyClassMap<CDComponent> map;
+    return KindDescriptors(map, &CDLabelComponent::RegisterProperties);
+}
+
 void CDLabelComponent::Serialize(Archive& archive)
 {
     SerializeAnySchema(archive, kSchema, [&] { CDTextComponent::Serialize(archive); });

@@ -37,8 +37,12 @@ public:
     // screen when null), and takes the type "Label"; false when it cannot.
     virtual bool AutoSize(Common::CGraphicsContext* context);
 
+    // The descriptors of the text component and the placement values.
+    static bool RegisterProperties(Common::CPropertyRegistration& run);
+
 protected:
     CDLabelComponent(const CDLabelComponent& source) = default;
+    [[nodiscard]] const Common::CPropertyDescriptorMap& GetClassDescriptors() const override;
 
 private:
     void AddPlacementValues(int enableOrientation, int controlPoint);
