@@ -119,7 +119,12 @@ public:
     int MoveVertex(int index, int dx, int dy) override;
     int MoveCtrlPoint(int index, int dx, int dy) override;
 
-    // Where a label's anchor goes (CDLinkComponent_Labels.cpp): with Line Orientation, at
+    // A link label at 50 % along the link, sized to `text` on `context` (null: the
+    // screen) and listed; null when it cannot be sized (CDLinkComponent_Labels.cpp).
+    CDLabelComponent* AddLabelAt(const QString& text, int controlPoint, Common::CGraphicsContext* context) override;
+    // AddLabelAt with the text "Link Label": unlike a plain symbol's, the label is listed.
+    CDLabelComponent* CreateLabel(int controlPoint) override;
+    // Where a label's anchor goes: with Line Orientation, at
     // its per cent of the shape's length, Distance to the left of the segment there; with
     // Orientation and EnableOrientation, at its control point inside the link's bounds;
     // else where it is. The Orientation's spacings are added.

@@ -3,6 +3,7 @@
 #include "diagram/shapes/CD1DShapeComponent.h"
 
 #include "diagram/components/CDLabelComponent.h"
+#include "diagram/components/CDLinkLabelComponent.h"
 #include "diagram/components/GeometryFunctions.h"
 
 #include "diagram/core/CDLineOrientation.h"
@@ -17,6 +18,7 @@ using namespace Common;
 namespace {
 
 constexpr int kCenter = 8;
+const QString kNewLabelText = QStringLiteral("Link Label");
 constexpr float kRadiansPerDegree = 0.017453292f;
 
 // The label's spacings, or (0, 0) without an Orientation value.
@@ -57,6 +59,25 @@ QPoint PlaceInBounds(const Rect& bounds, QSize size, int controlPoint)
 }
 
 } // namespace
+
+CDLabelComponent* CDLinkComponent::CreateLabel(int controlPoint)
+{
+    return AddLabelAt(kNewLabelText, controlPoint, nullptr);
+}
+
+CDLabelComponent* CDLinkComponent::AddLabelAt(const QString& text, int controlPoint, CGraphicsContext* context)
+{
+    // Held here, so a label that cannot size itself is freed on return.
+    const SmartPtr<CDLinkLabelComponent> label(new CDLinkLabelComponent(controlPoint));
+    label->SetStringValue(PROP_TEXT, text);
+    if (!label->AutoSize(context))
+        return nullptr;
+    label->AutoSizeToText(context);
+    AddLabel(label.Get());
+    label->SetIntValue(PROP_ENABLE_ORIENTATION, 1);
+    label->SetIntValue(PROP_CONTROL_POINT, controlPoint);
+    return label.Get();
+}
 
 QPoint CDLinkComponent::GetLabelPosition(const CDLabelComponent* label) const
 {

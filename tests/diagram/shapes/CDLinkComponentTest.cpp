@@ -7,16 +7,19 @@
 #include "diagram/components/CDCirclePort.h"
 #include "diagram/components/CDConnection.h"
 #include "diagram/components/CDLabelComponent.h"
+#include "diagram/components/CDLinkLabelComponent.h"
 
 #include "diagram/core/CDEditProperties.h"
 #include "diagram/core/CDLineOrientation.h"
 #include "diagram/core/CDOrientationProperties.h"
 #include "diagram/core/CDPropertySetContainer.h"
+#include "diagram/core/GraphicsContexts.h"
 #include "diagram/core/PropertyIds.h"
 
 #include "tests/diagram/components/SymbolTestSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 #include "tests/diagram/shapes/LinkTestSupport.h"
+#include "tests/support/FixedDisplayMetrics.h"
 
 #include <gtest/gtest.h>
 
@@ -294,6 +297,58 @@ TEST(CDLinkComponentTest, HandlesAndVertexEditsAreTheShapes)
         link->SetIntValue(PROP_LAYER_FLAGS, 7);
         EXPECT_FALSE(link->HasVertexHandles());
     }
+}
+
+TEST(CDLinkComponentTest, ANewLabelHalfWayAlongHasItsAnchorOnTheLink)
+{
+    testsupport::FixedDisplayMetrics metrics;
+    CMemoryGraphicsContext context;
+    struct Case
+    {
+        const char* name;
+        Points vertices;
+        int distance;
+        QPoint anchor;
+    };
+    const Case cases[] = {
+        { "on a link drawn left to right", { { 0, 0 }, { 100, 0 } }, 20, { 50, -20 } },
+        { "on the same link drawn right to left", { { 100, 0 }, { 0, 0 } }, 20, { 50, 20 } },
+        { "on the link itself", { { 0, 0 }, { 100, 0 } }, 0, { 50, 0 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SmartPtr<CDComponent> parent(new CDComponent());
+        auto* link = new CDLinkComponent();
+        parent->AppendChild(link);
+        link->CreateWithPoints(&c.vertices, nullptr, nullptr);
+        CDLabelComponent* label = link->AddLabelAt(QStringLiteral("Hello"), 4, &context);
+        ASSERT_NE(dynamic_cast<CDLinkLabelComponent*>(label), nullptr);
+        EXPECT_EQ(label->GetOwner(), link);
+        EXPECT_EQ(parent->IndexOfChild(label), 1);
+        EXPECT_EQ(IntValue(*label, PROP_CONTROL_POINT), 4);
+        EXPECT_EQ(IntValue(*label, PROP_ENABLE_ORIENTATION), 1);
+        EXPECT_EQ(IntValue(*label, PROP_LINE_ORIENTATION + 1), 50);
+        label->SetIntValue(PROP_LINE_ORIENTATION + 3, c.distance);
+
+        const Rect frame = label->GetBounds();
+        ASSERT_GT(frame.Width(), 0);
+        ASSERT_GT(frame.Height(), 0);
+        // Control point 4 is the frame's bottom-right corner.
+        EXPECT_EQ(link->GetLabelPosition(label) + QPoint(frame.Width(), frame.Height()), c.anchor);
+    }
+}
+
+TEST(CDLinkComponentTest, CreateLabelListsALinkLabel)
+{
+    testsupport::FixedDisplayMetrics metrics;
+    const SmartPtr<CDLinkComponent> link(new CDLinkComponent());
+    CDLabelComponent* label = link->CreateLabel(8);
+    ASSERT_NE(label, nullptr);
+    ASSERT_EQ(link->GetLabels().GetSize(), 1);
+    EXPECT_EQ(link->GetLabels()[0].Get(), label);
+    QString text;
+    EXPECT_TRUE(label->GetStringValue(PROP_TEXT, &text));
+    EXPECT_EQ(text, QStringLiteral("Link Label"));
 }
 
 TEST(CDLinkComponentTest, DefaultPropertiesOnlySetTheTwoFlags)
