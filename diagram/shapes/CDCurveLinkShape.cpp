@@ -1,15 +1,12 @@
 #include "diagram/shapes/CDCurveLinkShape.h"
 
 #include "diagram/shapes/BezierChain.h"
-#include "diagram/shapes/GdiPlusGraphics.h"
 
 #include "diagram/components/CDRgn.h"
 
 #include "diagram/core/CDLineProperties.h"
 #include "diagram/core/CGraphicsContext.h"
 #include "diagram/core/PropertyIds.h"
-
-#include <QPainter>
 
 namespace {
 
@@ -42,20 +39,7 @@ std::vector<QPoint> CDCurveLinkShape::GetDrawnCurve() const
 void CDCurveLinkShape::OnDraw(Common::CGraphicsContext* context)
 {
     const std::vector<QPoint> curve = GetDrawnCurve();
-    if (curve.empty())
-        return;
-    if (IsTracking() || IsPlain()) {
-        StrokeFlattenedBezier(context, curve.data(), int(curve.size()));
-        return;
-    }
-    const QPen* pen = context->GetLinePen();
-    if (pen == nullptr)
-        return;
-    GdiPlusGraphics graphics(context);
-    if (!graphics.IsDrawing())
-        return;
-    graphics.DrawPath(*pen, BezierPath(curve.data(), int(curve.size()), false));
-    DrawEndpoints(*graphics.Painter(), *pen);
+    DrawOpenBezier(*this, context, curve.data(), int(curve.size()));
 }
 
 void CDCurveLinkShape::BuildRegion(CDRgn* region)
