@@ -1,6 +1,9 @@
 #include "diagram/shapes/BezierChain.h"
 
+#include "diagram/shapes/GdiPlusGraphics.h"
+
 #include "diagram/components/BezierFlattening.h"
+#include "diagram/components/CDPointComponent.h"
 
 #include "diagram/core/CGraphicsContext.h"
 
@@ -41,4 +44,20 @@ void FillFlattenedBezier(Common::CGraphicsContext* context, const QPoint* points
     const std::vector<QPoint> flat = FlattenBezier(points, WholeBezierCount(count));
     if (!flat.empty() && context->GetSafeHdc() != nullptr)
         context->GetSafeHdc()->Polygon(flat.data(), int(flat.size()));
+}
+
+void DrawOpenBezier(CDPointComponent& shape, Common::CGraphicsContext* context, const QPoint* points, int count)
+{
+    if (shape.IsTracking() || shape.IsPlain()) {
+        StrokeFlattenedBezier(context, points, count);
+        return;
+    }
+    const QPen* pen = context->GetLinePen();
+    if (pen == nullptr || count == 0)
+        return;
+    GdiPlusGraphics graphics(context);
+    if (!graphics.IsDrawing())
+        return;
+    graphics.DrawPath(*pen, BezierPath(points, count, false));
+    shape.DrawEndpoints(*graphics.Painter(), *pen);
 }

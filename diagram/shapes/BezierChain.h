@@ -3,6 +3,8 @@
 #include <QPainterPath>
 #include <QPoint>
 
+class CDPointComponent;
+
 namespace Common {
 class CGraphicsContext;
 }
@@ -21,3 +23,7 @@ void StrokeFlattenedBezier(Common::CGraphicsContext* context, const QPoint* poin
 // The whole pieces flattened into one polygon, stroked and filled with the context's
 // current pen and brush.
 void FillFlattenedBezier(Common::CGraphicsContext* context, const QPoint* points, int count);
+// An open curve of `shape` through these points: the tracking and plain passes outline
+// the flattened pieces with the context's pen; the normal pass strokes them anti-aliased
+// with the line pen and then draws the shape's end decorations.
+void DrawOpenBezier(CDPointComponent& shape, Common::CGraphicsContext* context, const QPoint* points, int count);

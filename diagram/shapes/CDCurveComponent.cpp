@@ -2,10 +2,9 @@
 
 #include "diagram/shapes/BezierChain.h"
 #include "diagram/shapes/EndpointStyles.h"
-#include "diagram/shapes/GdiPlusGraphics.h"
-#include "diagram/shapes/KindRecord.h"
 
 #include "diagram/components/CDRgn.h"
+#include "diagram/components/KindRecord.h"
 
 #include "diagram/core/CDEditProperties.h"
 #include "diagram/core/CDEndpointProperty.h"
@@ -13,8 +12,6 @@
 #include "diagram/core/PropertyIds.h"
 
 #include "platform/Archive.h"
-
-#include <QPainter>
 
 using namespace Common;
 
@@ -94,18 +91,7 @@ void CDCurveComponent::UpdateWorldPoints()
 
 void CDCurveComponent::OnDraw(CGraphicsContext* context)
 {
-    if (IsTracking() || IsPlain()) {
-        StrokeFlattenedBezier(context, m_world.data(), int(m_world.size()));
-        return;
-    }
-    const QPen* pen = context->GetLinePen();
-    if (pen == nullptr || m_world.empty())
-        return;
-    GdiPlusGraphics graphics(context);
-    if (!graphics.IsDrawing())
-        return;
-    graphics.DrawPath(*pen, BezierPath(m_world.data(), int(m_world.size()), false));
-    DrawEndpoints(*graphics.Painter(), *pen);
+    DrawOpenBezier(*this, context, m_world.data(), int(m_world.size()));
 }
 
 void CDCurveComponent::BuildRegion(CDRgn* region)
