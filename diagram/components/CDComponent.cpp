@@ -8,6 +8,7 @@
 #include "platform/StringTable.h"
 
 #include <stdexcept>
+#include <unordered_set>
 
 using namespace Common;
 
@@ -255,6 +256,23 @@ void CDComponent::RenumberChildren(int first)
         if (m_children[i])
             m_children[i]->m_zIndex = i;
     }
+}
+
+bool CDComponent::RearrangeChildren(const std::vector<CDComponent*>& order)
+{
+    if (int(order.size()) != m_children.GetSize())
+        return false;
+    std::unordered_set<const CDComponent*> present;
+    for (const SmartPtr<CDComponent>& child : m_children.Items())
+        present.insert(child.Get());
+    Children rearranged;
+    for (CDComponent* child : order) {
+        if (present.erase(child) == 0)
+            return false;
+        rearranged.Add(SmartPtr<CDComponent>(child));
+    }
+    m_children = std::move(rearranged);
+    return true;
 }
 
 void CDComponent::RestrictChildEdit(CDComponent* child)
