@@ -1,5 +1,7 @@
 #include "diagram/components/CDComponent.h"
 
+#include "diagram/components/CDLabelComponent.h"
+#include "diagram/components/CDSymbolComponent.h"
 #include "diagram/components/IdRegistry.h"
 
 #include "diagram/core/CDEditProperties.h"
@@ -89,8 +91,13 @@ void CDComponent::CopyFrom(const CDComponent& source)
         m_transform = std::make_unique<CDTransform>(*source.m_transform);
     // The values are shared: a later change of either side replaces its own value.
     m_properties = source.m_properties;
-    for (const SmartPtr<CDComponent>& child : source.m_children.Items())
+    for (const SmartPtr<CDComponent>& child : source.m_children.Items()) {
+        // A label listed by a sibling symbol comes back with that symbol's clone.
+        const auto* label = dynamic_cast<const CDLabelComponent*>(child.Get());
+        if (label != nullptr && label->GetOwner() != nullptr && source.IndexOfChild(label->GetOwner()) >= 0)
+            continue;
         AppendChild(child->Clone());
+    }
 }
 
 IdRegistry* CDComponent::GetIdGenerator() const

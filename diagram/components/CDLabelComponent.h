@@ -1,17 +1,15 @@
 #pragma once
 
-#include "diagram/components/CD2DShapeComponent.h"
+#include "diagram/components/CDTextComponent.h"
 
 #include <memory>
 
 class CDSymbolComponent;
 
 // A framed text placed around an owner symbol, which lists it and holds its reference;
-// the label is a sibling of the symbol in the symbol's parent. This is the least of the
-// label that symbols need (owner, placement values, sizing to the text); the shapes
-// library completes it. The owner is a weak link: it reads null once the symbol died,
-// also in clones that carry it. UI thread only.
-class CDLabelComponent : public CD2DShapeComponent
+// the label is a sibling of the symbol in the symbol's parent. The owner is a weak link:
+// it reads null once the symbol died, also in clones that carry it. UI thread only.
+class CDLabelComponent : public CDTextComponent
 {
 public:
     static const platform::RuntimeClass s_runtimeClass;
@@ -24,7 +22,7 @@ public:
     // ControlPoint; the text defaults stay.
     explicit CDLabelComponent(int controlPoint);
 
-    // Schema 1, then the closed shape's record; the owner is the symbol that reads it.
+    // Schema 1, then the text component's record; the owner is the symbol that reads it.
     void Serialize(platform::Archive& archive) override;
     // The copy keeps the owner link.
     [[nodiscard]] CDComponent* Clone() const override;
@@ -39,8 +37,12 @@ public:
     // screen when null), and takes the type "Label"; false when it cannot.
     virtual bool AutoSize(Common::CGraphicsContext* context);
 
+    // The descriptors of the text component and the placement values.
+    static bool RegisterProperties(Common::CPropertyRegistration& run);
+
 protected:
-    CDLabelComponent(const CDLabelComponent& source);
+    CDLabelComponent(const CDLabelComponent& source) = default;
+    [[nodiscard]] const Common::CPropertyDescriptorMap& GetClassDescriptors() const override;
 
 private:
     void AddPlacementValues(int enableOrientation, int controlPoint);

@@ -3,12 +3,12 @@
 #include "diagram/shapes/CDEndpoint.h"
 #include "diagram/shapes/EndpointFactory.h"
 #include "diagram/shapes/GdiPlusGraphics.h"
-#include "diagram/shapes/KindRecord.h"
 #include "diagram/shapes/OrthogonalRouter.h"
 
 #include "diagram/components/CDRgn.h"
 #include "diagram/components/CDTransform.h"
 #include "diagram/components/GeometryFunctions.h"
+#include "diagram/components/KindRecord.h"
 
 #include "diagram/core/CDEndpointProperty.h"
 #include "diagram/core/CDLineProperties.h"

@@ -1,11 +1,11 @@
 #include "diagram/shapes/CDArrowComponent.h"
 
 #include "diagram/shapes/GdiPlusGraphics.h"
-#include "diagram/shapes/KindRecord.h"
 
 #include "diagram/components/CDRgn.h"
 #include "diagram/components/CDTransformStack.h"
 #include "diagram/components/GeometryFunctions.h"
+#include "diagram/components/KindRecord.h"
 #include "diagram/components/PointRecords.h"
 
 #include "diagram/core/CDFillProperties.h"

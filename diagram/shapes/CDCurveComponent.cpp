@@ -3,9 +3,9 @@
 #include "diagram/shapes/BezierChain.h"
 #include "diagram/shapes/EndpointStyles.h"
 #include "diagram/shapes/GdiPlusGraphics.h"
-#include "diagram/shapes/KindRecord.h"
 
 #include "diagram/components/CDRgn.h"
+#include "diagram/components/KindRecord.h"
 
 #include "diagram/core/CDEditProperties.h"
 #include "diagram/core/CDEndpointProperty.h"

@@ -2,7 +2,8 @@
 
 #include "diagram/shapes/BezierChain.h"
 #include "diagram/shapes/GdiPlusGraphics.h"
-#include "diagram/shapes/KindRecord.h"
+
+#include "diagram/components/KindRecord.h"
 
 #include "diagram/core/CDFillProperties.h"
 #include "diagram/core/CGraphicsContext.h"

@@ -1,7 +1,8 @@
 #include "diagram/shapes/CDLineComponent.h"
 
 #include "diagram/shapes/EndpointStyles.h"
-#include "diagram/shapes/KindRecord.h"
+
+#include "diagram/components/KindRecord.h"
 
 #include "diagram/core/CDEndpointProperty.h"
 #include "diagram/core/PropertyIds.h"

@@ -1,6 +1,6 @@
 #include "diagram/shapes/CDPolygonComponent.h"
 
-#include "diagram/shapes/KindRecord.h"
+#include "diagram/components/KindRecord.h"
 
 #include "platform/Archive.h"
 

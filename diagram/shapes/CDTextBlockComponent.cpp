@@ -1,9 +1,8 @@
 #include "diagram/shapes/CDTextBlockComponent.h"
 
-#include "diagram/shapes/KindRecord.h"
-#include "diagram/shapes/TextFrame.h"
-
+#include "diagram/components/KindRecord.h"
 #include "diagram/components/RectCorners.h"
+#include "diagram/components/TextFrame.h"
 
 #include "diagram/core/CDShadowProperties.h"
 #include "diagram/core/CGraphicsContext.h"

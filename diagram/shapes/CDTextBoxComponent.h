@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diagram/shapes/CDTextComponent.h"
+#include "diagram/components/CDTextComponent.h"
 
 // A text component under a class name of its own, which the editor opens for editing once
 // it is drawn; copies are plain text components. Reference-counted; UI thread only.

@@ -29,10 +29,9 @@ using diagramtest::kNullTag;
 using diagramtest::Store;
 using platform::ArchiveException;
 
-// A component record with no transform, values, children or attached object.
 QByteArray EmptyRecord()
 {
-    return Ints({ 2, 0, 0, 0, 0, 0 }) + kNullTag + Ints({ 0, 0 }) + kNullTag;
+    return componenttest::BareComponentRecord();
 }
 
 TEST(CDSymbolArchiveTest, RecordsFollowTheirLayout)
@@ -48,9 +47,10 @@ TEST(CDSymbolArchiveTest, RecordsFollowTheirLayout)
     RemoveAllValues(*label);
     symbol->AddLabel(label);
 
-    // The label: its schema, the closed shape's (schema 2, an empty shape rectangle), the
-    // point component's (schema 1, four vertices at (0, 0), no control points).
-    const QByteArray labelRecord = ClassTag("CDLabelComponent", 1) + Ints({ 1, 2, 0, 0, 0, 0, 1, 4 })
+    // The label: its schema, the text component's (2), the closed shape's (schema 2, an
+    // empty shape rectangle), the point component's (schema 1, four vertices at (0, 0), no
+    // control points).
+    const QByteArray labelRecord = ClassTag("CDLabelComponent", 1) + Ints({ 1, 2, 2, 0, 0, 0, 0, 1, 4 })
         + Ints({ 0, 0, 0, 0, 0, 0, 0, 0 }) + Ints({ 0 }) + EmptyRecord();
     const QByteArray portRecord = ClassTag("CDPortComponent", 1) + Ints({ 1, 2, 1, 1, 0, 0, 0 }) + EmptyRecord();
     const QByteArray centerRecord = ClassTag("CDCirclePort", 1) + Ints({ 1, 3, 1, 1, 1, 1, 0, 0, 0 }) + EmptyRecord();

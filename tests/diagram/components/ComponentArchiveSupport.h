@@ -4,6 +4,8 @@
 
 #include "diagram/core/SmartPtr.h"
 
+#include "tests/diagram/core/PropertyArchiveSupport.h"
+
 #include "platform/Archive.h"
 
 #include <QByteArray>
@@ -17,6 +19,13 @@ inline SmartPtr<CDComponent> LoadComponent(const QByteArray& bytes)
 {
     platform::Archive archive(bytes);
     return dynamic_cast<CDComponent*>(archive.ReadObject(&CDComponent::s_runtimeClass));
+}
+
+// A component record with no transform, values, children or attached object.
+inline QByteArray BareComponentRecord()
+{
+    return diagramtest::Ints({ 2, 0, 0, 0, 0, 0 }) + diagramtest::kNullTag + diagramtest::Ints({ 0, 0 })
+        + diagramtest::kNullTag;
 }
 
 // Takes every value off a component, so that its record holds only what a test adds.

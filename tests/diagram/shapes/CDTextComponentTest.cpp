@@ -1,6 +1,6 @@
-#include "diagram/shapes/CDTextComponent.h"
 #include "diagram/shapes/CDTextBoxComponent.h"
 
+#include "diagram/components/CDTextComponent.h"
 #include "diagram/components/CDTransform.h"
 
 #include "diagram/core/CDFillProperties.h"

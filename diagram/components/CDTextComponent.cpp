@@ -1,9 +1,8 @@
-#include "diagram/shapes/CDTextComponent.h"
-
-#include "diagram/shapes/TextFrame.h"
+#include "diagram/components/CDTextComponent.h"
 
 #include "diagram/components/CDTextCompEdit.h"
 #include "diagram/components/RectCorners.h"
+#include "diagram/components/TextFrame.h"
 
 #include "diagram/core/GraphicsContexts.h"
 #include "diagram/core/PropertyIds.h"

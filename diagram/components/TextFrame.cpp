@@ -1,4 +1,4 @@
-#include "diagram/shapes/TextFrame.h"
+#include "diagram/components/TextFrame.h"
 
 #include "diagram/components/CDPointComponent.h"
 
