@@ -42,6 +42,9 @@ inline constexpr int PROP_VERT_SPACING = 73;
 inline constexpr int PROP_FOLLOW_CONNECTION = 80;
 // A port that is not joined yet; outside the descriptor table.
 inline constexpr int PROP_PORT_FREE = 90;
+// A link that leaves its parent when a joined symbol is taken away; outside the
+// descriptor table.
+inline constexpr int PROP_LINK_AUTO_REMOVE = 100;
 inline constexpr int PROP_ANCHOR_ENDPOINTS = 110;
 inline constexpr int PROP_TEXT = 200;
 inline constexpr int PROP_HORZ_ALIGN = 210;
