@@ -3,9 +3,12 @@
 #include "diagram/commands/CDDeleteCommand.h"
 #include "diagram/commands/CDDeleteVertexCommand.h"
 #include "diagram/commands/CDFontCommand.h"
+#include "diagram/commands/CDGroupCommand.h"
+#include "diagram/commands/CDInsertBkgndCommand.h"
 #include "diagram/commands/CDInsertCommand.h"
 #include "diagram/commands/CDInsertPortCommand.h"
 #include "diagram/commands/CDInsertVertexCommand.h"
+#include "diagram/commands/CDLinkCommand.h"
 #include "diagram/commands/CDMacroCommand.h"
 #include "diagram/commands/CDMoveCommand.h"
 #include "diagram/commands/CDMoveVertexCommand.h"
@@ -60,16 +63,21 @@ const FamilyRow kFamily[] = {
     { "font", Make<CDFontCommand>(), 8, "Change Font", 2 },
     { "name", Make<CDNameCommand>(), 9, "Change Name", 1 },
     { "text", Make<CDTextCommand>(), 10, "Set Text", 2 },
+    { "link", Make<CDLinkCommand>(), 12, "Link Objects", 1 },
     { "update", Make<CDUpdateCommand>(), 13, "Update Objects", 1 },
     { "insert", Make<CDInsertCommand>(), 14, "Insert Object", 1 },
     { "delete", Make<CDDeleteCommand>(), 15, "Delete Object", 1 },
+    { "group", Make<CDGroupCommand>(), 16, "Group", 1 },
     { "ungroup", Make<CDUngroupCommand>(), 17, "Ungroup", 1 },
     { "order", Make<CDOrderCommand>(), 20, "Change Order", 1 },
     { "macro", Make<CDMacroCommand>(), 21, "Macro command", 1 },
     { "align", Make<CDAlignCommand>(), 22, "Align Objects", 1 },
+    { "move link end", Make<CDMoveLinksPortCommand>(), 23, "Move Connection", 2 },
     { "size", Make<CDSizeCommand>(), 24, "Change Size", 2 },
     { "spacing", Make<CDSpacingCommand>(), 25, "Distribute Objects", 2 },
     { "control handles", Make<CDMoveCtrlHandlesCommand>(), 29, "Modify Control", 2 },
+    { "set background", Make<CDInsertBkgndCommand>(), 31, "Set Background", 1 },
+    { "clear background", Make<CDDeleteBkgndCommand>(), 32, "Clear Background", 1 },
     { "insert port", Make<CDInsertPortCommand>(), 33, "Insert SnapPoint", 1 },
     { "delete port", Make<CDDeletePortCommand>(), 34, "Delete SnapPoint", 1 },
     { "theme colours", Make<CDThemeColorsCmd>(), 36, "Change Theme Colors", 1 },

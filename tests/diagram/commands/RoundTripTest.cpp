@@ -1,6 +1,8 @@
 #include "diagram/commands/CDDeleteCommand.h"
 #include "diagram/commands/CDDeleteVertexCommand.h"
 #include "diagram/commands/CDFontCommand.h"
+#include "diagram/commands/CDGroupCommand.h"
+#include "diagram/commands/CDInsertBkgndCommand.h"
 #include "diagram/commands/CDMoveCommand.h"
 #include "diagram/commands/CDOrderCommand.h"
 #include "diagram/commands/CDPropertyCommand.h"
@@ -115,6 +117,17 @@ const RoundTrip kRoundTrips[] = {
     { "scale (-2, -2) at handle 1", [](Drawing& d) { return ScaleBy(d, -2.0f, -2.0f, 1); } },
     { "horizontal flip", [](Drawing& d) { return ScaleBy(d, -1.0f, 1.0f, 8); } },
     { "scale (3, 0.5) at handle 4", [](Drawing& d) { return ScaleBy(d, 3.0f, 0.5f, 4); } },
+    { "group",
+        [](Drawing& d) {
+            const std::vector<CDComponent*> rects = SevenRects(d);
+            rects[3]->Rotate(450, 75, 17, 1, 1);
+            return On<CDGroupCommand>(d, { rects[5], rects[1], rects[3] });
+        } },
+    { "set background",
+        [](Drawing& d) {
+            const std::vector<CDComponent*> rects = SevenRects(d);
+            return On<CDInsertBkgndCommand>(d, { rects[2], rects[4] });
+        } },
     { "vertex delete",
         [](Drawing& d) {
             auto command = On<CDDeleteVertexCommand>(d,
