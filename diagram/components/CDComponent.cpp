@@ -1,5 +1,7 @@
 #include "diagram/components/CDComponent.h"
 
+#include "diagram/components/CDLabelComponent.h"
+#include "diagram/components/CDSymbolComponent.h"
 #include "diagram/components/IdRegistry.h"
 
 #include "diagram/core/CDEditProperties.h"
@@ -8,6 +10,7 @@
 #include "platform/StringTable.h"
 
 #include <stdexcept>
+#include <unordered_set>
 
 using namespace Common;
 
@@ -88,8 +91,13 @@ void CDComponent::CopyFrom(const CDComponent& source)
         m_transform = std::make_unique<CDTransform>(*source.m_transform);
     // The values are shared: a later change of either side replaces its own value.
     m_properties = source.m_properties;
-    for (const SmartPtr<CDComponent>& child : source.m_children.Items())
+    for (const SmartPtr<CDComponent>& child : source.m_children.Items()) {
+        // A label listed by a sibling symbol comes back with that symbol's clone.
+        const auto* label = dynamic_cast<const CDLabelComponent*>(child.Get());
+        if (label != nullptr && label->GetOwner() != nullptr && source.IndexOfChild(label->GetOwner()) >= 0)
+            continue;
         AppendChild(child->Clone());
+    }
 }
 
 IdRegistry* CDComponent::GetIdGenerator() const
@@ -255,6 +263,23 @@ void CDComponent::RenumberChildren(int first)
         if (m_children[i])
             m_children[i]->m_zIndex = i;
     }
+}
+
+bool CDComponent::RearrangeChildren(const std::vector<CDComponent*>& order)
+{
+    if (int(order.size()) != m_children.GetSize())
+        return false;
+    std::unordered_set<const CDComponent*> present;
+    for (const SmartPtr<CDComponent>& child : m_children.Items())
+        present.insert(child.Get());
+    Children rearranged;
+    for (CDComponent* child : order) {
+        if (present.erase(child) == 0)
+            return false;
+        rearranged.Add(SmartPtr<CDComponent>(child));
+    }
+    m_children = std::move(rearranged);
+    return true;
 }
 
 void CDComponent::RestrictChildEdit(CDComponent* child)

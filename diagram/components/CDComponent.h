@@ -156,6 +156,10 @@ public:
     // True for a child or any descendant.
     [[nodiscard]] bool Contains(const CDComponent* component) const;
     void RenumberChildren(int first);
+    // Puts the children in the order given, which must hold each child once (else
+    // nothing changes and the answer is false). Nothing is detached or attached, and the
+    // z-indices wait for RenumberChildren.
+    bool RearrangeChildren(const std::vector<CDComponent*>& order);
     // Children of a component cannot be selected on their own: the child's Edit value
     // gets CanSelect 0. The drawing model lets its top-level components be selected.
     virtual void RestrictChildEdit(CDComponent* child);

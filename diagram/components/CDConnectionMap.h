@@ -30,6 +30,12 @@ public:
     // Maps the connection to null, listing it when it is new.
     void MarkHandled(CDConnection* connection);
     [[nodiscard]] int GetCount() const { return int(m_entries.size()); }
+    // Calls visit(connection, port) for every entry, in no particular order.
+    template <class Visit> void ForEachEntry(Visit visit) const
+    {
+        for (const auto& [key, entry] : m_entries)
+            visit(entry.connection.Get(), entry.port);
+    }
 
 private:
     struct Entry

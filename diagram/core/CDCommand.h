@@ -38,14 +38,18 @@ public:
     // Loads the caption from the string table.
     void SetDescription(int stringId);
 
-    // Appends the command's components to `out`.
-    void GetComponents(ComponentArray& out) const;
+    // Appends the components observers should redraw to `out`: the command's own, unless
+    // a kind lists what moves along with them.
+    virtual void GetComponents(ComponentArray& out) const;
     // Adds a reference to a component not yet in the set; null and repeats are ignored.
-    void AddComponent(Common::CMvcVisualComponent* component);
-    void AddComponents(const ComponentArray& components);
+    virtual void AddComponent(Common::CMvcVisualComponent* component);
+    // AddComponent for each, first to last.
+    virtual void AddComponents(const ComponentArray& components);
     // Drops the component from the set and releases the command's reference.
-    void RemoveComponent(Common::CMvcVisualComponent* component);
-    void RemoveAllComponents();
+    virtual void RemoveComponent(Common::CMvcVisualComponent* component);
+    virtual void RemoveAllComponents();
+    // The command's own components, whatever GetComponents lists.
+    [[nodiscard]] const ComponentArray& GetOwnComponents() const { return m_components; }
 
 private:
     Common::CMvcModel* m_model;

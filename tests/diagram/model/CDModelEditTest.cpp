@@ -3,12 +3,12 @@
 #include "diagram/model/UpdateHints.h"
 #include "tests/diagram/model/ModelFixtures.h"
 
+#include "diagram/components/CDGroupComponent.h"
+
 #include "diagram/core/CDFontProperties.h"
 #include "diagram/core/CDLineProperties.h"
 #include "diagram/core/PropertyIds.h"
 #include "diagram/core/Variant.h"
-
-#include "platform/Archive.h"
 
 #include <gtest/gtest.h>
 
@@ -201,16 +201,14 @@ TEST_F(ModelTest, GroupingMakesChildrenRelativeToTheGroupsCorner)
 
 TEST_F(ModelTest, UngroupingPutsTheChildrenAtTheGroupsPlaceInTheirOrder)
 {
-    const platform::RuntimeClass* groupClass = platform::findRuntimeClass("CDGroupComponent");
-    if (groupClass == nullptr)
-        GTEST_SKIP() << "group components are not part of this build";
     model->NewDrawing(false, 0, 0, 400, 400);
     CDComponent* before = Add(0, 0, 10, 10);
     CDComponent* a = Add(100, 100, 50, 50);
     CDComponent* b = Add(200, 150, 50, 50);
     CDComponent* after = Add(0, 0, 10, 10);
-    const SmartPtr<CDComponent> group(dynamic_cast<CDComponent*>(groupClass->create()));
-    ASSERT_TRUE(group);
+    // As the editor makes a group.
+    const SmartPtr<CDGroupComponent> group(new CDGroupComponent());
+    group->SetCanContain(true);
     const CDModel::Collection both = Of({ a, b });
     model->GroupComponents(&both, group.Get(), 1);
     ASSERT_EQ(model->GetChild(1), group.Get());

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "diagram/model/CDModel.h"
+
+#include "diagram/core/CDCommand.h"
+
+// What moving a vertex and moving a control handle share: an index and an offset, undone
+// by the opposite offset at the same index. UI thread only.
+class VertexOffsetCommand : public CDCommand
+{
+public:
+    using CDCommand::CDCommand;
+
+    bool Execute() override;
+    std::unique_ptr<CDCommand> CreateInverse() override;
+    [[nodiscard]] std::unique_ptr<CDCommand> Clone() const override;
+    void GetComponents(ComponentArray& out) const override;
+
+    void SetIndex(int index) { m_index = index; }
+    void SetOffset(int dx, int dy);
+    [[nodiscard]] int GetIndex() const { return m_index; }
+    [[nodiscard]] int GetDx() const { return m_dx; }
+    [[nodiscard]] int GetDy() const { return m_dy; }
+
+protected:
+    virtual void Apply(CDModel& drawing, const CDModel::Collection& components) const = 0;
+    // A new command of the same kind with the index; no offset and no components.
+    [[nodiscard]] virtual std::unique_ptr<VertexOffsetCommand> MakeEmpty() const = 0;
+
+private:
+    int m_index = 0;
+    int m_dx = 0;
+    int m_dy = 0;
+};
+
+// Moves the vertex at an index of each component by an offset. UI thread only.
+class CDMoveVertexCommand : public VertexOffsetCommand
+{
+public:
+    explicit CDMoveVertexCommand(Common::CMvcModel* model);
+    [[nodiscard]] int GetTypeId() const override;
+
+protected:
+    void Apply(CDModel& drawing, const CDModel::Collection& components) const override;
+    [[nodiscard]] std::unique_ptr<VertexOffsetCommand> MakeEmpty() const override;
+};
+
+// Moves the control handle at an index of each component by an offset. UI thread only.
+class CDMoveCtrlHandlesCommand : public VertexOffsetCommand
+{
+public:
+    explicit CDMoveCtrlHandlesCommand(Common::CMvcModel* model);
+    [[nodiscard]] int GetTypeId() const override;
+
+protected:
+    void Apply(CDModel& drawing, const CDModel::Collection& components) const override;
+    [[nodiscard]] std::unique_ptr<VertexOffsetCommand> MakeEmpty() const override;
+};

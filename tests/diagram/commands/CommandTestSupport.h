@@ -1,0 +1,137 @@
+#pragma once
+
+#include "diagram/model/CDModel.h"
+
+#include "diagram/components/CDComponent.h"
+#include "diagram/components/CDConnection.h"
+#include "diagram/components/CDSymbolComponent.h"
+#include "diagram/components/IODVertices.h"
+
+#include "diagram/core/CDCommand.h"
+#include "diagram/core/PropertyIds.h"
+
+#include "tests/diagram/core/PropertyArchiveSupport.h"
+#include "tests/diagram/model/ModelFixtures.h"
+#include "tests/support/FixedDisplayMetrics.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace commandtest {
+
+// A drawing on a 200 x 200 canvas, its observer, and a name for every component it has
+// seen, so that snapshots tell components apart by identity, not by their (renewed) names.
+class Drawing
+{
+public:
+    Drawing()
+    {
+        model->NewDrawing(false, 0, 0, 200, 200);
+        model->AddObserver(&observer);
+    }
+    ~Drawing() { model->RemoveObserver(&observer); }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+
+    CDComponent* Add(CDComponent* component)
+    {
+        const SmartPtr<CDComponent> held(component);
+        EXPECT_TRUE(model->AppendChild(component));
+        return component;
+    }
+    CDComponent* AddRect(int x, int y, int width, int height)
+    {
+        return Add(modeltest::MakeRect(x, y, width, height).Get());
+    }
+
+    // Everything observable of the drawing but the components' names: the canvas, the
+    // theme, the background and the tree in z-order with each component's geometry,
+    // text frame, values and connections.
+    QString Snapshot()
+    {
+        QStringList lines;
+        const Common::Rect canvas = model->GetBounds();
+        lines << QString("canvas %1 theme %2 background %3")
+                     .arg(Describe(canvas))
+                     .arg(model->GetThemeIndex())
+                     .arg(Label(model->GetBackground()));
+        for (const SmartPtr<CDComponent>& child : model->GetChildren().Items())
+            Describe(*child, 0, &lines);
+        return lines.join(u'\n');
+    }
+
+    QString Label(const CDComponent* component)
+    {
+        if (component == nullptr)
+            return QStringLiteral("none");
+        auto [it, added] = m_labels.try_emplace(component, QString("c%1").arg(m_labels.size()));
+        return it->second;
+    }
+
+    testsupport::FixedDisplayMetrics metrics;
+    modeltest::RecordingObserver observer;
+    SmartPtr<CDModel> model { new CDModel };
+
+private:
+    static QString Describe(const Common::Rect& r)
+    {
+        return QString("(%1,%2,%3,%4)").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom);
+    }
+
+    void Describe(CDComponent& component, int depth, QStringList* lines)
+    {
+        QString line = QString(depth * 2, u' ') + Label(&component) + " " + component.runtimeClass()->name;
+        line += " z" + QString::number(component.GetZIndex()) + " bounds " + Describe(component.GetBounds());
+        // No transform and the identity place a component alike.
+        if (const CDTransform* t = component.GetTransform(); t != nullptr && !(*t == CDTransform()))
+            line += QString(" t(%1 %2 %3 %4 %5 %6)")
+                        .arg(t->m11)
+                        .arg(t->m12)
+                        .arg(t->m21)
+                        .arg(t->m22)
+                        .arg(t->dx)
+                        .arg(t->dy);
+        if (IODVertices* vertices = Common::QueryFacet<IODVertices>(&component)) {
+            std::vector<QPoint> points;
+            vertices->GetVertices(&points);
+            line += " v";
+            for (const QPoint p : points)
+                line += QString("(%1,%2)").arg(p.x()).arg(p.y());
+        }
+        line += " text " + Describe(component.GetTextRect());
+        for (const SmartPtr<CDProperty>& value : component.GetProperties()) {
+            if (value->GetId() != Common::PROP_NAME)
+                line += QString(" %1=%2")
+                            .arg(value->GetId())
+                            .arg(QString::fromLatin1(diagramtest::Store(*value).toHex()));
+        }
+        if (const auto* symbol = dynamic_cast<const CDSymbolComponent*>(&component)) {
+            for (const SmartPtr<CDConnection>& connection : symbol->GetOwnConnections().Items()) {
+                line += " link " + Label(connection->GetSource() ? connection->GetSource()->GetOwner() : nullptr) + "-"
+                    + Label(connection->GetTarget() ? connection->GetTarget()->GetOwner() : nullptr);
+            }
+        }
+        *lines << line;
+        for (const SmartPtr<CDComponent>& child : component.GetChildren().Items())
+            Describe(*child, depth + 1, lines);
+    }
+
+    std::map<const CDComponent*, QString> m_labels;
+};
+
+// The components of a command, as a collection to add.
+inline CDCommand::ComponentArray Listing(std::initializer_list<CDComponent*> components)
+{
+    CDCommand::ComponentArray listing;
+    for (CDComponent* component : components)
+        listing.Add(component);
+    return listing;
+}
+
+} // namespace commandtest
