@@ -94,7 +94,8 @@ public:
 
     // Geometry (CDSymbolComponent_Geometry.cpp). With an inner component the handle
     // points, points, outline copy and constraints are its answers.
-    // The body's anchors; the extent's are those of the bounds, labels included.
+    // The body's anchors (the component's); the extent's are those of the bounds,
+    // labels included.
     [[nodiscard]] QPointF GetHandlePointF(int index) const override;
     [[nodiscard]] QPoint GetHandlePoint(int index) const override;
     [[nodiscard]] QPointF GetExtentHandlePointF(int index) const override;

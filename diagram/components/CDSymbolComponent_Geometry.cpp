@@ -230,13 +230,13 @@ bool CDSymbolComponent::HasVertexHandles() const
 QPointF CDSymbolComponent::GetHandlePointF(int index) const
 {
     const CDComponent* inner = GetInnerComponent();
-    return inner != nullptr ? inner->GetHandlePointF(index) : GetHandleAnchorF(GetOwnRegionBounds(), index);
+    return inner != nullptr ? inner->GetHandlePointF(index) : CDComponent::GetHandlePointF(index);
 }
 
 QPoint CDSymbolComponent::GetHandlePoint(int index) const
 {
     const CDComponent* inner = GetInnerComponent();
-    return inner != nullptr ? inner->GetHandlePoint(index) : GetHandleAnchor(GetOwnRegionBounds(), index);
+    return inner != nullptr ? inner->GetHandlePoint(index) : CDComponent::GetHandlePoint(index);
 }
 
 QPointF CDSymbolComponent::GetExtentHandlePointF(int index) const
