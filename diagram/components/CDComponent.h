@@ -234,6 +234,9 @@ public:
     // One of GetHandles' points; raises std::invalid_argument outside them.
     [[nodiscard]] virtual QPoint GetHandle(int index, quint16 kind) const;
     [[nodiscard]] virtual bool HasVertexHandles() const { return false; }
+    // Whether the editor may add or remove vertices; neither for the base.
+    [[nodiscard]] virtual bool CanInsertVertex() const { return false; }
+    [[nodiscard]] virtual bool CanDeleteVertex() const { return false; }
     // Appends the children's points, mapped through the own transform into the parent.
     virtual void GetPoints(std::vector<QPoint>* points) const;
     // Edges included.
@@ -363,6 +366,9 @@ public:
     // The deepest component under `point` whose caption may be edited, or null; `context`
     // is handed down unchanged.
     virtual CDComponent* HitTestChild(void* context, QPoint point);
+    // True when the component handled a double-click itself; `controller` is handed down
+    // unchanged. The base handles none.
+    virtual bool OnDoubleClick(void* /*controller*/, QPoint /*point*/) { return false; }
 
     // Property values (the value lists are shared through the property cache, so a change
     // always replaces the stored value with another one).
@@ -444,6 +450,11 @@ protected:
     // The own font heights for `fontContext` and line widths for `lineContext` (null: the
     // screen), each changed value stored again.
     void RecalcOwnValues(const Common::CGraphicsContext* fontContext, const Common::CGraphicsContext* lineContext);
+    // For kinds that rebuild their region themselves: the bounds become the previous
+    // bounds; the stored region, the bounds it spans, and the extent.
+    void StorePreviousBounds();
+    void SetRegionAndBounds(const CDRgn& region);
+    void SetExtent(const Common::Rect& extent) { m_extent = extent; }
 
 private:
     // Owns the attached object: releases a reference-counted one, deletes any other.
