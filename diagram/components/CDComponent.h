@@ -86,6 +86,16 @@ public:
     // The transform of the memento (none when it has none), then the region without
     // telling the parent; false for null.
     virtual bool RestorePosition(const CDComponentPosition* position);
+    // The components that must follow this one, appended to `dependents`; each answers
+    // how many it added. Moving takes GetDependents (none for the base), rotating and
+    // scaling take none.
+    virtual int GetDependents(Common::CCArray_T<CDComponent*>*) const { return 0; }
+    virtual int GetMoveDependents(Common::CCArray_T<CDComponent*>* dependents) const
+    {
+        return GetDependents(dependents);
+    }
+    virtual int GetRotateDependents(Common::CCArray_T<CDComponent*>*) const { return 0; }
+    virtual int GetScaleDependents(Common::CCArray_T<CDComponent*>*) const { return 0; }
 
     // A copy made by the copy constructor of the component's own class.
     [[nodiscard]] virtual CDComponent* Clone() const;
@@ -119,6 +129,9 @@ public:
     [[nodiscard]] ComponentIndex* GetOwnerIndex() const;
     // The index of the drawing's ports: the parent's answer, the drawing model's own.
     [[nodiscard]] virtual ComponentIndex* GetPortIndex() const;
+    // The drawing model's port display: symbols draw their ports only while the model
+    // they belong to answers non-zero. 0 for every other component.
+    [[nodiscard]] virtual int GetPortDisplay() const { return 0; }
 
     // Tree.
     [[nodiscard]] const Children& GetChildren() const { return m_children; }
@@ -216,6 +229,9 @@ public:
     // One of GetHandles' points; raises std::invalid_argument outside them.
     [[nodiscard]] virtual QPoint GetHandle(int index, quint16 kind) const;
     [[nodiscard]] virtual bool HasVertexHandles() const { return false; }
+    // Whether the editor may add or remove vertices; neither for the base.
+    [[nodiscard]] virtual bool CanInsertVertex() const { return false; }
+    [[nodiscard]] virtual bool CanDeleteVertex() const { return false; }
     // Appends the children's points, mapped through the own transform into the parent.
     virtual void GetPoints(std::vector<QPoint>* points) const;
     // Edges included.
@@ -342,6 +358,9 @@ public:
     // The deepest component under `point` whose caption may be edited, or null; `context`
     // is handed down unchanged.
     virtual CDComponent* HitTestChild(void* context, QPoint point);
+    // True when the component handled a double-click itself; `controller` is handed down
+    // unchanged. The base handles none.
+    virtual bool OnDoubleClick(void* /*controller*/, QPoint /*point*/) { return false; }
 
     // Property values (the value lists are shared through the property cache, so a change
     // always replaces the stored value with another one).
@@ -421,6 +440,11 @@ protected:
     // The own font heights for `fontContext` and line widths for `lineContext` (null: the
     // screen), each changed value stored again.
     void RecalcOwnValues(const Common::CGraphicsContext* fontContext, const Common::CGraphicsContext* lineContext);
+    // For kinds that rebuild their region themselves: the bounds become the previous
+    // bounds; the stored region, the bounds it spans, and the extent.
+    void StorePreviousBounds();
+    void SetRegionAndBounds(const CDRgn& region);
+    void SetExtent(const Common::Rect& extent) { m_extent = extent; }
 
 private:
     // Owns the attached object: releases a reference-counted one, deletes any other.

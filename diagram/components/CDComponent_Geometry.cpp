@@ -15,11 +15,6 @@ namespace {
 
 constexpr float kDegreesPerRadian = 57.295776f;
 
-bool IsEmptyRect(const Rect& rect)
-{
-    return rect.right <= rect.left || rect.bottom <= rect.top;
-}
-
 Rect OutlineBounds(const CDComponent& component)
 {
     CDRgn outline;

@@ -49,8 +49,7 @@ void CDComponent::BuildRegion(CDRgn* region)
 
 void CDComponent::OnChildRegionChanged(CDComponent*)
 {
-    m_previousBounds = m_bounds;
-    m_previousTextBounds = m_textBounds;
+    StorePreviousBounds();
     m_region.Clear();
     m_extent = GetOwnRegionBounds();
     for (const SmartPtr<CDComponent>& child : m_children.Items()) {
@@ -67,8 +66,7 @@ void CDComponent::OnChildRegionChanged(CDComponent*)
 
 const CDRgn& CDComponent::RebuildRegion()
 {
-    m_previousBounds = m_bounds;
-    m_previousTextBounds = m_textBounds;
+    StorePreviousBounds();
     PushTransform();
     BuildRegion(&m_region);
     m_extent = GetOwnRegionBounds();
@@ -81,6 +79,18 @@ const CDRgn& CDComponent::RebuildRegion()
     m_textBounds = m_region.GetBounds();
     GrowTextBoundsToText();
     return m_region;
+}
+
+void CDComponent::StorePreviousBounds()
+{
+    m_previousBounds = m_bounds;
+    m_previousTextBounds = m_textBounds;
+}
+
+void CDComponent::SetRegionAndBounds(const CDRgn& region)
+{
+    m_region.Assign(region);
+    m_bounds = m_region.GetBounds();
 }
 
 Rect CDComponent::GetTextBounds() const

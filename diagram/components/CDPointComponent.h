@@ -76,9 +76,6 @@ public:
     // The component base, for vertices.
     void GetHandles(std::vector<QPoint>* points, quint16 kind) const override;
     [[nodiscard]] bool HasVertexHandles() const override { return !IsLayerLocked(); }
-    // Whether the editor may add or remove vertices; neither here.
-    [[nodiscard]] virtual bool CanInsertVertex() const { return false; }
-    [[nodiscard]] virtual bool CanDeleteVertex() const { return false; }
     void GetPoints(std::vector<QPoint>* points) const override;
     void BuildRegion(CDRgn* region) override;
     CDRgn* GetRegionCopy(CDRgn* region) const override;

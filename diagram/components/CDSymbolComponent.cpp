@@ -147,28 +147,6 @@ bool CDSymbolComponent::IsEditingText() const
     return inner != nullptr ? inner->IsEditingText() : CDComponent::IsEditingText();
 }
 
-void CDSymbolComponent::GetHandles(std::vector<QPoint>* points, quint16 kind) const
-{
-    if (const CDComponent* inner = GetInnerComponent(); inner != nullptr && kind != HANDLE_KIND_SELECTION) {
-        inner->GetHandles(points, kind);
-        return;
-    }
-    CDComponent::GetHandles(points, kind);
-}
-
-QPoint CDSymbolComponent::GetHandle(int index, quint16 kind) const
-{
-    if (const CDComponent* inner = GetInnerComponent(); inner != nullptr && kind != HANDLE_KIND_SELECTION)
-        return inner->GetHandle(index, kind);
-    return CDComponent::GetHandle(index, kind);
-}
-
-bool CDSymbolComponent::HasVertexHandles() const
-{
-    const CDComponent* inner = GetInnerComponent();
-    return inner != nullptr && inner->HasVertexHandles();
-}
-
 void CDSymbolComponent::CreateCenterPort()
 {
     m_centerPort = new CDCirclePort(this);

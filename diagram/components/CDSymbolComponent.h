@@ -86,10 +86,72 @@ public:
     // FollowConnection, inherited; 0 when there is none.
     [[nodiscard]] int GetFollowConnection() const;
 
-    // Handles other than the selection's are the inner component's.
+    // Handles other than the selection's are the inner component's; without one the
+    // selection and vertex kinds give the body's 8 anchors and the others none.
     void GetHandles(std::vector<QPoint>* points, quint16 kind) const override;
     [[nodiscard]] QPoint GetHandle(int index, quint16 kind) const override;
     [[nodiscard]] bool HasVertexHandles() const override;
+
+    // Geometry (CDSymbolComponent_Geometry.cpp). With an inner component the handle
+    // points, points, outline copy and constraints are its answers.
+    // The body's anchors; the extent's are those of the bounds, labels included.
+    [[nodiscard]] QPointF GetHandlePointF(int index) const override;
+    [[nodiscard]] QPoint GetHandlePoint(int index) const override;
+    [[nodiscard]] QPointF GetExtentHandlePointF(int index) const override;
+    [[nodiscard]] QPoint GetExtentHandlePoint(int index) const override;
+    void GetPoints(std::vector<QPoint>* points) const override;
+    [[nodiscard]] bool CanInsertVertex() const override;
+    [[nodiscard]] bool CanDeleteVertex() const override;
+    [[nodiscard]] QPoint ConstrainPosition(const Common::Rect& proposed) const override;
+    // Never narrower than the children that keep their place (Fixed Position) or their
+    // distance to the right or bottom edge (Shift Only) need.
+    [[nodiscard]] QSize ConstrainSize(const Common::Rect& proposed) const override;
+    // Labels keep their size and move their centre with the scale; constrained children
+    // are scaled back so that they keep their size, and their place or edge distance.
+    void Scale(float sx, float sy, float cx, float cy) override;
+    // The inner component's vertices and control points, or each child's own memento.
+    [[nodiscard]] std::unique_ptr<CDComponentPosition> SavePosition() const override;
+    bool RestorePosition(const CDComponentPosition* position) override;
+    // The dependents, then the labels not listed yet.
+    int GetMoveDependents(Common::CCArray_T<CDComponent*>* dependents) const override;
+    // Moves the children and the own ports alike; child symbols move their own.
+    QPoint SetOrigin(int x, int y) override;
+    QPoint OffsetBy(int dx, int dy) override;
+    void MoveBy(int dx, int dy) override;
+
+    // Regions (CDSymbolComponent_Geometry.cpp). The body is the own outline, the
+    // children's and the own ports'; the frame is a copy of it that labels are placed
+    // around; the region is the frame and the labels' regions. A rebuild keeps the centre
+    // port at the body's centre, posting a move event when it moved.
+    [[nodiscard]] CDRgn* GetRegionCopy(CDRgn* region) const override;
+    CDRgn* RecalcRegion(CDRgn* region, bool notify) override;
+    void OnChildRegionChanged(CDComponent* child) override;
+    const CDRgn& RebuildRegion() override;
+    [[nodiscard]] const CDRgn& GetBodyRegion() const override { return m_bodyRegion; }
+    [[nodiscard]] const CDRgn& GetFrameRegion() const { return m_frameRegion; }
+    [[nodiscard]] Common::Rect GetOwnRegionBounds() const override { return m_bodyRegion.GetBounds(); }
+    // The union of the children's; empty without children.
+    [[nodiscard]] Common::Rect GetTextBounds() const override;
+    [[nodiscard]] Common::Rect GetPreviousBounds() const override;
+    // Also tells the connected symbols that every port moved.
+    void UpdateRegion() override;
+    // Where a label goes around the frame: its anchor and spacings when it is oriented,
+    // else where it is.
+    [[nodiscard]] virtual QPoint GetLabelPosition(const CDLabelComponent* label) const;
+    // Labels call it after they moved or changed: the region and bounds take them in.
+    virtual void PlaceLabel(CDLabelComponent* label);
+
+    // Drawing and hit tests (CDSymbolComponent_Drawing.cpp). A pass draws the ports,
+    // then the children, then the ports again above them.
+    void Draw(Common::CGraphicsContext* context) override;
+    void OnDraw(Common::CGraphicsContext* context) override { DrawPorts(context); }
+    // The own ports, while the drawing model shows ports; not the centre port.
+    virtual void DrawPorts(Common::CGraphicsContext* context);
+    // The first label wherever the point is; else the topmost child under the point
+    // that answers, then any child that answers.
+    CDComponent* HitTestChild(void* context, QPoint point) override;
+    // The topmost child under the point handles it.
+    bool OnDoubleClick(void* controller, QPoint point) override;
 
     // Ports. The centre port is never in the port list. The flat port order is the own
     // ports, then each child symbol's, in child order.
@@ -252,6 +314,11 @@ private:
     void UpdateEndpointsNear(int index);
     void UpdateLinksFresh();
     void RecalcRegionQuietly();
+    // Rebuild steps: the centre port back to the body's centre; labels kept in their size
+    // through a scale; constrained children scaled back before it.
+    void RecenterCenterPort();
+    void ScaleLabels(float sx, float sy, float cx, float cy);
+    void CompensateConstrainedChildren(float sx, float sy, float cx, float cy);
 
     // The position of `element` in a list, without taking a reference to it.
     template <class T> static int IndexOf(const Common::CCArray_T<SmartPtr<T>>& list, const T* element)
@@ -270,5 +337,7 @@ private:
     SmartPtr<CDCirclePort> m_centerPort;
     Connections m_connections;
     Labels m_labels;
+    CDRgn m_frameRegion;
+    CDRgn m_bodyRegion;
     std::shared_ptr<CDSymbolComponent*> m_ownerLink;
 };

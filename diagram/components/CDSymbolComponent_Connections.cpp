@@ -327,7 +327,10 @@ int CDSymbolComponent::OnConnectionMoved(CDConnection* connection)
     if (local == nullptr || remote == nullptr)
         return 0;
     const QPoint offset = remote->GetLocation() - local->GetLocation();
-    Translate(offset.x(), offset.y());
+    // A move posts events for every port: two symbols that follow each other would
+    // answer each other's zero moves for ever.
+    if (!offset.isNull())
+        Translate(offset.x(), offset.y());
     return 1;
 }
 

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+bool IsEmptyRect(const Common::Rect& rect)
+{
+    return rect.right <= rect.left || rect.bottom <= rect.top;
+}
+
 void NormalizeRect(Common::Rect* rect)
 {
     if (rect->right < rect->left)

@@ -2,6 +2,9 @@
 
 #include "diagram/core/Rect.h"
 
+// No width or no height (or a negative one).
+[[nodiscard]] bool IsEmptyRect(const Common::Rect& rect);
+
 // Swaps left and right when right < left, and top and bottom when bottom < top.
 void NormalizeRect(Common::Rect* rect);
 

@@ -18,31 +18,11 @@ namespace {
 
 using namespace Common;
 using componenttest::PortOf;
+using componenttest::RecordingRouter;
 using componenttest::RefCount;
 using componenttest::SymbolWithPorts;
 using componenttest::TestConnector;
 using Held = SmartPtr<CDSymbolComponent>;
-
-// Notes the type of every connection event routed to it.
-class RecordingRouter : public CNoRefCountImpl<IEventRouter>
-{
-public:
-    bool QueryGuid(const Guid& id, void** facet) override
-    {
-        *facet = nullptr;
-        return id == IID_IEventRouter && AnswerFacet<IEventRouter>(this, facet);
-    }
-    bool RouteEvent(IEvent* event) override
-    {
-        if (const auto* connectionEvent = QueryFacet<IODConnectionEvent>(event))
-            types.push_back(connectionEvent->GetEventType());
-        return true;
-    }
-    bool AddListener(IEventListener*) override { return false; }
-    bool RemoveListener(IEventListener*) override { return false; }
-
-    std::vector<int> types;
-};
 
 SmartPtr<CDConnectionEvent> Event(int type)
 {
@@ -63,7 +43,7 @@ TEST(CDConnectionTest, LowerPrioritiesAreDeliveredFirstAndEqualOnesInPostingOrde
     EXPECT_FALSE(connection->PostEvent(nullptr, 0));
     RecordingRouter router;
     while (connection->DispatchNext(&router)) { }
-    EXPECT_EQ(router.types, (std::vector<int> { 20, 10, 30 }));
+    EXPECT_EQ(router.Types(), (std::vector<int> { 20, 10, 30 }));
     EXPECT_FALSE(connection->DispatchNext(&router));
 }
 
@@ -78,7 +58,7 @@ TEST(CDConnectionTest, AFifthEventDropsTheHeadOfTheQueue)
     EXPECT_EQ(RefCount(head.Get()), 1);
     RecordingRouter router;
     while (connection->DispatchNext(&router)) { }
-    EXPECT_EQ(router.types, (std::vector<int> { 2, 3, 4, 5 }));
+    EXPECT_EQ(router.Types(), (std::vector<int> { 2, 3, 4, 5 }));
 }
 
 TEST(CDConnectionTest, ConnectRefusesOnePortTwiceAnExistingConnectionAndRefusedEnds)

@@ -7,8 +7,12 @@
 #include "diagram/components/GraphInterfaces.h"
 
 #include "diagram/core/CCArray_T.h"
+#include "diagram/core/CMvcController.h"
 #include "diagram/core/PropertyIds.h"
 #include "diagram/core/SmartPtr.h"
+
+#include <utility>
+#include <vector>
 
 namespace componenttest {
 
@@ -37,6 +41,36 @@ inline CDPortComponent* PortOf(const CDSymbolComponent& symbol, int index)
 {
     return symbol.GetOwnPorts()[index].Get();
 }
+
+// Notes the origin port and type of every connection event routed to it, in delivery
+// order.
+class RecordingRouter : public Common::CNoRefCountImpl<Common::IEventRouter>
+{
+public:
+    bool QueryGuid(const Common::Guid& id, void** facet) override
+    {
+        *facet = nullptr;
+        return id == Common::IID_IEventRouter && Common::AnswerFacet<Common::IEventRouter>(this, facet);
+    }
+    bool RouteEvent(Common::IEvent* event) override
+    {
+        if (const auto* connectionEvent = Common::QueryFacet<IODConnectionEvent>(event))
+            events.emplace_back(connectionEvent->GetOriginPort(), connectionEvent->GetEventType());
+        return true;
+    }
+    bool AddListener(Common::IEventListener*) override { return false; }
+    bool RemoveListener(Common::IEventListener*) override { return false; }
+
+    [[nodiscard]] std::vector<int> Types() const
+    {
+        std::vector<int> types;
+        for (const auto& event : events)
+            types.push_back(event.second);
+        return types;
+    }
+
+    std::vector<std::pair<CDPortComponent*, int>> events;
+};
 
 // The least of a connector: two end ports, each joined at most once and never to the
 // connector itself; it follows its connections by putting the joined end onto the port

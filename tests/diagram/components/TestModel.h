@@ -14,8 +14,8 @@
 namespace componenttest {
 
 // The least of a drawing model that components lean on: the root of a tree that hands
-// out and keeps component ids, and whose own values end every inherited lookup. Ids are
-// drawn in order from 1000, so tests can name them.
+// out and keeps component ids, whose own values end every inherited lookup, and whose
+// port display symbols read. Ids are drawn in order from 1000, so tests can name them.
 class TestModel : public CDComponent, public IdRegistry
 {
 public:
@@ -56,8 +56,13 @@ public:
 
     [[nodiscard]] size_t RegisteredCount() const { return m_ids.size(); }
 
+    // On at first, as in a new drawing.
+    [[nodiscard]] int GetPortDisplay() const override { return m_portDisplay; }
+    void SetPortDisplay(int display) { m_portDisplay = display; }
+
 private:
     int m_lastId = 999;
+    int m_portDisplay = 1;
     std::map<int, CDComponent*> m_ids;
 };
 
