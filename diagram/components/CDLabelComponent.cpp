@@ -7,6 +7,7 @@
 #include "diagram/core/GraphicsContexts.h"
 #include "diagram/core/PropertyIds.h"
 
+#include <algorithm>
 #include <optional>
 
 using namespace Common;
@@ -17,6 +18,13 @@ namespace {
 constexpr qint32 kSchema = 1;
 constexpr int kCenter = 8;
 constexpr int IDS_LABEL = 12518;
+constexpr quint32 kAllMembers = 0xFFFF;
+
+bool IsPlacementValue(int id)
+{
+    return id == PROP_ORIENTATION || id == PROP_LINE_ORIENTATION || id == PROP_ENABLE_ORIENTATION
+        || id == PROP_CONTROL_POINT;
+}
 
 } // namespace
 
@@ -65,6 +73,91 @@ CDComponent* CDLabelComponent::Clone() const
     return new CDLabelComponent(*this);
 }
 
+void CDLabelComponent::SetProperty(const CDProperty& value)
+{
+    // An update goes through SetPropertyValues, which places the label itself.
+    if (SetPropertyValues(value, kAllMembers))
+        return;
+    CDTextComponent::SetProperty(value);
+    PlaceAfterChange(value.GetId());
+}
+
+bool CDLabelComponent::SetPropertyValues(const CDProperty& value, quint32 mask)
+{
+    if (!CDTextComponent::SetPropertyValues(value, mask))
+        return false;
+    PlaceAfterChange(value.GetId());
+    return true;
+}
+
+void CDLabelComponent::PlaceAfterChange(int id)
+{
+    int enabled = 0;
+    if (!IsPlacementValue(id) || GetOwner() == nullptr || !GetIntValue(PROP_ENABLE_ORIENTATION, &enabled)
+        || enabled != 1)
+        return;
+    CDRgn region;
+    RecalcRegion(&region, true);
+}
+
+CDRgn* CDLabelComponent::RecalcRegion(CDRgn* region, bool notify)
+{
+    CDTextComponent::RecalcRegion(region, notify);
+    if (CDSymbolComponent* owner = GetOwner())
+        owner->PlaceLabel(this);
+    return region;
+}
+
+const CDRgn& CDLabelComponent::RebuildRegion()
+{
+    const Rect kept = m_bounds;
+    CDRgn own;
+    PushTransform();
+    BuildRegion(&own);
+    PopTransform();
+    m_bounds = own.GetBounds();
+    UpdatePosition();
+    // The base takes the bounds it starts from as the previous ones, which must be those
+    // from before this rebuild, so that views repaint where the label was.
+    m_bounds = kept;
+    return CDTextComponent::RebuildRegion();
+}
+
+void CDLabelComponent::UpdateRegion()
+{
+    // Recalculating also lets the owner take the new region in, before the parent hears.
+    CDRgn region;
+    RecalcRegion(&region, false);
+    if (CDComponent* parent = GetParent())
+        parent->OnChildRegionChanged(this);
+}
+
+void CDLabelComponent::OnAttach(CDComponent* parent)
+{
+    CDTextComponent::OnAttach(parent);
+    if (CDSymbolComponent* owner = GetOwner()) {
+        owner->AddLabel(this);
+        owner->PlaceLabel(this);
+    }
+}
+
+void CDLabelComponent::OnDetach(CDComponent* parent)
+{
+    CDTextComponent::OnDetach(parent);
+    CDSymbolComponent* owner = GetOwner();
+    if (owner == nullptr)
+        return;
+    const auto& labels = owner->GetLabels().Items();
+    const auto listed = std::find(labels.begin(), labels.end(), this);
+    if (listed != labels.end()) {
+        // Removing clears the owner; the label keeps it, so that it returns to the owner
+        // when it is put back (an undone delete).
+        owner->RemoveLabel(int(listed - labels.begin()));
+        SetOwner(owner);
+    }
+    owner->PlaceLabel(this);
+}
+
 void CDLabelComponent::SetOwner(CDSymbolComponent* owner)
 {
     m_owner = owner != nullptr ? owner->GetOwnerLink() : nullptr;
@@ -76,4 +169,31 @@ bool CDLabelComponent::AutoSize(CGraphicsContext* context)
     if (context == nullptr)
         context = &screen.emplace();
     return CDTextComponent::AutoSize(0, 0, context) && SetTypeName(IDS_LABEL);
+}
+
+void CDLabelComponent::UpdatePosition()
+{
+    CDSymbolComponent* owner = GetOwner();
+    const CDComponent* parent = GetParent();
+    int enabled = 0;
+    if (owner == nullptr || parent == nullptr || parent != GetModel() || !GetIntValue(PROP_ENABLE_ORIENTATION, &enabled)
+        || enabled != 1)
+        return;
+    const QPoint place = owner->GetLabelPosition(this);
+    const Rect bounds = GetBounds();
+    CDTransform moved = GetTransform() != nullptr ? *GetTransform() : CDTransform();
+    moved.dx += float(place.x() - bounds.left);
+    moved.dy += float(place.y() - bounds.top);
+    SetTransform(std::make_unique<CDTransform>(moved));
+}
+
+void CDLabelComponent::OffsetOrientation(int dx, int dy)
+{
+    int horizontal = 0;
+    int vertical = 0;
+    GetIntValue(PROP_HORZ_SPACING, &horizontal);
+    GetIntValue(PROP_VERT_SPACING, &vertical);
+    SetIntValue(PROP_HORZ_SPACING, horizontal + dx);
+    SetIntValue(PROP_VERT_SPACING, vertical + dy);
+    UpdateRegion();
 }

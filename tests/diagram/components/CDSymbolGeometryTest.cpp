@@ -100,6 +100,14 @@ CDLabelComponent* LabelAt(const Rect& frame, int controlPoint = 8)
     return label;
 }
 
+// The same without orientation: on a drawing it stays where it is put.
+CDLabelComponent* FreeLabelAt(const Rect& frame)
+{
+    CDLabelComponent* label = LabelAt(frame);
+    label->SetIntValue(PROP_ENABLE_ORIENTATION, 0);
+    return label;
+}
+
 // A symbol in `drawing` over a box from (0, 0) to (100, 100) and a smaller one that the
 // test moves; its centre port starts at (50, 50).
 CDSymbolComponent* SymbolWithMovingBox(CDComponent* drawing, BoxComponent** moving)
@@ -125,7 +133,7 @@ TEST(CDSymbolGeometryTest, TheRegionIsTheBodyOfChildrenAndPortsWithTheLabelsArou
     auto* symbol = SymbolWithPorts({ { 150, 50 } });
     symbol->AppendChild(new BoxComponent(0, 0, 100, 100));
     drawing->AppendChild(symbol);
-    symbol->AddLabel(LabelAt({ 200, 0, 220, 10 }));
+    symbol->AddLabel(FreeLabelAt({ 200, 0, 220, 10 }));
     symbol->UpdateRegion();
 
     EXPECT_EQ(symbol->GetBodyRegion().GetBounds(), (Rect { 0, 0, 150, 100 }));
@@ -327,8 +335,8 @@ TEST(CDSymbolGeometryTest, ScalingMovesEachLabelsCentreAndKeepsItsSize)
     auto* symbol = new CDSymbolComponent();
     symbol->AppendChild(new BoxComponent(0, 0, 100, 100));
     drawing->AppendChild(symbol);
-    CDLabelComponent* right = LabelAt({ 111, 0, 131, 10 });
-    CDLabelComponent* below = LabelAt({ -20, 110, 0, 121 });
+    CDLabelComponent* right = FreeLabelAt({ 111, 0, 131, 10 });
+    CDLabelComponent* below = FreeLabelAt({ -20, 110, 0, 121 });
     symbol->AddLabel(right);
     symbol->AddLabel(below);
     symbol->UpdateRegion();
@@ -473,14 +481,15 @@ TEST(CDSymbolGeometryTest, PlaceLabelTakesTheMovedLabelIntoTheBoundsAndTheIndex)
     auto* symbol = new CDSymbolComponent();
     symbol->AppendChild(new BoxComponent(0, 0, 100, 100));
     drawing->AppendChild(symbol);
-    CDLabelComponent* label = LabelAt({ 110, 0, 130, 10 });
+    CDLabelComponent* label = FreeLabelAt({ 110, 0, 130, 10 });
     symbol->AddLabel(label);
     symbol->UpdateRegion();
     const Rect before = symbol->GetBounds();
 
     label->SetVertices({ { 300, 200 }, { 320, 200 }, { 320, 210 }, { 300, 210 } });
+    // The label's own rebuild, which does not tell its owner as the label's override does.
     CDRgn region;
-    label->RecalcRegion(&region, false);
+    label->CDComponent::RecalcRegion(&region, false);
     symbol->PlaceLabel(label);
     EXPECT_EQ(symbol->GetBounds(), (Rect { 0, 0, 320, 210 }));
     EXPECT_EQ(symbol->GetRegion().HitTest(310, 205, 0), 1);
