@@ -3,6 +3,7 @@
 #include "diagram/model/UpdateHints.h"
 
 #include "diagram/components/CDCirclePort.h"
+#include "diagram/components/CDGroupComponent.h"
 #include "diagram/components/CDSymbolComponent.h"
 
 #include "diagram/core/CDLayer.h"
@@ -78,13 +79,10 @@ private:
 // Version 3 drawings left the centre ports of groups taken; they are free.
 void FreeCentrePortsOfGroups(const CDComponent& root)
 {
-    const platform::RuntimeClass* group = platform::findRuntimeClass("CDGroupComponent");
-    if (group == nullptr)
-        return;
     for (const SmartPtr<CDComponent>& child : root.GetChildren().Items()) {
-        const auto* symbol = dynamic_cast<const CDSymbolComponent*>(child.Get());
-        if (symbol != nullptr && symbol->runtimeClass()->isDerivedFrom(group) && symbol->GetCenterPort() != nullptr)
-            symbol->GetCenterPort()->SetProperty(CDBoolProperty(PROP_PORT_FREE, true));
+        const auto* group = dynamic_cast<const CDGroupComponent*>(child.Get());
+        if (group != nullptr && group->GetCenterPort() != nullptr)
+            group->GetCenterPort()->SetProperty(CDBoolProperty(PROP_PORT_FREE, true));
     }
 }
 

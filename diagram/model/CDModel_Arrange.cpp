@@ -29,18 +29,6 @@ CDLabelComponent* PlacedLabelOf(CDComponent* component)
     return label;
 }
 
-// TODO(#52): the label's own OffsetOrientation once labels have it.
-void OffsetOrientation(CDLabelComponent* label, int dx, int dy)
-{
-    int horizontal = 0;
-    int vertical = 0;
-    label->GetIntValue(PROP_HORZ_SPACING, &horizontal);
-    label->GetIntValue(PROP_VERT_SPACING, &vertical);
-    label->SetIntValue(PROP_HORZ_SPACING, horizontal + dx);
-    label->SetIntValue(PROP_VERT_SPACING, vertical + dy);
-    label->UpdateRegion();
-}
-
 } // namespace
 
 void CDModel::MoveComponents(const Collection* components, int dx, int dy)
@@ -51,7 +39,7 @@ void CDModel::MoveComponents(const Collection* components, int dx, int dy)
     const model::PlaceRecord places(work);
     for (CDComponent* component : work.Items()) {
         if (CDLabelComponent* label = PlacedLabelOf(component); label != nullptr && work.Find(label->GetOwner()) < 0) {
-            OffsetOrientation(label, dx, dy);
+            label->OffsetOrientation(dx, dy);
             continue;
         }
         int allowedX = dx;

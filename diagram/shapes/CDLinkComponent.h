@@ -128,7 +128,7 @@ public:
     // its per cent of the shape's length, Distance to the left of the segment there; with
     // Orientation and EnableOrientation, at its control point inside the link's bounds;
     // else where it is. The Orientation's spacings are added.
-    [[nodiscard]] QPoint GetLabelPosition(const CDLabelComponent* label) const;
+    [[nodiscard]] QPoint GetLabelPosition(const CDLabelComponent* label) const override;
 
     // The edge: nodes carry a reference for the caller.
     [[nodiscard]] int GetId() const override { return CDComponent::GetId(); }

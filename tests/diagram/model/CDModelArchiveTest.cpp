@@ -6,6 +6,7 @@
 #include "tests/diagram/components/SymbolTestSupport.h"
 
 #include "diagram/components/CDCirclePort.h"
+#include "diagram/components/CDGroupComponent.h"
 #include "diagram/components/CDLabelComponent.h"
 #include "diagram/components/CDSymbolComponent.h"
 
@@ -399,12 +400,9 @@ TEST_F(ArchiveTest, TheRootsAttachedObjectComesWithTheDrawingRead)
 
 TEST_F(ArchiveTest, GroupsOfVersionThreeGetAFreeCentrePort)
 {
-    const platform::RuntimeClass* groupClass = platform::findRuntimeClass("CDGroupComponent");
-    if (groupClass == nullptr)
-        GTEST_SKIP() << "group components are not part of this build";
-    const auto grouped = [groupClass](CDModel& model) {
-        const SmartPtr<CDComponent> group(dynamic_cast<CDComponent*>(groupClass->create()));
-        ASSERT_TRUE(group);
+    const auto grouped = [](CDModel& model) {
+        const SmartPtr<CDGroupComponent> group(new CDGroupComponent);
+        group->SetCanContain(true);
         const SmartPtr<CDComponent> a = MakeRect(10, 10, 20, 20);
         const SmartPtr<CDComponent> b = MakeRect(50, 10, 20, 20);
         model.AppendChild(a.Get());
