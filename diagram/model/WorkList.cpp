@@ -35,8 +35,17 @@ void replaceConnectedLinks(const ComponentList& components)
 PlaceRecord::PlaceRecord(const ComponentList& work)
     : m_work(work)
 {
+    // A symbol answers its children's previous places, so its parts keep theirs too.
+    std::vector<CDComponent*> pending;
     for (CDComponent* component : work.Items())
+        pending.push_back(component);
+    while (!pending.empty()) {
+        CDComponent* component = pending.back();
+        pending.pop_back();
         m_places.push_back({ SmartPtr<CDComponent>(component), component->GetBounds(), component->GetTextBounds() });
+        for (const SmartPtr<CDComponent>& child : component->GetChildren().Items())
+            pending.push_back(child.Get());
+    }
 }
 
 void PlaceRecord::Finish() const
