@@ -2,6 +2,8 @@
 
 #include "diagram/view/MvcWrapper_T.h"
 
+#include "diagram/model/CMvcVisualPart.h"
+
 #include "diagram/components/CDRulerComponent.h"
 #include "diagram/components/RectFunctions.h"
 #include "diagram/core/PropertyIds.h"
@@ -55,7 +57,7 @@ public:
     {
         if (CDRulerComponent* strip = which == 1 ? m_horz.Get() : m_vert.Get()) {
             strip->SetIntValue(Common::PROP_VISIBLE, visible ? 1 : 0);
-            this->SetInnerRect(GetRulerMargins());
+            Base::SetInnerRect(GetRulerMargins());
         }
     }
     [[nodiscard]] CDRulerComponent* GetHorzRuler() const { return m_horz.Get(); }
@@ -97,7 +99,7 @@ public:
             rect.right = rect.left + t;
             strip->SetRect(rect);
         }
-        this->SetInnerRect(GetRulerMargins());
+        Base::SetInnerRect(GetRulerMargins());
     }
     [[nodiscard]] const CDMeasure& GetRulerSize() const { return m_thickness; }
 

@@ -17,6 +17,7 @@ public:
     using View::View;
 
     // Keeps the whole area where it is and gives the wrapped view that area less `margins`.
+    // Each level sets its own: call it qualified, as a level below shares the name.
     virtual void SetInnerRect(const Rect& margins)
     {
         const Rect area = GetWholeArea();
