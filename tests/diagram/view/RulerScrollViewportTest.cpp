@@ -81,6 +81,29 @@ TEST_F(RulerScrollTest, LargeCanvasShowsBarsThatScroll)
     EXPECT_EQ(horz.max, 2049);
 }
 
+TEST_F(RulerScrollTest, DraggingTheThumbAndStepsOfTheBarScroll)
+{
+    Open({ 2000, 1500 });
+    QScrollBar* bar = view->GetHorzBar();
+    const QPoint before = view->GetLogicalOrigin();
+    bar->setSliderPosition(bar->value() + 300);
+    bar->triggerAction(QAbstractSlider::SliderMove);
+    EXPECT_EQ(view->GetLogicalOrigin(), before + QPoint(300, 0));
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(view->GetLogicalOrigin(), before + QPoint(290, 0));
+    EXPECT_EQ(bar->value(), view->GetLogicalOrigin().x());
+}
+
+TEST_F(RulerScrollTest, GrowingAfterScrollingToTheEndShowsNothingBeyondTheArea)
+{
+    Open({ 2000, 1500 });
+    view->ScrollBy(100000, 0);
+    view->resize(700, 300);
+    view->SetViewportRect({ 0, 0, 700, 300 });
+    const Rect visible = view->GetVisibleLogicalRect();
+    EXPECT_EQ(visible.right, view->GetVirtualOrigin().x() + view->GetVirtualSize().width());
+}
+
 TEST_F(RulerScrollTest, WheelScrollsByNotchesAndSumsSmallDeltas)
 {
     struct Case
