@@ -1,7 +1,7 @@
 #pragma once
 
-#include "diagram/view/CDViewport.h"
 #include "diagram/view/CDRulerWrapper_T.h"
+#include "diagram/view/CDViewport.h"
 #include "diagram/view/MvcBufferedWrapper_T.h"
 #include "diagram/view/MvcScrollWrapper_T.h"
 

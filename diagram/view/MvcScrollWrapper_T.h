@@ -266,11 +266,15 @@ public:
         FullUpdate();
         UpdateScrollPositions();
     }
-    Rect ScrollBy(int dx, int dy) override
+    // Every scroll and zoom moves the origin through here.
+    QPoint SetLogOrigin(int x, int y) override
     {
-        const Rect moved = View::ScrollBy(dx, dy);
-        UpdateScrollPositions();
-        return moved;
+        const QPoint previous = View::SetLogOrigin(x, y);
+        if (m_horz != nullptr) {
+            CenterIfSmaller();
+            UpdateScrollPositions();
+        }
+        return previous;
     }
 
 protected:

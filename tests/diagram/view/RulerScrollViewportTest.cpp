@@ -145,6 +145,9 @@ TEST_F(RulerScrollTest, CtrlWheelZoomsOneStepUpToTheLimit)
         view->SetZoom(c.from, c.from);
         EXPECT_TRUE(Send(WM_MOUSEWHEEL, int(MK_CONTROL), c.delta));
         EXPECT_EQ(view->GetZoom().x, c.to) << c.from << " " << c.delta;
+        // The bars follow the view's new place.
+        EXPECT_EQ(view->GetHorzState().pos, view->GetLogicalOrigin().x());
+        EXPECT_EQ(view->GetVertState().pos, view->GetLogicalOrigin().y());
         EXPECT_TRUE(view->GetPaintingEnabled());
     }
 }
