@@ -38,8 +38,8 @@ void CDRulerScrollViewport::EndZoom()
         if (bar->isVisible())
             bar->repaint();
     }
-    if (!IsHorzShown() && !IsVertShown())
-        UpdateBuffer();
+    // What the zoom invalidated was not rendered while painting was off.
+    UpdateBuffer();
 }
 
 void CDRulerScrollViewport::ZoomAbout(int percent, QPoint at)

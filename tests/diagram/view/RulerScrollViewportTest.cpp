@@ -152,6 +152,17 @@ TEST_F(RulerScrollTest, CtrlWheelZoomsOneStepUpToTheLimit)
     }
 }
 
+TEST_F(RulerScrollTest, ZoomWithBarsShownRendersTheBufferOnce)
+{
+    Open({ 2000, 1500 });
+    ASSERT_TRUE(view->IsHorzShown());
+    const QImage before = *view->GetBuffer();
+    view->ZoomAbout(200, { CDViewport::kCentre, CDViewport::kCentre });
+    EXPECT_TRUE(view->GetPaintingEnabled());
+    // The grid's spacing doubled: the buffer shows the new zoom.
+    EXPECT_NE(*view->GetBuffer(), before);
+}
+
 TEST_F(RulerScrollTest, UninitialisedViewAnswersNothing)
 {
     Open({ 2000, 1500 });
