@@ -1,7 +1,9 @@
 // The diagram view's hot paths on a drawing of 10,000 rectangles on a canvas of
 // 8000 x 6000 units: one paint of a 1600 x 1000 view (desk, grid, components and the
 // handles of 100 selected ones), 100,000 component hit tests, and the adaptive grid
-// alone at 25 % and 1200 %.
+// alone at 25 % and 1200 %; the finished view with rulers, buffer and bars in a
+// 1920 x 1080 window: zoom steps, line scrolls and a full buffered repaint.
+#include "diagram/view/CDRulerScrollViewport.h"
 #include "diagram/view/CDViewport.h"
 #include "diagram/view/IViewController.h"
 
@@ -41,9 +43,9 @@ public:
     void CancelGesture() override { }
 };
 
-struct Drawing
+template <class View> struct Drawing
 {
-    Drawing()
+    explicit Drawing(QSize size)
     {
         CDViewport::SetControllerFactory([](CDViewport&) { return new BenchController; });
         model->NewDrawing(false, 0, 0, kCanvas.width(), kCanvas.height());
@@ -54,11 +56,11 @@ struct Drawing
             rect->Create({ x, y, x + 20 + i % 40, y + 10 + i % 30 });
             model->AppendChild(rect.Get());
         }
-        view = std::make_unique<CDViewport>();
+        view = std::make_unique<View>();
         view->SetModel(model.Get());
         view->Create(view.get(), nullptr);
-        view->resize(kView);
-        view->SetViewportRect({ 0, 0, kView.width(), kView.height() });
+        view->resize(size);
+        view->SetViewportRect({ 0, 0, size.width(), size.height() });
         view->OnInitialUpdate();
         auto* controller = dynamic_cast<BenchController*>(view->GetController());
         for (int i = 0; i < 100; ++i)
@@ -68,13 +70,20 @@ struct Drawing
     ~Drawing() { view.reset(); }
 
     SmartPtr<CDModel> model { new CDModel };
-    std::unique_ptr<CDViewport> view;
+    std::unique_ptr<View> view;
 };
 
-Drawing& SharedDrawing()
+Drawing<CDViewport>& SharedDrawing()
 {
-    static Drawing drawing;
+    static Drawing<CDViewport> drawing(kView);
     return drawing;
+}
+
+CDRulerScrollViewport& SharedScrollView()
+{
+    static Drawing<CDRulerScrollViewport> drawing(QSize(1920, 1080));
+    drawing.view->SetInitialised(true);
+    return *drawing.view;
 }
 
 void BM_PaintView(benchmark::State& state)
@@ -122,5 +131,40 @@ void BM_AdaptiveGrid(benchmark::State& state)
     view.SetZoom(100, 100);
 }
 BENCHMARK(BM_AdaptiveGrid)->Arg(25)->Arg(1200)->Unit(benchmark::kMillisecond);
+
+// One zoom step in or out about the centre, buffer and bars following.
+void BM_ScrollViewZoomAbout(benchmark::State& state)
+{
+    CDRulerScrollViewport& view = SharedScrollView();
+    int step = 0;
+    for (auto _ : state)
+        view.ZoomAbout(++step % 2 == 0 ? 100 : 150, QPoint(960, 540));
+    view.SetZoom(100, 100);
+}
+BENCHMARK(BM_ScrollViewZoomAbout)->Unit(benchmark::kMillisecond);
+
+// A line scroll there and back, each re-rendering the buffer.
+void BM_ScrollViewScrollBy(benchmark::State& state)
+{
+    CDRulerScrollViewport& view = SharedScrollView();
+    view.ScrollBy(2000, 2000);
+    int step = 0;
+    for (auto _ : state) {
+        const int delta = ++step % 2 == 0 ? 10 : -10;
+        view.ScrollBy(delta, delta);
+        view.Invalidate(true, false);
+    }
+}
+BENCHMARK(BM_ScrollViewScrollBy)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollViewBufferedRepaint(benchmark::State& state)
+{
+    CDRulerScrollViewport& view = SharedScrollView();
+    for (auto _ : state) {
+        view.Invalidate(true, false);
+        benchmark::DoNotOptimize(view.GetBuffer()->constBits());
+    }
+}
+BENCHMARK(BM_ScrollViewBufferedRepaint)->Unit(benchmark::kMillisecond);
 
 } // namespace

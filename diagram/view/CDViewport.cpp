@@ -227,13 +227,18 @@ void CDViewport::ClipToLogicalArea(Rect& rect)
 
 void CDViewport::PrepareDC(CGraphicsContext* context, bool scaled)
 {
+    const QPoint origin = GetOrigin();
+    PrepareMapping(context, GetLogicalOrigin(), origin, scaled, scaled, m_yDirection == 1);
+}
+
+void CDViewport::PrepareMapping(
+    CGraphicsContext* context, QPoint windowOrigin, QPoint viewportOrigin, bool scaleX, bool scaleY, bool downward)
+{
     if (context == nullptr)
         return;
     context->SetMapMode(GetMapMode());
-    const QPoint logicalOrigin = GetLogicalOrigin();
-    const QPoint deviceOrigin = GetOrigin();
-    context->SetWindowOrg(logicalOrigin.x(), logicalOrigin.y());
-    context->SetViewportOrg(deviceOrigin.x(), deviceOrigin.y());
+    context->SetWindowOrg(windowOrigin.x(), windowOrigin.y());
+    context->SetViewportOrg(viewportOrigin.x(), viewportOrigin.y());
     QSize window = GetWindowExt();
     QSize viewport = GetViewportExt();
     if (GetMapMode() != MM_ANISOTROPIC && GetMapMode() != MM_ISOTROPIC) {
@@ -243,7 +248,7 @@ void CDViewport::PrepareDC(CGraphicsContext* context, bool scaled)
             viewport = attributes->GetMapping().GetViewportExt();
         }
     }
-    if (m_yDirection == 1 && (window.height() < 0) != (viewport.height() < 0)) {
+    if (downward && (window.height() < 0) != (viewport.height() < 0)) {
         if (window.height() < 0)
             window.setHeight(-window.height());
         else
@@ -251,14 +256,15 @@ void CDViewport::PrepareDC(CGraphicsContext* context, bool scaled)
         context->SetWindowExt(window.width(), window.height());
         context->SetViewportExt(viewport.width(), viewport.height());
     }
-    if (scaled) {
-        const LogicalScale scale = GetZoomScale();
-        const auto scaleAxis = [](int extent, float factor) {
-            const int result = SaturatingTruncate(double(extent) * double(factor));
-            return result == 0 ? 1 : result;
-        };
-        window = QSize(scaleAxis(window.width(), scale.x), scaleAxis(window.height(), scale.y));
-    }
+    const LogicalScale scale = GetZoomScale();
+    const auto scaleAxis = [](int extent, float factor) {
+        const int result = SaturatingTruncate(double(extent) * double(factor));
+        return result == 0 ? 1 : result;
+    };
+    if (scaleX)
+        window.setWidth(scaleAxis(window.width(), scale.x));
+    if (scaleY)
+        window.setHeight(scaleAxis(window.height(), scale.y));
     AdjustExtentForDevice(context, viewport);
     context->SetWindowExt(window.width(), window.height());
     context->SetViewportExt(viewport.width(), viewport.height());

@@ -129,6 +129,8 @@ public:
     // as they were.
     static void DrawLinkTargetOutline(CGraphicsContext* context, const Rect& device);
     virtual void ClipToLogicalArea(Rect& rect);
+    // Both device contexts clipped to a logical rectangle, or unclipped for none.
+    static void SelectClip(CGraphicsContext* context, const Rect* logical);
     [[nodiscard]] virtual CDComponent* HitTestComponent(QPoint logical);
     [[nodiscard]] virtual CDComponent* HitTestHandle(QPoint logical, int* index, quint16* kind);
     [[nodiscard]] virtual CDComponent* HitTestVertex(QPoint logical, int* index);
@@ -185,6 +187,11 @@ public:
     bool GetUpdateRect(Rect& rect, bool erase) override;
 
 protected:
+    // The view's mapping from these origins; the window extent scaled by the zoom on the
+    // axes asked for, y made to grow downwards when `downward`.
+    void PrepareMapping(CGraphicsContext* context, QPoint windowOrigin, QPoint viewportOrigin, bool scaleX,
+                        bool scaleY, bool downward);
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -19,19 +19,6 @@ using namespace platform::gdi;
 
 namespace {
 
-// Both device contexts clipped to a logical rectangle, or unclipped for none.
-void SelectClip(CGraphicsContext* context, const Rect* logical)
-{
-    QPainterPath path;
-    if (logical != nullptr)
-        path.addRect(QRectF(logical->left, logical->top, logical->Width(), logical->Height()));
-    const QPainterPath* clip = logical != nullptr ? &path : nullptr;
-    if (HDC output = context->GetSafeHdc())
-        output->SelectClipPath(clip, RGN_COPY);
-    if (HDC attributes = context->GetAttribDC(); attributes != nullptr && attributes != context->GetSafeHdc())
-        attributes->SelectClipPath(clip, RGN_COPY);
-}
-
 QRect DeviceRect(const CGraphicsContext* context, Rect rect)
 {
     NormalizeRect(&rect);
@@ -56,6 +43,18 @@ bool CDViewport::IsScreenContext(const CGraphicsContext* context) const
 {
     return context != nullptr && context->GetSafeHdc() != nullptr && context->GetSafeHdc() == context->GetAttribDC()
         && !context->IsPrinting() && !context->GetSafeHdc()->IsRecording();
+}
+
+void CDViewport::SelectClip(CGraphicsContext* context, const Rect* logical)
+{
+    QPainterPath path;
+    if (logical != nullptr)
+        path.addRect(QRectF(logical->left, logical->top, logical->Width(), logical->Height()));
+    const QPainterPath* clip = logical != nullptr ? &path : nullptr;
+    if (HDC output = context->GetSafeHdc())
+        output->SelectClipPath(clip, RGN_COPY);
+    if (HDC attributes = context->GetAttribDC(); attributes != nullptr && attributes != context->GetSafeHdc())
+        attributes->SelectClipPath(clip, RGN_COPY);
 }
 
 void CDViewport::OnDraw(CGraphicsContext* context)

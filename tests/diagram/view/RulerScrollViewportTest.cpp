@@ -1,0 +1,190 @@
+#include "tests/diagram/view/ViewFixtures.h"
+
+#include "diagram/view/CDRulerScrollViewport.h"
+
+#include "platform/RulerColors.h"
+
+using namespace Common;
+using namespace viewtest;
+
+namespace {
+
+// The finished view in a 400 x 300 window, sized by its host, at 96 dpi.
+class RulerScrollTest : public ::testing::Test
+{
+protected:
+    void Open(QSize canvas)
+    {
+        SetSmallIconWidth(16);
+        CDViewport::SetControllerFactory([](CDViewport&) { return new FakeViewController; });
+        model->NewDrawing(false, 0, 0, canvas.width(), canvas.height());
+        view = std::make_unique<CDRulerScrollViewport>();
+        view->SetModel(model.Get());
+        ASSERT_TRUE(view->Create(view.get(), nullptr));
+        view->resize(400, 300);
+        view->SetViewportRect({ 0, 0, 400, 300 });
+        view->OnInitialUpdate();
+        view->SetInitialised(true);
+    }
+    ~RulerScrollTest() override
+    {
+        view.reset();
+        CDViewport::SetControllerFactory({});
+    }
+    bool Send(MessageId message, int low, int high)
+    {
+        LResult result = 0;
+        return view->OnWndMsg(message, MakeLong(low, high), MakePointParam(200, 150), &result) && result == 1;
+    }
+
+    testsupport::FixedDisplayMetrics metrics;
+    SmartPtr<CDModel> model { new CDModel };
+    std::unique_ptr<CDRulerScrollViewport> view;
+};
+
+TEST_F(RulerScrollTest, SmallCanvasIsCentredWithoutBars)
+{
+    Open({ 200, 100 });
+    EXPECT_FALSE(view->IsHorzShown());
+    EXPECT_FALSE(view->IsVertShown());
+    for (const ScrollBarState* bar : { &view->GetHorzState(), &view->GetVertState() })
+        EXPECT_EQ(bar->page, bar->max - bar->min + 1);
+    // Equal gaps on both sides of the canvas inside the view's bounds.
+    Rect canvas { 0, 0, 200, 100 };
+    view->LPtoDPRect(canvas);
+    const Rect bounds = view->GetBounds();
+    EXPECT_LE(std::abs((canvas.left - bounds.left) - (bounds.right - canvas.right)), 1);
+    EXPECT_LE(std::abs((canvas.top - bounds.top) - (bounds.bottom - canvas.bottom)), 1);
+    EXPECT_GT(canvas.left - bounds.left, 50);
+    // Rulers inside, bars outside.
+    EXPECT_EQ(bounds, (Rect { 20, 20, 400, 300 }));
+}
+
+TEST_F(RulerScrollTest, LargeCanvasShowsBarsThatScroll)
+{
+    Open({ 2000, 1500 });
+    ASSERT_TRUE(view->IsHorzShown());
+    ASSERT_TRUE(view->IsVertShown());
+    // The bars leave room for themselves: the view ends where they start.
+    EXPECT_EQ(view->GetBounds().right, view->GetVertBar()->geometry().left());
+    EXPECT_EQ(view->GetBounds().bottom, view->GetHorzBar()->geometry().top());
+    const QPoint before = view->GetLogicalOrigin();
+    EXPECT_TRUE(Send(WM_HSCROLL, SB_LINERIGHT, 0));
+    EXPECT_EQ(view->GetLogicalOrigin(), before + QPoint(10, 0));
+    EXPECT_TRUE(Send(WM_VSCROLL, SB_PAGERIGHT, 0));
+    EXPECT_EQ(view->GetLogicalOrigin().y(), before.y() + view->GetVertState().page);
+    // Qt's range leaves the page out: the last position is max - page + 1.
+    const ScrollBarState& horz = view->GetHorzState();
+    EXPECT_EQ(view->GetHorzBar()->maximum(), horz.max - horz.page + 1);
+    EXPECT_EQ(view->GetHorzBar()->value(), view->GetLogicalOrigin().x());
+    EXPECT_EQ(horz.min, -50);
+    EXPECT_EQ(horz.max, 2049);
+}
+
+TEST_F(RulerScrollTest, DraggingTheThumbAndStepsOfTheBarScroll)
+{
+    Open({ 2000, 1500 });
+    QScrollBar* bar = view->GetHorzBar();
+    const QPoint before = view->GetLogicalOrigin();
+    bar->setSliderPosition(bar->value() + 300);
+    bar->triggerAction(QAbstractSlider::SliderMove);
+    EXPECT_EQ(view->GetLogicalOrigin(), before + QPoint(300, 0));
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(view->GetLogicalOrigin(), before + QPoint(290, 0));
+    EXPECT_EQ(bar->value(), view->GetLogicalOrigin().x());
+}
+
+TEST_F(RulerScrollTest, GrowingAfterScrollingToTheEndShowsNothingBeyondTheArea)
+{
+    Open({ 2000, 1500 });
+    view->ScrollBy(100000, 0);
+    view->resize(700, 300);
+    view->SetViewportRect({ 0, 0, 700, 300 });
+    const Rect visible = view->GetVisibleLogicalRect();
+    EXPECT_EQ(visible.right, view->GetVirtualOrigin().x() + view->GetVirtualSize().width());
+}
+
+TEST_F(RulerScrollTest, WheelScrollsByNotchesAndSumsSmallDeltas)
+{
+    struct Case
+    {
+        const char* name;
+        int keys;
+        std::vector<int> deltas;
+        QPoint moved;
+    };
+    const std::vector<Case> cases {
+        { "plain wheel towards the user", 0, { -120 }, { 0, 10 } },
+        { "plain wheel away", 0, { -240, 120 }, { 0, 10 } },
+        { "shift", int(MK_SHIFT), { -120 }, { 10, 0 } },
+        { "touchpad, two thirds of a notch", 0, { -40, -40 }, { 0, 0 } },
+        { "touchpad, a whole notch", 0, { -40, -40, -40 }, { 0, 10 } },
+        { "touchpad, back and forth", 0, { -80, 40, -80 }, { 0, 10 } },
+    };
+    for (const Case& c : cases) {
+        Open({ 2000, 1500 });
+        view->ScrollBy(200, 200);
+        const QPoint before = view->GetLogicalOrigin();
+        for (int delta : c.deltas)
+            EXPECT_TRUE(Send(WM_MOUSEWHEEL, c.keys, delta)) << c.name;
+        EXPECT_EQ(view->GetLogicalOrigin() - before, c.moved) << c.name;
+    }
+}
+
+TEST_F(RulerScrollTest, CtrlWheelZoomsOneStepUpToTheLimit)
+{
+    struct Case
+    {
+        int from;
+        int delta;
+        int to;
+    };
+    for (const Case& c : { Case { 150, 120, 200 }, Case { 150, 360, 200 }, Case { 200, -120, 150 },
+                           Case { 1200, 120, 1200 }, Case { 25, -120, 25 } }) {
+        Open({ 816, 1056 });
+        view->SetZoom(c.from, c.from);
+        EXPECT_TRUE(Send(WM_MOUSEWHEEL, int(MK_CONTROL), c.delta));
+        EXPECT_EQ(view->GetZoom().x, c.to) << c.from << " " << c.delta;
+        // The bars follow the view's new place.
+        EXPECT_EQ(view->GetHorzState().pos, view->GetLogicalOrigin().x());
+        EXPECT_EQ(view->GetVertState().pos, view->GetLogicalOrigin().y());
+        EXPECT_TRUE(view->GetPaintingEnabled());
+    }
+}
+
+TEST_F(RulerScrollTest, ZoomWithBarsShownRendersTheBufferOnce)
+{
+    Open({ 2000, 1500 });
+    ASSERT_TRUE(view->IsHorzShown());
+    const QImage before = *view->GetBuffer();
+    view->ZoomAbout(200, { CDViewport::kCentre, CDViewport::kCentre });
+    EXPECT_TRUE(view->GetPaintingEnabled());
+    // The grid's spacing doubled: the buffer shows the new zoom.
+    EXPECT_NE(*view->GetBuffer(), before);
+}
+
+TEST_F(RulerScrollTest, UninitialisedViewAnswersNothing)
+{
+    Open({ 2000, 1500 });
+    view->SetInitialised(false);
+    const QPoint before = view->GetLogicalOrigin();
+    EXPECT_FALSE(Send(WM_HSCROLL, SB_LINERIGHT, 0));
+    EXPECT_EQ(view->GetLogicalOrigin(), before);
+}
+
+TEST_F(RulerScrollTest, PixelsComeFromTheBuffer)
+{
+    Open({ 200, 100 });
+    // The horizontal strip highlights the canvas' width; the corner has the rulers' background.
+    Rect canvas { 0, 0, 200, 100 };
+    view->LPtoDPRect(canvas);
+    EXPECT_EQ(view->GetPixel({ canvas.left + 50, 2 }), platform::GetRulerColors().highlight);
+    EXPECT_EQ(view->GetPixel({ 10, 10 }), platform::GetRulerColors().background);
+    EXPECT_EQ(view->GetPixel({ canvas.left + 50, canvas.top + 50 }), 0x00FFFFFFu);
+    // Over the desk beside the canvas.
+    EXPECT_EQ(view->GetPixel({ canvas.left - 10, canvas.top + 50 }), CDViewport::kDeskColor);
+    CDRulerScrollViewport unsized;
+    EXPECT_EQ(unsized.GetPixel({ 10, 10 }), 0x00FFFFFFu);
+}
+
+} // namespace
