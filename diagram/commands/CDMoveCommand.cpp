@@ -32,14 +32,24 @@ bool CDMoveCommand::Execute()
     const CDModel::Collection components = componentsOf(*this);
     CDModel& drawing = drawingOf(*this);
     drawing.ClampMoveOffset(&components, &m_dx, &m_dy, nullptr);
-    drawing.MoveComponents(&components, m_dx, m_dy);
+    MoveBy(drawing, components, m_dx, m_dy);
     commands::notifyViews(*this);
     return true;
 }
 
+void CDMoveCommand::MoveBy(CDModel& drawing, const CDModel::Collection& components, int dx, int dy)
+{
+    drawing.MoveComponents(&components, dx, dy);
+}
+
+std::unique_ptr<CDMoveCommand> CDMoveCommand::MakeSameKind() const
+{
+    return std::make_unique<CDMoveCommand>(GetModel());
+}
+
 std::unique_ptr<CDCommand> CDMoveCommand::CreateInverse()
 {
-    auto inverse = std::make_unique<CDMoveCommand>(GetModel());
+    std::unique_ptr<CDMoveCommand> inverse = MakeSameKind();
     inverse->SetOffset(-m_dx, -m_dy);
     commands::addComponentsReversed(*this, *inverse);
     return inverse;
@@ -47,7 +57,7 @@ std::unique_ptr<CDCommand> CDMoveCommand::CreateInverse()
 
 std::unique_ptr<CDCommand> CDMoveCommand::Clone() const
 {
-    auto clone = std::make_unique<CDMoveCommand>(GetModel());
+    std::unique_ptr<CDMoveCommand> clone = MakeSameKind();
     clone->SetOffset(m_dx, m_dy);
     clone->AddComponents(GetOwnComponents());
     return clone;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "diagram/model/CDModel.h"
+
 #include "diagram/core/CDCommand.h"
 
 // Moves the components by an offset that the canvas may shorten; the offset kept is the
@@ -19,6 +21,12 @@ public:
     void SetOffset(int dx, int dy);
     [[nodiscard]] int GetDx() const { return m_dx; }
     [[nodiscard]] int GetDy() const { return m_dy; }
+
+protected:
+    // What the offset is applied through; the move-port command moves ports instead.
+    virtual void MoveBy(CDModel& drawing, const CDModel::Collection& components, int dx, int dy);
+    // A command of the same class on the same drawing, with no components and no offset.
+    [[nodiscard]] virtual std::unique_ptr<CDMoveCommand> MakeSameKind() const;
 
 private:
     int m_dx = 0;

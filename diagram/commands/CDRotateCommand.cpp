@@ -8,6 +8,7 @@
 #include "diagram/core/CommandTypes.h"
 
 #include "diagram/model/UpdateHints.h"
+#include "diagram/model/WorkList.h"
 
 using commands::componentsOf;
 using commands::drawingOf;
@@ -42,7 +43,8 @@ bool CDRotateCommand::Execute()
 {
     const CDModel::Collection components = componentsOf(*this);
     m_oldCentres.clear();
-    for (CDComponent* component : components.Items())
+    const CDModel::Collection turned = model::makeWorkList(&components, &CDComponent::GetRotateDependents);
+    for (CDComponent* component : turned.Items())
         m_oldCentres[component] = component->GetHandlePointF(kCentreHandle);
     drawingOf(*this).RotateComponents(&components, m_angle, m_aspectX, m_aspectY);
     commands::notifyViews(*this);
@@ -53,7 +55,9 @@ bool CDRotateCommand::Unexecute()
 {
     CDConnectionMap connections;
     const CDModel::Collection listed = componentsOf(*this);
-    for (CDComponent* component : listed.Items()) {
+    // What the model turned along with them goes back too, so Undo gives back the drawing.
+    const CDModel::Collection turned = model::makeWorkList(&listed, &CDComponent::GetRotateDependents);
+    for (CDComponent* component : turned.Items()) {
         const auto saved = m_oldCentres.find(component);
         const QPointF centre = saved != m_oldCentres.end() ? saved->second : component->GetHandlePointF(kCentreHandle);
         component->Rotate(-m_angle, float(centre.x()), float(centre.y()), m_aspectX, m_aspectY);

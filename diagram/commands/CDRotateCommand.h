@@ -8,9 +8,9 @@
 
 class CDComponent;
 
-// Turns each component about its own centre, in tenths of a degree, compensated for the
-// view's pixel aspect; undo turns each back about the centre it had before and re-routes
-// the links of turned symbols. UI thread only.
+// Turns each component, and what turns along with it, about its own centre, in tenths of
+// a degree, compensated for the view's pixel aspect; undo turns each back about the centre
+// it had before and re-routes the links of turned symbols. UI thread only.
 class CDRotateCommand : public CDCommand
 {
 public:

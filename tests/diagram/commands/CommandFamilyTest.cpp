@@ -11,6 +11,7 @@
 #include "diagram/commands/CDLinkCommand.h"
 #include "diagram/commands/CDMacroCommand.h"
 #include "diagram/commands/CDMoveCommand.h"
+#include "diagram/commands/CDMovePortCommand.h"
 #include "diagram/commands/CDMoveVertexCommand.h"
 #include "diagram/commands/CDNameCommand.h"
 #include "diagram/commands/CDOrderCommand.h"
@@ -80,6 +81,7 @@ const FamilyRow kFamily[] = {
     { "clear background", Make<CDDeleteBkgndCommand>(), 32, "Clear Background", 1 },
     { "insert port", Make<CDInsertPortCommand>(), 33, "Insert SnapPoint", 1 },
     { "delete port", Make<CDDeletePortCommand>(), 34, "Delete SnapPoint", 1 },
+    { "move port", Make<CDMovePortCommand>(), 35, "Move SnapPoint", 2 },
     { "theme colours", Make<CDThemeColorsCmd>(), 36, "Change Theme Colors", 1 },
     { "canvas", Make<CDCanvasCommand>(), 38, "Change Canvas", 3 },
 };

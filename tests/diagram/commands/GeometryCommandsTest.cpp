@@ -1,4 +1,5 @@
 #include "diagram/commands/CDMoveCommand.h"
+#include "diagram/commands/CDMovePortCommand.h"
 #include "diagram/commands/CDOrderCommand.h"
 #include "diagram/commands/CDRotateCommand.h"
 #include "diagram/commands/CDScaleCommand.h"
@@ -47,6 +48,38 @@ TEST(MoveCommandTest, ViewsRepaintWhatIsConnectedToMovedSymbols)
     command.GetComponents(listed);
     const std::vector<Common::CMvcVisualComponent*> expected { symbol, rect, connector };
     EXPECT_EQ(listed.Items(), expected);
+}
+
+TEST(MovePortCommandTest, MovesThePortTheLinkFollowsAndViewsRepaintThePortAlone)
+{
+    Drawing drawing;
+    CDSymbolComponent* symbol = componenttest::SymbolWithPorts({ { 20, 20 } });
+    drawing.Add(symbol);
+    auto* connector = new componenttest::TestConnector();
+    drawing.Add(connector);
+    CDPortComponent* port = componenttest::PortOf(*symbol, 0);
+    ASSERT_NE(connector->Connect(connector->End(0), port), nullptr);
+    auto* command = new CDMovePortCommand(drawing.model.Get());
+    command->AddComponent(port);
+    command->SetOffset(5, 7);
+    ASSERT_TRUE(drawing.model->Do(command));
+    EXPECT_EQ(port->GetLocation(), QPoint(25, 27));
+    EXPECT_EQ(connector->End(0)->GetLocation(), QPoint(25, 27));
+    CDCommand::ComponentArray listed;
+    command->GetComponents(listed);
+    const std::vector<Common::CMvcVisualComponent*> expected { port };
+    EXPECT_EQ(listed.Items(), expected);
+
+    const std::unique_ptr<CDCommand> inverse = command->CreateInverse();
+    const auto* back = dynamic_cast<const CDMovePortCommand*>(inverse.get());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(QPoint(back->GetDx(), back->GetDy()), QPoint(-5, -7));
+    EXPECT_EQ(back->GetOwnComponents().Items(), expected);
+    const std::unique_ptr<CDCommand> clone = command->Clone();
+    EXPECT_EQ(clone->GetTypeId(), CMDTYPE_MOVE_PORT);
+    drawing.model->Undo();
+    EXPECT_EQ(port->GetLocation(), QPoint(20, 20));
+    EXPECT_EQ(connector->End(0)->GetLocation(), QPoint(20, 20));
 }
 
 // The inverse of a scale: reciprocal factors, anchored where the anchor went.

@@ -4,6 +4,7 @@
 #include "diagram/commands/CDGroupCommand.h"
 #include "diagram/commands/CDInsertBkgndCommand.h"
 #include "diagram/commands/CDMoveCommand.h"
+#include "diagram/commands/CDMovePortCommand.h"
 #include "diagram/commands/CDOrderCommand.h"
 #include "diagram/commands/CDPropertyCommand.h"
 #include "diagram/commands/CDRotateCommand.h"
@@ -13,6 +14,8 @@
 
 #include "diagram/shapes/CDPolyLineComponent.h"
 #include "diagram/shapes/CDTextBoxComponent.h"
+
+#include "diagram/components/CDRectComponent.h"
 
 #include "diagram/core/CDFontProperties.h"
 #include "diagram/core/CDLineProperties.h"
@@ -77,6 +80,24 @@ CDSymbolComponent* LinkedSymbol(Drawing& drawing)
     return symbol;
 }
 
+// A rectangle that a second one turns with, as a label turns with what it labels.
+class TurnsWithFollower : public CDRectComponent
+{
+public:
+    explicit TurnsWithFollower(CDComponent* follower)
+        : m_follower(follower)
+    {
+    }
+    int GetRotateDependents(Common::CCArray_T<CDComponent*>* out) const override
+    {
+        out->Add(m_follower);
+        return 1;
+    }
+
+private:
+    CDComponent* m_follower;
+};
+
 template <class Command> std::unique_ptr<Command> On(Drawing& drawing, std::initializer_list<CDComponent*> components)
 {
     auto command = std::make_unique<Command>(drawing.model.Get());
@@ -106,6 +127,21 @@ const RoundTrip kRoundTrips[] = {
         [](Drawing& d) {
             auto command = On<CDRotateCommand>(d, { LinkedSymbol(d) });
             command->SetAngle(900);
+            return command;
+        } },
+    { "rotation that turns a follower",
+        [](Drawing& d) {
+            auto* leader = new TurnsWithFollower(d.AddRect(100, 120, 60, 20));
+            leader->Create({ 20, 20, 50, 30 });
+            auto command = On<CDRotateCommand>(d, { d.Add(leader) });
+            command->SetAngle(900);
+            return command;
+        } },
+    { "move of a linked symbol's port",
+        [](Drawing& d) {
+            const CDSymbolComponent* symbol = LinkedSymbol(d);
+            auto command = On<CDMovePortCommand>(d, { componenttest::PortOf(*symbol, 0) });
+            command->SetOffset(10, 15);
             return command;
         } },
     { "move clamped by the canvas",

@@ -5,6 +5,7 @@
 #include "diagram/components/CDLabelComponent.h"
 #include "diagram/components/CDPortComponent.h"
 #include "diagram/components/CDRectComponent.h"
+#include "diagram/components/IODVertices.h"
 
 #include "diagram/core/PropertyIds.h"
 
@@ -12,6 +13,7 @@
 
 #include "tests/diagram/commands/CommandTestSupport.h"
 #include "tests/diagram/components/SymbolTestSupport.h"
+#include "tests/diagram/shapes/LinkTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -238,6 +240,33 @@ TEST_F(TrackerTest, DependantsJoinTheFeedbackWhenTheyOwnAConnectedEnd)
     tracker.AddConnectedDependants(connections);
     ASSERT_EQ(tracker.GetFeedback().size(), 1u) << "each dependant once";
     EXPECT_EQ(tracker.GetFeedback()[0]->GetComponent(), connector.Get());
+}
+
+TEST_F(TrackerTest, LinkFollowsTheDraggedSymbolAndJoinsTheFeedback)
+{
+    commandtest::Drawing drawing;
+    CDSymbolComponent* left = linktest::BoxSymbol({ 10, 10, 30, 30 }, { 30, 20 });
+    drawing.Add(left);
+    CDSymbolComponent* right = linktest::BoxSymbol({ 100, 10, 120, 30 }, { 100, 20 });
+    drawing.Add(right);
+    CDLinkComponent* link
+        = linktest::LinkBetween(*drawing.model, componenttest::PortOf(*left, 0), componenttest::PortOf(*right, 0));
+    const auto* shape = Common::QueryFacet<IODVertices>(link->GetChild(0));
+    ASSERT_NE(shape, nullptr);
+    CDComponentSetTracker tracker;
+    tracker.SetComponents(Of({ left }));
+    tracker.SetDependants(Of({ link }));
+    // Each step starts again from where the drag began; the far end stays put.
+    for (const QPoint step : { QPoint(10, 5), QPoint(-5, 20) }) {
+        SCOPED_TRACE(testing::Message() << step.x() << "," << step.y());
+        tracker.MoveAll(nullptr, step.x(), step.y());
+        EXPECT_EQ(linktest::WorldVertices(*shape), (std::vector<QPoint> { QPoint(30, 20) + step, { 100, 20 } }));
+        const auto& feedback = tracker.GetFeedback();
+        EXPECT_EQ(std::count_if(feedback.begin(), feedback.end(),
+                      [link](const CDComponentTracker* t) { return t->GetComponent() == link; }),
+            1);
+        tracker.ClearFeedback();
+    }
 }
 
 TEST_F(TrackerTest, TrackerRecordKeepsTheComponentAndWhereItStarted)
