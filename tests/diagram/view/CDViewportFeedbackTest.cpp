@@ -1,6 +1,7 @@
 #include "tests/diagram/view/ViewFixtures.h"
 
 #include "diagram/commands/CDComponentSetTracker.h"
+#include "diagram/shapes/CD1DShapeComponent.h"
 
 using namespace Common;
 using namespace viewtest;
@@ -131,6 +132,24 @@ TEST_F(CDViewportFeedbackTest, RotateFeedbackTurnsAboutTheCentre)
     EXPECT_NEAR((bounds.left + bounds.right) / 2, 144, 1);
     EXPECT_NEAR((bounds.top + bounds.bottom) / 2, 72, 1);
     EXPECT_EQ(controller->trackingReports, 1);
+}
+
+TEST_F(CDViewportFeedbackTest, VertexFeedbackOnOneLineMovesItsVertexAndShowsIt)
+{
+    const SmartPtr<CD1DShapeComponent> line(new CD1DShapeComponent);
+    line->SetPoints({ { 96, 96 }, { 192, 192 } });
+    tracker.SetComponents(Of({ line.Get() }));
+    const QImage plain = PaintWithFeedback();
+    EXPECT_EQ(view->DrawVertexFeedback(&tracker, 1, 96, 0), 0);
+    EXPECT_EQ(line->GetVertex(1), QPoint(288, 192));
+    ASSERT_EQ(tracker.GetFeedback().size(), 1u);
+    ASSERT_TRUE(controller->tracked.has_value());
+    const std::array<float, 4> inches { 1.0f, 1.0f, 2.0f, 1.0f };
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ((*controller->tracked)[i], inches[i]);
+    const QRect changed = ChangedArea(plain, PaintWithFeedback());
+    EXPECT_TRUE(QRect(90, 90, 204, 108).contains(changed));
+    EXPECT_GE(changed.width(), 180);
 }
 
 TEST_F(CDViewportFeedbackTest, SingleItemStepsOnTwoItemsDoNothingButReport)
