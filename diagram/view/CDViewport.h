@@ -16,6 +16,7 @@
 #include <vector>
 
 class CDComponent;
+class CDComponentSetTracker;
 class CDModel;
 class CDPortComponent;
 class CDPropertySetContainer;
@@ -119,10 +120,23 @@ public:
     // 0 the view, 1 the selection, 2 everything, 3 the background and everything.
     virtual void DrawForOutput(CGraphicsContext* context, int what);
     virtual void DrawNewShapeFeedback(int, int) { }
+    // Drag feedback: each step changes the tracker's copies, whose feedback list is then
+    // shown over the view in its paint pass until erased; the tracked bounds are reported.
+    // The tracker must outlive its shown feedback (EraseFeedback lets go of it).
+    virtual int DrawMoveFeedback(CDComponentSetTracker* tracker, int dx, int dy);
+    virtual void DrawRotateFeedback(CDComponentSetTracker* tracker, int angle);
+    virtual void DrawScaleFeedback(CDComponentSetTracker* tracker, float sx, float sy, int handle);
+    // 3 when nothing was done, as with more or fewer than one tracked component.
+    virtual int DrawVertexFeedback(CDComponentSetTracker* tracker, int index, int dx, int dy);
+    virtual int DrawCtrlHandleFeedback(CDComponentSetTracker* tracker, int index, int dx, int dy);
+    // Shows the tracker's feedback, or hides it when it is shown: twice is nothing.
+    virtual void DrawTrackerFeedback(CDComponentSetTracker* tracker);
+    // Hides the feedback and empties the tracker's list.
+    virtual void EraseFeedback(CDComponentSetTracker* tracker);
     // Outlines the connection target. Drawn again on the same rectangle it goes away:
     // the outlines shown are kept and painted over the view in its paint pass.
     virtual void DrawLinkTargetFeedback(CDComponent* component);
-    // Paints the kept feedback outlines in device pixels; a wrapper with a back buffer
+    // Paints the shown drag feedback and the kept outlines; a wrapper with a back buffer
     // calls it after painting the buffer.
     void DrawFeedbackOverlay(CGraphicsContext* context);
     // The outline around a device rectangle, in not-xor: drawn twice it leaves the pixels
@@ -204,6 +218,8 @@ private:
     // The handle half-size plus 2, in logical units, each at least `floor`.
     [[nodiscard]] QSize LogicalHandleMargins(int floor);
     void InvalidateAll();
+    // Shows the tracker's feedback list (none hides it), repainting where it was and is.
+    void ShowTrackerFeedback(CDComponentSetTracker* tracker);
     void Broadcast(int hint, const QString& caption = {});
     void InvalidateGeometry(const Collection& components);
     void DrawHandleSquares(CGraphicsContext* context, const std::vector<QPoint>& points);
@@ -239,4 +255,6 @@ private:
     Common::EventTranslator m_translator;
     QRect m_paintRect;
     std::vector<Rect> m_linkTargets; // device rectangles outlined now
+    CDComponentSetTracker* m_feedbackTracker = nullptr; // whose drag feedback is shown
+    Rect m_feedbackArea; // logical area the shown drag feedback covers
 };

@@ -2,6 +2,8 @@
 
 #include "diagram/view/IViewController.h"
 
+#include "diagram/commands/CDComponentSetTracker.h"
+
 #include "diagram/components/CDPortComponent.h"
 #include "diagram/components/CDSymbolComponent.h"
 #include "diagram/components/RectFunctions.h"
@@ -243,6 +245,12 @@ void CDViewport::DrawFeedbackOverlay(CGraphicsContext* context)
     context->SetWindowOrg(0, 0);
     context->SetViewportOrg(0, 0);
     context->GetSafeHdc()->SelectClipPath(&clip, RGN_AND);
+    if (m_feedbackTracker != nullptr) {
+        const int mapped = context->SaveDC();
+        PrepareDC(context);
+        m_feedbackTracker->DrawTracking(context);
+        context->RestoreDC(mapped);
+    }
     for (const Rect& rect : m_linkTargets)
         DrawLinkTargetOutline(context, rect);
     context->RestoreDC(saved);
