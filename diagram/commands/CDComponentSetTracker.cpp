@@ -106,11 +106,15 @@ void CDComponentSetTracker::MoveAll(Common::CGraphicsContext* context, int dx, i
 {
     CDConnectionMap connections;
     CollectSymbols(&connections);
+    std::vector<Common::Rect> noted;
+    noted.reserve(m_trackers.size());
     for (const std::unique_ptr<CDComponentTracker>& tracker : m_trackers) {
         tracker->Move(dx, dy);
+        const CDComponent* component = tracker->GetComponent();
+        noted.push_back(component != nullptr ? component->GetBounds() : Common::Rect {});
         m_feedback.push_back(tracker.get());
     }
-    FinishStep(context, connections);
+    FinishStep(context, connections, &noted);
 }
 
 void CDComponentSetTracker::ScaleAll(Common::CGraphicsContext* context, float sx, float sy, int handle)
@@ -130,11 +134,15 @@ void CDComponentSetTracker::ScaleAll(Common::CGraphicsContext* context, float sx
     FinishStep(context, connections);
 }
 
-void CDComponentSetTracker::FinishStep(Common::CGraphicsContext* context, CDConnectionMap& connections)
+void CDComponentSetTracker::FinishStep(
+    Common::CGraphicsContext* context, CDConnectionMap& connections, const std::vector<Common::Rect>* noted)
 {
-    for (const std::unique_ptr<CDComponentTracker>& tracker : m_trackers) {
-        if (auto* symbol = dynamic_cast<CDSymbolComponent*>(tracker->GetComponent()))
+    for (std::size_t i = 0; i < m_trackers.size(); ++i) {
+        CDComponent* component = m_trackers[i]->GetComponent();
+        if (auto* symbol = dynamic_cast<CDSymbolComponent*>(component))
             symbol->UpdateConnectedLinks(&connections);
+        if (noted != nullptr && component != nullptr)
+            component->SetPreviousBounds((*noted)[i], component->GetTextBounds());
     }
     AddConnectedDependants(connections);
     DrawTracking(context);

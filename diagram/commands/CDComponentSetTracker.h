@@ -67,8 +67,10 @@ public:
 private:
     static Trackers MakeTrackers(const Components& components);
     // Lets the links of the tracked symbols follow, then adds the connected dependants
-    // to the feedback and draws it.
-    void FinishStep(Common::CGraphicsContext* context, CDConnectionMap& connections);
+    // to the feedback and draws it. With `noted` (a move), each component then keeps
+    // its bounds of this step as its previous ones, so the next step repaints them.
+    void FinishStep(Common::CGraphicsContext* context, CDConnectionMap& connections,
+        const std::vector<Common::Rect>* noted = nullptr);
 
     Trackers m_trackers;
     Trackers m_dependants;

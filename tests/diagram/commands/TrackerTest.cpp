@@ -129,6 +129,7 @@ TEST_F(TrackerTest, EveryStepStartsFromTheSavedPosition)
     tracker.ClearFeedback();
     tracker.MoveAll(nullptr, 12, 3);
     EXPECT_EQ(a->GetBounds(), (Rect { 22, 13, 42, 33 }));
+    EXPECT_EQ(a->GetPreviousBounds(), (Rect { 22, 13, 42, 33 })) << "the next step repaints where this one drew";
     EXPECT_EQ(tracker.GetFeedback().size(), 2u);
     EXPECT_EQ(tracker.GetBounds(), (Rect { 22, 13, 82, 33 }));
     tracker.ClearFeedback();
