@@ -38,6 +38,9 @@ public:
 
     void Serialize(platform::Archive&) override { }
 
+    // Expires when the tracker goes, so that whoever shows its feedback can tell.
+    [[nodiscard]] std::weak_ptr<const void> Lifetime() const { return m_lifetime; }
+
     void SetComponents(const Components& components);
     void SetDependants(const Components& components);
     // Lets go of every component where it is now.
@@ -74,6 +77,7 @@ private:
 
     Trackers m_trackers;
     Trackers m_dependants;
+    std::shared_ptr<const int> m_lifetime = std::make_shared<const int>(0);
     std::vector<CDComponentTracker*> m_feedback;
     Common::Rect m_unionBounds;
     int m_trackHandle = 0;

@@ -256,5 +256,6 @@ private:
     QRect m_paintRect;
     std::vector<Rect> m_linkTargets; // device rectangles outlined now
     CDComponentSetTracker* m_feedbackTracker = nullptr; // whose drag feedback is shown
+    std::weak_ptr<const void> m_feedbackTrackerLifetime; // a tracker gone unerased is not drawn
     Rect m_feedbackArea; // logical area the shown drag feedback covers
 };

@@ -32,6 +32,7 @@ void CDViewport::ShowTrackerFeedback(CDComponentSetTracker* tracker)
     m_feedbackArea = {};
     if (tracker == nullptr)
         return;
+    m_feedbackTrackerLifetime = tracker->Lifetime();
     Collection shown;
     for (CDComponentTracker* item : tracker->GetFeedback()) {
         if (CDComponent* component = item->GetComponent())

@@ -245,7 +245,7 @@ void CDViewport::DrawFeedbackOverlay(CGraphicsContext* context)
     context->SetWindowOrg(0, 0);
     context->SetViewportOrg(0, 0);
     context->GetSafeHdc()->SelectClipPath(&clip, RGN_AND);
-    if (m_feedbackTracker != nullptr) {
+    if (m_feedbackTracker != nullptr && !m_feedbackTrackerLifetime.expired()) {
         const int mapped = context->SaveDC();
         PrepareDC(context);
         m_feedbackTracker->DrawTracking(context);

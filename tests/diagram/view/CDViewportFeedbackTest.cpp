@@ -3,6 +3,8 @@
 #include "diagram/commands/CDComponentSetTracker.h"
 #include "diagram/shapes/CD1DShapeComponent.h"
 
+#include <memory>
+
 using namespace Common;
 using namespace viewtest;
 
@@ -91,6 +93,19 @@ TEST_F(CDViewportFeedbackTest, ErasedOrDrawnTwiceTheFeedbackLeavesTheBytes)
     EXPECT_TRUE(tracker.GetFeedback().empty());
     // Erasing what is not shown draws nothing either.
     view->EraseFeedback(&tracker);
+    EXPECT_EQ(PaintWithFeedback(), plain);
+}
+
+TEST_F(CDViewportFeedbackTest, FeedbackOfATrackerGoneUnerasedIsNotDrawn)
+{
+    const QImage plain = PaintWithFeedback();
+    auto shortLived = std::make_unique<CDComponentSetTracker>();
+    const SmartPtr<CDComponent> dragged = MakeRect(96, 48, 96, 48);
+    shortLived->SetComponents(Of({ dragged.Get() }));
+    view->DrawMoveFeedback(shortLived.get(), 96, 48);
+    ASSERT_NE(PaintWithFeedback(), plain);
+
+    shortLived.reset();
     EXPECT_EQ(PaintWithFeedback(), plain);
 }
 
