@@ -3,31 +3,15 @@
 #include "platform/CommandUpdate.h"
 #include "platform/kit/RibbonSlider.h"
 #include "platform/kit/RibbonStatusPane.h"
-#include "platform/kit/VisualManager.h"
 
 #include <QAction>
-#include <QHBoxLayout>
-#include <QPainter>
 #include <QToolButton>
 
 namespace platform::kit {
 
 RibbonStatusBar::RibbonStatusBar(QWidget* parent)
-    : QWidget(parent)
-{
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 1);
-    layout->setSpacing(0);
-    m_main = new QHBoxLayout();
-    m_main->setSpacing(2);
-    layout->addLayout(m_main);
-    layout->addStretch(1);
-    m_extendedArea = new QWidget(this);
-    m_extended = new QHBoxLayout(m_extendedArea);
-    m_extended->setContentsMargins(4, 0, 0, 0);
-    m_extended->setSpacing(2);
-    layout->addWidget(m_extendedArea);
-}
+    : QStatusBar(parent)
+{ }
 
 void RibbonStatusBar::addPane(
     int id, const QString& label, const QIcon& icon, const QString& text, const QString& widthTemplate, Area area)
@@ -66,11 +50,10 @@ void RibbonStatusBar::AddElement(Element element, Area area)
     element.widget->setToolTip(element.label);
     element.widget->setObjectName(QString::number(element.id));
     if (area == Area::Main) {
-        m_main->addWidget(element.widget);
+        addWidget(element.widget);
         m_mainIds.push_back(element.id);
     } else {
-        element.widget->setParent(m_extendedArea);
-        m_extended->addWidget(element.widget);
+        addPermanentWidget(element.widget);
         m_extendedIds.push_back(element.id);
     }
     element.widget->show();
@@ -137,17 +120,6 @@ void RibbonStatusBar::updateCommands(const std::function<void(platform::CommandU
         else
             element.widget->setEnabled(update.isEnabled());
     }
-}
-
-void RibbonStatusBar::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    const KitColors& colors = visualManager().colors();
-    painter.fillRect(rect(), colors.face);
-    painter.setPen(colors.shadow);
-    painter.drawLine(0, 0, width() - 1, 0);
-    const int divider = m_extendedArea->geometry().left();
-    painter.drawLine(divider, 3, divider, height() - 4);
 }
 
 } // namespace platform::kit

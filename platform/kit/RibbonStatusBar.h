@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QIcon>
-#include <QWidget>
+#include <QStatusBar>
 
 #include <functional>
 #include <map>
 #include <vector>
 
 class QAction;
-class QHBoxLayout;
 
 namespace platform {
 class CommandUpdate;
@@ -22,8 +21,9 @@ class RibbonStatusPane;
 // The kit's status bar at the foot of a frame: a main area of elements at its left and
 // an extended area at its right. Elements are panes, command buttons and sliders, each
 // named by its command id, which a click sends (commandTriggered). The frame's update
-// pass enables and checks them (updateCommands). Owned by its frame; UI thread only.
-class RibbonStatusBar : public QWidget
+// pass enables and checks them (updateCommands). A frame sets it as its status bar.
+// Owned by its frame; UI thread only.
+class RibbonStatusBar : public QStatusBar
 {
     Q_OBJECT
 public:
@@ -55,9 +55,6 @@ public:
 signals:
     void commandTriggered(int commandId);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     struct Element
     {
@@ -69,9 +66,6 @@ private:
     void AddElement(Element element, Area area);
     [[nodiscard]] const Element* Find(int id) const;
 
-    QHBoxLayout* m_main = nullptr;
-    QHBoxLayout* m_extended = nullptr;
-    QWidget* m_extendedArea = nullptr;
     std::map<int, Element> m_elements;
     std::vector<int> m_mainIds;
     std::vector<int> m_extendedIds;

@@ -59,7 +59,7 @@ TEST(KitStatusBarTest, ElementsKeepTheirAreaOrderAndLabels)
     EXPECT_EQ(status.bar.paneText(25103), "100%");
     EXPECT_EQ(status.bar.paneText(32865), "");
     // The main area lies left of the extended one.
-    EXPECT_LT(status.bar.element(32868)->geometry().right(), status.bar.element(25147)->parentWidget()->x());
+    EXPECT_LT(status.bar.element(32868)->geometry().right(), status.bar.element(25147)->x());
 }
 
 TEST(KitStatusBarTest, PanesAreAsWideAsTheirTemplateWhateverTheirText)
