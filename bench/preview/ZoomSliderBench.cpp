@@ -6,10 +6,10 @@
 #include "preview/widgets/CZoomSlider.h"
 
 #include "diagram/components/CDRectComponent.h"
-#include "diagram/core/MvcController.h"
 #include "diagram/model/CDModel.h"
 #include "diagram/view/CDRulerScrollViewport.h"
-#include "diagram/view/IViewController.h"
+
+#include "bench/support/BenchViewController.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -23,29 +23,11 @@ namespace {
 
 constexpr QSize kWindow(1920, 1080);
 
-class BenchController : public Common::MvcController, public IViewController
-{
-public:
-    Collection selection;
-    const Collection& GetSelection() const override { return selection; }
-    void RemoveFromSelection(CDComponent* component) override { selection.RemoveElement(component); }
-    void EmptySelection() override { selection.RemoveAll(); }
-    CDComponent* GetCtrlRectComponent() const override { return nullptr; }
-    bool IsEditingText() const override { return false; }
-    bool IsLineShape(CDComponent*) const override { return false; }
-    bool CanEditControlPoints(CDComponent*) const override { return false; }
-    bool IsControlPointsMode() const override { return false; }
-    int GetState() const override { return 0; }
-    void ReportTrackingRect(const float*, const float*, CDMeasureUnit) override { }
-    void UpdateCursorInfo(QPoint) override { }
-    void CancelGesture() override { }
-};
-
 struct Preview
 {
     Preview()
     {
-        CDViewport::SetControllerFactory([](CDViewport&) { return new BenchController; });
+        CDViewport::SetControllerFactory([](CDViewport&) { return new BenchViewController; });
         model->NewDrawing(false, 0, 0, kWindow.width(), kWindow.height());
         for (int i = 0; i < 1000; ++i) {
             SmartPtr<CDComponent> rect(new CDRectComponent);

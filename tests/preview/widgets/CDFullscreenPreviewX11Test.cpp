@@ -2,11 +2,7 @@
 
 #include "app/RegisteredMessages.h"
 #include "capture/image/CGDib.h"
-#include "diagram/components/CDRectComponent.h"
-#include "diagram/core/MvcController.h"
-#include "diagram/model/CDModel.h"
-#include "diagram/view/CDViewport.h"
-#include "diagram/view/IViewController.h"
+#include "tests/diagram/view/ViewFixtures.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCursor>
@@ -24,24 +20,6 @@ namespace {
 
 using testsupport::processEventsUntil;
 
-class NullController : public Common::MvcController, public IViewController
-{
-public:
-    Collection selection;
-    const Collection& GetSelection() const override { return selection; }
-    void RemoveFromSelection(CDComponent*) override { }
-    void EmptySelection() override { }
-    CDComponent* GetCtrlRectComponent() const override { return nullptr; }
-    bool IsEditingText() const override { return false; }
-    bool IsLineShape(CDComponent*) const override { return false; }
-    bool CanEditControlPoints(CDComponent*) const override { return false; }
-    bool IsControlPointsMode() const override { return false; }
-    int GetState() const override { return 0; }
-    void ReportTrackingRect(const float*, const float*, CDMeasureUnit) override { }
-    void UpdateCursorInfo(QPoint) override { }
-    void CancelGesture() override { }
-};
-
 // A preview frame as far as the full-screen view sees it: a top-level window that
 // answers messages, with the view inside, over a drawing of one rectangle.
 class Frame : public QMainWindow, public platform::MessageTarget
@@ -49,7 +27,7 @@ class Frame : public QMainWindow, public platform::MessageTarget
 public:
     explicit Frame(QSize drawing)
     {
-        CDViewport::SetControllerFactory([](CDViewport&) { return new NullController; });
+        CDViewport::SetControllerFactory([](CDViewport&) { return new viewtest::FakeViewController; });
         model->NewDrawing(false, 0, 0, drawing.width(), drawing.height());
         SmartPtr<CDComponent> rect(new CDRectComponent);
         rect->Create({ 0, 0, drawing.width(), drawing.height() });
