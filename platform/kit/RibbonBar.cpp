@@ -87,7 +87,9 @@ protected:
                     continue;
                 const QRect place(widget->mapTo(m_ribbon, QPoint(0, 0)), widget->size());
                 const int side = std::max(metrics.height(), metrics.horizontalAdvance(tip)) + 4;
-                const QRect badge(place.center().x() - side / 2, place.bottom() - side + 1, side, side);
+                // Over the lower edge of the large image, so the label stays readable.
+                const int middle = place.top() + RibbonPanel::kLargeIconSide - 6;
+                const QRect badge(place.center().x() - side / 2, middle - side / 2, side, side);
                 painter.fillRect(badge, colors.toolTip);
                 painter.setPen(colors.toolTipBorder);
                 painter.drawRect(badge.adjusted(0, 0, -1, -1));
@@ -120,6 +122,8 @@ RibbonBar::RibbonBar(QWidget* parent)
     m_quickAccessMenuButton->setArrowType(Qt::DownArrow);
     m_quickAccessMenuButton->setPopupMode(QToolButton::InstantPopup);
     m_quickAccessMenuButton->setMenu(new QMenu(m_quickAccessMenuButton));
+    // The arrow is the button's face; Qt would add a second one for the menu.
+    m_quickAccessMenuButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     m_quickAccessMenuButton->hide();
     tabLayout->addWidget(m_quickAccessMenuButton);
     tabLayout->addSpacing(8);
