@@ -19,12 +19,13 @@ namespace {
 using platform::kit::RibbonBar;
 using platform::kit::splitRibbonLabel;
 
-// A key and the command it runs.
+// A key tip's key, the command it runs, and whether it is a panel button's.
 struct KeyCase
 {
     const char* name;
     Qt::Key key;
     int command;
+    bool onPanel;
 };
 
 TEST(KitRibbonLabelTest, LabelSplitsIntoTextAndKeyTip)
@@ -138,16 +139,21 @@ TEST(KitRibbonBarTest, QuickAccessBarShowsTheShownCommandsAndOffersTheRest)
 
 TEST(KitRibbonBarTest, KeyTipsRunTheirButtons)
 {
+    // The panels' key tips wait for Alt+H; the tab row's are Alt mnemonics. So "o" and "i"
+    // of the tab row do not clash with Zoom Out and Zoom In.
     const KeyCase cases[] = {
-        { "Apply", Qt::Key_A, 25085 },
-        { "Cancel", Qt::Key_C, 25086 },
-        { "Pan", Qt::Key_P, 25147 },
-        { "Zoom", Qt::Key_Z, 25148 },
-        { "Fit to Window", Qt::Key_W, 25099 },
-        { "100%", Qt::Key_N, 25100 },
-        { "Zoom In", Qt::Key_I, 25101 },
-        { "Zoom Out", Qt::Key_O, 25102 },
-        { "Full Screen", Qt::Key_F, 25089 },
+        { "Apply", Qt::Key_A, 25085, true },
+        { "Cancel", Qt::Key_C, 25086, true },
+        { "Pan", Qt::Key_P, 25147, true },
+        { "Zoom", Qt::Key_Z, 25148, true },
+        { "Fit to Window", Qt::Key_W, 25099, true },
+        { "100%", Qt::Key_N, 25100, true },
+        { "Zoom In", Qt::Key_I, 25101, true },
+        { "Zoom Out", Qt::Key_O, 25102, true },
+        { "Full Screen", Qt::Key_F, 25089, true },
+        { "Options", Qt::Key_O, 25095, false },
+        { "History", Qt::Key_Y, 25096, false },
+        { "Info", Qt::Key_I, 25097, false },
     };
     auto* ribbon = new RibbonBar;
     ribbontest::BuildRibbon(*ribbon);
@@ -157,34 +163,16 @@ TEST(KitRibbonBarTest, KeyTipsRunTheirButtons)
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         commands.clear();
-        QTest::keyClick(&frame.window, Qt::Key_H, Qt::AltModifier);
-        ASSERT_TRUE(ribbon->isShowingKeyTips());
-        QTest::keyClick(ribbon, c.key);
+        if (c.onPanel) {
+            QTest::keyClick(&frame.window, Qt::Key_H, Qt::AltModifier);
+            ASSERT_TRUE(ribbon->isShowingKeyTips());
+            QTest::keyClick(ribbon, c.key);
+        } else {
+            QTest::keyClick(&frame.window, c.key, Qt::AltModifier);
+        }
         ASSERT_EQ(commands.size(), 1);
         EXPECT_EQ(commands[0][0].toInt(), c.command);
         EXPECT_FALSE(ribbon->isShowingKeyTips());
-    }
-}
-
-TEST(KitRibbonBarTest, TabRowKeyTipsAreAltMnemonics)
-{
-    // "o" and "i" of the tab row do not clash with Zoom Out and Zoom In: those wait for Alt+H.
-    const KeyCase cases[] = {
-        { "Options", Qt::Key_O, 25095 },
-        { "History", Qt::Key_Y, 25096 },
-        { "Info", Qt::Key_I, 25097 },
-    };
-    auto* ribbon = new RibbonBar;
-    ribbontest::BuildRibbon(*ribbon);
-    ribbontest::FixtureFrame frame(ribbon);
-    ribbon->updateCommands([](platform::CommandUpdate& update) { update.enable(); });
-    QSignalSpy commands(ribbon, &RibbonBar::commandTriggered);
-    for (const KeyCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        commands.clear();
-        QTest::keyClick(&frame.window, c.key, Qt::AltModifier);
-        ASSERT_EQ(commands.size(), 1);
-        EXPECT_EQ(commands[0][0].toInt(), c.command);
     }
 }
 
