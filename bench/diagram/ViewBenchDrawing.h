@@ -1,0 +1,66 @@
+#pragma once
+
+#include "diagram/view/CDViewport.h"
+#include "diagram/view/IViewController.h"
+
+#include "diagram/components/CDRectComponent.h"
+#include "diagram/core/MvcController.h"
+#include "diagram/model/CDModel.h"
+
+#include <memory>
+
+// The drawing the view benchmarks work on: 10,000 rectangles spread over a canvas, shown
+// by a view of the given type in a window of the given size, 100 of them selected.
+namespace viewbench {
+
+inline constexpr int kComponents = 10000;
+
+class BenchController : public Common::MvcController, public IViewController
+{
+public:
+    Collection selection;
+    const Collection& GetSelection() const override { return selection; }
+    void RemoveFromSelection(CDComponent* component) override { selection.RemoveElement(component); }
+    void EmptySelection() override { selection.RemoveAll(); }
+    CDComponent* GetCtrlRectComponent() const override { return nullptr; }
+    bool IsEditingText() const override { return false; }
+    bool IsLineShape(CDComponent*) const override { return false; }
+    bool CanEditControlPoints(CDComponent*) const override { return false; }
+    bool IsControlPointsMode() const override { return false; }
+    int GetState() const override { return 0; }
+    void ReportTrackingRect(const float*, const float*, CDMeasureUnit) override { }
+    void UpdateCursorInfo(QPoint) override { }
+    void CancelGesture() override { }
+};
+
+template <class View> struct Drawing
+{
+    Drawing(QSize canvas, QSize window)
+    {
+        CDViewport::SetControllerFactory([](CDViewport&) { return new BenchController; });
+        model->NewDrawing(false, 0, 0, canvas.width(), canvas.height());
+        for (int i = 0; i < kComponents; ++i) {
+            SmartPtr<CDComponent> rect(new CDRectComponent);
+            const int x = (i * 797) % (canvas.width() - 60);
+            const int y = (i * 331) % (canvas.height() - 40);
+            rect->Create({ x, y, x + 20 + i % 40, y + 10 + i % 30 });
+            model->AppendChild(rect.Get());
+        }
+        view = std::make_unique<View>();
+        view->SetModel(model.Get());
+        view->Create(view.get(), nullptr);
+        view->resize(window);
+        view->SetViewportRect({ 0, 0, window.width(), window.height() });
+        view->OnInitialUpdate();
+        auto* controller = dynamic_cast<BenchController*>(view->GetController());
+        for (int i = 0; i < 100; ++i)
+            controller->selection.Add(model->GetChild(i * 97));
+        CDViewport::SetControllerFactory({});
+    }
+    ~Drawing() { view.reset(); }
+
+    SmartPtr<CDModel> model { new CDModel };
+    std::unique_ptr<View> view;
+};
+
+} // namespace viewbench
