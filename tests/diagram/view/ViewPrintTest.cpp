@@ -58,6 +58,10 @@ TEST_F(ViewPrintTest, PagesTileTheCanvasRowByRow)
         view->SetVerticalScrollSign(c.yDirection);
         EXPECT_EQ(view->GetPageRect(c.page), c.expected);
     }
+    // A page running down to a smaller y still holds what lies on it.
+    Add(900, 500, 10, 10);
+    EXPECT_EQ(view->IsPageEmpty(1), 1);
+    EXPECT_EQ(view->IsPageEmpty(2), 0);
     view->SetPageSize({ 0, 0 });
     EXPECT_EQ(view->GetPageRect(1), Rect {});
     EXPECT_EQ(view->IsPageEmpty(1), 1);
