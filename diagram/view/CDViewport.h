@@ -289,7 +289,7 @@ private:
         Rect rect;
     };
     [[nodiscard]] OutputContent GetOutputContent(int what, bool handleMargins);
-    void DrawOutputContent(CGraphicsContext* context, OutputContent& content);
+    void DrawOutputContent(CGraphicsContext* context, const OutputContent& content);
     // The view's mapping at 100 % with `logical` at the context's device origin.
     void PrepareOutputDC(CGraphicsContext* context, QPoint logical);
     // The corner of a normalised rectangle shown at the top-left: its bottom-left when y
