@@ -4,8 +4,11 @@
 
 #include "diagram/model/CMvcVisualPart.h"
 
+#include "diagram/commands/CDComponentSetTracker.h"
+#include "diagram/components/CDRectComponent.h"
 #include "diagram/components/CDRulerComponent.h"
 #include "diagram/components/RectFunctions.h"
+#include "diagram/core/CDFillProperties.h"
 #include "diagram/core/PropertyIds.h"
 #include "diagram/core/SmartPtr.h"
 #include "diagram/core/WinMessages.h"
@@ -13,13 +16,14 @@
 #include "capture/printing/CDMeasure.h"
 #include "platform/RulerColors.h"
 
+#include <QCursor>
 #include <QWidget>
 
 // A view with a horizontal ruler strip in its top margin and a vertical one in its left
 // margin, each scrolling with the view along its length. Guide lines on the strips follow
 // the cursor and the tracked rectangle; they are kept as state and painted over the view
 // in its paint event in not-xor, so the drawing is never redrawn for them. Owns both
-// strips. UI thread only.
+// strips and the corner component. UI thread only.
 template <class View> class CDRulerWrapper_T : public Common::MvcWrapper_T<View>
 {
     using Base = Common::MvcWrapper_T<View>;
@@ -51,6 +55,20 @@ public:
 
     virtual SmartPtr<CDRulerComponent> CreateHorzRuler(CDRuler* scale) { return MakeStrip(scale, CDRulerComponent::kHorizontal); }
     virtual SmartPtr<CDRulerComponent> CreateVertRuler(CDRuler* scale) { return MakeStrip(scale, CDRulerComponent::kVertical); }
+    // A filled square of the rulers' background for the corner between the strips, kept
+    // and sized with them; made only when asked for.
+    virtual CDComponent* CreateRulerCorner()
+    {
+        m_corner = new CDRectComponent;
+        m_corner->Create({ 0, 0, 10, 10 });
+        CDFillProperties fill;
+        fill.SetFillStyle(1);
+        fill.SetFillColor(platform::GetRulerColors().background);
+        m_corner->SetPropertyValues(fill, 0xFFFF);
+        SetRulerSize(m_thickness);
+        return m_corner.Get();
+    }
+    [[nodiscard]] CDComponent* GetRulerCorner() const { return m_corner.Get(); }
 
     // 1 the horizontal strip, any other value the vertical one.
     void SetRulerVisible(int which, bool visible)
@@ -98,6 +116,12 @@ public:
             Rect rect = strip->GetRect();
             rect.right = rect.left + t;
             strip->SetRect(rect);
+        }
+        if (CDComponent* corner = m_corner.Get()) {
+            Rect rect = corner->GetBounds();
+            rect.right = rect.left + t;
+            rect.bottom = rect.top + t;
+            corner->SetBounds(rect);
         }
         Base::SetInnerRect(GetRulerMargins());
     }
@@ -210,6 +234,58 @@ public:
         DrawRulers(context);
         DrawRulerCorner(context);
     }
+    // The view's fonts, page size and hit tolerance, then the strips laid out again and
+    // their fonts and regions made for the context.
+    void RealizeFonts(CGraphicsContext* context) override
+    {
+        View::RealizeFonts(context);
+        SetRulerSize(m_thickness);
+        for (CDRulerComponent* strip : { m_horz.Get(), m_vert.Get() }) {
+            if (strip == nullptr)
+                continue;
+            strip->RecalcFonts(context);
+            strip->UpdateRegion();
+        }
+    }
+
+    // The guides follow the drag feedback: the tracked rectangle's edges while moving or
+    // scaling, the cursor while a vertex or a new shape is dragged.
+    int DrawMoveFeedback(CDComponentSetTracker* tracker, int dx, int dy) override
+    {
+        const int result = View::DrawMoveFeedback(tracker, dx, dy);
+        FollowTrackedBounds(tracker);
+        return result;
+    }
+    void DrawScaleFeedback(CDComponentSetTracker* tracker, float sx, float sy, int handle) override
+    {
+        View::DrawScaleFeedback(tracker, sx, sy, handle);
+        FollowTrackedBounds(tracker);
+    }
+    int DrawVertexFeedback(CDComponentSetTracker* tracker, int index, int dx, int dy) override
+    {
+        const int result = View::DrawVertexFeedback(tracker, index, dx, dy);
+        if (m_guidesEnabled && this->GetWnd() != nullptr)
+            DrawNewShapeFeedback(this->GetWnd()->mapFromGlobal(QCursor::pos()));
+        return result;
+    }
+    int DrawCtrlHandleFeedback(CDComponentSetTracker* tracker, int index, int dx, int dy) override
+    {
+        const int result = View::DrawCtrlHandleFeedback(tracker, index, dx, dy);
+        EraseCursorGuide();
+        return result;
+    }
+    void EraseFeedback(CDComponentSetTracker* tracker) override
+    {
+        EraseTrackingGuides();
+        View::EraseFeedback(tracker);
+    }
+    // The cursor guide at a device point.
+    void DrawNewShapeFeedback(QPoint device) override
+    {
+        QPoint point = device;
+        this->DPtoLPPoints(&point, 1);
+        ShowCursorGuide(point);
+    }
     void InvalidateLogicalRect(const Rect& rect, bool erase, bool updateNow) override
     {
         EraseCursorGuide();
@@ -273,6 +349,11 @@ protected:
     }
 
 private:
+    void FollowTrackedBounds(CDComponentSetTracker* tracker)
+    {
+        if (m_guidesEnabled)
+            ShowTrackingGuides(tracker->GetBounds());
+    }
     [[nodiscard]] static bool IsShown(CDRulerComponent* strip)
     {
         int visible = 0;
@@ -353,11 +434,13 @@ private:
                 this->DestroyComponentWindow(strip);
         m_horz = nullptr;
         m_vert = nullptr;
+        m_corner = nullptr;
     }
 
     CDMeasure m_thickness { CDMeasureUnit::Inches, 0.21f };
     SmartPtr<CDRulerComponent> m_horz;
     SmartPtr<CDRulerComponent> m_vert;
+    SmartPtr<CDComponent> m_corner;
     bool m_guidesEnabled = true;
     QPoint m_cursorGuide;
     bool m_cursorShown = false;

@@ -131,7 +131,8 @@ public:
     virtual void DrawComponents(CGraphicsContext* context, const Collection* components);
     // 0 the view, 1 the selection, 2 everything, 3 the background and everything.
     virtual void DrawForOutput(CGraphicsContext* context, int what);
-    virtual void DrawNewShapeFeedback(int, int) { }
+    // A new shape is being dragged out at a device point; a wrapper with rulers shows it.
+    virtual void DrawNewShapeFeedback(QPoint) { }
     // Drag feedback: each step changes the tracker's copies, whose feedback list is then
     // shown over the view in its paint pass until erased; the tracked bounds are reported.
     // The tracker must outlive its shown feedback (EraseFeedback lets go of it).
@@ -288,7 +289,7 @@ private:
         Rect rect;
     };
     [[nodiscard]] OutputContent GetOutputContent(int what, bool handleMargins);
-    void DrawOutputContent(CGraphicsContext* context, OutputContent& content);
+    void DrawOutputContent(CGraphicsContext* context, const OutputContent& content);
     // The view's mapping at 100 % with `logical` at the context's device origin.
     void PrepareOutputDC(CGraphicsContext* context, QPoint logical);
     // The corner of a normalised rectangle shown at the top-left: its bottom-left when y

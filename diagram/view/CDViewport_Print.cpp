@@ -1,6 +1,5 @@
 #include "diagram/view/CDViewport.h"
 
-#include "diagram/components/RectFunctions.h"
 #include "diagram/core/GraphicsContexts.h"
 #include "diagram/core/SaturatingCast.h"
 #include "diagram/model/CDModel.h"
@@ -145,10 +144,7 @@ void CDViewport::PrepareDCForPage(CGraphicsContext* context, const capture::Prin
     const QMargins margins = settings.GetPageSetup().margins;
     int left = margins.left();
     int top = margins.top();
-    int right = margins.right();
-    int bottom = margins.bottom();
     ConvertToViewUnits(PageSetupMapMode(settings), &left, &top);
-    ConvertToViewUnits(PageSetupMapMode(settings), &right, &bottom);
     // The page's corner sits at the margins of the paper, whose corner is the device's.
     PrepareOutputDC(context, QPoint(page.left - left, page.top - m_yDirection * top));
 }

@@ -65,7 +65,7 @@ CDViewport::OutputContent CDViewport::GetOutputContent(int what, bool handleMarg
     return content;
 }
 
-void CDViewport::DrawOutputContent(CGraphicsContext* context, OutputContent& content)
+void CDViewport::DrawOutputContent(CGraphicsContext* context, const OutputContent& content)
 {
     const int previous = std::exchange(m_outputRendering, 1);
     const auto restore = qScopeGuard([&] { m_outputRendering = previous; });
@@ -150,7 +150,7 @@ int CDViewport::RenderToBitmap(CGDib& image, CGraphicsContext* reference, int wh
     GdiDc screenDc(ScreenPixelsPerInch());
     CGraphicsContext screen(&screenDc);
     CGraphicsContext* target = reference != nullptr ? reference : &screen;
-    OutputContent content = GetOutputContent(what, true);
+    const OutputContent content = GetOutputContent(what, true);
     const int saved = target->SaveDC();
     PrepareOutputDC(target, GetTopCorner(content.rect));
     const QSize size = target->LPtoDPSize(QSize(content.rect.Width(), content.rect.Height()));
@@ -179,7 +179,7 @@ std::unique_ptr<CGDib> CDViewport::RenderToDib(QImage::Format format, int what, 
     CDModel* model = GetDrawing();
     if (model == nullptr)
         return nullptr;
-    OutputContent content = GetOutputContent(what, false);
+    const OutputContent content = GetOutputContent(what, false);
     GdiDc screenDc(ScreenPixelsPerInch());
     CGraphicsContext screen(&screenDc);
     PrepareOutputDC(&screen, GetTopCorner(content.rect));

@@ -4,6 +4,8 @@
 
 #include "platform/RulerColors.h"
 
+#include <QCursor>
+
 using namespace Common;
 using namespace viewtest;
 
@@ -149,6 +151,46 @@ TEST_F(RulerScrollTest, CtrlWheelZoomsOneStepUpToTheLimit)
         EXPECT_EQ(view->GetHorzState().pos, view->GetLogicalOrigin().x());
         EXPECT_EQ(view->GetVertState().pos, view->GetLogicalOrigin().y());
         EXPECT_TRUE(view->GetPaintingEnabled());
+    }
+}
+
+TEST_F(RulerScrollTest, CtrlWheelCentresTheViewOnThePointUnderTheCursor)
+{
+    struct Case
+    {
+        const char* name;
+        int from;
+        QPoint cursor; // in the window
+        int to;
+        bool aboutCursor; // else about the window's centre
+    };
+    const Case cases[] = {
+        { "a step in about the cursor", 150, { 300, 200 }, 200, true },
+        { "a step out about the cursor", 200, { 120, 90 }, 150, true },
+        { "cursor outside: about the centre", 150, { 900, 900 }, 200, false },
+        { "nothing at the largest zoom", 1200, { 300, 200 }, 1200, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open({ 4000, 3000 });
+        view->SetZoom(c.from, c.from);
+        view->ScrollBy(1500, 1000);
+        QCursor::setPos(view->mapToGlobal(c.cursor));
+        QPoint under = c.cursor;
+        view->DPtoLPPoints(&under, 1);
+        const Rect before = view->GetVisibleLogicalRect();
+        EXPECT_TRUE(Send(WM_MOUSEWHEEL, int(MK_CONTROL), c.to >= c.from ? 120 : -120));
+        EXPECT_EQ(view->GetZoom().x, c.to);
+        const Rect visible = view->GetVisibleLogicalRect();
+        const QPoint centre((visible.left + visible.right) / 2, (visible.top + visible.bottom) / 2);
+        if (c.from == c.to) {
+            EXPECT_EQ(visible, before);
+        } else if (c.aboutCursor) {
+            EXPECT_LE((centre - under).manhattanLength(), 2);
+        } else {
+            const QPoint was((before.left + before.right) / 2, (before.top + before.bottom) / 2);
+            EXPECT_LE((centre - was).manhattanLength(), 20);
+        }
     }
 }
 

@@ -26,8 +26,9 @@ protected:
         : ViewTest(QSize(2000, 1000))
     {
         capture::overridePrinterCatalog(capture::PrinterCatalog { {}, {}, true });
-        capture::setApplicationPrinter({});
         model->GetPageSettings() = testsupport::pdfPageSettings(kLetter, QMargins());
+        // Making page settings chose the default printer as the application's.
+        capture::setApplicationPrinter({});
     }
     ~ViewPrintTest() override
     {
@@ -58,6 +59,10 @@ TEST_F(ViewPrintTest, PagesTileTheCanvasRowByRow)
         view->SetVerticalScrollSign(c.yDirection);
         EXPECT_EQ(view->GetPageRect(c.page), c.expected);
     }
+    // A page running down to a smaller y still holds what lies on it.
+    Add(900, 500, 10, 10);
+    EXPECT_EQ(view->IsPageEmpty(1), 1);
+    EXPECT_EQ(view->IsPageEmpty(2), 0);
     view->SetPageSize({ 0, 0 });
     EXPECT_EQ(view->GetPageRect(1), Rect {});
     EXPECT_EQ(view->IsPageEmpty(1), 1);
@@ -157,6 +162,33 @@ TEST_F(ViewPrintTest, PrintingFollowsTheRulerIntoMetricOrInchUnits)
     EXPECT_EQ(model->GetPageSettings().GetPrintUnit(), kUnitHundredthsOfMillimeter);
     // The page setup's printer became the application's.
     EXPECT_EQ(capture::applicationPrinter().devNames, model->GetPageSettings().GetPageSetup().devNames);
+}
+
+TEST_F(ViewPrintTest, PageSetupTakesTheApplicationsPrinterWhenThereIsOne)
+{
+    const PageSetup before = model->GetPageSettings().GetPageSetup();
+    view->UpdatePrinterSettings();
+    EXPECT_EQ(model->GetPageSettings().GetPageSetup(), before);
+
+    const QByteArray landscape = testsupport::pdfDevMode(9, 2, 600);
+    capture::setApplicationPrinter({ testsupport::pdfDevNames(), landscape });
+    view->UpdatePrinterSettings();
+    EXPECT_EQ(model->GetPageSettings().GetPageSetup().devMode, landscape);
+    EXPECT_EQ(model->GetPageSettings().GetPageSetup().devNames, testsupport::pdfDevNames());
+    // The paper and margins stay.
+    EXPECT_EQ(model->GetPageSettings().GetPageSetup().paperSize, before.paperSize);
+}
+
+TEST_F(ViewPrintTest, RectangleInRulerMeasuresIsAHundredfold)
+{
+    // At 96 dpi a logical unit is 1/96 in.
+    const Rect rect { 0, 48, 96, 240 };
+    EXPECT_EQ(view->GetRectInMeasure(&rect), (Rect { 0, 50, 100, 250 }));
+    view->GetRuler()->SetDisplayUnit(CDMeasureUnit::Points);
+    EXPECT_EQ(view->GetRectInMeasure(&rect), (Rect { 0, 3600, 7200, 18000 }));
+    // Without a rectangle: the visible one, 400 x 300 pixels at 100 %.
+    view->GetRuler()->SetDisplayUnit(CDMeasureUnit::Inches);
+    EXPECT_EQ(view->GetRectInMeasure(nullptr), (Rect { 0, 0, 416, 312 }));
 }
 
 TEST_F(ViewPrintTest, PageIsPrintedAtTheMarginsWithoutScreenDecorations)

@@ -95,6 +95,9 @@ TEST_F(ViewRenderTest, BitmapOfTheViewIsTheCanvasAtFullSizeWhateverTheZoom)
         c.arrange();
         EXPECT_EQ(Bitmap(0), reference);
     }
+    // The canvas' own colour is drawn over the white.
+    model->SetDWordValue(PROP_PAGE_COLOR, 0x0000FFFF);
+    EXPECT_EQ(Bitmap(0).pixel(0, 0) | 0xFF000000, qRgb(255, 255, 0));
 }
 
 TEST_F(ViewRenderTest, BitmapIsResampledOnlyToASizeTheResamplerTakes)

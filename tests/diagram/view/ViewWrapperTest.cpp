@@ -3,7 +3,10 @@
 #include "diagram/view/CDRulerWrapper_T.h"
 #include "diagram/view/MvcBufferedWrapper_T.h"
 
+#include "diagram/commands/CDComponentSetTracker.h"
 #include "diagram/core/GraphicsContexts.h"
+
+#include "platform/RulerColors.h"
 
 #include <QPalette>
 #include <QPixmap>
@@ -142,6 +145,68 @@ TEST_F(ViewWrapperTest, TrackingGuidesMarkBothEdgesUntilTheComponentsChange)
         EXPECT_EQ(shown.pixel(at), UnderGuide(before.pixel(at))) << at.x() << "," << at.y();
     view->OnBeforeComponentsChange({});
     EXPECT_EQ(Differences(Grab(), before), "none");
+}
+
+TEST_F(ViewWrapperTest, GuidesFollowTheDragFeedback)
+{
+    const QImage before = Grab();
+    const SmartPtr<CDComponent> copy = MakeRect(40, 30, 50, 40);
+    CDComponentSetTracker tracker;
+    tracker.SetComponents(Of({ copy.Get() }));
+
+    MoveMouse(100, 150);
+    EXPECT_EQ(view->DrawMoveFeedback(&tracker, 10, 5), 1);
+    // Dotted lines at the moved copy's edges (50, 35)-(100, 75), 20 pixels in from the
+    // window's corner; the cursor guide went.
+    const QImage moving = Grab();
+    for (const QPoint at : { QPoint(70, 4), QPoint(120, 4), QPoint(4, 55), QPoint(4, 95) })
+        EXPECT_EQ(moving.pixel(at), UnderGuide(before.pixel(at))) << at.x() << "," << at.y();
+    EXPECT_EQ(moving.pixel(100, 10), before.pixel(100, 10));
+    view->EraseFeedback(&tracker);
+    EXPECT_EQ(Differences(Grab(), before), "none");
+
+    // A shape being dragged out moves the cursor guide; a control-handle drag hides it.
+    view->DrawNewShapeFeedback(QPoint(130, 170));
+    const QImage shape = Grab();
+    EXPECT_EQ(shape.pixel(130, 10), UnderGuide(before.pixel(130, 10)));
+    EXPECT_EQ(shape.pixel(10, 170), UnderGuide(before.pixel(10, 170)));
+    view->DrawCtrlHandleFeedback(&tracker, 0, 1, 1);
+    EXPECT_EQ(Differences(Grab(), before), "none");
+
+    // Without guides the drag shows none.
+    view->SetGuidesEnabled(false);
+    view->DrawMoveFeedback(&tracker, 10, 5);
+    const QImage unguided = Grab();
+    EXPECT_EQ(unguided.pixel(80, 4), before.pixel(80, 4));
+    view->EraseFeedback(&tracker);
+}
+
+TEST_F(ViewWrapperTest, RealizingFontsLaysOutTheStripsAndTheCornerAgain)
+{
+    CDComponent* corner = view->CreateRulerCorner();
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->GetBounds(), (Rect { 0, 0, 20, 20 }));
+    quint32 fill = 0;
+    EXPECT_TRUE(corner->GetDWordValue(PROP_FILL_COLOR, &fill));
+    EXPECT_EQ(fill, platform::GetRulerColors().background);
+
+    // Strips laid out for another thickness follow the stored one when fonts are realised.
+    view->SetRulerSize(CDMeasure(CDMeasureUnit::Inches, 0.5f));
+    ASSERT_EQ(view->GetInnerRect(), (Rect { 48, 48, 0, 0 }));
+    EXPECT_EQ(corner->GetBounds(), (Rect { 0, 0, 48, 48 }));
+    view->GetHorzRuler()->SetRect({ 0, 0, 200, 5 });
+    // Letter paper without margins, in hundredths of a millimetre: 8.5 x 11 in.
+    PageSetup letter;
+    letter.flags = PSD_INHUNDREDTHSOFMILLIMETERS;
+    letter.paperSize = QSize(21590, 27940);
+    model->GetPageSettings().CopyFrom(letter);
+    view->SetPageSize({ 0, 0 });
+    {
+        CDViewport::DC dc(*view, CDViewport::DC::kApplyMapping);
+        view->RealizeFonts(&dc);
+    }
+    EXPECT_EQ(view->GetHorzRuler()->GetRect(), (Rect { 0, 0, 200, 48 }));
+    EXPECT_EQ(view->GetPageSize(), QSize(816, 1056));
 }
 
 TEST_F(ViewWrapperTest, BufferedPaintEqualsDirectPaint)
