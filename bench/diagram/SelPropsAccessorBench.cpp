@@ -18,7 +18,7 @@ public:
     explicit WholeDrawingSelected(CDModel* model)
         : m_model(model)
     { }
-    std::unique_ptr<Collection> GetSelectedComponents() override
+    std::unique_ptr<Collection> GetSelectedComponents() const override
     {
         auto editable = std::make_unique<Collection>();
         m_model->CollectEditable(editable.get(), nullptr);

@@ -20,7 +20,7 @@ public:
     virtual ~ISelPropsController() = default;
 
     // The editable components of the selection, in selection order, in a new collection.
-    [[nodiscard]] virtual std::unique_ptr<Collection> GetSelectedComponents() = 0;
+    [[nodiscard]] virtual std::unique_ptr<Collection> GetSelectedComponents() const = 0;
     // The drawing and its view; either may be null.
     [[nodiscard]] virtual CDModel* GetDrawing() const = 0;
     [[nodiscard]] virtual CDViewport* GetViewport() const = 0;

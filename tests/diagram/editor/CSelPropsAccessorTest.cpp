@@ -31,7 +31,7 @@ namespace {
 class FakeController : public ISelPropsController
 {
 public:
-    std::unique_ptr<Collection> GetSelectedComponents() override
+    std::unique_ptr<Collection> GetSelectedComponents() const override
     {
         auto editable = std::make_unique<Collection>();
         model->CollectEditable(editable.get(), &selection);
