@@ -1,15 +1,13 @@
+#include "bench/diagram/RectGridDrawing.h"
+
 #include "diagram/editor/CSelPropsAccessor.h"
 #include "diagram/editor/ISelPropsController.h"
 
 #include "diagram/model/CDModel.h"
 
-#include "diagram/components/CDRectComponent.h"
-
 #include <benchmark/benchmark.h>
 
 namespace {
-
-constexpr int kGrid = 100;
 
 // A controller whose selection is every component of its drawing.
 class WholeDrawingSelected : public ISelPropsController
@@ -33,22 +31,14 @@ private:
     CDModel* m_model;
 };
 
-// `count` rectangles in a grid, every other one with its own outline colour, so the
-// shared values differ as they do in a mixed selection.
-SmartPtr<CDModel> MakeDrawing(int count)
+// Every other rectangle of the grid with its own outline colour, so the shared values
+// differ as they do in a mixed selection.
+SmartPtr<CDModel> MakeMixedDrawing(int count)
 {
-    SmartPtr<CDModel> model(new CDModel);
-    model->NewDrawing(false, 0, 0, kGrid * 50 + 100, kGrid * 50 + 100);
+    SmartPtr<CDModel> model = benchsupport::MakeRectGridDrawing(count);
     CDModel::Collection odd;
-    for (int i = 0; i < count; ++i) {
-        const int x = (i % kGrid) * 50;
-        const int y = (i / kGrid) * 50;
-        const SmartPtr<CDComponent> rect(new CDRectComponent);
-        rect->Create({ x, y, x + 40, y + 40 });
-        model->AppendChild(rect.Get());
-        if (i % 2 == 1)
-            odd.Add(rect.Get());
-    }
+    for (size_t i = 1; i < model->GetChildren().Items().size(); i += 2)
+        odd.Add(model->GetChildren().Items()[i].Get());
     model->SetLineColor(&odd, 0x0000FF);
     return model;
 }
@@ -56,7 +46,7 @@ SmartPtr<CDModel> MakeDrawing(int count)
 // The update pass after the selection changed: the accessor collects every value again.
 void BM_AccessorRefreshOfALargeSelection(benchmark::State& state)
 {
-    const SmartPtr<CDModel> model = MakeDrawing(int(state.range(0)));
+    const SmartPtr<CDModel> model = MakeMixedDrawing(int(state.range(0)));
     WholeDrawingSelected controller(model.Get());
     CSelPropsAccessor accessor;
     accessor.SetController(&controller);
