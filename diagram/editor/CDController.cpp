@@ -5,7 +5,6 @@
 #include "diagram/commands/CDComponentSetTracker.h"
 #include "diagram/components/CDComponent.h"
 #include "diagram/components/CDConnection.h"
-#include "diagram/core/CDStyle.h"
 #include "diagram/model/CDModel.h"
 #include "diagram/model/CapturingController.h"
 #include "diagram/view/CDViewport.h"
@@ -31,9 +30,6 @@ CDController::~CDController()
     m_toolComponent = nullptr;
     m_controlTracker = nullptr;
     m_heldConnection = nullptr;
-    for (CDStyle* style : m_quickStyles.Items())
-        style->Release();
-    m_quickStyles.RemoveAll();
     ClearTracking();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diagram/editor/EditorCommandIds.h"
 #include "diagram/editor/EditorStates.h"
 #include "diagram/editor/MouseDispatch.h"
 
@@ -21,7 +22,7 @@ class CDComponentSetTracker;
 class CDConnection;
 class CDModel;
 class CDPortComponent;
-class CDStyle;
+class CDProperty;
 class CDViewport;
 
 // The editor controller of one diagram view: the editor state (0 to 60), the selection,
@@ -91,9 +92,11 @@ public:
     virtual void OnCommandExecuted(CDCommand* command);
     virtual void OnCommandUndone(CDCommand* command);
     virtual void OnSelectionUnchanged() { }
-    // Executes and logs a new command through the model, then adjusts the selection;
-    // false (the command deleted) when it did not run.
-    bool DoCommand(std::unique_ptr<CDCommand> command);
+    // Each new default property the selection accessor sets; nothing here.
+    virtual void OnDefaultPropertyChanged(CDProperty*) { }
+    // Takes a new command: the model executes and logs it, then the selection follows.
+    // Returns it, or null when the model refused it (it is deleted then).
+    virtual CDCommand* ExecuteCommand(CDCommand* command);
     // Undo or redo through the model, then the selection follows; false with nothing
     // to take back or do again.
     bool UndoCommand();
@@ -122,6 +125,15 @@ public:
     // Hides a shown tracker feedback, then drops the tracker and the tracking copies.
     virtual void ClearTracking();
 
+    // ---- Commands (CDController_ToolCommands.cpp) ----
+    // Runs a command of the controller's map; false for an id it does not have.
+    virtual bool OnCommand(int id);
+    // The enabled and checked state a command shows; false for an id it does not have.
+    [[nodiscard]] virtual bool UpdateCommandUi(int id, CommandUiState& state) const;
+    [[nodiscard]] bool IsEditMode() const;
+    // Rotation is open: edit mode, the drawing's Edit block allows it, something selected.
+    [[nodiscard]] bool IsRotateRuleMet() const;
+
     // ---- Auto-scroll (CDController_AutoScroll.cpp) ----
     // Scrolls the view when `device` lies in the band along its edges; true when the
     // visible area moved. `delta` gets the device scroll, (0, 0) for none.
@@ -141,6 +153,18 @@ public:
     // ---- Placement, connectors and snap points (CDController_Placement.cpp) ----
 
     // ---- Zoom and pan tools (CDController_ZoomPan.cpp) ----
+    void OnZoomButtonDown(WParam flags, int x, int y);
+    void OnZoomRectStart(WParam flags, int x, int y);
+    void OnZoomRectDrag(WParam flags, int x, int y);
+    void OnZoomRectEnd(WParam flags, int x, int y);
+    void OnZoomClick(WParam flags, int x, int y);
+    void OnZoomOutClick(WParam flags, int x, int y);
+    void OnPanButtonDown(WParam flags, int x, int y);
+    void OnPanDrag(WParam flags, int x, int y);
+    void OnPanEnd(WParam flags, int x, int y);
+    // The view's zoom on both axes, limited to the controller's zoom levels (25 to 750),
+    // scrolled to the selection or to the logical origin.
+    virtual void SetZoomLevel(int percent);
 
 protected:
     // The message map (CDController_Messages.cpp).
@@ -156,6 +180,13 @@ protected:
     bool RunToolHandler(MouseHandler handler, WParam flags, int x, int y);
     bool RunPlacementHandler(MouseHandler handler, WParam flags, int x, int y);
     bool RunZoomPanHandler(MouseHandler handler, WParam flags, int x, int y);
+    // Each family's commands and their update rules; false for an id it does not have.
+    bool RunToolCommand(int id);
+    bool UpdateToolCommand(int id, CommandUiState& state) const;
+    bool RunZoomPanCommand(int id);
+    bool UpdateZoomPanCommand(int id, CommandUiState& state) const;
+    // Width and height of the drawing's canvas.
+    [[nodiscard]] QSize CanvasSize() const;
 
     // The state's handler for a mouse message, run after the steps every message of
     // that kind takes.
@@ -173,6 +204,8 @@ protected:
     [[nodiscard]] QPoint AutoScrollDirection(QPoint device) const;
     // The last mouse point run again through the move handler with the keys now held.
     void RerunMouseMove();
+    // Shift and Ctrl as the latest mouse or key message left them.
+    void TrackHeldKeys(const Common::WinMsg& message);
 
     // Fields (all start as zero, empty or null unless noted).
     CDViewport& m_view;
@@ -220,7 +253,6 @@ protected:
     int m_autoScrollMargin = 20; // device pixels
     int m_autoScrollStep = 10;
     CDComponent* m_focusComponent = nullptr;
-    Common::CCArray_T<CDStyle*> m_quickStyles;
 
 private:
     // The selection's last steps after a command: notify what changed, or report the
@@ -231,5 +263,6 @@ private:
     // with it.
     bool m_menuAllowedAfterRelease = true;
     Common::MessageId m_previousMessage = 0;
+    WParam m_heldKeys = 0; // MK_SHIFT and MK_CONTROL
     QBasicTimer m_autoScrollTimer;
 };

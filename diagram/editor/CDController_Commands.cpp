@@ -193,14 +193,15 @@ void CDController::OnSelectionFollowedCommand(CDCommand& command, Collection& ch
         m_view.Invalidate(true, true);
 }
 
-bool CDController::DoCommand(std::unique_ptr<CDCommand> command)
+CDCommand* CDController::ExecuteCommand(CDCommand* command)
 {
+    std::unique_ptr<CDCommand> owned(command);
     CDModel* model = GetDrawing();
-    if (command == nullptr || model == nullptr || !model->Do(command.get()))
-        return false;
+    if (owned == nullptr || model == nullptr || !model->Do(owned.get()))
+        return nullptr;
     // The model's history owns it now.
-    OnCommandExecuted(command.release());
-    return true;
+    OnCommandExecuted(owned.release());
+    return command;
 }
 
 bool CDController::UndoCommand()

@@ -10,24 +10,18 @@
 #include "platform/VirtualKeys.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QTimerEvent>
 #include <QWidget>
 
-namespace {
-
 using namespace Common;
 
-// The keys a re-run move sees: those held now.
-WParam HeldKeyFlags()
+namespace {
+
+constexpr WParam kKeyFlags = MK_SHIFT | MK_CONTROL;
+
+bool IsMouseMessage(MessageId message)
 {
-    const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
-    WParam flags = 0;
-    if (held.testFlag(Qt::ShiftModifier))
-        flags |= MK_SHIFT;
-    if (held.testFlag(Qt::ControlModifier))
-        flags |= MK_CONTROL;
-    return flags;
+    return message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK;
 }
 
 } // namespace
@@ -35,6 +29,7 @@ WParam HeldKeyFlags()
 bool CDController::OnMessage(const WinMsg& message, LResult&)
 {
     const MessageId previous = std::exchange(m_previousMessage, message.message);
+    TrackHeldKeys(message);
     const QPoint point = PointFromParam(message.lParam);
     switch (message.message) {
     case WM_LBUTTONDOWN:
@@ -73,6 +68,15 @@ bool CDController::OnMessage(const WinMsg& message, LResult&)
             return true;
         OnContextMenu(message.wParam, point);
         return true;
+    case WM_COMMAND: {
+        const int id = LoWord(message.wParam);
+        // Code 0xFFFF asks only whether the command is the controller's.
+        if (HiWord(message.wParam) == 0xFFFF) {
+            CommandUiState ignored;
+            return UpdateCommandUi(id, ignored);
+        }
+        return OnCommand(id);
+    }
     case WM_TIMER:
         if (message.wParam != WParam(kAutoScrollTimerId) || !m_autoScrollTimer.isActive())
             return false;
@@ -140,9 +144,28 @@ bool CDController::RunMouseHandler(MouseHandler handler, WParam flags, int x, in
     return false;
 }
 
+void CDController::TrackHeldKeys(const WinMsg& message)
+{
+    if (IsMouseMessage(message.message)) {
+        m_heldKeys = message.wParam & kKeyFlags;
+        return;
+    }
+    if (message.message != WM_KEYDOWN && message.message != WM_KEYUP)
+        return;
+    WParam flag = 0;
+    if (message.wParam == platform::VK_SHIFT)
+        flag = MK_SHIFT;
+    else if (message.wParam == platform::VK_CONTROL)
+        flag = MK_CONTROL;
+    if (message.message == WM_KEYDOWN)
+        m_heldKeys |= flag;
+    else
+        m_heldKeys &= ~flag;
+}
+
 void CDController::RerunMouseMove()
 {
-    DispatchMouse(MouseEvent::Move, HeldKeyFlags(), m_lastMousePoint);
+    DispatchMouse(MouseEvent::Move, m_heldKeys, m_lastMousePoint);
 }
 
 bool CDController::OnKeyDown(int key, int repeatCount)
@@ -150,9 +173,7 @@ bool CDController::OnKeyDown(int key, int repeatCount)
     switch (quint32(key)) {
     case platform::VK_TAB:
         // Tab order belongs to the focus commands.
-        return OnCmdMsg(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier) ? ID_DRAW_FOCUS_PREV
-                                                                                              : ID_DRAW_FOCUS_NEXT,
-            0);
+        return OnCommand((m_heldKeys & MK_SHIFT) != 0 ? ID_DRAW_FOCUS_PREV : ID_DRAW_FOCUS_NEXT);
     case platform::VK_SHIFT:
     case platform::VK_CONTROL:
         if (repeatCount != 1)

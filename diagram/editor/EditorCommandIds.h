@@ -14,3 +14,10 @@ inline constexpr int ID_DRAW_FIT_TO_WINDOW = 12032;
 inline constexpr int ID_DRAW_PAGE_WIDTH = 12033;
 inline constexpr int ID_DRAW_FOCUS_NEXT = 12040;
 inline constexpr int ID_DRAW_FOCUS_PREV = 12041;
+
+// What a menu or ribbon shows of a command.
+struct CommandUiState
+{
+    bool enabled = false;
+    bool checked = false;
+};

@@ -9,47 +9,24 @@ namespace {
 using namespace Common;
 using H = MouseHandler;
 
-// Notes each handler the dispatch reaches instead of running it, so that every state
-// can be visited without the gesture moving it on.
-class RecordingController : public CDController
-{
-public:
-    using CDController::CDController;
-
-    std::vector<H> reached;
-    QPoint pressPointSeen;
-    QPoint anchorSeen;
-
-protected:
-    bool RunMouseHandler(H handler, WParam, int, int) override
-    {
-        reached.push_back(handler);
-        pressPointSeen = m_pressPoint;
-        anchorSeen = m_anchor;
-        return true;
-    }
-};
-
 class EditorControllerDispatchTest : public EditorTest
 {
 protected:
     EditorControllerDispatchTest()
-        : EditorTest(QSize(816, 1056), [](CDViewport& view) { return new RecordingController(view); })
+        : EditorTest(QSize(816, 1056), ProbeFactory())
     {
-        recorder = dynamic_cast<RecordingController*>(controller);
+        probe->runHandlers = false;
     }
 
     // The handler one message reaches in `state`, None when it reaches none.
     H Reached(int state, MessageId message)
     {
         controller->SetState(state);
-        recorder->reached.clear();
+        probe->reached.clear();
         Mouse(message, 50, 60);
-        EXPECT_LE(recorder->reached.size(), 1u);
-        return recorder->reached.empty() ? H::None : recorder->reached.front();
+        EXPECT_LE(probe->reached.size(), 1u);
+        return probe->reached.empty() ? H::None : probe->reached.front();
     }
-
-    RecordingController* recorder = nullptr;
 };
 
 struct DispatchRow
@@ -161,8 +138,8 @@ TEST_F(EditorControllerDispatchTest, PressStoresDevicePointAndLogicalAnchorBefor
     EXPECT_EQ(Reached(STATE_POINTER, WM_LBUTTONDOWN), H::SelectButtonDownLeft);
     controller->SetState(STATE_POINTER);
     Mouse(WM_LBUTTONDOWN, 140, 60);
-    EXPECT_EQ(recorder->pressPointSeen, QPoint(140, 60));
-    EXPECT_EQ(recorder->anchorSeen, logical);
+    EXPECT_EQ(probe->pressPointSeen, QPoint(140, 60));
+    EXPECT_EQ(probe->anchorSeen, logical);
 }
 
 TEST(EditorControllerTableTest, StatesOutsideTheTableReachNothing)

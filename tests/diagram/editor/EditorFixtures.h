@@ -13,8 +13,55 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace editortest {
+
+// A controller that notes each handler the dispatch reaches (and, with `runHandlers`
+// off, skips it, so that any state can be visited without the gesture moving it on),
+// counts the menus asked for, and shows its working fields.
+class ProbeController : public CDController
+{
+public:
+    using CDController::CDController;
+
+    bool runHandlers = true;
+    std::vector<MouseHandler> reached;
+    std::vector<Common::WParam> flagsSeen;
+    QPoint pressPointSeen;
+    QPoint anchorSeen;
+    std::vector<QPoint> menus;
+
+    int ShowContextMenu(int x, int y) override
+    {
+        menus.emplace_back(x, y);
+        return 1;
+    }
+    [[nodiscard]] QPoint DragOffset() const { return m_dragOffset; }
+    // Replaces the selection without telling anyone.
+    void SetSelection(const std::vector<CDComponent*>& components)
+    {
+        m_selection.RemoveAll();
+        for (CDComponent* component : components)
+            m_selection.Add(component);
+    }
+    void SetLastMousePoint(QPoint point) { m_lastMousePoint = point; }
+
+protected:
+    bool RunMouseHandler(MouseHandler handler, Common::WParam flags, int x, int y) override
+    {
+        reached.push_back(handler);
+        flagsSeen.push_back(flags);
+        pressPointSeen = m_pressPoint;
+        anchorSeen = m_anchor;
+        return runHandlers ? CDController::RunMouseHandler(handler, flags, x, y) : true;
+    }
+};
+
+inline ViewControllerFactory ProbeFactory()
+{
+    return [](CDViewport& view) { return new ProbeController(view); };
+}
 
 // A rectangle at (x, y) of that size, not yet in a drawing.
 inline SmartPtr<CDComponent> MakeRect(int x, int y, int width, int height)
@@ -45,6 +92,7 @@ protected:
         view->SetViewportRect({ 0, 0, 400, 300 });
         view->OnInitialUpdate();
         controller = dynamic_cast<CDController*>(view->GetController());
+        probe = dynamic_cast<ProbeController*>(controller);
     }
     ~EditorTest() override
     {
@@ -58,6 +106,9 @@ protected:
         EXPECT_TRUE(model->AppendChild(rect.Get()));
         return rect.Get();
     }
+
+    // Forgets what the view was asked to repaint so far.
+    void ValidateAllOfView() { view->ValidateDeviceRect({ -10000, -10000, 10000, 10000 }); }
 
     // One window message straight to the controller's message map; whether it took it.
     bool Send(Common::MessageId message, Common::WParam wParam, Common::LParam lParam)
@@ -74,6 +125,7 @@ protected:
     SmartPtr<CDModel> model { new CDModel };
     std::unique_ptr<CDViewport> view;
     CDController* controller = nullptr;
+    ProbeController* probe = nullptr; // with ProbeFactory()
 };
 
 } // namespace editortest
