@@ -16,6 +16,7 @@ CDController::CDController(CDViewport& view)
     : m_view(view)
     , m_tracker(std::make_unique<CDComponentSetTracker>())
 {
+    m_selPropsAccessor.SetController(this);
     m_state = -1;
     SetState(STATE_POINTER);
 }
@@ -43,6 +44,7 @@ bool CDController::Create(QWidget* window, Common::CMvcVisualComponent* viewport
     if (!MvcController::Create(window, viewport))
         return false;
     SetModel(m_view.GetModel());
+    m_quickStyles.Build();
     return true;
 }
 
@@ -56,6 +58,7 @@ CDModel* CDController::GetDrawing() const
 int CDController::SetState(int state)
 {
     const int old = std::exchange(m_state, state);
+    m_selPropsAccessor.Invalidate();
     if (old == STATE_SNAP_POINT_TOOL)
         m_view.Invalidate(false, true);
     return old;

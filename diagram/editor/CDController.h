@@ -1,8 +1,11 @@
 #pragma once
 
+#include "diagram/editor/CSelPropsAccessor.h"
 #include "diagram/editor/EditorCommandIds.h"
 #include "diagram/editor/EditorStates.h"
+#include "diagram/editor/ISelPropsController.h"
 #include "diagram/editor/MouseDispatch.h"
+#include "diagram/editor/QuickStyles.h"
 
 #include "diagram/core/CCArray_T.h"
 #include "diagram/core/MvcController.h"
@@ -33,7 +36,7 @@ class CDViewport;
 //
 // The operations are grouped by gesture family; each family's handlers live in the
 // file named in its section.
-class CDController : public Common::MvcController, public IViewController
+class CDController : public Common::MvcController, public IViewController, public ISelPropsController
 {
 public:
     using Collection = Common::CCArray_T<CDComponent*>;
@@ -62,6 +65,7 @@ public:
     bool Create(QWidget* window, Common::CMvcVisualComponent* viewport) override;
 
     [[nodiscard]] CDViewport& GetView() const { return m_view; }
+    [[nodiscard]] CDViewport* GetViewport() const override { return &m_view; }
     [[nodiscard]] CDModel* GetDrawing() const;
 
     // ---- State (CDController.cpp) ----
@@ -97,6 +101,12 @@ public:
     // Takes a new command: the model executes and logs it, then the selection follows.
     // Returns it, or null when the model refused it (it is deleted then).
     virtual CDCommand* ExecuteCommand(CDCommand* command);
+    // Lays quick-style preset `index` (0 to 34) onto the editable components of `list`
+    // and their editable descendants, outside the undo history; 1 when it was applied.
+    virtual int ApplyQuickStyle(const Collection* list, int index);
+    // The shared values of the selection, collected again by the update pass when stale.
+    [[nodiscard]] CSelPropsAccessor& GetSelPropsAccessor() { return m_selPropsAccessor; }
+    [[nodiscard]] const QuickStyles& GetQuickStyles() const { return m_quickStyles; }
     // Undo or redo through the model, then the selection follows; false with nothing
     // to take back or do again.
     bool UndoCommand();
@@ -218,6 +228,7 @@ protected:
     CDComponent* m_hitComponent = nullptr;
     SmartPtr<CDComponent> m_controlTracker;
     Collection m_selection;
+    CSelPropsAccessor m_selPropsAccessor;
     bool m_deferredSingleSelect = false;
     bool m_keepAspect = false;
     int m_cursorId = 0;
@@ -253,6 +264,7 @@ protected:
     int m_autoScrollMargin = 20; // device pixels
     int m_autoScrollStep = 10;
     CDComponent* m_focusComponent = nullptr;
+    QuickStyles m_quickStyles;
 
 private:
     // The selection's last steps after a command: notify what changed, or report the

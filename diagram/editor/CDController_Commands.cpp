@@ -105,6 +105,7 @@ void CDController::NotifySelectionChanged(Collection& changed)
         m_view.QueryGuid(Common::IID_IObserver, &observer);
         model->NotifyObservers(static_cast<Common::IObserver*>(observer), &update);
     }
+    m_selPropsAccessor.Invalidate();
     m_view.ReportSelectionRect(m_selection);
 }
 
@@ -186,6 +187,7 @@ void CDController::OnSelectionFollowedCommand(CDCommand& command, Collection& ch
     if (changed.GetSize() > 0) {
         NotifySelectionChanged(changed);
     } else {
+        m_selPropsAccessor.Invalidate();
         OnSelectionUnchanged();
         m_view.ReportSelectionRect(m_selection);
     }

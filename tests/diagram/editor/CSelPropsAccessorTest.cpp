@@ -1,5 +1,6 @@
 #include "diagram/editor/CSelPropsAccessor.h"
 
+#include "diagram/editor/CDController.h"
 #include "diagram/editor/ISelPropsController.h"
 
 #include "diagram/commands/CDFontCommand.h"
@@ -14,6 +15,7 @@
 #include "diagram/core/PropertyIds.h"
 
 #include "tests/diagram/commands/CommandTestSupport.h"
+#include "tests/diagram/editor/EditorFixtures.h"
 #include "tests/diagram/view/ViewFixtures.h"
 
 #include <gtest/gtest.h>
@@ -392,6 +394,85 @@ TEST_F(CSelPropsAccessorViewTest, TheFontCommandKeepsTheViewsMapping)
     const double at200 = scaleOfFontCommand();
     ASSERT_GT(at100, 0.0);
     EXPECT_NEAR(at200 / at100, 2.0, 0.01);
+}
+
+// The accessor the editor's controller embeds.
+class CSelPropsAccessorControllerTest : public editortest::EditorTest
+{
+protected:
+    CSelPropsAccessorControllerTest()
+        : EditorTest(QSize(816, 1056), editortest::ProbeFactory())
+    { }
+
+    CDComponent* AddOutlined(quint32 color)
+    {
+        CDComponent* rect = Add(10, 10, 40, 30);
+        CDModel::Collection one;
+        one.Add(rect);
+        model->SetLineColor(&one, color);
+        return rect;
+    }
+};
+
+TEST_F(CSelPropsAccessorControllerTest, CollectsTheControllersSelectionAndGoesStaleOnEveryChange)
+{
+    CDComponent* blue = AddOutlined(0x0000FF);
+    CDComponent* green = AddOutlined(0x00FF00);
+    probe->SetSelection({ blue, green });
+    CSelPropsAccessor& accessor = controller->GetSelPropsAccessor();
+    EXPECT_EQ(accessor.IsValid(), 0);
+    accessor.CollectSelection();
+    EXPECT_EQ(accessor.GetCollectedValues().lineColor.value, 0x0000FFu);
+    EXPECT_EQ(accessor.GetCollectedValues().lineColor.flags, 0x3);
+
+    struct Change
+    {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Change changes[] = {
+        { "state", [&] { controller->SetState(STATE_ROTATE_TOOL); } },
+        { "selection",
+            [&] {
+                CDController::Collection changed;
+                changed.Add(green);
+                probe->SetSelection({ blue });
+                controller->NotifySelectionChanged(changed);
+            } },
+        { "command keeping the selection",
+            [&] {
+                auto* command = new CDPropertyCommand(model.Get());
+                command->SetProperty(new CDIntProperty(PROP_LAYER, 3));
+                command->AddComponent(blue);
+                ASSERT_NE(controller->ExecuteCommand(command), nullptr);
+            } },
+        { "undo keeping the selection", [&] { ASSERT_TRUE(controller->UndoCommand()); } },
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        accessor.SetValid();
+        change.run();
+        EXPECT_EQ(accessor.IsValid(), 0);
+    }
+}
+
+TEST_F(CSelPropsAccessorControllerTest, ApplyGoesThroughTheControllersHistory)
+{
+    CDComponent* rect = AddOutlined(0x0000FF);
+    probe->SetSelection({ rect });
+    CSelPropsAccessor& accessor = controller->GetSelPropsAccessor();
+    accessor.CollectSelection();
+    ASSERT_TRUE(accessor.SetPendingProperty(CDIntProperty(PROP_LAYER, 2)));
+
+    EXPECT_EQ(accessor.Apply(), 1);
+
+    int layer = 0;
+    ASSERT_TRUE(rect->GetIntValue(PROP_LAYER, &layer));
+    EXPECT_EQ(layer, 2);
+    EXPECT_EQ(controller->GetSelection().Items(), std::vector<CDComponent*> { rect });
+    ASSERT_TRUE(controller->UndoCommand());
+    ASSERT_TRUE(rect->GetIntValue(PROP_LAYER, &layer));
+    EXPECT_EQ(layer, 0);
 }
 
 } // namespace
