@@ -66,6 +66,15 @@ SmartPtr<CDProperty> LineWidth(int width)
     return SmartPtr<CDProperty>(line);
 }
 
+// Gives a component of the drawing an outline colour of its own.
+CDComponent* Outlined(CDModel& model, CDComponent* component, quint32 color)
+{
+    CDModel::Collection one;
+    one.Add(component);
+    model.SetLineColor(&one, color);
+    return component;
+}
+
 class CSelPropsAccessorTest : public ::testing::Test
 {
 protected:
@@ -77,11 +86,7 @@ protected:
 
     CDComponent* AddRect(quint32 lineColor)
     {
-        CDComponent* rect = drawing.AddRect(10, 10, 40, 30);
-        CDModel::Collection one;
-        one.Add(rect);
-        drawing.model->SetLineColor(&one, lineColor);
-        return rect;
+        return Outlined(*drawing.model, drawing.AddRect(10, 10, 40, 30), lineColor);
     }
     void Select(std::initializer_list<CDComponent*> components)
     {
@@ -404,14 +409,7 @@ protected:
         : EditorTest(QSize(816, 1056), editortest::ProbeFactory())
     { }
 
-    CDComponent* AddOutlined(quint32 color)
-    {
-        CDComponent* rect = Add(10, 10, 40, 30);
-        CDModel::Collection one;
-        one.Add(rect);
-        model->SetLineColor(&one, color);
-        return rect;
-    }
+    CDComponent* AddOutlined(quint32 color) { return Outlined(*model, Add(10, 10, 40, 30), color); }
 };
 
 TEST_F(CSelPropsAccessorControllerTest, CollectsTheControllersSelectionAndGoesStaleOnEveryChange)
