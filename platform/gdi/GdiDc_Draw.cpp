@@ -25,6 +25,14 @@ Qt::PenStyle penStyle(int style)
     }
 }
 
+QPolygon DevicePoints(const GdiDc& dc, const QPoint* points, int count)
+{
+    QPolygon device(count);
+    for (int i = 0; i < count; ++i)
+        device[i] = dc.LPtoDP(points[i]);
+    return device;
+}
+
 } // namespace
 
 void GdiDc::PreparePainter(bool withPen, bool withBrush)
@@ -65,9 +73,7 @@ bool GdiDc::Polygon(const QPoint* points, int count)
 {
     if (!Painter() || !points || count < 2)
         return false;
-    QPolygon device(count);
-    for (int i = 0; i < count; ++i)
-        device[i] = LPtoDP(points[i]);
+    const QPolygon device = DevicePoints(*this, points, count);
     PreparePainter(true, true);
     m_painter.drawPolygon(device, Qt::OddEvenFill);
     return true;
@@ -100,9 +106,7 @@ bool GdiDc::Polyline(const QPoint* points, int count)
 {
     if (!Painter() || !points || count < 2)
         return false;
-    QPolygon device(count);
-    for (int i = 0; i < count; ++i)
-        device[i] = LPtoDP(points[i]);
+    const QPolygon device = DevicePoints(*this, points, count);
     PreparePainter(true, false);
     m_painter.drawPolyline(device);
     return true;
