@@ -94,10 +94,12 @@ TEST_F(EditorZoomPanTest, ZoomRectangleNarrowerThanFiveUnitsZoomsOneStep)
         const QPoint to = Device(QPoint(250, 300) + row.size);
         Press(from);
         MoveHeld(to);
+        EXPECT_EQ(view->GetShapeFeedback().size(), 1u) << "the rubber band";
         EXPECT_EQ(controller->GetState(), STATE_ZOOM_TOOL_RECT);
         EXPECT_EQ(controller->GetCursorId(), 11003);
         EXPECT_EQ(GetCapturingController(), controller);
         Release(to);
+        EXPECT_TRUE(view->GetShapeFeedback().empty());
         EXPECT_EQ(Zoom(), row.zoom);
         EXPECT_EQ(controller->GetState(), STATE_ZOOM_TOOL);
         EXPECT_EQ(controller->GetCursorId(), 11002);
@@ -114,8 +116,11 @@ TEST_F(EditorZoomPanTest, ZoomRectangleFillsTheView)
     const QPoint bottomRight = topLeft + QPoint(visible.Width() / 2, visible.Height() / 2);
     Press(Device(topLeft));
     MoveHeld(Device(topLeft + QPoint(20, 20)));
-    MoveHeld(Device(bottomRight));
+    MoveHeld(Device(bottomRight + QPoint(3, 3)));
+    EXPECT_EQ(view->GetShapeFeedback().size(), 1u) << "one band: each move erased the last";
+    // Released off the last move's point: the band shown still goes.
     Release(Device(bottomRight));
+    EXPECT_TRUE(view->GetShapeFeedback().empty());
     EXPECT_EQ(Zoom(), 200);
     const Rect after = view->GetVisibleLogicalRect();
     EXPECT_LE(after.left, topLeft.x());
