@@ -129,9 +129,17 @@ public:
     void CancelGesture() override;
 
     // ---- Tracking (CDController.cpp) ----
-    // Redraws the feedback of the current state, which a second drawing takes away.
+    // Redraws the feedback of the current state to the rubber-band point: the outline of
+    // the shape being drawn, or the tracker's copies. A second drawing takes it away.
     virtual void EraseTrackingFeedback();
     virtual void DrawTrackingFeedback();
+    // The rubber band from the press point to `point`, which becomes the rubber-band
+    // point; drawn again at that point it is gone.
+    void DrawRubberBand(QPoint point);
+    // The Shift constraints of a device point: onto the diagonal through the press point,
+    // or onto the horizontal or vertical through `anchor`.
+    [[nodiscard]] virtual QPoint ConstrainSquare(QPoint point) const;
+    [[nodiscard]] virtual QPoint ConstrainAxis(QPoint anchor, QPoint point) const;
     // Hides a shown tracker feedback, then drops the tracker and the tracking copies.
     virtual void ClearTracking();
 
@@ -267,6 +275,9 @@ protected:
     QuickStyles m_quickStyles;
 
 private:
+    // Toggles the outline of the shape being drawn in this state at the rubber-band
+    // point; false in a state that draws none.
+    bool ToggleShapeOutline();
     // The selection's last steps after a command: notify what changed, or report the
     // unchanged selection; a theme change redraws everything.
     void OnSelectionFollowedCommand(CDCommand& command, Collection& changed);
