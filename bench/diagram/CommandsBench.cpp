@@ -1,10 +1,10 @@
+#include "bench/diagram/RectGridDrawing.h"
+
 #include "diagram/commands/CDComponentSetTracker.h"
 #include "diagram/commands/CDMoveCommand.h"
 #include "diagram/commands/CDPropertyCommand.h"
 
 #include "diagram/model/CDModel.h"
-
-#include "diagram/components/CDRectComponent.h"
 
 #include "diagram/core/CDProperty.h"
 #include "diagram/core/PropertyIds.h"
@@ -13,22 +13,7 @@
 
 namespace {
 
-constexpr int kGrid = 100;
-
-// A drawing of `count` rectangles of 40 in a grid of cells of 50.
-SmartPtr<CDModel> MakeDrawing(int count)
-{
-    SmartPtr<CDModel> model(new CDModel);
-    model->NewDrawing(false, 0, 0, kGrid * 50 + 100, kGrid * 50 + 100);
-    for (int i = 0; i < count; ++i) {
-        const int x = (i % kGrid) * 50;
-        const int y = (i / kGrid) * 50;
-        const SmartPtr<CDComponent> rect(new CDRectComponent);
-        rect->Create({ x, y, x + 40, y + 40 });
-        model->AppendChild(rect.Get());
-    }
-    return model;
-}
+using benchsupport::MakeRectGridDrawing;
 
 template <class Command> void AddAll(CDModel& model, Command& command)
 {
@@ -39,7 +24,7 @@ template <class Command> void AddAll(CDModel& model, Command& command)
 // Dragging the whole of a large drawing and taking it back.
 void BM_MoveDoAndUndo(benchmark::State& state)
 {
-    const SmartPtr<CDModel> model = MakeDrawing(int(state.range(0)));
+    const SmartPtr<CDModel> model = MakeRectGridDrawing(int(state.range(0)));
     CDMoveCommand command(model.Get());
     AddAll(*model, command);
     for (auto _ : state) {
@@ -53,7 +38,7 @@ BENCHMARK(BM_MoveDoAndUndo)->Arg(10000)->Unit(benchmark::kMillisecond);
 // A value set on every component of a large drawing, and taken back.
 void BM_PropertyDoAndUndo(benchmark::State& state)
 {
-    const SmartPtr<CDModel> model = MakeDrawing(int(state.range(0)));
+    const SmartPtr<CDModel> model = MakeRectGridDrawing(int(state.range(0)));
     CDPropertyCommand command(model.Get());
     AddAll(*model, command);
     command.SetProperty(new CDIntProperty(Common::PROP_LAYER_FLAGS, 1));
@@ -67,7 +52,7 @@ BENCHMARK(BM_PropertyDoAndUndo)->Arg(10000)->Unit(benchmark::kMillisecond);
 // One resize step of the drag outline of many copies.
 void BM_ScaleAllStep(benchmark::State& state)
 {
-    const SmartPtr<CDModel> model = MakeDrawing(int(state.range(0)));
+    const SmartPtr<CDModel> model = MakeRectGridDrawing(int(state.range(0)));
     CDComponentSetTracker::Components copies;
     std::vector<SmartPtr<CDComponent>> held;
     for (const SmartPtr<CDComponent>& child : model->GetChildren().Items()) {

@@ -23,12 +23,17 @@ int StyleSmallIconWidth()
 
 } // namespace
 
-QSize SelectionHandleSize()
+int GetSmallIconWidth()
 {
     std::optional<int>& width = SmallIconWidth();
     if (!width)
         width = StyleSmallIconWidth();
-    const int size = 4 * *width / 16;
+    return *width;
+}
+
+QSize SelectionHandleSize()
+{
+    const int size = 4 * GetSmallIconWidth() / 16;
     return { size, size };
 }
 

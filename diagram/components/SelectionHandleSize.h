@@ -7,6 +7,10 @@
 // default line width read it. UI thread only.
 [[nodiscard]] QSize SelectionHandleSize();
 
-// Fixes the small-icon width the handle size is computed from. Without it the width is
-// read once from the application style's small-icon metric at first use; tests fix 16.
+// The small-icon width that handles and the editor's quick styles scale with. Without
+// SetSmallIconWidth it is read once from the application style's small-icon metric at
+// first use.
+[[nodiscard]] int GetSmallIconWidth();
+
+// Fixes the small-icon width; tests fix 16.
 void SetSmallIconWidth(int width);

@@ -5,6 +5,7 @@
 #include "diagram/core/SmartPtr.h"
 #include "diagram/core/TranslateEvent.h"
 #include "diagram/model/MvcViewport.h"
+#include "diagram/view/ShapeFeedback.h"
 
 #include "capture/printing/CDMeasure.h"
 
@@ -149,6 +150,12 @@ public:
     // Outlines the connection target. Drawn again on the same rectangle it goes away:
     // the outlines shown are kept and painted over the view in its paint pass.
     virtual void DrawLinkTargetFeedback(CDComponent* component);
+    // Outlines of a shape being drawn. Each call shows its figure, or takes it away when
+    // the same figure is shown, as drawing it again in not-xor would.
+    void ToggleShapeFeedback(const ShapeFeedback& figure);
+    // Takes every shape outline away, as a gesture that failed must.
+    void EraseShapeFeedback();
+    [[nodiscard]] const std::vector<ShapeFeedback>& GetShapeFeedback() const { return m_shapeFeedback; }
     // Paints the shown drag feedback and the kept outlines; a wrapper with a back buffer
     // calls it after painting the buffer.
     void DrawFeedbackOverlay(CGraphicsContext* context);
@@ -336,6 +343,7 @@ private:
     Common::EventTranslator m_translator;
     QRect m_paintRect;
     std::vector<Rect> m_linkTargets; // device rectangles outlined now
+    std::vector<ShapeFeedback> m_shapeFeedback; // shape outlines shown now
     CDComponentSetTracker* m_feedbackTracker = nullptr; // whose drag feedback is shown
     std::weak_ptr<const void> m_feedbackTrackerLifetime; // a tracker gone unerased is not drawn
     Rect m_feedbackArea; // logical area the shown drag feedback covers

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 using namespace Common;
 using namespace platform::gdi;
@@ -233,6 +234,22 @@ void CDViewport::DrawLinkTargetFeedback(CDComponent* component)
     InvalidateDeviceRect({ rect.left - 2, rect.top - 2, rect.right + 2, rect.bottom + 2 }, false);
 }
 
+void CDViewport::ToggleShapeFeedback(const ShapeFeedback& figure)
+{
+    const auto shown = std::find(m_shapeFeedback.begin(), m_shapeFeedback.end(), figure);
+    if (shown != m_shapeFeedback.end())
+        m_shapeFeedback.erase(shown);
+    else
+        m_shapeFeedback.push_back(figure);
+    InvalidateDeviceRect(figure.GetBounds(), false);
+}
+
+void CDViewport::EraseShapeFeedback()
+{
+    for (const ShapeFeedback& figure : std::exchange(m_shapeFeedback, {}))
+        InvalidateDeviceRect(figure.GetBounds(), false);
+}
+
 void CDViewport::DrawFeedbackOverlay(CGraphicsContext* context)
 {
     if (context == nullptr || context->GetSafeHdc() == nullptr)
@@ -253,6 +270,8 @@ void CDViewport::DrawFeedbackOverlay(CGraphicsContext* context)
     }
     for (const Rect& rect : m_linkTargets)
         DrawLinkTargetOutline(context, rect);
+    for (const ShapeFeedback& figure : m_shapeFeedback)
+        figure.Draw(context);
     context->RestoreDC(saved);
 }
 

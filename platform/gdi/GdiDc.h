@@ -92,6 +92,12 @@ public:
     // Logical rectangles are x, y, width and height (negative sizes run left or up);
     // the far edges are excluded.
     bool Rectangle(const QRect& rect);
+    // The ellipse inside a logical rectangle, far edges excluded as for Rectangle.
+    bool Ellipse(const QRect& rect);
+    // Connected segments with the pen only; the current position stays.
+    bool Polyline(const QPoint* points, int count);
+    // Cubic Bezier segments: a start point, then three points per segment.
+    bool PolyBezier(const QPoint* points, int count);
     bool SetPixel(QPoint point, COLORREF color);
 
     bool ExtTextOut(QPoint origin, unsigned options, const QRect* rect, const QString& text);

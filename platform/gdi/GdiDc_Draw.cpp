@@ -2,6 +2,7 @@
 
 #include "platform/gdi/DisplayMetrics.h"
 
+#include <QPainterPath>
 #include <QPolygon>
 
 #include <cstdlib>
@@ -22,6 +23,14 @@ Qt::PenStyle penStyle(int style)
     case PS_NULL: return Qt::NoPen;
     default: return Qt::SolidLine;
     }
+}
+
+QPolygon DevicePoints(const GdiDc& dc, const QPoint* points, int count)
+{
+    QPolygon device(count);
+    for (int i = 0; i < count; ++i)
+        device[i] = dc.LPtoDP(points[i]);
+    return device;
 }
 
 } // namespace
@@ -64,9 +73,7 @@ bool GdiDc::Polygon(const QPoint* points, int count)
 {
     if (!Painter() || !points || count < 2)
         return false;
-    QPolygon device(count);
-    for (int i = 0; i < count; ++i)
-        device[i] = LPtoDP(points[i]);
+    const QPolygon device = DevicePoints(*this, points, count);
     PreparePainter(true, true);
     m_painter.drawPolygon(device, Qt::OddEvenFill);
     return true;
@@ -82,6 +89,38 @@ bool GdiDc::Rectangle(const QRect& rect)
         m_painter.drawRect(device); // without a pen the fill covers the whole rectangle
     else
         m_painter.drawRect(device.adjusted(0, 0, -1, -1));
+    return true;
+}
+
+bool GdiDc::Ellipse(const QRect& rect)
+{
+    if (!Painter())
+        return false;
+    const QRect device = DeviceRect(rect);
+    PreparePainter(true, true);
+    m_painter.drawEllipse(device.adjusted(0, 0, -1, -1));
+    return true;
+}
+
+bool GdiDc::Polyline(const QPoint* points, int count)
+{
+    if (!Painter() || !points || count < 2)
+        return false;
+    const QPolygon device = DevicePoints(*this, points, count);
+    PreparePainter(true, false);
+    m_painter.drawPolyline(device);
+    return true;
+}
+
+bool GdiDc::PolyBezier(const QPoint* points, int count)
+{
+    if (!Painter() || !points || count < 4 || (count - 1) % 3 != 0)
+        return false;
+    QPainterPath path(LPtoDP(points[0]));
+    for (int i = 1; i + 2 < count; i += 3)
+        path.cubicTo(LPtoDP(points[i]), LPtoDP(points[i + 1]), LPtoDP(points[i + 2]));
+    PreparePainter(true, false);
+    m_painter.drawPath(path);
     return true;
 }
 
