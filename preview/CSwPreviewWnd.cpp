@@ -1,0 +1,120 @@
+#include "preview/CSwPreviewWnd.h"
+
+#include "preview/PreviewAccelerators.h"
+#include "preview/PreviewCommandIds.h"
+#include "preview/PreviewUnits.h"
+
+#include "app/CVersionInfo.h"
+#include "app/CommandIds.h"
+#include "app/WindowHelpers.h"
+
+#include "capture/image/CGDib.h"
+
+#include "platform/gdi/DisplayMetrics.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QIcon>
+
+// Resources of a static library are linked only when something names them.
+static void InitPreviewResources()
+{
+    Q_INIT_RESOURCE(preview);
+}
+
+CSwPreviewWnd::CSwPreviewWnd(const PreviewSession& session, PreviewWindowClose close)
+    : m_session(session)
+    , m_captureImage(session.image)
+    , m_ownerWindow(session.ownerWindow)
+    , m_close(std::move(close))
+{
+    InitPreviewResources();
+    setObjectName(kClassName);
+}
+
+bool CSwPreviewWnd::IsReady() const
+{
+    return m_close && m_session && m_captureImage != nullptr;
+}
+
+QString CSwPreviewWnd::GetTitle() const
+{
+    return m_session ? m_session->outputBaseName : QString();
+}
+
+bool CSwPreviewWnd::CreatePreview()
+{
+    (void)ScaleUnitsToScreen(platform::gdi::CurrentDisplayMetrics().ScreenPixelsPerInch());
+    const QIcon icon(QStringLiteral(":/preview/404.svg"));
+    AddAccelerators();
+    CVersionInfo version;
+    (void)version.Read();
+    setWindowTitle(QStringLiteral("%1 - %2").arg(GetTitle(), version.m_productName));
+    if (!CreateClientView())
+        return false;
+    setWindowIcon(icon);
+    PlaceOnScreenUnderMouse();
+    return true;
+}
+
+bool CSwPreviewWnd::CreateClientView()
+{
+    SmartPtr<CSwModel> model(new CSwModel);
+    if (model->LoadScreenshot(this, m_captureImage, true) == 0)
+        return false;
+    m_model = model;
+    return true;
+}
+
+void CSwPreviewWnd::AddAccelerators()
+{
+    for (const PreviewAccelerator& accelerator : PreviewAccelerators()) {
+        auto* action = new QAction(this);
+        action->setShortcut(accelerator.key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setData(accelerator.commandId);
+        connect(action, &QAction::triggered, this, [this, id = accelerator.commandId] { (void)OnCommand(id); });
+        addAction(action);
+    }
+}
+
+void CSwPreviewWnd::PlaceOnScreenUnderMouse()
+{
+    const QRect area = MonitorWorkAreaAt(QCursor::pos());
+    const QSize size(area.width() * 3 / 4, area.height() * 3 / 4);
+    resize(size);
+    move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+bool CSwPreviewWnd::OnCommand(int commandId)
+{
+    switch (commandId) {
+    case ID_PREVIEW_APPLY:
+        OnApplyCommand();
+        return true;
+    case ID_PREVIEW_CANCEL:
+        OnCancelCommand();
+        return true;
+    case ID_PREVIEW_SHOW_OPTIONS:
+        PostToOwner(ID_SHOW_OPTIONS);
+        return true;
+    case ID_PREVIEW_SHOW_HISTORY:
+        PostToOwner(ID_SHOW_HISTORY);
+        return true;
+    case ID_PREVIEW_SHOW_INFO:
+        PostToOwner(ID_SHOW_INFO);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CSwPreviewWnd::PostToOwner(int commandId) const
+{
+    (void)platform::postMessage(m_ownerWindow, WM_COMMAND, platform::WParam(commandId));
+}
+
+platform::LResult CSwPreviewWnd::handleMessage(platform::MessageId, platform::WParam, platform::LParam)
+{
+    return 0;
+}

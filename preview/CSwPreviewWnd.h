@@ -1,0 +1,85 @@
+#pragma once
+
+#include "preview/CSwModel.h"
+#include "preview/PreviewSession.h"
+
+#include "uikit/CBasePreviewWnd.h"
+#include "uikit/PreviewWindowFactory.h"
+
+#include "diagram/core/SmartPtr.h"
+
+#include "platform/MessageTarget.h"
+
+#include <QMainWindow>
+
+#include <optional>
+
+class QCloseEvent;
+
+// The window in which a capture session shows its image and waits: Apply sets the
+// session's continue event, every other way of closing its cancel event, and then the
+// owner removes and deletes the frame. Owned by the main window; UI thread only.
+class CSwPreviewWnd : public QMainWindow,
+                      public CBasePreviewWnd,
+                      public PreviewDocumentOwner,
+                      public platform::MessageTarget
+{
+    Q_OBJECT
+public:
+    // The window class of the preview frames, kept as the frame's object name.
+    static inline const QString kClassName = QStringLiteral("7AE87758-B436-4B0C-B8C2-71F3E6789119");
+
+    // `close` is how the frame asks its owner to remove it; without one it only closes.
+    CSwPreviewWnd(const PreviewSession& session, PreviewWindowClose close);
+    // A frame destroyed while its session still waits cancels the capture.
+    ~CSwPreviewWnd() override;
+
+    // CBasePreviewWnd
+    [[nodiscard]] bool IsReady() const override;
+    bool CreatePreview() override;
+    [[nodiscard]] bool CanClose() override { return true; }
+    [[nodiscard]] QWidget* Frame() const override { return const_cast<CSwPreviewWnd*>(this); }
+    [[nodiscard]] platform::WindowHandle Handle() const override { return handle(); }
+
+    // PreviewDocumentOwner: nothing to do.
+    void OnDocumentModified(CSwModel*, int) override { }
+
+    // The image Apply hands on: the capture image itself, never what the drawing shows.
+    [[nodiscard]] const Common::CGDib* GetResultImage() const { return m_captureImage; }
+    // "<output base name> - <product>".
+    [[nodiscard]] QString GetTitle() const;
+
+    // Apply leaves the drawing unmodified and sets the apply flag; Cancel clears it.
+    int OnApply();
+    int OnCancel();
+    // The command of an id, as menus, keys and buttons give it; false when no one takes it.
+    bool OnCommand(int commandId);
+
+    [[nodiscard]] CSwModel* GetModel() const { return m_model.Get(); }
+    [[nodiscard]] bool IsApplied() const { return m_apply; }
+    // Whether the session still waits for the decision.
+    [[nodiscard]] bool HasSession() const { return m_session.has_value(); }
+
+    platform::LResult handleMessage(platform::MessageId id, platform::WParam wParam, platform::LParam lParam) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool CreateClientView();
+    void AddAccelerators();
+    void PlaceOnScreenUnderMouse();
+    // Sets the continue or the cancel event, once, and forgets the session.
+    void HandBack(bool continueCapture);
+    void OnApplyCommand();
+    void OnCancelCommand();
+    void PostToOwner(int commandId) const;
+
+    std::optional<PreviewSession> m_session;
+    Common::CGDib* m_captureImage = nullptr;
+    platform::WindowHandle m_ownerWindow = platform::WindowHandle::Null;
+    PreviewWindowClose m_close;
+    bool m_apply = false;
+    bool m_removalAsked = false;
+    SmartPtr<CSwModel> m_model;
+};
