@@ -1,5 +1,8 @@
 #include "preview/CSwPreviewWnd.h"
 
+#include "preview/CSwController.h"
+#include "preview/CSwPreviewClient.h"
+#include "preview/CSwViewport.h"
 #include "preview/PreviewAccelerators.h"
 #include "preview/PreviewCommandIds.h"
 #include "preview/PreviewUnits.h"
@@ -8,7 +11,11 @@
 #include "app/CommandIds.h"
 #include "app/WindowHelpers.h"
 
+#include "diagram/core/CDRuler.h"
+
 #include "capture/image/CGDib.h"
+
+#include "platform/CommandUpdate.h"
 
 #include "platform/gdi/DisplayMetrics.h"
 
@@ -22,11 +29,12 @@ static void InitPreviewResources()
     Q_INIT_RESOURCE(preview);
 }
 
-CSwPreviewWnd::CSwPreviewWnd(const PreviewSession& session, PreviewWindowClose close)
+CSwPreviewWnd::CSwPreviewWnd(const PreviewSession& session, PreviewWindowClose close, CPropsProvider* settings)
     : m_session(session)
     , m_captureImage(session.image)
     , m_ownerWindow(session.ownerWindow)
     , m_close(std::move(close))
+    , m_settings(settings)
 {
     InitPreviewResources();
     setObjectName(kClassName);
@@ -59,10 +67,20 @@ bool CSwPreviewWnd::CreatePreview()
 
 bool CSwPreviewWnd::CreateClientView()
 {
+    auto client = std::make_unique<CSwPreviewClient>(this);
     SmartPtr<CSwModel> model(new CSwModel);
-    if (model->LoadScreenshot(this, m_captureImage, true) == 0)
+    auto viewport = std::make_unique<CSwViewport>(m_settings, client.get());
+    if (model->LoadScreenshot(this, m_captureImage, true) == 0 || !viewport->Create(viewport.get(), nullptr))
         return false;
+    viewport->SetModel(model.Get());
+    if (CDRuler* ruler = viewport->GetRuler())
+        ruler->SetDisplayUnit(CDMeasureUnit::Points);
+    client->SetViewport(viewport.get());
+    m_controller = dynamic_cast<CSwController*>(viewport->GetController());
     m_model = model;
+    m_viewport = std::move(viewport);
+    m_client = client.release();
+    setCentralWidget(m_client);
     return true;
 }
 
@@ -86,8 +104,12 @@ void CSwPreviewWnd::PlaceOnScreenUnderMouse()
     move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
+void CSwPreviewWnd::SetPaneText(int, const QString&) { }
+
 bool CSwPreviewWnd::OnCommand(int commandId)
 {
+    if (m_viewport && m_viewport->OnCmdMsg(commandId, 0, nullptr, nullptr))
+        return true;
     switch (commandId) {
     case ID_PREVIEW_APPLY:
         OnApplyCommand();
@@ -112,6 +134,28 @@ bool CSwPreviewWnd::OnCommand(int commandId)
 void CSwPreviewWnd::PostToOwner(int commandId) const
 {
     (void)platform::postMessage(m_ownerWindow, WM_COMMAND, platform::WParam(commandId));
+}
+
+void CSwPreviewWnd::UpdateCommand(platform::CommandUpdate& update) const
+{
+    if (m_controller != nullptr && m_viewport->IsInitialised() && m_controller->UpdatePreviewCommand(update))
+        return;
+    switch (update.commandId()) {
+    case ID_PREVIEW_APPLY:
+    case ID_PREVIEW_CANCEL:
+    case ID_PREVIEW_SHOW_OPTIONS:
+    case ID_PREVIEW_SHOW_HISTORY:
+    case ID_PREVIEW_SHOW_INFO:
+    case ID_PREVIEW_FULLSCREEN:
+        update.enable(m_client != nullptr);
+        return;
+    case ID_PREVIEW_REFRESH:
+        update.enable(m_viewport != nullptr);
+        return;
+    default:
+        update.enable(false);
+        return;
+    }
 }
 
 platform::LResult CSwPreviewWnd::handleMessage(platform::MessageId, platform::WParam, platform::LParam)

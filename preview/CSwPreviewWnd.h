@@ -1,6 +1,7 @@
 #pragma once
 
 #include "preview/CSwModel.h"
+#include "preview/PreviewFrameLink.h"
 #include "preview/PreviewSession.h"
 
 #include "uikit/CBasePreviewWnd.h"
@@ -14,7 +15,15 @@
 
 #include <optional>
 
+class CPropsProvider;
+class CSwController;
+class CSwPreviewClient;
+class CSwViewport;
 class QCloseEvent;
+
+namespace platform {
+class CommandUpdate;
+}
 
 // The window in which a capture session shows its image and waits: Apply sets the
 // session's continue event, every other way of closing its cancel event, and then the
@@ -22,6 +31,7 @@ class QCloseEvent;
 class CSwPreviewWnd : public QMainWindow,
                       public CBasePreviewWnd,
                       public PreviewDocumentOwner,
+                      public PreviewFrameLink,
                       public platform::MessageTarget
 {
     Q_OBJECT
@@ -30,7 +40,8 @@ public:
     static inline const QString kClassName = QStringLiteral("7AE87758-B436-4B0C-B8C2-71F3E6789119");
 
     // `close` is how the frame asks its owner to remove it; without one it only closes.
-    CSwPreviewWnd(const PreviewSession& session, PreviewWindowClose close);
+    // `settings` holds the preview options ("VodurirEditor.xml"); none reads defaults.
+    CSwPreviewWnd(const PreviewSession& session, PreviewWindowClose close, CPropsProvider* settings = nullptr);
     // A frame destroyed while its session still waits cancels the capture.
     ~CSwPreviewWnd() override;
 
@@ -52,10 +63,16 @@ public:
     // Apply leaves the drawing unmodified and sets the apply flag; Cancel clears it.
     int OnApply();
     int OnCancel();
-    // The command of an id, as menus, keys and buttons give it; false when no one takes it.
-    bool OnCommand(int commandId);
+    // PreviewFrameLink. Commands go to the view and its controller first, then to the
+    // frame's own table.
+    void SetPaneText(int paneId, const QString& text) override;
+    bool OnCommand(int commandId) override;
+    // The update rule of a command, as the ribbon, the status bar and menus ask it.
+    void UpdateCommand(platform::CommandUpdate& update) const;
 
     [[nodiscard]] CSwModel* GetModel() const { return m_model.Get(); }
+    [[nodiscard]] CSwViewport* GetViewport() const { return m_viewport.get(); }
+    [[nodiscard]] CSwController* GetController() const { return m_controller; }
     [[nodiscard]] bool IsApplied() const { return m_apply; }
     // Whether the session still waits for the decision.
     [[nodiscard]] bool HasSession() const { return m_session.has_value(); }
@@ -81,5 +98,10 @@ private:
     PreviewWindowClose m_close;
     bool m_apply = false;
     bool m_removalAsked = false;
+    CPropsProvider* m_settings;
+    // Destroyed in this order: the view with its controller, then the drawing.
     SmartPtr<CSwModel> m_model;
+    std::unique_ptr<CSwViewport> m_viewport;
+    CSwController* m_controller = nullptr;
+    CSwPreviewClient* m_client = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "preview/CSwPreviewWnd.h"
 
+#include "preview/CSwViewport.h"
+
 #include "platform/SyncEvent.h"
 
 #include <QCloseEvent>

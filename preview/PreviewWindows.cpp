@@ -2,9 +2,14 @@
 
 #include "preview/CSwPreviewWnd.h"
 
+#include "app/CZelApp.h"
+#include "app/config/CPreviewProps.h"
+
 void InstallPreviewWindows()
 {
     InstalledPreviewWindowFactory() = [](CCaptureSession& session, PreviewWindowClose close) {
-        return std::make_unique<CSwPreviewWnd>(PreviewSession::Of(session), std::move(close));
+        CZelApp* app = CZelApp::Instance();
+        return std::make_unique<CSwPreviewWnd>(
+            PreviewSession::Of(session), std::move(close), app != nullptr ? app->GetPreviewSettings() : nullptr);
     };
 }
