@@ -5,13 +5,13 @@
 // 1920 x 1080 window: zoom steps, line scrolls and a full buffered repaint.
 #include "diagram/view/CDRulerScrollViewport.h"
 #include "diagram/view/CDViewport.h"
-#include "diagram/view/IViewController.h"
 
 #include "diagram/components/CDRectComponent.h"
-#include "diagram/core/MvcController.h"
 #include "diagram/model/CDModel.h"
 
 #include "platform/gdi/GdiDc.h"
+
+#include "bench/support/BenchViewController.h"
 
 #include <QImage>
 
@@ -25,29 +25,11 @@ constexpr int kComponents = 10000;
 constexpr QSize kCanvas(8000, 6000);
 constexpr QSize kView(1600, 1000);
 
-class BenchController : public Common::MvcController, public IViewController
-{
-public:
-    Collection selection;
-    const Collection& GetSelection() const override { return selection; }
-    void RemoveFromSelection(CDComponent* component) override { selection.RemoveElement(component); }
-    void EmptySelection() override { selection.RemoveAll(); }
-    CDComponent* GetCtrlRectComponent() const override { return nullptr; }
-    bool IsEditingText() const override { return false; }
-    bool IsLineShape(CDComponent*) const override { return false; }
-    bool CanEditControlPoints(CDComponent*) const override { return false; }
-    bool IsControlPointsMode() const override { return false; }
-    int GetState() const override { return 0; }
-    void ReportTrackingRect(const float*, const float*, CDMeasureUnit) override { }
-    void UpdateCursorInfo(QPoint) override { }
-    void CancelGesture() override { }
-};
-
 template <class View> struct Drawing
 {
     explicit Drawing(QSize size)
     {
-        CDViewport::SetControllerFactory([](CDViewport&) { return new BenchController; });
+        CDViewport::SetControllerFactory([](CDViewport&) { return new BenchViewController; });
         model->NewDrawing(false, 0, 0, kCanvas.width(), kCanvas.height());
         for (int i = 0; i < kComponents; ++i) {
             SmartPtr<CDComponent> rect(new CDRectComponent);
@@ -62,7 +44,7 @@ template <class View> struct Drawing
         view->resize(size);
         view->SetViewportRect({ 0, 0, size.width(), size.height() });
         view->OnInitialUpdate();
-        auto* controller = dynamic_cast<BenchController*>(view->GetController());
+        auto* controller = dynamic_cast<BenchViewController*>(view->GetController());
         for (int i = 0; i < 100; ++i)
             controller->selection.Add(model->GetChild(i * 97));
         CDViewport::SetControllerFactory({});

@@ -240,8 +240,11 @@ void RibbonBar::setQuickAccessShown(int commandId, bool shown)
 
 void RibbonBar::RebuildQuickAccess()
 {
-    for (auto& [id, widget] : m_quickAccessWidgets)
-        delete widget;
+    for (auto& [id, widget] : m_quickAccessWidgets) {
+        m_quickAccessLayout->removeWidget(widget);
+        widget->hide();
+        widget->deleteLater();
+    }
     m_quickAccessWidgets.clear();
     QMenu* menu = m_quickAccessMenuButton->menu();
     menu->clear();

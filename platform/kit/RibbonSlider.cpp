@@ -113,17 +113,16 @@ void RibbonSlider::SetPressed(SliderPart part)
     update();
 }
 
+void RibbonSlider::StepButton(SliderPart part)
+{
+    setPos(part == SliderPart::Plus ? m_pos + m_pageSize : m_pos - m_pageSize);
+    NotifyCommand();
+}
+
 void RibbonSlider::OnButtonClick()
 {
-    if (!isEnabled())
-        return;
-    if (m_highlighted == SliderPart::Plus)
-        setPos(m_pos + m_pageSize);
-    else if (m_highlighted == SliderPart::Minus)
-        setPos(m_pos - m_pageSize);
-    else
-        return;
-    NotifyCommand();
+    if (isEnabled() && (m_highlighted == SliderPart::Plus || m_highlighted == SliderPart::Minus))
+        StepButton(m_highlighted);
 }
 
 void RibbonSlider::OnLButtonDown(const QPointF& point)
@@ -139,12 +138,11 @@ void RibbonSlider::OnLButtonUp(const QPointF& point)
     SetPressed(SliderPart::None);
     if (!isEnabled() || pressed == SliderPart::None || hitTest(point) != pressed)
         return;
-    if (pressed == SliderPart::Plus)
-        setPos(m_pos + m_pageSize);
-    else if (pressed == SliderPart::Minus)
-        setPos(m_pos - m_pageSize);
-    else
-        setPos(posFromPoint(point.x()));
+    if (pressed == SliderPart::Plus || pressed == SliderPart::Minus) {
+        StepButton(pressed);
+        return;
+    }
+    setPos(posFromPoint(point.x()));
     NotifyCommand();
 }
 

@@ -55,15 +55,16 @@ signals:
 
 protected:
     // The activation of the highlighted part without a mouse release (the + and - keys
-    // while the slider has the focus): the buttons step by the page size.
+    // while the slider has the focus): a button runs StepButton.
     virtual void OnButtonClick();
     virtual void OnLButtonDown(const QPointF& point);
-    // A release on the part that was pressed: the buttons step by the page size, the
-    // thumb or channel takes the position under the mouse.
+    // A release on the part that was pressed: a button runs StepButton, the thumb or
+    // channel takes the position under the mouse and sends the command.
     virtual void OnLButtonUp(const QPointF& point);
+    // What the plus or minus button does: here a step of the page size, then the command.
+    virtual void StepButton(SliderPart part);
     void NotifyCommand() { emit commandTriggered(m_commandId); }
     void SetHighlighted(SliderPart part);
-    void SetPressed(SliderPart part);
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -73,6 +74,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void SetPressed(SliderPart part);
+
     int m_commandId;
     int m_channelWidth;
     int m_min = 0;

@@ -7,22 +7,12 @@ CZoomSlider::CZoomSlider(int commandId, int channelWidth, CDViewport* view, QWid
     , m_view(view)
 { }
 
-void CZoomSlider::StepZoom(bool in)
+void CZoomSlider::StepButton(SliderPart part)
 {
     if (!m_view)
         return;
-    setPos(m_view->GetNextZoomStep(in), true);
+    setPos(m_view->GetNextZoomStep(part == SliderPart::Plus), true);
     NotifyCommand();
-}
-
-void CZoomSlider::OnButtonClick()
-{
-    if (!isEnabled())
-        return;
-    if (highlightedPart() == SliderPart::Plus)
-        StepZoom(true);
-    else if (highlightedPart() == SliderPart::Minus)
-        StepZoom(false);
 }
 
 void CZoomSlider::OnLButtonDown(const QPointF& point)
@@ -34,14 +24,5 @@ void CZoomSlider::OnLButtonDown(const QPointF& point)
 void CZoomSlider::OnLButtonUp(const QPointF& point)
 {
     m_dragging = false;
-    const SliderPart pressed = pressedPart();
-    SetPressed(SliderPart::None);
-    if (!isEnabled() || pressed == SliderPart::None || hitTest(point) != pressed)
-        return;
-    if (pressed == SliderPart::Plus || pressed == SliderPart::Minus) {
-        StepZoom(pressed == SliderPart::Plus);
-        return;
-    }
-    setPos(posFromPoint(point.x()), true);
-    NotifyCommand();
+    platform::kit::RibbonSlider::OnLButtonUp(point);
 }

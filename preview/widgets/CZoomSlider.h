@@ -21,14 +21,13 @@ public:
     [[nodiscard]] bool IsDragging() const { return m_dragging; }
 
 protected:
-    void OnButtonClick() override;
+    // Moves to the view's next zoom level in (plus) or out (minus) and sends the command;
+    // nothing without a view.
+    void StepButton(platform::kit::SliderPart part) override;
     void OnLButtonDown(const QPointF& point) override;
     void OnLButtonUp(const QPointF& point) override;
 
 private:
-    // Moves to the view's next zoom level in or out and sends the command.
-    void StepZoom(bool in);
-
     QPointer<CDViewport> m_view;
     bool m_dragging = false;
 };

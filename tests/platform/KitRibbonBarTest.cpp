@@ -19,6 +19,14 @@ namespace {
 using platform::kit::RibbonBar;
 using platform::kit::splitRibbonLabel;
 
+// A key and the command it runs.
+struct KeyCase
+{
+    const char* name;
+    Qt::Key key;
+    int command;
+};
+
 TEST(KitRibbonLabelTest, LabelSplitsIntoTextAndKeyTip)
 {
     struct Case
@@ -130,13 +138,7 @@ TEST(KitRibbonBarTest, QuickAccessBarShowsTheShownCommandsAndOffersTheRest)
 
 TEST(KitRibbonBarTest, KeyTipsRunTheirButtons)
 {
-    struct Case
-    {
-        const char* name;
-        Qt::Key key;
-        int command;
-    };
-    const Case cases[] = {
+    const KeyCase cases[] = {
         { "Apply", Qt::Key_A, 25085 },
         { "Cancel", Qt::Key_C, 25086 },
         { "Pan", Qt::Key_P, 25147 },
@@ -152,7 +154,7 @@ TEST(KitRibbonBarTest, KeyTipsRunTheirButtons)
     ribbontest::FixtureFrame frame(ribbon);
     ribbon->updateCommands([](platform::CommandUpdate& update) { update.enable(); });
     QSignalSpy commands(ribbon, &RibbonBar::commandTriggered);
-    for (const Case& c : cases) {
+    for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         commands.clear();
         QTest::keyClick(&frame.window, Qt::Key_H, Qt::AltModifier);
@@ -167,13 +169,7 @@ TEST(KitRibbonBarTest, KeyTipsRunTheirButtons)
 TEST(KitRibbonBarTest, TabRowKeyTipsAreAltMnemonics)
 {
     // "o" and "i" of the tab row do not clash with Zoom Out and Zoom In: those wait for Alt+H.
-    struct Case
-    {
-        const char* name;
-        Qt::Key key;
-        int command;
-    };
-    const Case cases[] = {
+    const KeyCase cases[] = {
         { "Options", Qt::Key_O, 25095 },
         { "History", Qt::Key_Y, 25096 },
         { "Info", Qt::Key_I, 25097 },
@@ -183,7 +179,7 @@ TEST(KitRibbonBarTest, TabRowKeyTipsAreAltMnemonics)
     ribbontest::FixtureFrame frame(ribbon);
     ribbon->updateCommands([](platform::CommandUpdate& update) { update.enable(); });
     QSignalSpy commands(ribbon, &RibbonBar::commandTriggered);
-    for (const Case& c : cases) {
+    for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         commands.clear();
         QTest::keyClick(&frame.window, c.key, Qt::AltModifier);

@@ -1,6 +1,7 @@
 #include "platform/kit/RibbonSlider.h"
 
-#include <QMouseEvent>
+#include "tests/platform/RibbonFixtures.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -24,12 +25,9 @@ struct ZoomRange
         slider.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&slider));
     }
-    // A mouse event at a fractional x, as a scaled screen can deliver.
     void Send(QEvent::Type type, qreal x, Qt::MouseButtons buttons)
     {
-        const QPointF at(x, slider.height() / 2.0);
-        QMouseEvent event(type, at, slider.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(&slider, &event);
+        ribbontest::SendMouse(&slider, type, QPointF(x, slider.height() / 2.0), buttons);
     }
     [[nodiscard]] qreal XAt(qreal fraction) const
     {

@@ -3,6 +3,8 @@
 #include "platform/kit/RibbonBar.h"
 #include "platform/kit/RibbonStatusBar.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -79,6 +81,12 @@ void BuildStatusBarAfterSlider(RibbonStatusBar& bar)
 {
     const QList<QIcon> icons = platform::kit::cutImageStrip(GreyStrip(12, 16), 16);
     bar.addButton(25099, "Fit to Window", icons[10], RibbonStatusBar::Area::Extended);
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, const QPointF& at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
 }
 
 FixtureFrame::FixtureFrame(platform::kit::RibbonBar* ribbon)

@@ -2,6 +2,7 @@
 
 #include "platform/kit/RibbonLabel.h"
 
+#include <QEvent>
 #include <QImage>
 #include <QMainWindow>
 
@@ -31,6 +32,10 @@ void BuildRibbon(platform::kit::RibbonBar& ribbon);
 // added by the tests that need it, between the pane and the fit button).
 void BuildStatusBarBeforeSlider(platform::kit::RibbonStatusBar& bar);
 void BuildStatusBarAfterSlider(platform::kit::RibbonStatusBar& bar);
+
+// A left-button mouse event at a point that may fall between pixels, as a scaled screen
+// delivers it.
+void SendMouse(QWidget* widget, QEvent::Type type, const QPointF& at, Qt::MouseButtons buttons);
 
 // A frame with the ribbon on top, shown and active.
 struct FixtureFrame

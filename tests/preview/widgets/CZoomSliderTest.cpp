@@ -1,8 +1,8 @@
 #include "preview/widgets/CZoomSlider.h"
 
 #include "tests/diagram/view/ViewFixtures.h"
+#include "tests/platform/RibbonFixtures.h"
 
-#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -40,8 +40,7 @@ protected:
     }
     void Send(QEvent::Type type, const QPointF& at, Qt::MouseButtons buttons)
     {
-        QMouseEvent event(type, at, slider.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(&slider, &event);
+        ribbontest::SendMouse(&slider, type, at, buttons);
     }
 
     CZoomSlider slider { kZoomSliderId, 100, view.get() };
