@@ -7,6 +7,8 @@
 #include "preview/PreviewCommandIds.h"
 #include "preview/PreviewUnits.h"
 
+#include "uikit/CAppRibbonBar.h"
+
 #include "app/CVersionInfo.h"
 #include "app/CommandIds.h"
 #include "app/WindowHelpers.h"
@@ -22,6 +24,13 @@
 #include <QAction>
 #include <QCursor>
 #include <QIcon>
+#include <QTimer>
+
+namespace {
+
+constexpr int kIdleUpdateMs = 200;
+
+} // namespace
 
 // Resources of a static library are linked only when something names them.
 static void InitPreviewResources()
@@ -58,9 +67,19 @@ bool CSwPreviewWnd::CreatePreview()
     CVersionInfo version;
     (void)version.Read();
     setWindowTitle(QStringLiteral("%1 - %2").arg(GetTitle(), version.m_productName));
+    setUpdatesEnabled(false);
+    CreateRibbon();
     if (!CreateClientView())
         return false;
+    CreateStatusBar();
     setWindowIcon(icon);
+    m_client->SetTopEdgeShown(m_ribbon->isMinimized());
+    setUpdatesEnabled(true);
+    // The idle update of the bars' commands.
+    auto* idle = new QTimer(this);
+    connect(idle, &QTimer::timeout, this, &CSwPreviewWnd::UpdateCommandStates);
+    idle->start(kIdleUpdateMs);
+    UpdateCommandStates();
     PlaceOnScreenUnderMouse();
     return true;
 }
@@ -104,8 +123,6 @@ void CSwPreviewWnd::PlaceOnScreenUnderMouse()
     move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
-void CSwPreviewWnd::SetPaneText(int, const QString&) { }
-
 bool CSwPreviewWnd::OnCommand(int commandId)
 {
     if (m_viewport && m_viewport->OnCmdMsg(commandId, 0, nullptr, nullptr))
@@ -126,6 +143,19 @@ bool CSwPreviewWnd::OnCommand(int commandId)
     case ID_PREVIEW_SHOW_INFO:
         PostToOwner(ID_SHOW_INFO);
         return true;
+    case ID_PREVIEW_ZOOM_SLIDER:
+        OnZoomSlider();
+        return true;
+    case ID_PREVIEW_ZOOM_PERCENTAGE:
+        OnZoomPercentage();
+        return true;
+    case ID_PREVIEW_REFRESH:
+        if (m_viewport)
+            m_viewport->Invalidate(true, false);
+        return true;
+    case ID_PREVIEW_FULLSCREEN:
+        OnFullScreen();
+        return true;
     default:
         return false;
     }
@@ -134,31 +164,4 @@ bool CSwPreviewWnd::OnCommand(int commandId)
 void CSwPreviewWnd::PostToOwner(int commandId) const
 {
     (void)platform::postMessage(m_ownerWindow, WM_COMMAND, platform::WParam(commandId));
-}
-
-void CSwPreviewWnd::UpdateCommand(platform::CommandUpdate& update) const
-{
-    if (m_controller != nullptr && m_viewport->IsInitialised() && m_controller->UpdatePreviewCommand(update))
-        return;
-    switch (update.commandId()) {
-    case ID_PREVIEW_APPLY:
-    case ID_PREVIEW_CANCEL:
-    case ID_PREVIEW_SHOW_OPTIONS:
-    case ID_PREVIEW_SHOW_HISTORY:
-    case ID_PREVIEW_SHOW_INFO:
-    case ID_PREVIEW_FULLSCREEN:
-        update.enable(m_client != nullptr);
-        return;
-    case ID_PREVIEW_REFRESH:
-        update.enable(m_viewport != nullptr);
-        return;
-    default:
-        update.enable(false);
-        return;
-    }
-}
-
-platform::LResult CSwPreviewWnd::handleMessage(platform::MessageId, platform::WParam, platform::LParam)
-{
-    return 0;
 }

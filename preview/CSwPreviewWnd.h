@@ -14,16 +14,23 @@
 #include <QMainWindow>
 
 #include <optional>
+#include <vector>
 
+class CAppRibbonBar;
 class CPropsProvider;
 class CSwController;
 class CSwPreviewClient;
 class CSwViewport;
 class QCloseEvent;
 
+class QMenu;
+
 namespace platform {
 class CommandUpdate;
+namespace kit {
+class RibbonStatusBar;
 }
+} // namespace platform
 
 // The window in which a capture session shows its image and waits: Apply sets the
 // session's continue event, every other way of closing its cancel event, and then the
@@ -69,10 +76,18 @@ public:
     bool OnCommand(int commandId) override;
     // The update rule of a command, as the ribbon, the status bar and menus ask it.
     void UpdateCommand(platform::CommandUpdate& update) const;
+    // Runs the update rules over the ribbon and the status bar.
+    void UpdateCommandStates();
+    // The zoom menu: "<n>%" for each level with id 31500 + its index, the current one
+    // checked and 100 % the default.
+    [[nodiscard]] static QMenu* BuildZoomMenu(const std::vector<int>& levels, int current, QWidget* parent);
 
     [[nodiscard]] CSwModel* GetModel() const { return m_model.Get(); }
     [[nodiscard]] CSwViewport* GetViewport() const { return m_viewport.get(); }
     [[nodiscard]] CSwController* GetController() const { return m_controller; }
+    [[nodiscard]] CAppRibbonBar* GetRibbon() const { return m_ribbon; }
+    [[nodiscard]] platform::kit::RibbonStatusBar* GetStatusBar() const { return m_statusBar; }
+    [[nodiscard]] platform::WindowHandle GetFullScreenWindow() const { return m_fullScreen; }
     [[nodiscard]] bool IsApplied() const { return m_apply; }
     // Whether the session still waits for the decision.
     [[nodiscard]] bool HasSession() const { return m_session.has_value(); }
@@ -83,7 +98,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void CreateRibbon();
     bool CreateClientView();
+    void CreateStatusBar();
+    void OnRibbonMinimized(bool minimized);
+    void OnZoomSlider();
+    void OnZoomPercentage();
+    void ZoomTo(int percent);
+    void OnFullScreen();
     void AddAccelerators();
     void PlaceOnScreenUnderMouse();
     // Sets the continue or the cancel event, once, and forgets the session.
@@ -104,4 +126,7 @@ private:
     std::unique_ptr<CSwViewport> m_viewport;
     CSwController* m_controller = nullptr;
     CSwPreviewClient* m_client = nullptr;
+    CAppRibbonBar* m_ribbon = nullptr;
+    platform::kit::RibbonStatusBar* m_statusBar = nullptr;
+    platform::WindowHandle m_fullScreen = platform::WindowHandle::Null;
 };

@@ -1,7 +1,17 @@
 #include "preview/CSwPreviewWnd.h"
+#include "preview/CSwViewport.h"
 #include "preview/PreviewAccelerators.h"
 #include "preview/PreviewCommandIds.h"
 #include "preview/PreviewUnits.h"
+#include "preview/widgets/CZoomSlider.h"
+
+#include "uikit/CAppRibbonBar.h"
+
+#include "app/config/CPreviewProps.h"
+#include "app/config/PreviewOptionIds.h"
+
+#include "platform/CommandUpdate.h"
+#include "platform/kit/RibbonStatusBar.h"
 
 #include "diagram/components/CDRectComponent.h"
 
@@ -15,6 +25,8 @@
 
 #include <QAction>
 #include <QImage>
+#include <QMenu>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -238,6 +250,122 @@ TEST_F(CSwPreviewWndTest, AcceleratorsGiveTheirCommands)
     apply->trigger();
     ASSERT_TRUE(WaitForRemoval());
     EXPECT_EQ(m_session.WaitForWorker(), 0);
+}
+
+TEST_F(CSwPreviewWndTest, RibbonHoldsTheHomePanelsAndTheTabRowButtons)
+{
+    MakeFrame();
+    CAppRibbonBar* ribbon = m_frame->GetRibbon();
+    ASSERT_NE(ribbon, nullptr);
+    EXPECT_EQ(ribbon->categoryTitle(), QStringLiteral("&Home"));
+    const struct
+    {
+        const char* title;
+        std::vector<std::pair<int, const char*>> buttons;
+    } expected[] = {
+        { "Action", { { ID_PREVIEW_APPLY, "Apply\na" }, { ID_PREVIEW_CANCEL, "Cancel\nc" } } },
+        { "Tools", { { ID_PREVIEW_TOOL_PAN, "Pan\np" }, { ID_PREVIEW_TOOL_ZOOM, "Zoom\nz" } } },
+        { "Zoom",
+            { { ID_PREVIEW_FIT_TO_WINDOW, "Fit to Window\nw" }, { ID_PREVIEW_ZOOM_100, "100%\nn" },
+                { ID_PREVIEW_ZOOM_IN, "Zoom In\ni" }, { ID_PREVIEW_ZOOM_OUT, "Zoom Out\no" } } },
+        { "Preview", { { ID_PREVIEW_FULLSCREEN, "Full Screen\nf" } } },
+    };
+    const auto panels = ribbon->panels();
+    ASSERT_EQ(panels.size(), std::size(expected));
+    for (size_t i = 0; i < panels.size(); ++i) {
+        SCOPED_TRACE(expected[i].title);
+        EXPECT_EQ(panels[i].title, QString::fromLatin1(expected[i].title));
+        ASSERT_EQ(panels[i].buttons.size(), expected[i].buttons.size());
+        for (size_t b = 0; b < panels[i].buttons.size(); ++b) {
+            EXPECT_EQ(panels[i].buttons[b].commandId, expected[i].buttons[b].first);
+            EXPECT_EQ(panels[i].buttons[b].label, QString::fromLatin1(expected[i].buttons[b].second));
+        }
+    }
+    std::vector<int> tabIds;
+    for (const auto& button : ribbon->tabButtons())
+        tabIds.push_back(button.commandId);
+    EXPECT_EQ(tabIds, (std::vector<int> { ID_PREVIEW_SHOW_OPTIONS, ID_PREVIEW_SHOW_HISTORY, ID_PREVIEW_SHOW_INFO }));
+    std::vector<std::pair<int, bool>> quick;
+    for (const auto& item : ribbon->quickAccessCommands())
+        quick.emplace_back(item.commandId, item.shown);
+    EXPECT_EQ(quick,
+        (std::vector<std::pair<int, bool>> { { ID_PREVIEW_APPLY, true }, { ID_PREVIEW_CANCEL, true },
+            { ID_PREVIEW_FIT_TO_WINDOW, false }, { ID_PREVIEW_ZOOM_100, false }, { ID_PREVIEW_ZOOM_IN, false },
+            { ID_PREVIEW_ZOOM_OUT, false } }));
+    // History and Info are enabled exactly when Options is.
+    for (const int id : { ID_PREVIEW_SHOW_OPTIONS, ID_PREVIEW_SHOW_HISTORY, ID_PREVIEW_SHOW_INFO }) {
+        platform::CommandUpdate update(id);
+        m_frame->UpdateCommand(update);
+        EXPECT_TRUE(update.isEnabled()) << id;
+    }
+}
+
+TEST_F(CSwPreviewWndTest, StatusBarShowsTheCaptureSizeAndTheZoomControls)
+{
+    using Area = platform::kit::RibbonStatusBar::Area;
+    MakeFrame();
+    platform::kit::RibbonStatusBar* bar = m_frame->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->elementIds(Area::Main),
+        (std::vector<int> { ID_PREVIEW_PANE_CURSOR, ID_PREVIEW_PANE_COLOR, ID_PREVIEW_PANE_SIZE }));
+    EXPECT_EQ(bar->elementIds(Area::Extended),
+        (std::vector<int> { ID_PREVIEW_TOOL_PAN, ID_PREVIEW_TOOL_ZOOM, ID_PREVIEW_ZOOM_PERCENTAGE,
+            ID_PREVIEW_ZOOM_SLIDER, ID_PREVIEW_FIT_TO_WINDOW }));
+    EXPECT_EQ(bar->elementLabel(ID_PREVIEW_PANE_COLOR), QStringLiteral("Color Under Cursor"));
+    EXPECT_EQ(bar->paneText(ID_PREVIEW_PANE_SIZE), QStringLiteral("40x30"));
+
+    // The slider zooms the view; the update pass shows the zoom in the pane.
+    auto* slider = dynamic_cast<CZoomSlider*>(bar->element(ID_PREVIEW_ZOOM_SLIDER));
+    ASSERT_NE(slider, nullptr);
+    slider->setPos(300);
+    ASSERT_TRUE(m_frame->OnCommand(ID_PREVIEW_ZOOM_SLIDER));
+    EXPECT_EQ(m_frame->GetViewport()->GetZoom().x, 300);
+    m_frame->UpdateCommandStates();
+    EXPECT_EQ(bar->paneText(ID_PREVIEW_ZOOM_PERCENTAGE), QStringLiteral("300%"));
+    // A zoom from elsewhere moves the slider.
+    ASSERT_TRUE(m_frame->OnCommand(ID_PREVIEW_ZOOM_100));
+    m_frame->UpdateCommandStates();
+    EXPECT_EQ(slider->pos(), 100);
+    EXPECT_EQ(bar->paneText(ID_PREVIEW_ZOOM_PERCENTAGE), QStringLiteral("100%"));
+}
+
+TEST_F(CSwPreviewWndTest, ZoomMenuListsEveryLevelWithOneHundredAsDefault)
+{
+    const std::vector<int> levels { 25, 50, 75, 100, 125, 150, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100,
+        1200 };
+    const std::unique_ptr<QMenu> menu(CSwPreviewWnd::BuildZoomMenu(levels, 150, nullptr));
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), 17);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        EXPECT_EQ(items[i]->data().toInt(), 31500 + int(i));
+        EXPECT_EQ(items[i]->text(), QStringLiteral("%1%").arg(levels[size_t(i)]));
+        EXPECT_EQ(items[i]->isChecked(), levels[size_t(i)] == 150);
+    }
+    ASSERT_NE(menu->defaultAction(), nullptr);
+    EXPECT_EQ(menu->defaultAction()->data().toInt(), 31503);
+}
+
+TEST_F(CSwPreviewWndTest, TheRibbonStartsAsTheLastPreviewLeftIt)
+{
+    QTemporaryDir folder;
+    CPreviewProps settings;
+    ASSERT_TRUE(settings.Init(folder.filePath(QStringLiteral("VodurirEditor.xml")), QStringLiteral("Veltor Snapwright"),
+        QStringLiteral("1.0.0")));
+    {
+        CSwPreviewWnd frame(m_session.Link(), {}, &settings);
+        ASSERT_TRUE(frame.CreatePreview());
+        EXPECT_TRUE(frame.GetRibbon()->isMinimized()); // the option's default
+        frame.GetRibbon()->setMinimized(false);
+        EXPECT_FALSE(settings.GetBool(PVW_MINIMIZE_RIBBON, true));
+        frame.GetRibbon()->setMinimized(true);
+    }
+    EXPECT_TRUE(settings.GetBool(PVW_MINIMIZE_RIBBON, false));
+    {
+        CSwPreviewWnd next(m_session.Link(), {}, &settings);
+        ASSERT_TRUE(next.CreatePreview());
+        EXPECT_TRUE(next.GetRibbon()->isMinimized());
+    }
+    EXPECT_EQ(m_session.WaitForWorker(), 1); // frames destroyed with the session waiting
 }
 
 TEST_F(CSwPreviewWndTest, BaseUnitIsOneScreenPixel)
