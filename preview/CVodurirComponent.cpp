@@ -2,15 +2,12 @@
 
 #include "preview/CImageTrackerComp.h"
 
-#include "diagram/components/LogicalPainter.h"
 #include "diagram/core/CGraphicsContext.h"
 #include "diagram/core/PropertyIds.h"
 
 #include "capture/image/CGDib.h"
 
 #include "platform/gdi/GdiDc.h"
-
-#include <array>
 
 using namespace Common;
 using platform::Archive;
@@ -66,24 +63,9 @@ bool DrawsExactPixels(const CGraphicsContext& context)
     return zoom == 100 || zoom >= 200;
 }
 
-void CVodurirComponent::OnDraw(CGraphicsContext* context)
+int CVodurirComponent::GetImageInterpolation(const CGraphicsContext& context) const
 {
-    if (IsTracking() || IsPlain()) {
-        if (context->GetSafeHdc() != nullptr)
-            context->GetSafeHdc()->Polygon(m_world.data(), int(m_world.size()));
-        return;
-    }
-    const CDImageEntry* entry = GetImageEntry();
-    if (entry == nullptr || m_world.size() < 4)
-        return;
-    const LogicalPainter painter(context);
-    if (painter.Get() == nullptr)
-        return;
-    const std::array<QPointF, 4> corners
-        = { QPointF(m_world[0]), QPointF(m_world[1]), QPointF(m_world[2]), QPointF(m_world[3]) };
-    const int interpolation
-        = DrawsExactPixels(*context) ? CGDib::InterpolationModeNearestNeighbor : CGDib::InterpolationModeDefault;
-    entry->GetImage().DrawTransformed(*painter.Get(), corners, interpolation);
+    return DrawsExactPixels(context) ? CGDib::InterpolationModeNearestNeighbor : CGDib::InterpolationModeDefault;
 }
 
 CDComponent* CVodurirComponent::CreateTracker()

@@ -30,13 +30,14 @@ public:
     int LoadImage(const Common::CGDib* image);
     [[nodiscard]] const Common::CGDib* GetCaptureImage() const { return m_captureImage; }
 
-    void OnDraw(Common::CGraphicsContext* context) override;
     // A CImageTrackerComp over the control rectangle, kept inside the screenshot; none
     // when the rectangle is empty. The caller owns one reference.
     [[nodiscard]] CDComponent* CreateTracker() override;
 
 protected:
     CVodurirComponent(const CVodurirComponent& source) = default;
+    // Exact pixels where DrawsExactPixels says so, smoothed elsewhere.
+    [[nodiscard]] int GetImageInterpolation(const Common::CGraphicsContext& context) const override;
 
 private:
     const Common::CGDib* m_captureImage = nullptr;
