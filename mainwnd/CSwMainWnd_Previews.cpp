@@ -5,6 +5,7 @@
 #include "capture/CCaptureSession.h"
 #include "capture/OutputPath.h"
 #include "uikit/CBasePreviewWnd.h"
+#include "uikit/PreviewWindowFactory.h"
 #include "uikit/WaitCursor.h"
 
 #include <QFileInfo>
@@ -45,10 +46,12 @@ platform::WindowHandle CSwMainWnd::CreatePreviewWindow(int /*mode*/, CCaptureSes
     return handle;
 }
 
-std::unique_ptr<CBasePreviewWnd> CSwMainWnd::NewPreviewWindow(CCaptureSession& /*session*/)
+std::unique_ptr<CBasePreviewWnd> CSwMainWnd::NewPreviewWindow(CCaptureSession& session)
 {
-    // The preview frame comes with the drawing framework; until then there is none.
-    return nullptr;
+    const PreviewWindowFactory& factory = InstalledPreviewWindowFactory();
+    if (!factory)
+        return nullptr;
+    return factory(session, [this](CBasePreviewWnd* preview) { ClosePreviewWindow(preview); });
 }
 
 bool CSwMainWnd::OnQueryOutputFile(CCaptureSession* session)

@@ -5,6 +5,7 @@
 #include "details/editors/FileOptionEditors.h"
 #include "details/editors/ImageOptionEditors.h"
 #include "platform/StartupTrace.h"
+#include "preview/PreviewWindows.h"
 #include "program/ProgramFrontEnd.h"
 
 #include <QApplication>
@@ -55,6 +56,8 @@ int main(int argc, char* argv[])
     // they are installed.
     InstallFileOptionEditors();
     InstallImageOptionEditors();
+    // The preview frames live above the main window, which makes them through this.
+    InstallPreviewWindows();
 
     ProgramFrontEnd frontEnd;
     CZelApp app(frontEnd);

@@ -215,7 +215,12 @@ int CDImageComponent::SetVertexAt(int index, int dx, int dy)
     return int(DragLocalRectCorner(&m_vertices, GetTransform(), index, { dx, dy }));
 }
 
-void CDImageComponent::DrawEntry(CGraphicsContext* context, const CDImageEntry* entry) const
+int CDImageComponent::GetImageInterpolation(const CGraphicsContext&) const
+{
+    return CGDib::InterpolationModeDefault;
+}
+
+void CDImageComponent::DrawEntry(CGraphicsContext* context, const CDImageEntry* entry, int interpolation) const
 {
     if (entry == nullptr || m_world.size() < 4)
         return;
@@ -224,7 +229,7 @@ void CDImageComponent::DrawEntry(CGraphicsContext* context, const CDImageEntry* 
         return;
     const std::array<QPointF, 4> corners
         = { QPointF(m_world[0]), QPointF(m_world[1]), QPointF(m_world[2]), QPointF(m_world[3]) };
-    entry->GetImage().DrawTransformed(*painter.Get(), corners, CGDib::InterpolationModeDefault);
+    entry->GetImage().DrawTransformed(*painter.Get(), corners, interpolation);
 }
 
 void CDImageComponent::DrawOutline(CGraphicsContext* context) const
@@ -247,7 +252,7 @@ void CDImageComponent::OnDraw(CGraphicsContext* context)
             context->GetSafeHdc()->Polygon(m_world.data(), int(m_world.size()));
         return;
     }
-    DrawEntry(context, m_image.Get());
+    DrawEntry(context, m_image.Get(), GetImageInterpolation(*context));
     DrawOutline(context);
 }
 
@@ -273,7 +278,7 @@ void CDImageComponent::DrawShadow(CGraphicsContext* context)
                 m_shadowLevel = level;
             }
         }
-        DrawEntry(context, m_shadow.Get());
+        DrawEntry(context, m_shadow.Get(), CGDib::InterpolationModeDefault);
     }
     DrawOutline(context);
     CleanupShadowDC(context);

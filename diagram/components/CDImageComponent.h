@@ -66,13 +66,15 @@ public:
 protected:
     CDImageComponent(const CDImageComponent& source) = default;
     [[nodiscard]] const Common::CPropertyDescriptorMap& GetClassDescriptors() const override;
+    // How the image (not its shadow) is scaled through `context`; CGDib's default here.
+    [[nodiscard]] virtual int GetImageInterpolation(const Common::CGraphicsContext& context) const;
 
 private:
     // Releases `entry`, purging the cache when at most the cache is left holding it.
     static void ReleaseEntry(SmartPtr<CDImageEntry>& entry);
     void DropShadowEntry();
     // The entry's image into the parallelogram of world vertices 0, 1 and 3.
-    void DrawEntry(Common::CGraphicsContext* context, const CDImageEntry* entry) const;
+    void DrawEntry(Common::CGraphicsContext* context, const CDImageEntry* entry, int interpolation) const;
     void DrawOutline(Common::CGraphicsContext* context) const;
 
     SmartPtr<CDImageEntry> m_image;

@@ -1,0 +1,9 @@
+#include "preview/PreviewSession.h"
+
+#include "capture/CCaptureSession.h"
+
+PreviewSession PreviewSession::Of(CCaptureSession& session)
+{
+    return { session.GetImage(), &session.GetContinueEvent(), &session.GetCancelEvent(), session.GetDocumentName(),
+        session.GetMainWindow() };
+}
