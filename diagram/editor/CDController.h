@@ -135,6 +135,30 @@ public:
     [[nodiscard]] bool CanEditControlPoints(CDComponent* component) const override;
 
     // ---- Drags (CDController_Drag.cpp) ----
+    // Makes the tracking copies of a drag set through the drawing stream: the set, with
+    // the dependents the drag state asks for, goes to the tracker as its components, the
+    // outside components connected to it as its dependants.
+    virtual void PrepareTracking(const Collection& components);
+
+    // ---- Clipboard (CDController_Clipboard.cpp) ----
+    enum class PasteResult { Nothing, Pasted, Unreadable };
+    [[nodiscard]] virtual QString GetClipboardFormatName() const;
+    // Puts the components on the clipboard as a drawing stream from the anchor, with an
+    // SVG picture while the metafile option is on; nothing for an empty list.
+    virtual void CopyToClipboard(const Collection& components);
+    // Appends the components made from what the clipboard offers to `target`. Unreadable
+    // data appends nothing.
+    virtual PasteResult PasteFromClipboard(Common::CCArray_T<SmartPtr<CDComponent>>* target);
+    // Moves pasted components to the view's paste anchor, inserts them as one command,
+    // scrolls them into sight and advances the anchor by a grid step.
+    virtual void PlacePastedComponents(const Collection& components);
+    // Paste's whole course: what the clipboard offers goes to the paste anchor; data that
+    // cannot be read inserts nothing and is reported. The result of the paste.
+    PasteResult PasteAtAnchor();
+    [[nodiscard]] int IsTextPasteEnabled() const { return m_textPasteEnabled; }
+    [[nodiscard]] int IsMetafileEnabled() const { return m_metafileEnabled; }
+    void SetMetafileEnabled(int enabled) { m_metafileEnabled = enabled; }
+    void SetTextPasteEnabled(int enabled) { m_textPasteEnabled = enabled; }
 
     // ---- Drawing tools (CDController_Tools.cpp) ----
 

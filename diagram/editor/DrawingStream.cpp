@@ -1,5 +1,7 @@
 #include "diagram/editor/DrawingStream.h"
 
+#include "diagram/editor/EditorStates.h"
+
 #include "diagram/model/CDModel.h"
 
 #include "diagram/components/CDComponent.h"
@@ -50,6 +52,23 @@ void AddDependents(const CDComponent& component, StreamDependents dependents, Li
 }
 
 } // namespace
+
+StreamDependents StreamDependentsOfState(int state)
+{
+    switch (state) {
+    case STATE_ROTATE_PENDING:
+    case STATE_ROTATING:
+        return StreamDependents::Rotate;
+    case STATE_MOVE_PENDING:
+    case STATE_MOVING:
+        return StreamDependents::Move;
+    case STATE_RESIZE_PENDING:
+    case STATE_RESIZING:
+        return StreamDependents::Scale;
+    default:
+        return StreamDependents::None;
+    }
+}
 
 Listing CollectWithDependents(const Listing& components, StreamDependents dependents)
 {

@@ -21,6 +21,10 @@ class Archive;
 // Which dependents join the set before it is written; the editor's drag state picks them.
 enum class StreamDependents { None, Rotate, Move, Scale };
 
+// The dependents an editor state writes: rotate in 4 and 5, move in 6 and 7, scale in 8
+// and 9, none elsewhere.
+[[nodiscard]] StreamDependents StreamDependentsOfState(int state);
+
 using HeldComponents = Common::CCArray_T<SmartPtr<CDComponent>>;
 
 // The components in order, then the dependents each adds, each component once (one

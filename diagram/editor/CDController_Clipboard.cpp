@@ -1,0 +1,121 @@
+// Copy and paste through the system clipboard, and the placement of pasted components.
+#include "diagram/editor/CDController.h"
+
+#include "diagram/editor/DrawingMimeData.h"
+#include "diagram/editor/DrawingStream.h"
+#include "diagram/editor/PastePlacement.h"
+
+#include "diagram/commands/CDInsertCommand.h"
+#include "diagram/components/CDComponent.h"
+#include "diagram/core/CDRuler.h"
+#include "diagram/model/CDModel.h"
+#include "diagram/view/CDViewport.h"
+
+#include "platform/Archive.h"
+#include "platform/WaitCursor.h"
+#include "uikit/MessageBoxes.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+
+const QString kUnreadableDataText = QStringLiteral("The data could not be read. Nothing was inserted.");
+
+void AssertUiThread()
+{
+    Q_ASSERT(qGuiApp != nullptr && QThread::currentThread() == qGuiApp->thread());
+}
+
+} // namespace
+
+QString CDController::GetClipboardFormatName() const
+{
+    return DrawingFormatName();
+}
+
+void CDController::CopyToClipboard(const Collection& components)
+{
+    AssertUiThread();
+    if (components.IsEmpty())
+        return;
+    const QByteArray stream = WriteDrawingStream(m_anchor, components, StreamDependentsOfState(m_state));
+    // TODO(#59): the SVG picture beside the stream while the metafile option is on.
+    QGuiApplication::clipboard()->setMimeData(MakeDrawingMimeData(stream, {}).release());
+}
+
+CDController::PasteResult CDController::PasteFromClipboard(Common::CCArray_T<SmartPtr<CDComponent>>* target)
+{
+    AssertUiThread();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr)
+        return PasteResult::Nothing;
+    const OfferedData offered = ReadOfferedData(*data, m_textPasteEnabled != 0, m_metafileEnabled != 0);
+    switch (offered.kind) {
+    case OfferedKind::Drawing: {
+        DrawingStreamContents contents;
+        try {
+            contents = ReadDrawingStream(offered.bytes);
+        } catch (const platform::ArchiveException&) {
+            return PasteResult::Unreadable;
+        }
+        DetachPastedComponents(&contents);
+        for (const SmartPtr<CDComponent>& component : contents.components.Items())
+            target->Add(component);
+        return contents.components.IsEmpty() ? PasteResult::Nothing : PasteResult::Pasted;
+    }
+    case OfferedKind::Unreadable:
+        return PasteResult::Unreadable;
+    case OfferedKind::Text:
+    case OfferedKind::Image:
+    case OfferedKind::Svg:
+        // TODO(#63): CreateTextBox, CreateImageComponent and CreateMetafileComponent make these.
+    case OfferedKind::None:
+        break;
+    }
+    return PasteResult::Nothing;
+}
+
+void CDController::PlacePastedComponents(const Collection& components)
+{
+    CDModel* model = GetDrawing();
+    if (model == nullptr || components.IsEmpty())
+        return;
+    const platform::WaitCursor wait;
+    const Common::Rect placed = MovePastedComponents(*model, m_view.GetPasteAnchor(), components);
+    const Common::Rect visible = m_view.GetVisibleLogicalRect();
+    const int excessX = std::max(0, placed.right - visible.right);
+    const int excessY = std::max(0, placed.bottom - visible.bottom);
+    if (excessX != 0 || excessY != 0) {
+        m_view.ScrollBy(excessX, excessY);
+        m_view.Invalidate(false, true);
+    }
+    // TODO(#62): the Insert factory (InsertComponents) once the command factories exist.
+    auto insert = std::make_unique<CDInsertCommand>(model);
+    insert->SetInsertAll(1);
+    for (CDComponent* component : components.Items())
+        insert->AddComponent(component);
+    DoCommand(std::move(insert));
+    float stepX = 0;
+    float stepY = 0;
+    if (CDRuler* ruler = m_view.GetRuler()) {
+        ruler->MeasureToLogical(m_view.GetSnapSpacingX(), stepX, false);
+        ruler->MeasureToLogical(m_view.GetSnapSpacingY(), stepY, true);
+    }
+    m_view.SetPasteAnchor(NextPasteAnchor(m_view.GetPasteAnchor(), QSizeF(stepX, stepY)));
+}
+
+CDController::PasteResult CDController::PasteAtAnchor()
+{
+    Common::CCArray_T<SmartPtr<CDComponent>> pasted;
+    const PasteResult result = PasteFromClipboard(&pasted);
+    if (result == PasteResult::Unreadable)
+        ShowErrorBox(kUnreadableDataText);
+    if (result == PasteResult::Pasted)
+        PlacePastedComponents(ListComponents(pasted));
+    return result;
+}
