@@ -457,6 +457,7 @@ void CDViewport::RealizeFonts(CGraphicsContext* context)
     }
     if (CDModel* model = GetDrawing())
         model->RecalcFonts(context);
+    UpdatePageSize();
     const int s = SelectionHandleSize().width();
     if (const HDC attributes = context->GetAttribDC()) {
         const Mapping& mapping = attributes->GetMapping();
@@ -556,9 +557,11 @@ void CDViewport::OnUpdate(ISubject*, IMessage* hint)
             SetLogicalAreaSize(size.width(), size.height());
             SetLogicalAreaOrigin(origin.x(), origin.y());
         }
+        UpdatePageSize();
         InvalidateAll();
         return;
-    case 4:
+    case 4: // the page setup changed
+        UpdatePageSize();
         InvalidateAll();
         return;
     case UPDATE_HINT_NEW_DRAWING:

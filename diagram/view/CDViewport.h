@@ -8,12 +8,16 @@
 
 #include "capture/printing/CDMeasure.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+class QIODevice;
 
 class CDComponent;
 class CDComponentSetTracker;
@@ -21,6 +25,15 @@ class CDModel;
 class CDPortComponent;
 class CDPropertySetContainer;
 class IViewController;
+
+namespace Common {
+class CGDib;
+class CMetafileGraphicsContext;
+} // namespace Common
+
+namespace capture {
+struct PrintInfo;
+} // namespace capture
 
 // Makes the controller of a new view; the editor installs the one that makes its own.
 using ViewControllerFactory = std::function<Common::MvcController*(class CDViewport&)>;
@@ -81,7 +94,6 @@ public:
     [[nodiscard]] int GetHitTolerance() const { return m_hitTolerance; }
     [[nodiscard]] QSize GetHandleHalfSize() const { return m_handleHalfSize; }
     [[nodiscard]] QSize GetPageSize() const { return m_pageSize; }
-    // Until the printing code computes it from the page settings.
     void SetPageSize(QSize size) { m_pageSize = size; }
 
     // Slots the view adds to the viewport base.
@@ -173,6 +185,59 @@ public:
     [[nodiscard]] QPoint SnapToGrid(int x, int y);
     [[nodiscard]] platform::gdi::COLORREF GetGridColor() const;
 
+    // Output to other devices (CDViewport_Render.cpp). `what` chooses the content: 0 the
+    // view (the whole canvas with its background), 1 the controller's selection, 2 every
+    // top-level component, 3 the drawing's background component, then every top-level one.
+    // Each draws at 100 % whatever the zoom, as a printer would: no desk, grid, page breaks
+    // or handles.
+
+    // A recording of the components followed by those that move, rotate or scale with
+    // them, each once, in logical units; none for an empty list. The caller owns it and
+    // takes the picture out of it (TakePicture).
+    [[nodiscard]] std::unique_ptr<Common::CMetafileGraphicsContext> RenderComponentsToMetafile(
+        const Collection& components);
+    // Writes `what` to `file` as an SVG document carrying `description`. For what 0 its
+    // size is the canvas (logical units taken as screen pixels, so 816 units at 96 dpi
+    // make 215.9 mm), else the bounds of what is drawn with handle margins. 1 when every
+    // byte was written, else 0.
+    int RenderToEnhMetafile(QIODevice& file, const QString& description, int what);
+    // Puts into `image` an opaque bitmap of `what` on white: the canvas (what 0) or the
+    // bounds of the components with handle margins, in pixels of `reference` (the screen
+    // when null) at 100 %. When both `width` and `height` exceed 1 the bitmap is resampled
+    // to them (ScaleBitmap); a size the resampler refuses keeps the unscaled bitmap. 1 when
+    // the image was produced, else 0.
+    int RenderToBitmap(Common::CGDib& image, CGraphicsContext* reference, int what, int width, int height);
+    // A 32-bit image of the components of `what` (no canvas background), over the
+    // grey-and-white checkerboard or cleared to `clearColour` (ARGB). With
+    // QImage::Format_ARGB32 the alpha channel is kept. None when the area is empty or the
+    // image cannot be made.
+    [[nodiscard]] std::unique_ptr<Common::CGDib> RenderToDib(
+        QImage::Format format, int what, QRgb clearColour, bool checkerboard);
+
+    // Printing in page tiles over the canvas and unit conversion (CDViewport_Print.cpp).
+    // Pages are numbered row by row from 1 and are the printable size of the page setup.
+    [[nodiscard]] int IsPageEmpty(int page);
+    // Empty for a page below 1 or while the page size is 0.
+    [[nodiscard]] Rect GetPageRect(int page);
+    // The page size from the drawing's page setup: paper less margins, in view units.
+    void UpdatePageSize();
+    // The page size, the last page that holds anything as the maximum page, the page
+    // setup's units following the ruler's (metric or inches), the application's printer,
+    // and the page setup applied to `info`. Always 1.
+    int PreparePrinting(capture::PrintInfo& info);
+    // Maps the context for the current page of `info` at 100 %, the page's top-left at the
+    // page setup's margins; without `info` as the view itself (PrepareDC, zoomed).
+    void PrepareDCForPage(CGraphicsContext* context, const capture::PrintInfo* info);
+    // The paint pass over the rectangle of the current page.
+    void PrintPage(CGraphicsContext* context, const capture::PrintInfo& info);
+    // The page setup takes the application's printer, when it has one.
+    void UpdatePrinterSettings();
+    // The rectangle (the visible one when null) in the ruler's unit, times 100, truncated.
+    [[nodiscard]] Rect GetRectInMeasure(const Rect* rect);
+    // Converts a value pair from a map mode (1 device pixels ... 6 twips) into the view's
+    // units. False, nothing converted, for the view's own mode, 7, 8 or an unknown kind.
+    bool ConvertToViewUnits(int kind, int* x, int* y);
+
     // Non-virtual operations.
     void DrawLogicalAreaBackground(QWidget* window, CGraphicsContext* context);
     void ScrollToComponents(const Collection& components);
@@ -218,6 +283,20 @@ private:
     class RulerFace;
 
     [[nodiscard]] bool IsScreenContext(const CGraphicsContext* context) const;
+    // What an export draws and the logical rectangle it covers.
+    struct OutputContent
+    {
+        Collection components;
+        bool allTopLevel = false; // drawn as the drawing's own list
+        Rect rect;
+    };
+    [[nodiscard]] OutputContent GetOutputContent(int what, bool handleMargins);
+    void DrawOutputContent(CGraphicsContext* context, OutputContent& content);
+    // The view's mapping at 100 % with `logical` at the context's device origin.
+    void PrepareOutputDC(CGraphicsContext* context, QPoint logical);
+    // The corner of a normalised rectangle shown at the top-left: its bottom-left when y
+    // grows upwards.
+    [[nodiscard]] QPoint GetTopCorner(const Rect& rect) const;
     // The handle half-size plus 2, in logical units, each at least `floor`.
     [[nodiscard]] QSize LogicalHandleMargins(int floor);
     void InvalidateAll();
@@ -253,6 +332,7 @@ private:
     std::vector<int> m_zoomSteps;
     SmartPtr<CDPropertySetContainer> m_defaultProperties;
     QSize m_pageSize { 0, 0 };
+    std::optional<QSize> m_screenPixelsPerInch; // read once by ConvertToViewUnits
     std::unique_ptr<RulerFace> m_rulerFace;
     std::unique_ptr<CDRuler> m_ruler;
     int m_yDirection = 1;
