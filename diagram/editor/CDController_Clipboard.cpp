@@ -11,13 +11,19 @@
 #include "diagram/model/CDModel.h"
 #include "diagram/view/CDViewport.h"
 
+#include "capture/printing/CDMeasure.h"
+#include "diagram/core/GraphicsContexts.h"
 #include "platform/Archive.h"
 #include "platform/WaitCursor.h"
 #include "uikit/MessageBoxes.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
+#include <QPicture>
+#include <QSvgGenerator>
 #include <QThread>
 
 #include <algorithm>
@@ -25,6 +31,32 @@
 namespace {
 
 const QString kUnreadableDataText = QStringLiteral("The data could not be read. Nothing was inserted.");
+
+// The picture that travels beside the stream: the components as the view draws them,
+// framed by what they cover, in logical units taken as screen pixels.
+QByteArray SvgOfComponents(CDViewport& view, const CDController::Collection& components)
+{
+    const std::unique_ptr<Common::CMetafileGraphicsContext> recording = view.RenderComponentsToMetafile(components);
+    if (!recording)
+        return {};
+    const QPicture picture = recording->TakePicture();
+    const QRect frame = picture.boundingRect();
+    if (frame.isEmpty())
+        return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setResolution(ScreenPixelsPerInch().width());
+    svg.setSize(frame.size());
+    svg.setViewBox(frame);
+    {
+        QPainter painter(&svg);
+        painter.drawPicture(0, 0, picture);
+    } // ends the document
+    return bytes;
+}
 
 void AssertUiThread()
 {
@@ -44,8 +76,8 @@ void CDController::CopyToClipboard(const Collection& components)
     if (components.IsEmpty())
         return;
     const QByteArray stream = WriteDrawingStream(m_anchor, components, StreamDependentsOfState(m_state));
-    // TODO(#59): the SVG picture beside the stream while the metafile option is on.
-    QGuiApplication::clipboard()->setMimeData(MakeDrawingMimeData(stream, {}).release());
+    const QByteArray svg = m_metafileEnabled != 0 ? SvgOfComponents(m_view, components) : QByteArray();
+    QGuiApplication::clipboard()->setMimeData(MakeDrawingMimeData(stream, svg).release());
 }
 
 CDController::PasteResult CDController::PasteFromClipboard(Common::CCArray_T<SmartPtr<CDComponent>>* target)

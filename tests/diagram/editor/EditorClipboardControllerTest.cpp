@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QSvgRenderer>
 
 #include <functional>
 
@@ -78,6 +79,26 @@ TEST_F(EditorClipboardTest, CopyPutsTheStreamOfTheComponentsFromTheAnchorOnTheCl
     ASSERT_EQ(read.components.GetSize(), 1);
     EXPECT_EQ(read.components[0]->GetBounds(), rect->GetBounds());
     EXPECT_EQ(controller->GetClipboardFormatName(), "Veltor Drawing");
+}
+
+TEST_F(EditorClipboardTest, CopyOffersAnSvgPictureOnlyWhileTheMetafileOptionIsOn)
+{
+    CDComponent* rect = Add(100, 100, 40, 30);
+
+    controller->CopyToClipboard(Of({ rect }));
+    const QByteArray svg = QGuiApplication::clipboard()->mimeData()->data(kSvgMimeType);
+    controller->SetMetafileEnabled(0);
+    controller->CopyToClipboard(Of({ rect }));
+
+    const QSvgRenderer picture(svg);
+    ASSERT_TRUE(picture.isValid());
+    // The rectangle and its outline, not the whole canvas.
+    EXPECT_GE(picture.viewBox().width(), 40);
+    EXPECT_LE(picture.viewBox().width(), 45);
+    EXPECT_GE(picture.viewBox().left(), 95);
+    EXPECT_LE(picture.viewBox().left(), 100);
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat(kSvgMimeType));
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(kDrawingMimeType));
 }
 
 TEST_F(EditorClipboardTest, AnEmptyCopyLeavesTheClipboardAlone)
