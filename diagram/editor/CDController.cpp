@@ -1,5 +1,6 @@
 #include "diagram/editor/CDController.h"
 
+#include "diagram/editor/CDDropTarget.h"
 #include "diagram/editor/EditorCursors.h"
 
 #include "diagram/commands/CDComponentSetTracker.h"
@@ -47,6 +48,7 @@ bool CDController::Create(QWidget* window, Common::CMvcVisualComponent* viewport
     if (!MvcController::Create(window, viewport))
         return false;
     SetModel(m_view.GetModel());
+    RegisterDropTarget();
     return true;
 }
 

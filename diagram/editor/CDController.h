@@ -19,6 +19,7 @@ class CDCommand;
 class CDComponent;
 class CDComponentSetTracker;
 class CDConnection;
+class CDDropTarget;
 class CDModel;
 class CDPortComponent;
 class CDStyle;
@@ -155,6 +156,11 @@ public:
     // Paste's whole course: what the clipboard offers goes to the paste anchor; data that
     // cannot be read inserts nothing and is reported. The result of the paste.
     PasteResult PasteAtAnchor();
+    // One Insert command of new components, selected afterwards; none when it did not run.
+    bool InsertCopies(const Collection& components);
+    // The view becomes a drop target of drags that carry the drawing stream.
+    void RegisterDropTarget();
+    [[nodiscard]] CDDropTarget* GetDropTarget() const { return m_dropTarget.get(); }
     [[nodiscard]] int IsTextPasteEnabled() const { return m_textPasteEnabled; }
     [[nodiscard]] int IsMetafileEnabled() const { return m_metafileEnabled; }
     void SetMetafileEnabled(int enabled) { m_metafileEnabled = enabled; }
@@ -245,6 +251,7 @@ protected:
     int m_autoScrollStep = 10;
     CDComponent* m_focusComponent = nullptr;
     Common::CCArray_T<CDStyle*> m_quickStyles;
+    std::unique_ptr<CDDropTarget> m_dropTarget;
 
 private:
     // The selection's last steps after a command: notify what changed, or report the

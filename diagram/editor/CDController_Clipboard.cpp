@@ -1,6 +1,7 @@
 // Copy and paste through the system clipboard, and the placement of pasted components.
 #include "diagram/editor/CDController.h"
 
+#include "diagram/editor/CDDropTarget.h"
 #include "diagram/editor/DrawingMimeData.h"
 #include "diagram/editor/DrawingStream.h"
 #include "diagram/editor/PastePlacement.h"
@@ -126,12 +127,7 @@ void CDController::PlacePastedComponents(const Collection& components)
         m_view.ScrollBy(excessX, excessY);
         m_view.Invalidate(false, true);
     }
-    // TODO(#62): the Insert factory (InsertComponents) once the command factories exist.
-    auto insert = std::make_unique<CDInsertCommand>(model);
-    insert->SetInsertAll(1);
-    for (CDComponent* component : components.Items())
-        insert->AddComponent(component);
-    DoCommand(std::move(insert));
+    InsertCopies(components);
     float stepX = 0;
     float stepY = 0;
     if (CDRuler* ruler = m_view.GetRuler()) {
@@ -150,4 +146,23 @@ CDController::PasteResult CDController::PasteAtAnchor()
     if (result == PasteResult::Pasted)
         PlacePastedComponents(ListComponents(pasted));
     return result;
+}
+
+bool CDController::InsertCopies(const Collection& components)
+{
+    CDModel* model = GetDrawing();
+    if (model == nullptr)
+        return false;
+    // TODO(#62): the Insert factory (InsertComponents) once the command factories exist.
+    auto insert = std::make_unique<CDInsertCommand>(model);
+    insert->SetInsertAll(1);
+    for (CDComponent* component : components.Items())
+        insert->AddComponent(component);
+    return DoCommand(std::move(insert));
+}
+
+void CDController::RegisterDropTarget()
+{
+    m_dropTarget = std::make_unique<CDDropTarget>(*this);
+    m_dropTarget->Register(&m_view);
 }
