@@ -10,8 +10,10 @@
 #include "diagram/view/IViewController.h"
 
 #include <QBasicTimer>
+#include <QMimeData>
 #include <QPoint>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -156,6 +158,14 @@ public:
     // Paste's whole course: what the clipboard offers goes to the paste anchor; data that
     // cannot be read inserts nothing and is reported. The result of the paste.
     PasteResult PasteAtAnchor();
+    // Runs a drag of the data with the actions allowed and answers the action taken; tests
+    // put one in place of QDrag.
+    using DragExecutor = std::function<Qt::DropAction(std::unique_ptr<QMimeData>, Qt::DropActions)>;
+    void SetDragExecutor(DragExecutor executor) { m_dragExecutor = std::move(executor); }
+    // Drags `components` out of the view as the drawing stream (state 7 meanwhile) and
+    // answers the action: after a move to another drawing they are deleted here with one
+    // Delete command; a move home was made by the drop target, and a copy needs nothing.
+    Qt::DropAction DoDragDrop(const Collection& components);
     // One Insert command of new components, selected afterwards; none when it did not run.
     bool InsertCopies(const Collection& components);
     // The view becomes a drop target of drags that carry the drawing stream.
@@ -252,6 +262,7 @@ protected:
     CDComponent* m_focusComponent = nullptr;
     Common::CCArray_T<CDStyle*> m_quickStyles;
     std::unique_ptr<CDDropTarget> m_dropTarget;
+    DragExecutor m_dragExecutor;
 
 private:
     // The selection's last steps after a command: notify what changed, or report the

@@ -4,8 +4,11 @@
 #include "diagram/editor/CDDropTarget.h"
 #include "diagram/editor/DrawingMimeData.h"
 #include "diagram/editor/DrawingStream.h"
+#include "diagram/editor/EditorCursors.h"
+#include "diagram/editor/EditorStates.h"
 #include "diagram/editor/PastePlacement.h"
 
+#include "diagram/commands/CDDeleteCommand.h"
 #include "diagram/commands/CDInsertCommand.h"
 #include "diagram/components/CDComponent.h"
 #include "diagram/core/CDRuler.h"
@@ -20,6 +23,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDrag>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
@@ -165,4 +169,41 @@ void CDController::RegisterDropTarget()
 {
     m_dropTarget = std::make_unique<CDDropTarget>(*this);
     m_dropTarget->Register(&m_view);
+}
+
+Qt::DropAction CDController::DoDragDrop(const Collection& components)
+{
+    AssertUiThread();
+    CDModel* model = GetDrawing();
+    if (model == nullptr)
+        return Qt::IgnoreAction;
+    const int previous = SetState(STATE_MOVING);
+    m_dragSet = components;
+    const QByteArray stream = WriteDrawingStream(m_anchor, components, StreamDependents::Move);
+    const QByteArray svg = m_metafileEnabled != 0 ? SvgOfComponents(m_view, components) : QByteArray();
+    std::unique_ptr<QMimeData> data = MakeDrawingMimeData(stream, svg);
+    model->SetDragActive(true);
+    Qt::DropAction action = Qt::IgnoreAction;
+    if (m_dragExecutor) {
+        action = m_dragExecutor(std::move(data), Qt::CopyAction | Qt::MoveAction);
+    } else {
+        auto* drag = new QDrag(&m_view);
+        drag->setMimeData(data.release());
+        drag->setDragCursor(EditorCursor(11000).pixmap(), Qt::MoveAction);
+        drag->setDragCursor(EditorCursor(11037).pixmap(), Qt::CopyAction);
+        action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    }
+    KillAutoScrollTimer();
+    model->SetDragActive(false);
+    // TODO(#62): a drag that took no action counts as a click (OnClickSelect).
+    if (action == Qt::MoveAction && !model->IsDroppedHere()) {
+        auto remove = std::make_unique<CDDeleteCommand>(model);
+        for (CDComponent* component : m_dragSet.Items())
+            remove->AddComponent(component);
+        DoCommand(std::move(remove));
+    }
+    model->SetDroppedHere(false);
+    m_dragSet.RemoveAll();
+    SetState(previous);
+    return action;
 }

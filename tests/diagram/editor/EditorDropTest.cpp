@@ -2,6 +2,7 @@
 #include "diagram/editor/DrawingMimeData.h"
 #include "diagram/editor/DrawingStream.h"
 
+#include "diagram/commands/CDDeleteCommand.h"
 #include "diagram/commands/CDInsertCommand.h"
 #include "diagram/commands/CDMoveCommand.h"
 #include "diagram/core/MvcTransactionModel.h"
@@ -93,6 +94,67 @@ TEST_F(EditorDropTest, AMoveFromAnotherDrawingInsertsCopiesHere)
     EXPECT_EQ(TopLeft(model->GetChild(1)), QPoint(120, 130));
     EXPECT_NE(model->GetChild(1), elsewhere.Get());
     EXPECT_NE(dynamic_cast<CDInsertCommand*>(LastCommand()), nullptr);
+}
+
+TEST_F(EditorDropTest, ADragIntoAnotherViewInsertsThereAndDeletesHere)
+{
+    const SmartPtr<CDModel> otherModel(new CDModel);
+    otherModel->NewDrawing(false, 0, 0, 816, 1056);
+    CDViewport otherView;
+    otherView.SetModel(otherModel.Get());
+    ASSERT_TRUE(otherView.Create(&otherView, nullptr));
+    otherView.resize(400, 300);
+    otherView.SetViewportRect({ 0, 0, 400, 300 });
+    otherView.OnInitialUpdate();
+    otherView.SetSnapToGrid(0);
+    auto* otherController = dynamic_cast<CDController*>(otherView.GetController());
+    ASSERT_NE(otherController, nullptr);
+    controller->SetDragExecutor([&](std::unique_ptr<QMimeData> data, Qt::DropActions allowed) {
+        CDDropTarget& target = *otherController->GetDropTarget();
+        const Qt::DropAction action = target.OnDragEnter(*data, allowed, 0, { 300, 200 });
+        return target.OnDrop(*data, action) ? action : Qt::IgnoreAction;
+    });
+    CDController::Collection dragged;
+    dragged.Add(rect);
+
+    EXPECT_EQ(controller->DoDragDrop(dragged), Qt::MoveAction);
+
+    ASSERT_EQ(otherModel->GetChildCount(), 1);
+    // The stream's origin is the press point, (0, 0) here.
+    EXPECT_EQ(TopLeft(otherModel->GetChild(0)), QPoint(400, 300));
+    EXPECT_EQ(model->GetChildCount(), 0);
+    EXPECT_NE(dynamic_cast<CDDeleteCommand*>(LastCommand()), nullptr);
+    EXPECT_EQ(UndoCount(), 1);
+    EXPECT_EQ(otherModel->GetTransactionModel()->GetUndoCount(), 1);
+    EXPECT_EQ(controller->GetState(), 0);
+    EXPECT_FALSE(model->IsDragActive());
+    EXPECT_FALSE(model->IsDroppedHere());
+}
+
+TEST_F(EditorDropTest, ADragHomeIsTheTargetsMoveAloneAndANoneChangesNothing)
+{
+    CDController::Collection dragged;
+    dragged.Add(rect);
+    Qt::DropAction taken = Qt::IgnoreAction;
+    int stateDuringDrag = -1;
+    controller->SetDragExecutor([&](std::unique_ptr<QMimeData> data, Qt::DropActions allowed) {
+        stateDuringDrag = controller->GetState();
+        if (taken == Qt::IgnoreAction)
+            return Qt::IgnoreAction;
+        const Qt::DropAction action = Target().OnDragEnter(*data, allowed, 0, { 20, 30 });
+        return Target().OnDrop(*data, action) ? action : Qt::IgnoreAction;
+    });
+
+    EXPECT_EQ(controller->DoDragDrop(dragged), Qt::IgnoreAction);
+    EXPECT_EQ(UndoCount(), 0);
+    taken = Qt::MoveAction;
+    EXPECT_EQ(controller->DoDragDrop(dragged), Qt::MoveAction);
+
+    EXPECT_EQ(stateDuringDrag, 7);
+    ASSERT_EQ(model->GetChildCount(), 1);
+    EXPECT_EQ(TopLeft(rect), QPoint(120, 130));
+    EXPECT_EQ(UndoCount(), 1);
+    EXPECT_NE(dynamic_cast<CDMoveCommand*>(LastCommand()), nullptr);
 }
 
 TEST_F(EditorDropTest, DragsThatCannotBeTakenAreRefusedOnEntry)
