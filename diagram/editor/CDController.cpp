@@ -1,5 +1,6 @@
 #include "diagram/editor/CDController.h"
 
+#include "diagram/editor/CDDropTarget.h"
 #include "diagram/editor/EditorCursors.h"
 #include "diagram/editor/ShiftConstraints.h"
 #include "diagram/editor/TrackingFeedback.h"
@@ -47,6 +48,7 @@ bool CDController::Create(QWidget* window, Common::CMvcVisualComponent* viewport
         return false;
     SetModel(m_view.GetModel());
     m_quickStyles.Build();
+    RegisterDropTarget();
     return true;
 }
 

@@ -14,8 +14,10 @@
 #include "diagram/view/IViewController.h"
 
 #include <QBasicTimer>
+#include <QMimeData>
 #include <QPoint>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +25,7 @@ class CDCommand;
 class CDComponent;
 class CDComponentSetTracker;
 class CDConnection;
+class CDDropTarget;
 class CDModel;
 class CDPortComponent;
 class CDProperty;
@@ -165,6 +168,43 @@ public:
     [[nodiscard]] bool CanEditControlPoints(CDComponent* component) const override;
 
     // ---- Drags (CDController_Drag.cpp) ----
+    // Makes the tracking copies of a drag set through the drawing stream: the set, with
+    // the dependents the drag state asks for, goes to the tracker as its components, the
+    // outside components connected to it as its dependants.
+    virtual void PrepareTracking(const Collection& components);
+
+    // ---- Clipboard (CDController_Clipboard.cpp) ----
+    enum class PasteResult { Nothing, Pasted, Unreadable };
+    [[nodiscard]] virtual QString GetClipboardFormatName() const;
+    // Puts the components on the clipboard as a drawing stream from the anchor, with an
+    // SVG picture while the metafile option is on; nothing for an empty list.
+    virtual void CopyToClipboard(const Collection& components);
+    // Appends the components made from what the clipboard offers to `target`. Unreadable
+    // data appends nothing.
+    virtual PasteResult PasteFromClipboard(Common::CCArray_T<SmartPtr<CDComponent>>* target);
+    // Moves pasted components to the view's paste anchor, inserts them as one command,
+    // scrolls them into sight and advances the anchor by a grid step.
+    virtual void PlacePastedComponents(const Collection& components);
+    // Paste's whole course: what the clipboard offers goes to the paste anchor; data that
+    // cannot be read inserts nothing and is reported. The result of the paste.
+    PasteResult PasteAtAnchor();
+    // Runs a drag of the data with the actions allowed and answers the action taken; tests
+    // put one in place of QDrag.
+    using DragExecutor = std::function<Qt::DropAction(std::unique_ptr<QMimeData>, Qt::DropActions)>;
+    void SetDragExecutor(DragExecutor executor) { m_dragExecutor = std::move(executor); }
+    // Drags `components` out of the view as the drawing stream (state 7 meanwhile) and
+    // answers the action: after a move to another drawing they are deleted here with one
+    // Delete command; a move home was made by the drop target, and a copy needs nothing.
+    Qt::DropAction DoDragDrop(const Collection& components);
+    // One Insert command of new components, selected afterwards; none when it did not run.
+    bool InsertCopies(const Collection& components);
+    // The view becomes a drop target of drags that carry the drawing stream.
+    void RegisterDropTarget();
+    [[nodiscard]] CDDropTarget* GetDropTarget() const { return m_dropTarget.get(); }
+    [[nodiscard]] int IsTextPasteEnabled() const { return m_textPasteEnabled; }
+    [[nodiscard]] int IsMetafileEnabled() const { return m_metafileEnabled; }
+    void SetMetafileEnabled(int enabled) { m_metafileEnabled = enabled; }
+    void SetTextPasteEnabled(int enabled) { m_textPasteEnabled = enabled; }
 
     // ---- Drawing tools (CDController_Tools.cpp) ----
 
@@ -273,6 +313,8 @@ protected:
     int m_autoScrollStep = 10;
     CDComponent* m_focusComponent = nullptr;
     QuickStyles m_quickStyles;
+    std::unique_ptr<CDDropTarget> m_dropTarget;
+    DragExecutor m_dragExecutor;
 
 private:
     // Toggles the outline of the shape being drawn in this state at the rubber-band

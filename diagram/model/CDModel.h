@@ -92,6 +92,11 @@ public:
     void SetEditMode(int on);
     [[nodiscard]] int IsReadOnly() const;
     void SetReadOnly(int on);
+    // A drag started from this drawing is under way; its drop landed in this drawing.
+    [[nodiscard]] bool IsDragActive() const { return m_dragActive; }
+    void SetDragActive(bool active) { m_dragActive = active; }
+    [[nodiscard]] bool IsDroppedHere() const { return m_droppedHere; }
+    void SetDroppedHere(bool dropped) { m_droppedHere = dropped; }
     [[nodiscard]] int GetCanSelect() const;
     void SetCanSelect(int on);
     [[nodiscard]] int GetCanEditProps() const;
@@ -270,6 +275,8 @@ private:
 
     Common::MvcTransactionModel* m_transactions;
     int m_modified = 0;
+    bool m_dragActive = false;
+    bool m_droppedHere = false;
     int m_connectionPoints = 1;
     SmartPtr<CDComponent> m_background;
     quint32 m_deskColor = 0x00AE9991;

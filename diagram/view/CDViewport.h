@@ -87,6 +87,9 @@ public:
     [[nodiscard]] const CDMeasure& GetSnapSpacingX() const { return m_snapX; }
     [[nodiscard]] const CDMeasure& GetSnapSpacingY() const { return m_snapY; }
     void SetSnapSpacing(const CDMeasure& x, const CDMeasure& y);
+    // The logical point where the next paste places its components.
+    [[nodiscard]] QPoint GetPasteAnchor() const { return m_pasteAnchor; }
+    void SetPasteAnchor(QPoint anchor) { m_pasteAnchor = anchor; }
     [[nodiscard]] int GetPageBoundaries() const { return m_pageBoundaries; }
     void SetPageBoundaries(int on) { m_pageBoundaries = on; }
     [[nodiscard]] int GetHitTolerance() const { return m_hitTolerance; }
@@ -323,6 +326,7 @@ private:
     int m_simpleGridStyle = 0;
     int m_angleSnap = 1;
     int m_snapToGrid = 1;
+    QPoint m_pasteAnchor;
     int m_gridlines = 1;
     int m_transparencyGrid = 0;
     CDMeasure m_snapX;

@@ -1,0 +1,262 @@
+#include "diagram/editor/CDDropTarget.h"
+
+#include "diagram/editor/CDController.h"
+#include "diagram/editor/DrawingMimeData.h"
+
+#include "diagram/commands/CDMoveCommand.h"
+#include "diagram/components/CDComponent.h"
+#include "diagram/components/CDRgn.h"
+#include "diagram/components/RectFunctions.h"
+#include "diagram/model/CDModel.h"
+#include "diagram/view/CDViewport.h"
+
+#include "platform/Archive.h"
+#include "platform/WaitCursor.h"
+
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMimeData>
+
+#include <cstdlib>
+
+using Common::WParam;
+
+namespace {
+
+WParam KeysOf(Qt::KeyboardModifiers modifiers)
+{
+    WParam keys = 0;
+    if (modifiers & Qt::ControlModifier)
+        keys |= Common::MK_CONTROL;
+    if (modifiers & Qt::ShiftModifier)
+        keys |= Common::MK_SHIFT;
+    return keys;
+}
+
+// With Shift the offset keeps its longer axis; on a tie it goes vertical.
+QPoint OneAxis(QPoint offset)
+{
+    if (std::abs(offset.x()) > std::abs(offset.y()))
+        return { offset.x(), 0 };
+    return { 0, offset.y() };
+}
+
+} // namespace
+
+CDDropTarget::CDDropTarget(CDController& controller)
+    : m_controller(controller)
+{ }
+
+CDDropTarget::~CDDropTarget()
+{
+    ClearTarget();
+}
+
+void CDDropTarget::Register(CDViewport* view)
+{
+    m_view = view;
+    if (view == nullptr)
+        return;
+    view->setAcceptDrops(true);
+    view->installEventFilter(this);
+}
+
+bool CDDropTarget::Accepts(const QMimeData& data) const
+{
+    return data.hasFormat(kDrawingMimeType);
+}
+
+Qt::DropAction CDDropTarget::ChooseAction(const QMimeData& data, Qt::DropActions allowed, WParam keys) const
+{
+    const bool stream = data.hasFormat(kDrawingMimeType);
+    if (stream && (keys & Common::MK_CONTROL) == 0 && (allowed & Qt::MoveAction))
+        return Qt::MoveAction;
+    // Another program is never told to delete what it offered.
+    if (allowed & Qt::CopyAction)
+        return Qt::CopyAction;
+    return Qt::IgnoreAction;
+}
+
+bool CDDropTarget::IsDragFromThisDrawing() const
+{
+    const CDModel* model = m_view ? m_view->GetDrawing() : nullptr;
+    return model != nullptr && model->IsDragActive();
+}
+
+void CDDropTarget::ClearTarget()
+{
+    EraseFeedback();
+    m_tracker.Clear();
+    m_components.RemoveAll();
+    m_dependants.RemoveAll();
+}
+
+void CDDropTarget::EraseFeedback()
+{
+    if (m_view)
+        m_view->EraseFeedback(&m_tracker);
+}
+
+Qt::DropAction CDDropTarget::OnDragEnter(const QMimeData& data, Qt::DropActions allowed, WParam keys, QPoint point)
+{
+    CDModel* model = m_view ? m_view->GetDrawing() : nullptr;
+    if (model == nullptr)
+        return Qt::IgnoreAction;
+    model->SetDroppedHere(false);
+    ClearTarget();
+    if (!Accepts(data))
+        return Qt::IgnoreAction;
+    DrawingStreamContents read;
+    try {
+        read = ReadDrawingStream(data.data(kDrawingMimeType), true);
+    } catch (const platform::ArchiveException&) {
+        return Qt::IgnoreAction;
+    }
+    m_origin = read.origin;
+    m_components = std::move(read.components);
+    m_dependants = std::move(read.dependants);
+    const Common::CCArray_T<CDComponent*> components = ListComponents(m_components);
+    m_tracker.SetComponents(components);
+    m_tracker.SetDependants(ListComponents(m_dependants));
+    m_bounds = {};
+    for (const CDComponent* component : components.Items())
+        m_bounds = UnionRects(m_bounds, component->GetBounds());
+    int dx = m_dropOffset.x();
+    int dy = m_dropOffset.y();
+    if (components.IsEmpty() || model->ClampMoveOffset(&components, &dx, &dy, &m_bounds) == 0) {
+        model->SetDroppedHere(false);
+        ClearTarget();
+        return Qt::IgnoreAction;
+    }
+    m_dropOffset = {};
+    m_feedbackShown = false;
+    return OnDragOver(data, allowed, keys, point);
+}
+
+Qt::DropAction CDDropTarget::OnDragOver(const QMimeData& data, Qt::DropActions allowed, WParam keys, QPoint point)
+{
+    CDModel* model = m_view ? m_view->GetDrawing() : nullptr;
+    if (model == nullptr || !Accepts(data) || m_components.IsEmpty())
+        return Qt::IgnoreAction;
+    QPoint logical = point;
+    m_view->DPtoLPPoints(&logical, 1);
+    const Common::CCArray_T<CDComponent*> components = ListComponents(m_components);
+    QPoint offset = logical - m_origin;
+    int dx = offset.x();
+    int dy = offset.y();
+    if (model->ClampMoveOffset(&components, &dx, &dy, &m_bounds) == 0) {
+        ClearTarget();
+        model->SetDroppedHere(false);
+        return Qt::IgnoreAction;
+    }
+    offset = { dx, dy };
+    const Qt::DropAction action = ChooseAction(data, allowed, keys);
+    if (m_feedbackShown && point == m_lastPoint && keys == m_lastKeys)
+        return action;
+    m_lastPoint = point;
+    m_lastKeys = keys;
+    if (keys & Common::MK_SHIFT)
+        offset = OneAxis(offset);
+    if (m_view->GetSnapToGrid()) {
+        const QPoint track = m_tracker.GetTrackPoint() + offset;
+        offset += m_view->SnapToGrid(track.x(), track.y()) - track;
+    }
+    if (offset == m_dropOffset && m_feedbackShown)
+        return action;
+    EraseFeedback();
+    if (m_view->DrawMoveFeedback(&m_tracker, offset.x(), offset.y()) != 0)
+        m_dropOffset = offset;
+    else
+        EraseFeedback();
+    m_feedbackShown = true;
+    return action;
+}
+
+void CDDropTarget::OnDragLeave()
+{
+    ClearTarget();
+}
+
+Common::CCArray_T<CDComponent*> CDDropTarget::FindDraggedComponents() const
+{
+    Common::CCArray_T<CDComponent*> found;
+    const CDModel* model = m_view->GetDrawing();
+    for (const SmartPtr<CDComponent>& copy : m_components.Items()) {
+        if (CDComponent* own = model->FindComponent(copy->GetId()))
+            found.Add(own);
+    }
+    return found;
+}
+
+bool CDDropTarget::OnDrop(const QMimeData& data, Qt::DropAction action)
+{
+    const platform::WaitCursor wait;
+    EraseFeedback();
+    CDModel* model = m_view ? m_view->GetDrawing() : nullptr;
+    if (model == nullptr || !Accepts(data) || m_components.IsEmpty())
+        return false;
+    if (action != Qt::CopyAction && action != Qt::MoveAction)
+        return false;
+    model->SetDroppedHere(true);
+    if (action == Qt::MoveAction && IsDragFromThisDrawing()) {
+        auto move = std::make_unique<CDMoveCommand>(model);
+        const Common::CCArray_T<CDComponent*> dragged = FindDraggedComponents();
+        for (CDComponent* component : dragged.Items())
+            move->AddComponent(component);
+        move->SetOffset(m_dropOffset.x(), m_dropOffset.y());
+        m_controller.ExecuteCommand(move.release());
+    } else {
+        // The feedback moved the copies to where it showed them.
+        m_controller.InsertCopies(ListComponents(m_components));
+    }
+    ClearTarget();
+    return true;
+}
+
+bool CDDropTarget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_view.data())
+        return false;
+    try {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            const WParam keys = KeysOf(drag->modifiers());
+            const QPoint point = drag->position().toPoint();
+            const Qt::DropAction action = event->type() == QEvent::DragEnter
+                ? OnDragEnter(*drag->mimeData(), drag->possibleActions(), keys, point)
+                : OnDragOver(*drag->mimeData(), drag->possibleActions(), keys, point);
+            if (action == Qt::IgnoreAction) {
+                drag->ignore();
+            } else {
+                drag->setDropAction(action);
+                drag->accept();
+            }
+            return true;
+        }
+        case QEvent::DragLeave:
+            OnDragLeave();
+            return true;
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const Qt::DropAction action
+                = ChooseAction(*drop->mimeData(), drop->possibleActions(), KeysOf(drop->modifiers()));
+            if (OnDrop(*drop->mimeData(), action)) {
+                drop->setDropAction(action);
+                drop->accept();
+            } else {
+                drop->ignore();
+            }
+            return true;
+        }
+        default:
+            return false;
+        }
+    } catch (...) {
+        // A failed drop changes nothing; the source is told so.
+        ClearTarget();
+        event->ignore();
+        return true;
+    }
+}

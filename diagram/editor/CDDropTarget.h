@@ -1,0 +1,71 @@
+#pragma once
+
+#include "diagram/editor/DrawingStream.h"
+
+#include "diagram/commands/CDComponentSetTracker.h"
+#include "diagram/core/CCArray_T.h"
+#include "diagram/core/Rect.h"
+#include "diagram/core/WinMessages.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+class CDComponent;
+class CDController;
+class CDViewport;
+class QMimeData;
+
+// The view's drop target: what a drag offers is read into copies, shown under the mouse
+// while the drag is over the view, and on the drop inserted, or this drawing's own
+// components moved. Only the drawing stream may move anything; other data is copied.
+// Owned by the controller; UI thread only.
+class CDDropTarget : public QObject
+{
+public:
+    explicit CDDropTarget(CDController& controller);
+    ~CDDropTarget() override;
+    CDDropTarget(const CDDropTarget&) = delete;
+    CDDropTarget& operator=(const CDDropTarget&) = delete;
+
+    // Takes the drag events of the view's window.
+    void Register(CDViewport* view);
+
+    // A drag over the view: `point` in device pixels, `keys` the MK_ flags, `allowed` what
+    // the source permits. Each answers the action the drop would take.
+    Qt::DropAction OnDragEnter(const QMimeData& data, Qt::DropActions allowed, Common::WParam keys, QPoint point);
+    Qt::DropAction OnDragOver(const QMimeData& data, Qt::DropActions allowed, Common::WParam keys, QPoint point);
+    void OnDragLeave();
+    // False, with nothing changed, when the data is not what entered or the action is
+    // neither copy nor move.
+    bool OnDrop(const QMimeData& data, Qt::DropAction action);
+
+    // Drops the copies and their feedback.
+    void ClearTarget();
+    [[nodiscard]] bool IsDragFromThisDrawing() const;
+    [[nodiscard]] const HeldComponents& GetComponents() const { return m_components; }
+    [[nodiscard]] QPoint GetDropOffset() const { return m_dropOffset; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    [[nodiscard]] bool Accepts(const QMimeData& data) const;
+    // Copy or move as the keys, the data and the source allow; none when neither may be.
+    [[nodiscard]] Qt::DropAction ChooseAction(
+        const QMimeData& data, Qt::DropActions allowed, Common::WParam keys) const;
+    [[nodiscard]] Common::CCArray_T<CDComponent*> FindDraggedComponents() const;
+    void EraseFeedback();
+
+    CDController& m_controller;
+    QPointer<CDViewport> m_view;
+    HeldComponents m_components;
+    HeldComponents m_dependants;
+    CDComponentSetTracker m_tracker;
+    QPoint m_origin; // logical
+    QPoint m_lastPoint; // device
+    Common::Rect m_bounds;
+    Common::WParam m_lastKeys = 0;
+    bool m_feedbackShown = true;
+    QPoint m_dropOffset; // logical
+};

@@ -1,0 +1,220 @@
+#include "diagram/editor/DrawingMimeData.h"
+#include "diagram/editor/DrawingStream.h"
+
+#include "diagram/commands/CDComponentSetTracker.h"
+#include "diagram/components/CDLabelComponent.h"
+#include "diagram/components/CDRgn.h"
+#include "diagram/components/CDSymbolComponent.h"
+#include "diagram/core/MvcTransactionModel.h"
+
+#include "uikit/MessageBoxes.h"
+
+#include "tests/diagram/editor/EditorFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSvgRenderer>
+
+#include <functional>
+
+namespace {
+
+// Lets the tests see the tracking copies.
+class TrackingController : public CDController
+{
+public:
+    using CDController::CDController;
+    const std::vector<SmartPtr<CDComponent>>& Copies() const { return m_trackedCopies; }
+    const std::vector<SmartPtr<CDComponent>>& Dependents() const { return m_trackedDependents; }
+    const CDComponentSetTracker& Tracker() const { return *m_tracker; }
+};
+
+// The controller's clipboard and tracking operations; no box is shown.
+class EditorClipboardTest : public editortest::EditorTest
+{
+protected:
+    EditorClipboardTest()
+        : EditorTest(QSize(816, 1056), [](CDViewport& view) { return new TrackingController(view); })
+    {
+        g_quietMode = true;
+    }
+    ~EditorClipboardTest() override
+    {
+        g_quietMode = false;
+        QGuiApplication::clipboard()->clear();
+    }
+
+    static CDController::Collection Of(std::initializer_list<CDComponent*> components)
+    {
+        CDController::Collection listing;
+        for (CDComponent* component : components)
+            listing.Add(component);
+        return listing;
+    }
+
+    int UndoCount() const { return model->GetTransactionModel()->GetUndoCount(); }
+    QPoint TopLeft(int child) const
+    {
+        const Common::Rect bounds = model->GetChild(child)->GetBounds();
+        return { bounds.left, bounds.top };
+    }
+};
+
+TEST_F(EditorClipboardTest, CopyPutsTheStreamOfTheComponentsFromTheAnchorOnTheClipboard)
+{
+    CDComponent* rect = Add(100, 100, 40, 30);
+    Mouse(Common::WM_LBUTTONDOWN, 7, 9);
+    Mouse(Common::WM_LBUTTONUP, 7, 9);
+
+    controller->CopyToClipboard(Of({ rect }));
+
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasFormat(kDrawingMimeType));
+    const DrawingStreamContents read = ReadDrawingStream(data->data(kDrawingMimeType));
+    EXPECT_EQ(read.origin, QPoint(7, 9));
+    ASSERT_EQ(read.components.GetSize(), 1);
+    EXPECT_EQ(read.components[0]->GetBounds(), rect->GetBounds());
+    EXPECT_EQ(controller->GetClipboardFormatName(), "Veltor Drawing");
+}
+
+TEST_F(EditorClipboardTest, CopyOffersAnSvgPictureOnlyWhileTheMetafileOptionIsOn)
+{
+    CDComponent* rect = Add(100, 100, 40, 30);
+
+    controller->CopyToClipboard(Of({ rect }));
+    const QByteArray svg = QGuiApplication::clipboard()->mimeData()->data(kSvgMimeType);
+    controller->SetMetafileEnabled(0);
+    controller->CopyToClipboard(Of({ rect }));
+
+    const QSvgRenderer picture(svg);
+    ASSERT_TRUE(picture.isValid());
+    // The rectangle and its outline, not the whole canvas.
+    EXPECT_GE(picture.viewBox().width(), 40);
+    EXPECT_LE(picture.viewBox().width(), 45);
+    EXPECT_GE(picture.viewBox().left(), 95);
+    EXPECT_LE(picture.viewBox().left(), 100);
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat(kSvgMimeType));
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasFormat(kDrawingMimeType));
+}
+
+TEST_F(EditorClipboardTest, AnEmptyCopyLeavesTheClipboardAlone)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+
+    controller->CopyToClipboard({});
+
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+}
+
+TEST_F(EditorClipboardTest, PastingTwiceCascadesOneGridStepAndUndoesAsTwoInserts)
+{
+    CDComponent* rect = Add(100, 100, 40, 30);
+    controller->CopyToClipboard(Of({ rect }));
+    view->SetPasteAnchor({ 200, 150 });
+
+    EXPECT_EQ(controller->PasteAtAnchor(), CDController::PasteResult::Pasted);
+    EXPECT_EQ(controller->PasteAtAnchor(), CDController::PasteResult::Pasted);
+
+    ASSERT_EQ(model->GetChildCount(), 3);
+    EXPECT_EQ(TopLeft(1), QPoint(200, 150));
+    // The default snap spacing, 1/16 inch, is 6 units at 96 dpi.
+    EXPECT_EQ(TopLeft(2), QPoint(206, 156));
+    EXPECT_EQ(view->GetPasteAnchor(), QPoint(212, 162));
+    EXPECT_EQ(controller->GetSelection().GetSize(), 1);
+    EXPECT_EQ(controller->GetSelection()[0], model->GetChild(2));
+    EXPECT_EQ(UndoCount(), 2);
+    EXPECT_TRUE(controller->UndoCommand());
+    EXPECT_TRUE(controller->UndoCommand());
+    EXPECT_EQ(model->GetChildCount(), 1);
+}
+
+TEST_F(EditorClipboardTest, APasteOnItsOriginalMovesByTen)
+{
+    CDComponent* rect = Add(100, 100, 40, 30);
+    controller->CopyToClipboard(Of({ rect }));
+    view->SetPasteAnchor({ 95, 108 });
+
+    EXPECT_EQ(controller->PasteAtAnchor(), CDController::PasteResult::Pasted);
+
+    ASSERT_EQ(model->GetChildCount(), 2);
+    EXPECT_EQ(TopLeft(1), QPoint(110, 110));
+}
+
+TEST_F(EditorClipboardTest, DataThatCannotBeReadPastesNothingAndLeavesTheHistory)
+{
+    CDComponent* rect = Add(100, 100, 40, 30);
+    controller->CopyToClipboard(Of({ rect }));
+    const QByteArray stream = QGuiApplication::clipboard()->mimeData()->data(kDrawingMimeType);
+    QByteArray badCount = stream;
+    badCount[8] = char(0x7f); // list 1 claims far more records than there are bytes
+    struct Row
+    {
+        const char* name;
+        std::function<void(QMimeData&)> fill;
+    };
+    const Row rows[] = {
+        { "shortened stream", [&](QMimeData& d) { d.setData(kDrawingMimeType, stream.left(stream.size() - 5)); } },
+        { "stream with a count beyond its bytes", [&](QMimeData& d) { d.setData(kDrawingMimeType, badCount); } },
+        { "PNG that does not decode", [](QMimeData& d) { d.setData(kPngMimeType, "\x89PNG\r\n\x1a\nbroken"); } },
+        { "SVG that does not parse", [](QMimeData& d) { d.setData(kSvgMimeType, "<svg><g>"); } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto data = std::make_unique<QMimeData>();
+        row.fill(*data);
+        QGuiApplication::clipboard()->setMimeData(data.release());
+
+        EXPECT_EQ(controller->PasteAtAnchor(), CDController::PasteResult::Unreadable);
+
+        EXPECT_EQ(model->GetChildCount(), 1);
+        EXPECT_EQ(model->GetChild(0), rect);
+        EXPECT_EQ(UndoCount(), 0);
+    }
+}
+
+TEST_F(EditorClipboardTest, TrackingCopiesAreCopiesWithTheDependentsOfTheDragState)
+{
+    auto* owner = new CDSymbolComponent;
+    owner->AppendChild(editortest::MakeRect(10, 10, 20, 20).Get());
+    {
+        const SmartPtr<CDComponent> held(owner);
+        model->AppendChild(owner);
+    }
+    auto* label = new CDLabelComponent(8);
+    owner->AddLabel(label);
+    CDRgn region;
+    owner->RecalcRegion(&region, false);
+    ASSERT_EQ(owner->GetBounds(), Common::Rect({ 10, 10, 30, 30 }));
+    auto& tracking = *static_cast<TrackingController*>(controller);
+
+    struct Row
+    {
+        const char* name;
+        int state;
+        int copies;
+    };
+    // A label follows its owner's moves only.
+    const Row rows[] = { { "move drag", 7, 2 }, { "rotate drag", 5, 1 }, { "no drag", 0, 1 } };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        controller->SetState(row.state);
+
+        controller->PrepareTracking(Of({ owner }));
+
+        ASSERT_EQ(int(tracking.Copies().size()), row.copies);
+        EXPECT_EQ(int(tracking.Tracker().GetTrackers().size()), row.copies);
+        EXPECT_NE(tracking.Copies()[0].Get(), owner);
+        EXPECT_EQ(tracking.Copies()[0]->GetId(), owner->GetId());
+        EXPECT_EQ(tracking.Copies()[0]->GetBounds(), owner->GetBounds());
+        EXPECT_TRUE(tracking.Dependents().empty());
+        controller->ClearTracking();
+        EXPECT_TRUE(tracking.Copies().empty());
+        controller->SetState(0);
+    }
+}
+
+} // namespace

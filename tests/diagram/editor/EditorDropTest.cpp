@@ -1,0 +1,253 @@
+#include "diagram/editor/CDDropTarget.h"
+#include "diagram/editor/DrawingMimeData.h"
+#include "diagram/editor/DrawingStream.h"
+
+#include "diagram/commands/CDDeleteCommand.h"
+#include "diagram/commands/CDInsertCommand.h"
+#include "diagram/commands/CDMoveCommand.h"
+#include "diagram/core/MvcTransactionModel.h"
+
+#include "tests/diagram/editor/EditorFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
+
+namespace {
+
+constexpr Qt::DropActions kCopyOrMove = Qt::CopyAction | Qt::MoveAction;
+
+// Drags of the drawing stream over a view at 100 %, where device and logical points agree.
+class EditorDropTest : public editortest::EditorTest
+{
+protected:
+    EditorDropTest()
+    {
+        view->SetSnapToGrid(0);
+        rect = Add(100, 100, 40, 30);
+    }
+
+    // The data a drag of `components` from the press point (110, 110) carries.
+    static std::unique_ptr<QMimeData> DragOf(std::initializer_list<CDComponent*> components)
+    {
+        CDController::Collection listing;
+        for (CDComponent* component : components)
+            listing.Add(component);
+        return MakeDrawingMimeData(WriteDrawingStream({ 110, 110 }, listing, StreamDependents::Move), {});
+    }
+
+    CDDropTarget& Target() { return *controller->GetDropTarget(); }
+    Common::CMvcCommand* LastCommand() const { return model->GetTransactionModel()->GetUndoCommand(); }
+    int UndoCount() const { return model->GetTransactionModel()->GetUndoCount(); }
+    QPoint TopLeft(const CDComponent* component) const
+    {
+        return { component->GetBounds().left, component->GetBounds().top };
+    }
+
+    CDComponent* rect = nullptr;
+};
+
+TEST_F(EditorDropTest, AMoveWithinTheDrawingIsOneMoveOfTheComponentsThemselves)
+{
+    const auto data = DragOf({ rect });
+    model->SetDragActive(true);
+
+    EXPECT_EQ(Target().OnDragEnter(*data, kCopyOrMove, 0, { 130, 140 }), Qt::MoveAction);
+    EXPECT_EQ(Target().GetDropOffset(), QPoint(20, 30));
+    EXPECT_TRUE(Target().OnDrop(*data, Qt::MoveAction));
+
+    ASSERT_EQ(model->GetChildCount(), 1);
+    EXPECT_EQ(TopLeft(rect), QPoint(120, 130));
+    EXPECT_EQ(UndoCount(), 1);
+    EXPECT_NE(dynamic_cast<CDMoveCommand*>(LastCommand()), nullptr);
+    EXPECT_TRUE(model->IsDroppedHere());
+    EXPECT_TRUE(Target().GetComponents().IsEmpty());
+}
+
+TEST_F(EditorDropTest, CtrlCopiesWithOneInsertAndLeavesTheOriginal)
+{
+    const auto data = DragOf({ rect });
+    model->SetDragActive(true);
+
+    EXPECT_EQ(Target().OnDragEnter(*data, kCopyOrMove, Common::MK_CONTROL, { 130, 140 }), Qt::CopyAction);
+    EXPECT_TRUE(Target().OnDrop(*data, Qt::CopyAction));
+
+    ASSERT_EQ(model->GetChildCount(), 2);
+    EXPECT_EQ(TopLeft(rect), QPoint(100, 100));
+    EXPECT_EQ(TopLeft(model->GetChild(1)), QPoint(120, 130));
+    EXPECT_EQ(UndoCount(), 1);
+    EXPECT_NE(dynamic_cast<CDInsertCommand*>(LastCommand()), nullptr);
+}
+
+TEST_F(EditorDropTest, AMoveFromAnotherDrawingInsertsCopiesHere)
+{
+    const SmartPtr<CDComponent> elsewhere = editortest::MakeRect(100, 100, 40, 30);
+    const auto data = DragOf({ elsewhere.Get() });
+
+    EXPECT_EQ(Target().OnDragEnter(*data, kCopyOrMove, 0, { 130, 140 }), Qt::MoveAction);
+    EXPECT_TRUE(Target().OnDrop(*data, Qt::MoveAction));
+
+    ASSERT_EQ(model->GetChildCount(), 2);
+    EXPECT_EQ(TopLeft(rect), QPoint(100, 100));
+    EXPECT_EQ(TopLeft(model->GetChild(1)), QPoint(120, 130));
+    EXPECT_NE(model->GetChild(1), elsewhere.Get());
+    EXPECT_NE(dynamic_cast<CDInsertCommand*>(LastCommand()), nullptr);
+}
+
+TEST_F(EditorDropTest, ADragIntoAnotherViewInsertsThereAndDeletesHere)
+{
+    const SmartPtr<CDModel> otherModel(new CDModel);
+    otherModel->NewDrawing(false, 0, 0, 816, 1056);
+    CDViewport otherView;
+    otherView.SetModel(otherModel.Get());
+    ASSERT_TRUE(otherView.Create(&otherView, nullptr));
+    otherView.resize(400, 300);
+    otherView.SetViewportRect({ 0, 0, 400, 300 });
+    otherView.OnInitialUpdate();
+    otherView.SetSnapToGrid(0);
+    auto* otherController = dynamic_cast<CDController*>(otherView.GetController());
+    ASSERT_NE(otherController, nullptr);
+    controller->SetDragExecutor([&](std::unique_ptr<QMimeData> data, Qt::DropActions allowed) {
+        CDDropTarget& target = *otherController->GetDropTarget();
+        const Qt::DropAction action = target.OnDragEnter(*data, allowed, 0, { 300, 200 });
+        return target.OnDrop(*data, action) ? action : Qt::IgnoreAction;
+    });
+    CDController::Collection dragged;
+    dragged.Add(rect);
+
+    EXPECT_EQ(controller->DoDragDrop(dragged), Qt::MoveAction);
+
+    ASSERT_EQ(otherModel->GetChildCount(), 1);
+    // The stream's origin is the press point, (0, 0) here.
+    EXPECT_EQ(TopLeft(otherModel->GetChild(0)), QPoint(400, 300));
+    EXPECT_EQ(model->GetChildCount(), 0);
+    EXPECT_NE(dynamic_cast<CDDeleteCommand*>(LastCommand()), nullptr);
+    EXPECT_EQ(UndoCount(), 1);
+    EXPECT_EQ(otherModel->GetTransactionModel()->GetUndoCount(), 1);
+    EXPECT_EQ(controller->GetState(), 0);
+    EXPECT_FALSE(model->IsDragActive());
+    EXPECT_FALSE(model->IsDroppedHere());
+}
+
+TEST_F(EditorDropTest, ADragHomeIsTheTargetsMoveAloneAndANoneChangesNothing)
+{
+    CDController::Collection dragged;
+    dragged.Add(rect);
+    Qt::DropAction taken = Qt::IgnoreAction;
+    int stateDuringDrag = -1;
+    controller->SetDragExecutor([&](std::unique_ptr<QMimeData> data, Qt::DropActions allowed) {
+        stateDuringDrag = controller->GetState();
+        if (taken == Qt::IgnoreAction)
+            return Qt::IgnoreAction;
+        const Qt::DropAction action = Target().OnDragEnter(*data, allowed, 0, { 20, 30 });
+        return Target().OnDrop(*data, action) ? action : Qt::IgnoreAction;
+    });
+
+    EXPECT_EQ(controller->DoDragDrop(dragged), Qt::IgnoreAction);
+    EXPECT_EQ(UndoCount(), 0);
+    taken = Qt::MoveAction;
+    EXPECT_EQ(controller->DoDragDrop(dragged), Qt::MoveAction);
+
+    EXPECT_EQ(stateDuringDrag, 7);
+    ASSERT_EQ(model->GetChildCount(), 1);
+    EXPECT_EQ(TopLeft(rect), QPoint(120, 130));
+    EXPECT_EQ(UndoCount(), 1);
+    EXPECT_NE(dynamic_cast<CDMoveCommand*>(LastCommand()), nullptr);
+}
+
+TEST_F(EditorDropTest, DragsThatCannotBeTakenAreRefusedOnEntry)
+{
+    const SmartPtr<CDComponent> huge = editortest::MakeRect(0, 0, 900, 10);
+    const auto tooLarge = DragOf({ huge.Get() });
+    const QByteArray stream = DragOf({ rect })->data(kDrawingMimeType);
+    QMimeData shortened;
+    shortened.setData(kDrawingMimeType, stream.left(stream.size() - 3));
+    QMimeData foreign;
+    foreign.setData("application/x-other", "x");
+    struct Row
+    {
+        const char* name;
+        const QMimeData* data;
+    };
+    const Row rows[] = {
+        { "larger than the canvas", tooLarge.get() },
+        { "stream that cannot be read", &shortened },
+        { "nothing the editor takes", &foreign },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Target().OnDragEnter(*row.data, kCopyOrMove, 0, { 130, 140 }), Qt::IgnoreAction);
+        EXPECT_TRUE(Target().GetComponents().IsEmpty());
+        EXPECT_FALSE(Target().OnDrop(*row.data, Qt::CopyAction));
+        EXPECT_EQ(model->GetChildCount(), 1);
+        EXPECT_EQ(UndoCount(), 0);
+    }
+}
+
+TEST_F(EditorDropTest, TheActionFollowsWhatTheSourceAllows)
+{
+    const auto data = DragOf({ rect });
+    struct Row
+    {
+        const char* name;
+        Qt::DropActions allowed;
+        Common::WParam keys;
+        Qt::DropAction action;
+    };
+    const Row rows[] = {
+        { "move allowed", kCopyOrMove, 0, Qt::MoveAction },
+        { "Ctrl copies", kCopyOrMove, Common::MK_CONTROL, Qt::CopyAction },
+        { "copy only", Qt::CopyAction, 0, Qt::CopyAction },
+        { "move only with Ctrl", Qt::MoveAction, Common::MK_CONTROL, Qt::IgnoreAction },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Target().OnDragEnter(*data, row.allowed, row.keys, { 130, 140 }), row.action);
+        Target().OnDragLeave();
+        EXPECT_TRUE(Target().GetComponents().IsEmpty());
+    }
+}
+
+TEST_F(EditorDropTest, ShiftKeepsTheLongerAxisAndATieGoesVertical)
+{
+    const auto data = DragOf({ rect });
+    struct Row
+    {
+        const char* name;
+        QPoint point;
+        QPoint offset;
+    };
+    const Row rows[] = {
+        { "longer across", { 140, 120 }, { 30, 0 } },
+        { "longer down", { 120, 150 }, { 0, 40 } },
+        { "tie", { 130, 130 }, { 0, 20 } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Target().OnDragEnter(*data, kCopyOrMove, Common::MK_SHIFT, row.point);
+        EXPECT_EQ(Target().GetDropOffset(), row.offset);
+        Target().OnDragLeave();
+    }
+}
+
+TEST_F(EditorDropTest, TheViewTakesQtsDragEventsThroughTheTarget)
+{
+    const auto data = DragOf({ rect });
+    model->SetDragActive(true);
+
+    QDragEnterEvent enter(QPoint(130, 140), kCopyOrMove, data.get(), Qt::LeftButton, Qt::ControlModifier);
+    QCoreApplication::sendEvent(view.get(), &enter);
+    QDropEvent drop(QPointF(130, 140), kCopyOrMove, data.get(), Qt::LeftButton, Qt::ControlModifier);
+    QCoreApplication::sendEvent(view.get(), &drop);
+
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    EXPECT_EQ(model->GetChildCount(), 2);
+    EXPECT_TRUE(view->acceptDrops());
+}
+
+} // namespace
