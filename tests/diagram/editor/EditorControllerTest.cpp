@@ -128,6 +128,16 @@ TEST_F(EditorControllerTest, MenuKeyAsksForAMenuInAnyState)
     EXPECT_EQ(probe->menus.size(), 1u);
 }
 
+TEST_F(EditorControllerTest, CursorInfoFollowsEachMoveAndTheMouseLeaving)
+{
+    probe->runHandlers = false;
+    Mouse(WM_MOUSEMOVE, 30, 40);
+    Mouse(WM_MOUSEMOVE, -5, 310); // a drag may leave the view
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(view.get(), &leave);
+    EXPECT_EQ(probe->cursorInfo, (std::vector<QPoint> { { 30, 40 }, { -5, 310 }, { -1, -1 } }));
+}
+
 TEST_F(EditorControllerTest, AutoScrollTimerRunsOnlyForDragMovesInTheBand)
 {
     struct Row

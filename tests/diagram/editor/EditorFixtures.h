@@ -29,12 +29,14 @@ public:
     QPoint pressPointSeen;
     QPoint anchorSeen;
     std::vector<QPoint> menus;
+    std::vector<QPoint> cursorInfo;
 
     int ShowContextMenu(int x, int y) override
     {
         menus.emplace_back(x, y);
         return 1;
     }
+    void UpdateCursorInfo(QPoint point) override { cursorInfo.push_back(point); }
     [[nodiscard]] QPoint DragOffset() const { return m_dragOffset; }
     // Replaces the selection without telling anyone.
     void SetSelection(const std::vector<CDComponent*>& components)
