@@ -39,6 +39,7 @@ bool MvcController::IsControllerMessage(MessageId message)
     case WM_CHAR:
     case WM_COMMAND:
     case WM_TIMER:
+    case WM_MOUSELEAVE:
         return true;
     default:
         return false;

@@ -196,6 +196,9 @@ std::vector<WinMsg> EventTranslator::Translate(const QEvent& event, const QWidge
     case QEvent::Timer:
         out.push_back({ WM_TIMER, WParam(static_cast<const QTimerEvent&>(event).timerId()), 0 });
         break;
+    case QEvent::Leave:
+        out.push_back({ WM_MOUSELEAVE, 0, 0 });
+        break;
     default:
         break;
     }

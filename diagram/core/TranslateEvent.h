@@ -22,7 +22,7 @@ public:
     // The messages of `event`, in the order they are handled: mouse buttons, moves and
     // the wheel (each after a WM_SETCURSOR while no button was held before it), key
     // presses (the key message, then one character message per UTF-16 unit of its text)
-    // and releases, resize, paint and timer events. Points are client coordinates
+    // and releases, resize, paint and timer events, and the mouse leaving (WM_MOUSELEAVE). Points are client coordinates
     // (MakePointParam). The wheel gives one message per whole number of notches (±120)
     // summed so far. WM_CONTEXTMENU, with the screen point, follows a right-button
     // release and a press of the menu key or Shift+F10 (at the cursor); Qt's own

@@ -54,6 +54,7 @@ inline constexpr MessageId WM_MBUTTONDOWN = 0x0207;
 inline constexpr MessageId WM_MBUTTONUP = 0x0208;
 inline constexpr MessageId WM_MBUTTONDBLCLK = 0x0209;
 inline constexpr MessageId WM_MOUSEWHEEL = 0x020A;
+inline constexpr MessageId WM_MOUSELEAVE = 0x02A3;
 
 // Key-state flags of mouse messages (wParam).
 inline constexpr WParam MK_LBUTTON = 0x0001;

@@ -59,6 +59,10 @@ bool CDController::OnMessage(const WinMsg& message, LResult&)
             return true;
         }
         return false;
+    case WM_MOUSELEAVE:
+        UpdateCursorInfo({ -1, -1 });
+        Default();
+        return true;
     case WM_SETCURSOR:
         return OnSetCursor(message.wParam, LoWord(message.lParam));
     case WM_CONTEXTMENU:

@@ -69,7 +69,7 @@ TEST_F(EditorClipboardTest, CopyPutsTheStreamOfTheComponentsFromTheAnchorOnTheCl
     Mouse(Common::WM_LBUTTONDOWN, 7, 9);
     Mouse(Common::WM_LBUTTONUP, 7, 9);
 
-    controller->CopyToClipboard(Of({ rect }));
+    editor->CopyToClipboard(Of({ rect }));
 
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
@@ -78,17 +78,17 @@ TEST_F(EditorClipboardTest, CopyPutsTheStreamOfTheComponentsFromTheAnchorOnTheCl
     EXPECT_EQ(read.origin, QPoint(7, 9));
     ASSERT_EQ(read.components.GetSize(), 1);
     EXPECT_EQ(read.components[0]->GetBounds(), rect->GetBounds());
-    EXPECT_EQ(controller->GetClipboardFormatName(), "Veltor Drawing");
+    EXPECT_EQ(editor->GetClipboardFormatName(), "Veltor Drawing");
 }
 
 TEST_F(EditorClipboardTest, CopyOffersAnSvgPictureOnlyWhileTheMetafileOptionIsOn)
 {
     CDComponent* rect = Add(100, 100, 40, 30);
 
-    controller->CopyToClipboard(Of({ rect }));
+    editor->CopyToClipboard(Of({ rect }));
     const QByteArray svg = QGuiApplication::clipboard()->mimeData()->data(kSvgMimeType);
-    controller->SetMetafileEnabled(0);
-    controller->CopyToClipboard(Of({ rect }));
+    editor->SetMetafileEnabled(0);
+    editor->CopyToClipboard(Of({ rect }));
 
     const QSvgRenderer picture(svg);
     ASSERT_TRUE(picture.isValid());
@@ -105,7 +105,7 @@ TEST_F(EditorClipboardTest, AnEmptyCopyLeavesTheClipboardAlone)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
 
-    controller->CopyToClipboard({});
+    editor->CopyToClipboard({});
 
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
 }
@@ -113,32 +113,32 @@ TEST_F(EditorClipboardTest, AnEmptyCopyLeavesTheClipboardAlone)
 TEST_F(EditorClipboardTest, PastingTwiceCascadesOneGridStepAndUndoesAsTwoInserts)
 {
     CDComponent* rect = Add(100, 100, 40, 30);
-    controller->CopyToClipboard(Of({ rect }));
+    editor->CopyToClipboard(Of({ rect }));
     view->SetPasteAnchor({ 200, 150 });
 
-    EXPECT_EQ(controller->PasteAtAnchor(), CDController::PasteResult::Pasted);
-    EXPECT_EQ(controller->PasteAtAnchor(), CDController::PasteResult::Pasted);
+    EXPECT_EQ(editor->PasteAtAnchor(), CDController::PasteResult::Pasted);
+    EXPECT_EQ(editor->PasteAtAnchor(), CDController::PasteResult::Pasted);
 
     ASSERT_EQ(model->GetChildCount(), 3);
     EXPECT_EQ(TopLeft(1), QPoint(200, 150));
     // The default snap spacing, 1/16 inch, is 6 units at 96 dpi.
     EXPECT_EQ(TopLeft(2), QPoint(206, 156));
     EXPECT_EQ(view->GetPasteAnchor(), QPoint(212, 162));
-    EXPECT_EQ(controller->GetSelection().GetSize(), 1);
-    EXPECT_EQ(controller->GetSelection()[0], model->GetChild(2));
+    EXPECT_EQ(editor->GetSelection().GetSize(), 1);
+    EXPECT_EQ(editor->GetSelection()[0], model->GetChild(2));
     EXPECT_EQ(UndoCount(), 2);
-    EXPECT_TRUE(controller->UndoCommand());
-    EXPECT_TRUE(controller->UndoCommand());
+    EXPECT_TRUE(editor->UndoCommand());
+    EXPECT_TRUE(editor->UndoCommand());
     EXPECT_EQ(model->GetChildCount(), 1);
 }
 
 TEST_F(EditorClipboardTest, APasteOnItsOriginalMovesByTen)
 {
     CDComponent* rect = Add(100, 100, 40, 30);
-    controller->CopyToClipboard(Of({ rect }));
+    editor->CopyToClipboard(Of({ rect }));
     view->SetPasteAnchor({ 95, 108 });
 
-    EXPECT_EQ(controller->PasteAtAnchor(), CDController::PasteResult::Pasted);
+    EXPECT_EQ(editor->PasteAtAnchor(), CDController::PasteResult::Pasted);
 
     ASSERT_EQ(model->GetChildCount(), 2);
     EXPECT_EQ(TopLeft(1), QPoint(110, 110));
@@ -147,7 +147,7 @@ TEST_F(EditorClipboardTest, APasteOnItsOriginalMovesByTen)
 TEST_F(EditorClipboardTest, DataThatCannotBeReadPastesNothingAndLeavesTheHistory)
 {
     CDComponent* rect = Add(100, 100, 40, 30);
-    controller->CopyToClipboard(Of({ rect }));
+    editor->CopyToClipboard(Of({ rect }));
     const QByteArray stream = QGuiApplication::clipboard()->mimeData()->data(kDrawingMimeType);
     QByteArray badCount = stream;
     badCount[8] = char(0x7f); // list 1 claims far more records than there are bytes
@@ -168,7 +168,7 @@ TEST_F(EditorClipboardTest, DataThatCannotBeReadPastesNothingAndLeavesTheHistory
         row.fill(*data);
         QGuiApplication::clipboard()->setMimeData(data.release());
 
-        EXPECT_EQ(controller->PasteAtAnchor(), CDController::PasteResult::Unreadable);
+        EXPECT_EQ(editor->PasteAtAnchor(), CDController::PasteResult::Unreadable);
 
         EXPECT_EQ(model->GetChildCount(), 1);
         EXPECT_EQ(model->GetChild(0), rect);
@@ -189,7 +189,7 @@ TEST_F(EditorClipboardTest, TrackingCopiesAreCopiesWithTheDependentsOfTheDragSta
     CDRgn region;
     owner->RecalcRegion(&region, false);
     ASSERT_EQ(owner->GetBounds(), Common::Rect({ 10, 10, 30, 30 }));
-    auto& tracking = *static_cast<TrackingController*>(controller);
+    auto& tracking = *static_cast<TrackingController*>(editor);
 
     struct Row
     {
@@ -201,9 +201,9 @@ TEST_F(EditorClipboardTest, TrackingCopiesAreCopiesWithTheDependentsOfTheDragSta
     const Row rows[] = { { "move drag", 7, 2 }, { "rotate drag", 5, 1 }, { "no drag", 0, 1 } };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        controller->SetState(row.state);
+        editor->SetState(row.state);
 
-        controller->PrepareTracking(Of({ owner }));
+        editor->PrepareTracking(Of({ owner }));
 
         ASSERT_EQ(int(tracking.Copies().size()), row.copies);
         EXPECT_EQ(int(tracking.Tracker().GetTrackers().size()), row.copies);
@@ -211,9 +211,9 @@ TEST_F(EditorClipboardTest, TrackingCopiesAreCopiesWithTheDependentsOfTheDragSta
         EXPECT_EQ(tracking.Copies()[0]->GetId(), owner->GetId());
         EXPECT_EQ(tracking.Copies()[0]->GetBounds(), owner->GetBounds());
         EXPECT_TRUE(tracking.Dependents().empty());
-        controller->ClearTracking();
+        editor->ClearTracking();
         EXPECT_TRUE(tracking.Copies().empty());
-        controller->SetState(0);
+        editor->SetState(0);
     }
 }
 

@@ -46,7 +46,7 @@ TEST_F(EditorClipboardX11Test, AnotherProgramReadsTheCopiedComponentsAsSvg)
     CDController::Collection copied;
     copied.Add(rect);
 
-    controller->CopyToClipboard(copied);
+    editor->CopyToClipboard(copied);
     const QByteArray svg = RunXclip({ "-o", "-selection", "clipboard", "-t", kSvgMimeType });
 
     const QSvgRenderer picture(svg);

@@ -21,7 +21,7 @@ protected:
     // The handler one message reaches in `state`, None when it reaches none.
     H Reached(int state, MessageId message)
     {
-        controller->SetState(state);
+        editor->SetState(state);
         probe->reached.clear();
         Mouse(message, 50, 60);
         EXPECT_LE(probe->reached.size(), 1u);
@@ -136,7 +136,7 @@ TEST_F(EditorControllerDispatchTest, PressStoresDevicePointAndLogicalAnchorBefor
     ASSERT_NE(logical, QPoint(140, 60)) << "a mapping that changes the point shows the conversion";
 
     EXPECT_EQ(Reached(STATE_POINTER, WM_LBUTTONDOWN), H::SelectButtonDownLeft);
-    controller->SetState(STATE_POINTER);
+    editor->SetState(STATE_POINTER);
     Mouse(WM_LBUTTONDOWN, 140, 60);
     EXPECT_EQ(probe->pressPointSeen, QPoint(140, 60));
     EXPECT_EQ(probe->anchorSeen, logical);

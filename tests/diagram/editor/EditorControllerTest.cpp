@@ -65,17 +65,17 @@ TEST_F(EditorControllerTest, EscReturnsToThePointerOnlyFromToolsThatWaitForAPres
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.state);
-        controller->SetState(row.state);
-        controller->SetCursorById(11002);
+        editor->SetState(row.state);
+        editor->SetCursorById(11002);
         EXPECT_TRUE(Send(WM_KEYDOWN, platform::VK_ESCAPE, KeyParam(1)));
-        EXPECT_EQ(controller->GetState(), row.after);
-        EXPECT_EQ(controller->GetCursorId(), row.after == row.state ? 11002 : CDController::IDC_ARROW);
+        EXPECT_EQ(editor->GetState(), row.after);
+        EXPECT_EQ(editor->GetCursorId(), row.after == row.state ? 11002 : CDController::IDC_ARROW);
     }
 }
 
 TEST_F(EditorControllerTest, ShiftOrCtrlReRunsTheMoveAtOnceWithTheKeysHeld)
 {
-    controller->SetState(STATE_MOVING);
+    editor->SetState(STATE_MOVING);
     Mouse(WM_MOUSEMOVE, 120, 80, MK_LBUTTON);
     probe->runHandlers = false;
     probe->reached.clear();
@@ -89,7 +89,7 @@ TEST_F(EditorControllerTest, ShiftOrCtrlReRunsTheMoveAtOnceWithTheKeysHeld)
 
     EXPECT_EQ(probe->reached, (std::vector<H> { H::MoveDrag, H::MoveDrag, H::MoveDrag }));
     EXPECT_EQ(probe->flagsSeen, (std::vector<WParam> { MK_SHIFT, MK_SHIFT | MK_CONTROL, MK_CONTROL }));
-    EXPECT_EQ(controller->GetState(), STATE_MOVING);
+    EXPECT_EQ(editor->GetState(), STATE_MOVING);
 }
 
 TEST_F(EditorControllerTest, OneMenuRequestPerRightReleaseAndOnlyWhereTheStateAsksForIt)
@@ -110,7 +110,7 @@ TEST_F(EditorControllerTest, OneMenuRequestPerRightReleaseAndOnlyWhereTheStateAs
     for (const Row& row : rows) {
         SCOPED_TRACE(row.state);
         probe->menus.clear();
-        controller->SetState(row.state);
+        editor->SetState(row.state);
         RightClickThroughView({ 150, 120 });
         ASSERT_EQ(probe->menus.size(), row.menus);
         if (row.menus == 1)
@@ -120,12 +120,22 @@ TEST_F(EditorControllerTest, OneMenuRequestPerRightReleaseAndOnlyWhereTheStateAs
 
 TEST_F(EditorControllerTest, MenuKeyAsksForAMenuInAnyState)
 {
-    controller->SetState(STATE_ZOOM_TOOL);
+    editor->SetState(STATE_ZOOM_TOOL);
     RightClickThroughView({ 150, 120 });
     ASSERT_TRUE(probe->menus.empty());
     QKeyEvent menuKey(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
     QCoreApplication::sendEvent(view.get(), &menuKey);
     EXPECT_EQ(probe->menus.size(), 1u);
+}
+
+TEST_F(EditorControllerTest, CursorInfoFollowsEachMoveAndTheMouseLeaving)
+{
+    probe->runHandlers = false;
+    Mouse(WM_MOUSEMOVE, 30, 40);
+    Mouse(WM_MOUSEMOVE, -5, 310); // a drag may leave the view
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(view.get(), &leave);
+    EXPECT_EQ(probe->cursorInfo, (std::vector<QPoint> { { 30, 40 }, { -5, 310 }, { -1, -1 } }));
 }
 
 TEST_F(EditorControllerTest, AutoScrollTimerRunsOnlyForDragMovesInTheBand)
@@ -153,12 +163,12 @@ TEST_F(EditorControllerTest, AutoScrollTimerRunsOnlyForDragMovesInTheBand)
     probe->runHandlers = false;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        controller->SetAutoScrollMargin(row.margin);
-        controller->SetState(row.state);
+        editor->SetAutoScrollMargin(row.margin);
+        editor->SetState(row.state);
         Mouse(WM_MOUSEMOVE, row.at.x(), row.at.y(), MK_LBUTTON);
-        EXPECT_EQ(controller->IsAutoScrollTimerActive(), row.active);
+        EXPECT_EQ(editor->IsAutoScrollTimerActive(), row.active);
         Mouse(WM_LBUTTONUP, row.at.x(), row.at.y());
-        EXPECT_FALSE(controller->IsAutoScrollTimerActive()) << "a release stops it";
+        EXPECT_FALSE(editor->IsAutoScrollTimerActive()) << "a release stops it";
     }
 }
 
@@ -168,13 +178,13 @@ TEST_F(EditorControllerTest, AutoScrollStepScrollsTenUnitsAndTheDragFollows)
     const Rect before = view->GetVisibleLogicalRect();
     probe->SetLastMousePoint({ 395, 5 }); // the right and top bands
     QPoint delta;
-    ASSERT_TRUE(controller->AutoScroll({ 395, 5 }, &delta));
+    ASSERT_TRUE(editor->AutoScroll({ 395, 5 }, &delta));
     EXPECT_EQ(delta, QPoint(10, -10));
     const Rect after = view->GetVisibleLogicalRect();
     EXPECT_EQ(after.left - before.left, 10);
     EXPECT_EQ(after.top - before.top, -10);
 
-    controller->AutoScrollStep();
+    editor->AutoScrollStep();
     EXPECT_EQ(probe->DragOffset(), QPoint(10, -10));
     EXPECT_EQ(view->GetVisibleLogicalRect().left - after.left, 10);
 }
@@ -185,9 +195,9 @@ TEST_F(EditorControllerTest, AutoScrollAtTheScrollLimitMovesNothing)
     const Rect atLimit = view->GetVisibleLogicalRect();
     probe->SetLastMousePoint({ 3, 3 });
     QPoint delta { 1, 1 };
-    EXPECT_FALSE(controller->AutoScroll({ 3, 3 }, &delta));
+    EXPECT_FALSE(editor->AutoScroll({ 3, 3 }, &delta));
     EXPECT_EQ(delta, QPoint(0, 0));
-    controller->AutoScrollStep();
+    editor->AutoScrollStep();
     EXPECT_EQ(probe->DragOffset(), QPoint(0, 0));
     EXPECT_EQ(view->GetVisibleLogicalRect(), atLimit);
 }
@@ -200,14 +210,14 @@ TEST_F(EditorControllerTest, UndoOfInsertDeselectsAndRedoSelectsAgain)
     auto* insert = new CDInsertCommand(model.Get());
     insert->AddComponent(inserted.Get());
 
-    ASSERT_EQ(controller->ExecuteCommand(insert), insert);
-    EXPECT_EQ(controller->GetSelection().Items(), std::vector<CDComponent*> { inserted.Get() });
+    ASSERT_EQ(editor->ExecuteCommand(insert), insert);
+    EXPECT_EQ(editor->GetSelection().Items(), std::vector<CDComponent*> { inserted.Get() });
 
-    ASSERT_TRUE(controller->UndoCommand());
-    EXPECT_TRUE(controller->GetSelection().IsEmpty());
+    ASSERT_TRUE(editor->UndoCommand());
+    EXPECT_TRUE(editor->GetSelection().IsEmpty());
 
-    ASSERT_TRUE(controller->RedoCommand());
-    EXPECT_EQ(controller->GetSelection().Items(), std::vector<CDComponent*> { inserted.Get() });
+    ASSERT_TRUE(editor->RedoCommand());
+    EXPECT_EQ(editor->GetSelection().Items(), std::vector<CDComponent*> { inserted.Get() });
 }
 
 TEST_F(EditorControllerTest, DeleteDeselectsItsComponentsAndUndoSelectsThem)
@@ -218,20 +228,20 @@ TEST_F(EditorControllerTest, DeleteDeselectsItsComponentsAndUndoSelectsThem)
     auto* remove = new CDDeleteCommand(model.Get());
     remove->AddComponent(a);
 
-    ASSERT_EQ(controller->ExecuteCommand(remove), remove);
-    EXPECT_EQ(controller->GetSelection().Items(), std::vector<CDComponent*> { b });
-    ASSERT_TRUE(controller->UndoCommand());
-    EXPECT_EQ(controller->GetSelection().Items(), std::vector<CDComponent*> { a });
+    ASSERT_EQ(editor->ExecuteCommand(remove), remove);
+    EXPECT_EQ(editor->GetSelection().Items(), std::vector<CDComponent*> { b });
+    ASSERT_TRUE(editor->UndoCommand());
+    EXPECT_EQ(editor->GetSelection().Items(), std::vector<CDComponent*> { a });
 }
 
 TEST_F(EditorControllerTest, NothingToUndoOrRedoChangesNothing)
 {
     CDComponent* a = Add(10, 10, 40, 30);
     probe->SetSelection({ a });
-    EXPECT_FALSE(controller->UndoCommand());
-    EXPECT_FALSE(controller->RedoCommand());
-    EXPECT_EQ(controller->ExecuteCommand(nullptr), nullptr);
-    EXPECT_EQ(controller->GetSelection().Items(), std::vector<CDComponent*> { a });
+    EXPECT_FALSE(editor->UndoCommand());
+    EXPECT_FALSE(editor->RedoCommand());
+    EXPECT_EQ(editor->ExecuteCommand(nullptr), nullptr);
+    EXPECT_EQ(editor->GetSelection().Items(), std::vector<CDComponent*> { a });
 }
 
 // Notes the update hints the drawing broadcasts.
@@ -255,13 +265,13 @@ TEST_F(EditorControllerTest, SelectionChangeTellsOtherObserversNotTheOwnView)
     CDComponent* b = Add(60, 10, 40, 30);
     HintObserver other;
     model->AddObserver(&other);
-    ValidateAllOfView();
+    ValidateAll();
 
     probe->SetSelection({ a, b });
     Collection changed;
     changed.Add(a);
     changed.Add(b);
-    controller->NotifySelectionChanged(changed);
+    editor->NotifySelectionChanged(changed);
 
     EXPECT_EQ(other.hints, std::vector<int> { 7 });
     EXPECT_EQ(other.componentCounts, std::vector<std::size_t> { 2 });
@@ -293,23 +303,23 @@ TEST_F(EditorControllerTest, FocusIsTheLastSelectedOnlyWhenItIsATabStop)
         SCOPED_TRACE(row.name);
         probe->SetSelection(row.selection);
         Collection changed;
-        controller->NotifySelectionChanged(changed);
-        EXPECT_EQ(controller->GetFocusComponent(), row.focus);
+        editor->NotifySelectionChanged(changed);
+        EXPECT_EQ(editor->GetFocusComponent(), row.focus);
     }
 }
 
 TEST_F(EditorControllerTest, LeavingTheSnapPointToolRedrawsTheWholeView)
 {
-    controller->SetState(STATE_SNAP_POINT_TOOL);
-    ValidateAllOfView();
-    controller->SetState(STATE_POINTER);
+    editor->SetState(STATE_SNAP_POINT_TOOL);
+    ValidateAll();
+    editor->SetState(STATE_POINTER);
     Rect pending;
     ASSERT_TRUE(view->GetUpdateRect(pending, false));
     EXPECT_TRUE(pending.left <= 0 && pending.top <= 0 && pending.right >= 400 && pending.bottom >= 300);
 
-    controller->SetState(STATE_RECT_TOOL);
-    ValidateAllOfView();
-    controller->SetState(STATE_POINTER);
+    editor->SetState(STATE_RECT_TOOL);
+    ValidateAll();
+    editor->SetState(STATE_POINTER);
     EXPECT_FALSE(view->GetUpdateRect(pending, false));
 }
 
@@ -321,8 +331,8 @@ TEST_F(EditorControllerTest, CaptureIsOneRecordForTheProcess)
     auto* second = dynamic_cast<CDController*>(other.GetController());
     ASSERT_NE(second, nullptr);
 
-    controller->CaptureMouse();
-    EXPECT_EQ(GetCapturingController(), controller);
+    editor->CaptureMouse();
+    EXPECT_EQ(GetCapturingController(), editor);
     second->CaptureMouse();
     EXPECT_EQ(GetCapturingController(), second);
     second->ReleaseMouse();

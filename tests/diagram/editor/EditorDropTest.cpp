@@ -38,7 +38,7 @@ protected:
         return MakeDrawingMimeData(WriteDrawingStream({ 110, 110 }, listing, StreamDependents::Move), {});
     }
 
-    CDDropTarget& Target() { return *controller->GetDropTarget(); }
+    CDDropTarget& Target() { return *editor->GetDropTarget(); }
     Common::CMvcCommand* LastCommand() const { return model->GetTransactionModel()->GetUndoCommand(); }
     int UndoCount() const { return model->GetTransactionModel()->GetUndoCount(); }
     QPoint TopLeft(const CDComponent* component) const
@@ -109,7 +109,7 @@ TEST_F(EditorDropTest, ADragIntoAnotherViewInsertsThereAndDeletesHere)
     otherView.SetSnapToGrid(0);
     auto* otherController = dynamic_cast<CDController*>(otherView.GetController());
     ASSERT_NE(otherController, nullptr);
-    controller->SetDragExecutor([&](std::unique_ptr<QMimeData> data, Qt::DropActions allowed) {
+    editor->SetDragExecutor([&](std::unique_ptr<QMimeData> data, Qt::DropActions allowed) {
         CDDropTarget& target = *otherController->GetDropTarget();
         const Qt::DropAction action = target.OnDragEnter(*data, allowed, 0, { 300, 200 });
         return target.OnDrop(*data, action) ? action : Qt::IgnoreAction;
@@ -117,7 +117,7 @@ TEST_F(EditorDropTest, ADragIntoAnotherViewInsertsThereAndDeletesHere)
     CDController::Collection dragged;
     dragged.Add(rect);
 
-    EXPECT_EQ(controller->DoDragDrop(dragged), Qt::MoveAction);
+    EXPECT_EQ(editor->DoDragDrop(dragged), Qt::MoveAction);
 
     ASSERT_EQ(otherModel->GetChildCount(), 1);
     // The stream's origin is the press point, (0, 0) here.
@@ -126,7 +126,7 @@ TEST_F(EditorDropTest, ADragIntoAnotherViewInsertsThereAndDeletesHere)
     EXPECT_NE(dynamic_cast<CDDeleteCommand*>(LastCommand()), nullptr);
     EXPECT_EQ(UndoCount(), 1);
     EXPECT_EQ(otherModel->GetTransactionModel()->GetUndoCount(), 1);
-    EXPECT_EQ(controller->GetState(), 0);
+    EXPECT_EQ(editor->GetState(), 0);
     EXPECT_FALSE(model->IsDragActive());
     EXPECT_FALSE(model->IsDroppedHere());
 }
@@ -137,18 +137,18 @@ TEST_F(EditorDropTest, ADragHomeIsTheTargetsMoveAloneAndANoneChangesNothing)
     dragged.Add(rect);
     Qt::DropAction taken = Qt::IgnoreAction;
     int stateDuringDrag = -1;
-    controller->SetDragExecutor([&](std::unique_ptr<QMimeData> data, Qt::DropActions allowed) {
-        stateDuringDrag = controller->GetState();
+    editor->SetDragExecutor([&](std::unique_ptr<QMimeData> data, Qt::DropActions allowed) {
+        stateDuringDrag = editor->GetState();
         if (taken == Qt::IgnoreAction)
             return Qt::IgnoreAction;
         const Qt::DropAction action = Target().OnDragEnter(*data, allowed, 0, { 20, 30 });
         return Target().OnDrop(*data, action) ? action : Qt::IgnoreAction;
     });
 
-    EXPECT_EQ(controller->DoDragDrop(dragged), Qt::IgnoreAction);
+    EXPECT_EQ(editor->DoDragDrop(dragged), Qt::IgnoreAction);
     EXPECT_EQ(UndoCount(), 0);
     taken = Qt::MoveAction;
-    EXPECT_EQ(controller->DoDragDrop(dragged), Qt::MoveAction);
+    EXPECT_EQ(editor->DoDragDrop(dragged), Qt::MoveAction);
 
     EXPECT_EQ(stateDuringDrag, 7);
     ASSERT_EQ(model->GetChildCount(), 1);

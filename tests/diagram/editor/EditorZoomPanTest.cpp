@@ -34,43 +34,43 @@ protected:
 
 TEST_F(EditorZoomPanTest, ZoomToolCommandEntersTheToolWithItsCursor)
 {
-    EXPECT_TRUE(controller->OnCmdMsg(ID_DRAW_TOOL_ZOOM, 0));
-    EXPECT_EQ(controller->GetState(), STATE_ZOOM_TOOL);
-    EXPECT_EQ(controller->GetCursorId(), 11002);
-    EXPECT_TRUE(controller->OnCmdMsg(ID_DRAW_TOOL_PAN, 0));
-    EXPECT_EQ(controller->GetState(), STATE_PAN_TOOL);
-    EXPECT_EQ(controller->GetCursorId(), 11005);
+    EXPECT_TRUE(editor->OnCmdMsg(ID_DRAW_TOOL_ZOOM, 0));
+    EXPECT_EQ(editor->GetState(), STATE_ZOOM_TOOL);
+    EXPECT_EQ(editor->GetCursorId(), 11002);
+    EXPECT_TRUE(editor->OnCmdMsg(ID_DRAW_TOOL_PAN, 0));
+    EXPECT_EQ(editor->GetState(), STATE_PAN_TOOL);
+    EXPECT_EQ(editor->GetCursorId(), 11005);
 }
 
 TEST_F(EditorZoomPanTest, ClickZoomsInOneStepAboutThePoint)
 {
-    controller->OnCommand(ID_DRAW_TOOL_ZOOM);
+    editor->OnCommand(ID_DRAW_TOOL_ZOOM);
     Press({ 200, 150 });
-    EXPECT_EQ(controller->GetState(), STATE_ZOOM_TOOL_PENDING);
+    EXPECT_EQ(editor->GetState(), STATE_ZOOM_TOOL_PENDING);
     Release({ 200, 150 });
     EXPECT_EQ(Zoom(), 125);
-    EXPECT_EQ(controller->GetState(), STATE_ZOOM_TOOL);
+    EXPECT_EQ(editor->GetState(), STATE_ZOOM_TOOL);
 }
 
 TEST_F(EditorZoomPanTest, DoubleClickZoomsInOnce)
 {
-    controller->OnCommand(ID_DRAW_TOOL_ZOOM);
+    editor->OnCommand(ID_DRAW_TOOL_ZOOM);
     // Qt gives press, release, double-click, release.
     Press({ 200, 150 });
     Release({ 200, 150 });
     Mouse(WM_LBUTTONDBLCLK, 200, 150, MK_LBUTTON);
     Release({ 200, 150 });
     EXPECT_EQ(Zoom(), 125);
-    EXPECT_EQ(controller->GetState(), STATE_ZOOM_TOOL);
+    EXPECT_EQ(editor->GetState(), STATE_ZOOM_TOOL);
 }
 
 TEST_F(EditorZoomPanTest, RightReleaseZoomsOutOneStep)
 {
-    controller->OnCommand(ID_DRAW_TOOL_ZOOM);
+    editor->OnCommand(ID_DRAW_TOOL_ZOOM);
     Mouse(WM_RBUTTONDOWN, 200, 150, MK_RBUTTON);
     Mouse(WM_RBUTTONUP, 200, 150);
     EXPECT_EQ(Zoom(), 75);
-    EXPECT_EQ(controller->GetState(), STATE_ZOOM_TOOL);
+    EXPECT_EQ(editor->GetState(), STATE_ZOOM_TOOL);
 }
 
 TEST_F(EditorZoomPanTest, ZoomRectangleNarrowerThanFiveUnitsZoomsOneStep)
@@ -89,20 +89,20 @@ TEST_F(EditorZoomPanTest, ZoomRectangleNarrowerThanFiveUnitsZoomsOneStep)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         view->SetZoom(100, 100);
-        controller->OnCommand(ID_DRAW_TOOL_ZOOM);
+        editor->OnCommand(ID_DRAW_TOOL_ZOOM);
         const QPoint from = Device({ 250, 300 });
         const QPoint to = Device(QPoint(250, 300) + row.size);
         Press(from);
         MoveHeld(to);
         EXPECT_EQ(view->GetShapeFeedback().size(), 1u) << "the rubber band";
-        EXPECT_EQ(controller->GetState(), STATE_ZOOM_TOOL_RECT);
-        EXPECT_EQ(controller->GetCursorId(), 11003);
-        EXPECT_EQ(GetCapturingController(), controller);
+        EXPECT_EQ(editor->GetState(), STATE_ZOOM_TOOL_RECT);
+        EXPECT_EQ(editor->GetCursorId(), 11003);
+        EXPECT_EQ(GetCapturingController(), editor);
         Release(to);
         EXPECT_TRUE(view->GetShapeFeedback().empty());
         EXPECT_EQ(Zoom(), row.zoom);
-        EXPECT_EQ(controller->GetState(), STATE_ZOOM_TOOL);
-        EXPECT_EQ(controller->GetCursorId(), 11002);
+        EXPECT_EQ(editor->GetState(), STATE_ZOOM_TOOL);
+        EXPECT_EQ(editor->GetCursorId(), 11002);
         EXPECT_EQ(GetCapturingController(), nullptr);
     }
 }
@@ -110,7 +110,7 @@ TEST_F(EditorZoomPanTest, ZoomRectangleNarrowerThanFiveUnitsZoomsOneStep)
 TEST_F(EditorZoomPanTest, ZoomRectangleFillsTheView)
 {
     const Rect visible = view->GetVisibleLogicalRect();
-    controller->OnCommand(ID_DRAW_TOOL_ZOOM);
+    editor->OnCommand(ID_DRAW_TOOL_ZOOM);
     // Half the visible area on each axis: twice the zoom.
     const QPoint topLeft(visible.left + 10, visible.top + 10);
     const QPoint bottomRight = topLeft + QPoint(visible.Width() / 2, visible.Height() / 2);
@@ -135,12 +135,12 @@ TEST_F(EditorZoomPanTest, PanMovesTheDrawingWithTheMouse)
     view->DPtoLPPoints(moved, 2);
     const QPoint distance = moved[1] - moved[0];
     ASSERT_NE(distance.x(), 0);
-    controller->OnCommand(ID_DRAW_TOOL_PAN);
+    editor->OnCommand(ID_DRAW_TOOL_PAN);
     Press({ 200, 150 });
-    EXPECT_EQ(controller->GetState(), STATE_PAN_TOOL_PENDING);
-    EXPECT_EQ(controller->GetCursorId(), 11004);
+    EXPECT_EQ(editor->GetState(), STATE_PAN_TOOL_PENDING);
+    EXPECT_EQ(editor->GetCursorId(), 11004);
     MoveHeld({ 230, 140 });
-    EXPECT_EQ(controller->GetState(), STATE_PAN_TOOL_DRAGGING);
+    EXPECT_EQ(editor->GetState(), STATE_PAN_TOOL_DRAGGING);
     MoveHeld({ 260, 130 });
     Release({ 260, 130 });
 
@@ -148,18 +148,18 @@ TEST_F(EditorZoomPanTest, PanMovesTheDrawingWithTheMouse)
     // Right by the mouse: the origin went left by the same logical distance.
     EXPECT_EQ(after.left - before.left, -distance.x());
     EXPECT_EQ(after.top - before.top, -distance.y());
-    EXPECT_EQ(controller->GetState(), STATE_PAN_TOOL);
-    EXPECT_EQ(controller->GetCursorId(), 11005);
+    EXPECT_EQ(editor->GetState(), STATE_PAN_TOOL);
+    EXPECT_EQ(editor->GetCursorId(), 11005);
     EXPECT_EQ(GetCapturingController(), nullptr);
 }
 
 TEST_F(EditorZoomPanTest, PressAndReleaseWithoutMoveKeepsThePanToolAndTheView)
 {
     const Rect before = view->GetVisibleLogicalRect();
-    controller->OnCommand(ID_DRAW_TOOL_PAN);
+    editor->OnCommand(ID_DRAW_TOOL_PAN);
     Press({ 200, 150 });
     Release({ 200, 150 });
-    EXPECT_EQ(controller->GetState(), STATE_PAN_TOOL);
+    EXPECT_EQ(editor->GetState(), STATE_PAN_TOOL);
     EXPECT_EQ(view->GetVisibleLogicalRect(), before);
 }
 
@@ -167,10 +167,10 @@ TEST_F(EditorZoomPanTest, EscLeavesZoomAndPanTools)
 {
     for (int id : { ID_DRAW_TOOL_ZOOM, ID_DRAW_TOOL_PAN }) {
         SCOPED_TRACE(id);
-        controller->OnCommand(id);
+        editor->OnCommand(id);
         Send(WM_KEYDOWN, platform::VK_ESCAPE, MakeLong(1, 0));
-        EXPECT_EQ(controller->GetState(), STATE_POINTER);
-        EXPECT_EQ(controller->GetCursorId(), CDController::IDC_ARROW);
+        EXPECT_EQ(editor->GetState(), STATE_POINTER);
+        EXPECT_EQ(editor->GetCursorId(), CDController::IDC_ARROW);
     }
 }
 
@@ -183,7 +183,7 @@ TEST_F(EditorZoomPanTest, SetZoomLevelStaysWithinTheControllersLevels)
     };
     for (const Row& row : { Row { 1000, 750 }, Row { 10, 25 }, Row { 300, 300 }, Row { 25, 25 }, Row { 750, 750 } }) {
         SCOPED_TRACE(row.asked);
-        controller->SetZoomLevel(row.asked);
+        editor->SetZoomLevel(row.asked);
         EXPECT_EQ(Zoom(), row.zoom);
         EXPECT_EQ(view->GetZoom().y, row.zoom);
     }
@@ -192,7 +192,7 @@ TEST_F(EditorZoomPanTest, SetZoomLevelStaysWithinTheControllersLevels)
 TEST_F(EditorZoomPanTest, SetZoomLevelWithoutSelectionBringsTheOriginToTheTopLeft)
 {
     view->ScrollBy(150, 120);
-    controller->SetZoomLevel(200);
+    editor->SetZoomLevel(200);
     const Rect visible = view->GetVisibleLogicalRect();
     EXPECT_EQ(visible.left, 0);
     EXPECT_EQ(visible.top, 0);
@@ -202,7 +202,7 @@ TEST_F(EditorZoomPanTest, SetZoomLevelWithSelectionCentresIt)
 {
     CDComponent* far = Add(700, 900, 40, 40);
     probe->SetSelection({ far });
-    controller->SetZoomLevel(200);
+    editor->SetZoomLevel(200);
     const Rect visible = view->GetVisibleLogicalRect();
     EXPECT_TRUE(visible.left <= 700 && visible.right >= 740 && visible.top <= 900 && visible.bottom >= 940)
         << visible.left << "," << visible.top << " - " << visible.right << "," << visible.bottom;
@@ -229,16 +229,16 @@ TEST_F(EditorZoomPanTest, ZoomCommandRules)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.id << " in " << row.inState);
-        controller->SetState(row.inState);
-        ASSERT_TRUE(controller->UpdateCommandUi(row.id, state));
+        editor->SetState(row.inState);
+        ASSERT_TRUE(editor->UpdateCommandUi(row.id, state));
         EXPECT_EQ(state.enabled, row.enabled);
         EXPECT_EQ(state.checked, row.checked);
     }
     Add(10, 10, 20, 20);
-    ASSERT_TRUE(controller->UpdateCommandUi(ID_DRAW_ZOOM_TO_FIT, state));
+    ASSERT_TRUE(editor->UpdateCommandUi(ID_DRAW_ZOOM_TO_FIT, state));
     EXPECT_TRUE(state.enabled);
     model->SetEditMode(0);
-    ASSERT_TRUE(controller->UpdateCommandUi(ID_DRAW_ZOOM_TO_FIT, state));
+    ASSERT_TRUE(editor->UpdateCommandUi(ID_DRAW_ZOOM_TO_FIT, state));
     EXPECT_FALSE(state.enabled);
 }
 
@@ -260,7 +260,7 @@ protected:
 
 TEST_P(EditorZoomPanFitTest, LargerSideOfTheCanvasFits)
 {
-    ASSERT_TRUE(controller->OnCmdMsg(GetParam().command, 0));
+    ASSERT_TRUE(editor->OnCmdMsg(GetParam().command, 0));
     EXPECT_EQ(view->GetZoom().x, GetParam().zoom);
 }
 

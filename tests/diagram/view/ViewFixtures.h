@@ -108,15 +108,17 @@ inline QRect ChangedArea(const QImage& a, const QImage& b)
     return changed;
 }
 
-// A view of 400 x 300 pixels over a drawing, with a fake controller, at 96 dpi and a
-// small icon of 16 pixels, after its initial update.
+// A view of 400 x 300 pixels over a drawing, with a fake controller (or the one the
+// factory makes), at 96 dpi and a small icon of 16 pixels, after its initial update.
 class ViewTest : public ::testing::Test
 {
 protected:
-    explicit ViewTest(QSize canvas = QSize(816, 1056))
+    explicit ViewTest(QSize canvas = QSize(816, 1056), ViewControllerFactory factory = {})
     {
         SetSmallIconWidth(16);
-        CDViewport::SetControllerFactory([](CDViewport&) { return new FakeViewController; });
+        if (!factory)
+            factory = [](CDViewport&) { return new FakeViewController; };
+        CDViewport::SetControllerFactory(std::move(factory));
         model->NewDrawing(false, 0, 0, canvas.width(), canvas.height());
         view = std::make_unique<CDViewport>();
         view->SetModel(model.Get());
