@@ -1,0 +1,98 @@
+// The controller's command map and the commands of the pointer, rotation, format-painter
+// and control-points tools.
+#include "diagram/editor/CDController.h"
+
+#include "diagram/editor/EditorCommandIds.h"
+
+#include "diagram/core/CDEditProperties.h"
+#include "diagram/core/PropertyIds.h"
+#include "diagram/model/CDModel.h"
+#include "diagram/view/CDViewport.h"
+
+namespace {
+
+constexpr int IDC_ROTATE_TOOL = 11006;
+constexpr int IDC_FORMAT_PAINTER = 11010;
+
+bool InRange(int state, int first, int last)
+{
+    return state >= first && state <= last;
+}
+
+} // namespace
+
+bool CDController::OnCommand(int id)
+{
+    return RunToolCommand(id) || RunZoomPanCommand(id);
+}
+
+bool CDController::UpdateCommandUi(int id, CommandUiState& state) const
+{
+    return UpdateToolCommand(id, state) || UpdateZoomPanCommand(id, state);
+}
+
+bool CDController::IsEditMode() const
+{
+    const CDModel* model = GetDrawing();
+    return model != nullptr && model->IsEditMode() != 0;
+}
+
+bool CDController::IsRotateRuleMet() const
+{
+    const CDModel* model = GetDrawing();
+    if (!IsEditMode() || m_selection.IsEmpty())
+        return false;
+    // In edit mode every selected component may rotate; the drawing's own block decides.
+    const auto* edit = dynamic_cast<const CDEditProperties*>(model->FindProperty(Common::PROP_EDIT, false));
+    return edit != nullptr && edit->IsRotateAllowed();
+}
+
+bool CDController::RunToolCommand(int id)
+{
+    switch (id) {
+    case ID_DRAW_TOOL_POINTER:
+        SetState(STATE_POINTER);
+        SetCursorById(IDC_ARROW);
+        return true;
+    case ID_DRAW_TOOL_ROTATE:
+        SetState(STATE_ROTATE_TOOL);
+        SetCursorById(IDC_ROTATE_TOOL);
+        return true;
+    case ID_DRAW_FORMAT_PAINTER:
+        if (m_state == STATE_FORMAT_PAINTER) {
+            SetState(STATE_POINTER);
+            SetCursorById(IDC_ARROW);
+        } else {
+            SetState(STATE_FORMAT_PAINTER);
+            SetCursorById(IDC_FORMAT_PAINTER);
+        }
+        return true;
+    case ID_DRAW_TOOL_CONTROL_POINTS:
+        m_controlPointsMode = m_controlPointsMode != 0 ? 0 : 1;
+        m_view.InvalidateComponents(m_selection);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CDController::UpdateToolCommand(int id, CommandUiState& state) const
+{
+    switch (id) {
+    case ID_DRAW_TOOL_POINTER:
+        state = { IsEditMode(), InRange(m_state, STATE_POINTER, STATE_MARQUEE) };
+        return true;
+    case ID_DRAW_TOOL_ROTATE:
+        state = { IsRotateRuleMet(), InRange(m_state, STATE_ROTATE_TOOL, STATE_ROTATING) };
+        return true;
+    case ID_DRAW_FORMAT_PAINTER:
+        state = { IsEditMode() && m_selection.GetSize() == 1, m_state == STATE_FORMAT_PAINTER };
+        return true;
+    case ID_DRAW_TOOL_CONTROL_POINTS:
+        state = { IsEditMode() && m_selection.GetSize() == 1 && CanEditControlPoints(m_selection.Items().back()),
+            m_controlPointsMode != 0 };
+        return true;
+    default:
+        return false;
+    }
+}
