@@ -1,6 +1,8 @@
 #include "diagram/editor/CDController.h"
 
 #include "diagram/editor/EditorCursors.h"
+#include "diagram/editor/ShiftConstraints.h"
+#include "diagram/editor/TrackingFeedback.h"
 
 #include "diagram/commands/CDComponentSetTracker.h"
 #include "diagram/components/CDComponent.h"
@@ -109,6 +111,7 @@ void CDController::CancelGesture()
 {
     KillAutoScrollTimer();
     ReleaseMouse();
+    m_view.EraseShapeFeedback();
     ClearTracking();
     if (m_state != STATE_POINTER)
         SelectPointerTool();
@@ -122,14 +125,64 @@ void CDController::OnHandlerException(std::exception_ptr error)
 
 // Tracking.
 
+bool CDController::ToggleShapeOutline()
+{
+    const QPoint point = m_rubberBandPoint;
+    switch (m_state) {
+    case STATE_MARQUEE:
+    case STATE_RECT_TOOL_TRACKING:
+    case STATE_TEXTBOX_TOOL_TRACKING:
+    case STATE_CUSTOM_TOOL_TRACKING:
+        ::DrawRubberBand(m_view, m_pressPoint, m_anchor, point, m_state, m_ctrlRectComponent.Get());
+        return true;
+    case STATE_LINE_TOOL_TRACKING:
+        DrawLineFeedback(m_view, m_pressPoint, m_anchor, point);
+        return true;
+    case STATE_POLYLINE_TOOL_TRACKING:
+    case STATE_CONNECTOR_ROUTE:
+        DrawPolylineFeedback(m_view, m_toolPoints, point);
+        return true;
+    case STATE_POLYGON_TOOL_TRACKING:
+        DrawPolygonFeedback(m_view, m_toolPoints, point);
+        return true;
+    case STATE_CURVE_TOOL_TRACKING:
+    case STATE_CLOSED_CURVE_TOOL_TRACKING:
+        DrawCurveFeedback(m_view, m_toolPoints, point);
+        return true;
+    case STATE_ELLIPSE_TOOL_TRACKING:
+        DrawEllipseFeedback(m_view, m_pressPoint, m_anchor, point);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void CDController::EraseTrackingFeedback()
 {
-    m_view.EraseFeedback(m_tracker.get());
+    if (!ToggleShapeOutline())
+        m_view.EraseFeedback(m_tracker.get());
 }
 
 void CDController::DrawTrackingFeedback()
 {
-    m_view.DrawTrackerFeedback(m_tracker.get());
+    if (!ToggleShapeOutline())
+        m_view.DrawTrackerFeedback(m_tracker.get());
+}
+
+void CDController::DrawRubberBand(QPoint point)
+{
+    m_rubberBandPoint = point;
+    ::DrawRubberBand(m_view, m_pressPoint, m_anchor, point, m_state, m_ctrlRectComponent.Get());
+}
+
+QPoint CDController::ConstrainSquare(QPoint point) const
+{
+    return ::ConstrainSquare(m_pressPoint, point);
+}
+
+QPoint CDController::ConstrainAxis(QPoint anchor, QPoint point) const
+{
+    return ::ConstrainAxis(anchor, point);
 }
 
 void CDController::ClearTracking()

@@ -12,6 +12,7 @@
 
 #include <QBasicTimer>
 #include <QPoint>
+#include <QString>
 
 #include <memory>
 #include <vector>
@@ -24,6 +25,9 @@ class CDModel;
 class CDPortComponent;
 class CDProperty;
 class CDViewport;
+namespace platform {
+struct RuntimeClass;
+}
 
 // The editor controller of one diagram view: the editor state (0 to 60), the selection,
 // the drag under way with its tracking copies, and the gestures that end in undoable
@@ -119,9 +123,17 @@ public:
     void CancelGesture() override;
 
     // ---- Tracking (CDController.cpp) ----
-    // Redraws the feedback of the current state, which a second drawing takes away.
+    // Redraws the feedback of the current state to the rubber-band point: the outline of
+    // the shape being drawn, or the tracker's copies. A second drawing takes it away.
     virtual void EraseTrackingFeedback();
     virtual void DrawTrackingFeedback();
+    // The rubber band from the press point to `point`, which becomes the rubber-band
+    // point; drawn again at that point it is gone.
+    void DrawRubberBand(QPoint point);
+    // The Shift constraints of a device point: onto the diagonal through the press point,
+    // or onto the horizontal or vertical through `anchor`.
+    [[nodiscard]] virtual QPoint ConstrainSquare(QPoint point) const;
+    [[nodiscard]] virtual QPoint ConstrainAxis(QPoint anchor, QPoint point) const;
     // Hides a shown tracker feedback, then drops the tracker and the tracking copies.
     virtual void ClearTracking();
 
@@ -148,7 +160,73 @@ public:
 
     // ---- Drags (CDController_Drag.cpp) ----
 
-    // ---- Drawing tools (CDController_Tools.cpp) ----
+    // ---- Drawing tools (CDController_Tools.cpp, CDController_ToolFactories.cpp) ----
+    // Each tool has a ready, a pressed and a dragging state; a finished shape is one Insert
+    // command, after which the controller returns to the pointer.
+    virtual void LineButtonDown(WParam flags, int x, int y);
+    virtual void BeginLineDrag(WParam flags, int x, int y);
+    virtual void TrackLine(WParam flags, int x, int y);
+    virtual void FinishLine(WParam flags, int x, int y);
+    virtual void LineClick(WParam flags, int x, int y);
+    // A new line-like shape through the points, of the pending class when one is set;
+    // null when it cannot be made. Clears the pending class.
+    virtual SmartPtr<CDComponent> CreateShapeFromPoints(
+        const std::vector<QPoint>& points, const platform::RuntimeClass* shapeClass);
+    virtual void PolylineButtonDown(WParam flags, int x, int y);
+    virtual void BeginPolylineDrag(WParam flags, int x, int y);
+    virtual void AddPolylineVertex(WParam flags, int x, int y);
+    virtual void TrackPolyline(WParam flags, int x, int y);
+    virtual void FinishPolyline(WParam flags, int x, int y);
+    virtual void CancelPolyline(WParam flags, int x, int y);
+    virtual void PolygonButtonDown(WParam flags, int x, int y);
+    virtual void BeginPolygonDrag(WParam flags, int x, int y);
+    virtual void AddPolygonVertex(WParam flags, int x, int y);
+    virtual void TrackPolygon(WParam flags, int x, int y);
+    virtual void FinishPolygon(WParam flags, int x, int y);
+    virtual void CancelPolygon(WParam flags, int x, int y);
+    virtual SmartPtr<CDComponent> CreatePolygon(const std::vector<QPoint>& points);
+    // As CreateShapeFromPoints for closed shapes, with the default properties given and,
+    // when closed shapes are wrapped, inside a symbol.
+    virtual SmartPtr<CDComponent> CreateClosedShapeFromPoints(
+        const std::vector<QPoint>& points, const platform::RuntimeClass* shapeClass);
+    virtual void CurveButtonDown(WParam flags, int x, int y);
+    virtual void BeginCurveDrag(WParam flags, int x, int y);
+    virtual void AddCurveVertex(WParam flags, int x, int y);
+    virtual void TrackCurve(WParam flags, int x, int y);
+    virtual void FinishCurve(WParam flags, int x, int y);
+    virtual void CancelCurve(WParam flags, int x, int y);
+    virtual void ClosedCurveButtonDown(WParam flags, int x, int y);
+    virtual void BeginClosedCurveDrag(WParam flags, int x, int y);
+    virtual void AddClosedCurveVertex(WParam flags, int x, int y);
+    virtual void TrackClosedCurve(WParam flags, int x, int y);
+    virtual void FinishClosedCurve(WParam flags, int x, int y);
+    virtual void CancelClosedCurve(WParam flags, int x, int y);
+    virtual SmartPtr<CDComponent> CreateClosedCurve(const std::vector<QPoint>& points);
+    virtual void RectButtonDown(WParam flags, int x, int y);
+    virtual void BeginRectDrag(WParam flags, int x, int y);
+    // The rubber band of the rectangle, text box and custom tools.
+    virtual void TrackRubberBand(WParam flags, int x, int y);
+    virtual void FinishRect(WParam flags, int x, int y);
+    virtual void RectClick(WParam flags, int x, int y);
+    // A rectangle in a symbol, or null.
+    virtual SmartPtr<CDComponent> CreateRectangle(int left, int top, int right, int bottom);
+    virtual void TextBoxButtonDown(WParam flags, int x, int y);
+    virtual void BeginTextBoxDrag(WParam flags, int x, int y);
+    virtual void FinishTextBox(WParam flags, int x, int y);
+    virtual void TextBoxClick(WParam flags, int x, int y);
+    // A text block in a symbol, sized around its text at the point of an empty rectangle
+    // or fitted into the rectangle; null when it cannot be made.
+    virtual SmartPtr<CDComponent> CreateTextBox(const QString* text, int left, int top, int right, int bottom);
+    virtual void EllipseButtonDown(WParam flags, int x, int y);
+    virtual void BeginEllipseDrag(WParam flags, int x, int y);
+    virtual void TrackEllipse(WParam flags, int x, int y);
+    virtual void FinishEllipse(WParam flags, int x, int y);
+    // An ellipse in a symbol, or null.
+    virtual SmartPtr<CDComponent> CreateEllipse(const Common::Rect& rect);
+    virtual void EllipseClick(WParam flags, int x, int y);
+    // The class the next line-like or closed shape is made of, with the string id of its
+    // type name (0 for none).
+    void SetPendingClass(const platform::RuntimeClass* shapeClass, int typeNameId);
 
     // ---- Placement, connectors and snap points (CDController_Placement.cpp) ----
 
@@ -242,6 +320,9 @@ protected:
     SmartPtr<CDComponent> m_ctrlRectComponent;
     // Drawing tools' working fields.
     std::vector<QPoint> m_toolPoints;
+    const platform::RuntimeClass* m_pendingClass = nullptr;
+    int m_pendingTypeNameId = 0;
+    int m_wrapClosedShapes = 0;
     SmartPtr<CDComponent> m_toolComponent;
     QPoint m_rubberBandPoint; // device; the pan tool's last point
     std::unique_ptr<CDComponentSetTracker> m_tracker;
@@ -255,6 +336,9 @@ protected:
     CDComponent* m_focusComponent = nullptr;
 
 private:
+    // Toggles the outline of the shape being drawn in this state at the rubber-band
+    // point; false in a state that draws none.
+    bool ToggleShapeOutline();
     // The selection's last steps after a command: notify what changed, or report the
     // unchanged selection; a theme change redraws everything.
     void OnSelectionFollowedCommand(CDCommand& command, Collection& changed);
@@ -265,4 +349,29 @@ private:
     Common::MessageId m_previousMessage = 0;
     WParam m_heldKeys = 0; // MK_SHIFT and MK_CONTROL
     QBasicTimer m_autoScrollTimer;
+
+    // Drawing tools: the steps the tools share.
+    struct VertexTool;
+    [[nodiscard]] static const VertexTool* VertexToolFor(int state);
+    [[nodiscard]] QPoint ToLogical(QPoint device) const;
+    [[nodiscard]] QPoint ToDevice(QPoint logical) const;
+    [[nodiscard]] QPoint SnapLogical(QPoint logical) const;
+    [[nodiscard]] QPoint ClampToCanvas(QPoint logical) const;
+    // A device point through logical units, snapped when the view snaps.
+    [[nodiscard]] QPoint SnapDevice(QPoint device) const;
+    void ShowToolFeedback(QPoint device);
+    void BeginBoxDrag(int draggingState);
+    // The release point of a box tool: squared with Shift, snapped and clamped; the
+    // normalised rectangle from the anchor.
+    [[nodiscard]] Common::Rect FinishBoxRect(WParam flags, QPoint device);
+    void StartVertexTool(int x, int y);
+    void BeginVertexDrag(WParam flags, int x, int y);
+    void TrackVertex(WParam flags, int x, int y, bool append);
+    void FinishVertexTool(WParam flags, int x, int y);
+    void CancelVertexTool();
+    void EndTool();
+    // One Insert command for a made component; the caption replaces the command's own.
+    void InsertToolComponent(CDComponent* component, const QString& caption = {});
+    // The component alone in a new symbol, which takes its type.
+    [[nodiscard]] SmartPtr<CDComponent> WrapInSymbol(CDComponent* component);
 };
