@@ -66,11 +66,16 @@ void CDController::OnZoomButtonDown(WParam, int x, int y)
 void CDController::OnZoomRectStart(WParam, int, int)
 {
     CaptureMouse();
+    DrawRubberBand(m_pressPoint);
     SetCursorById(IDC_ZOOM_RECT);
     SetState(STATE_ZOOM_TOOL_RECT);
 }
 
-void CDController::OnZoomRectDrag(WParam, int, int) { }
+void CDController::OnZoomRectDrag(WParam, int x, int y)
+{
+    DrawRubberBand(m_rubberBandPoint);
+    DrawRubberBand({ x, y });
+}
 
 void CDController::OnZoomRectEnd(WParam, int x, int y)
 {
@@ -79,6 +84,9 @@ void CDController::OnZoomRectEnd(WParam, int x, int y)
     m_view.DPtoLPPoints(corners, 2);
     const Common::Rect rect { std::min(corners[0].x(), corners[1].x()), std::min(corners[0].y(), corners[1].y()),
         std::max(corners[0].x(), corners[1].x()), std::max(corners[0].y(), corners[1].y()) };
+    // Erased where it was last drawn: the release may come at another point than the
+    // last move, and a repaint does not take an outline away.
+    DrawRubberBand(m_rubberBandPoint);
     if (rect.Width() < kSmallestZoomRect || rect.Height() < kSmallestZoomRect) {
         m_view.ZoomIn(QPoint(x, y));
     } else {

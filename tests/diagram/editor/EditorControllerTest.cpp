@@ -347,6 +347,8 @@ TEST_F(EditorControllerTest, AFailingHandlerEndsTheGestureAsEscWould)
     auto* failing = dynamic_cast<CDController*>(failingView.GetController());
     failing->SetState(STATE_PAN_TOOL_DRAGGING);
     failing->CaptureMouse();
+    failing->DrawRubberBand({ 40, 40 });
+    ASSERT_EQ(failingView.GetShapeFeedback().size(), 1u);
 
     QMouseEvent move(QEvent::MouseMove, QPointF(385, 150), failingView.mapToGlobal(QPointF(385, 150)), Qt::NoButton,
         Qt::LeftButton, Qt::NoModifier);
@@ -354,6 +356,7 @@ TEST_F(EditorControllerTest, AFailingHandlerEndsTheGestureAsEscWould)
 
     EXPECT_EQ(failing->GetState(), STATE_POINTER);
     EXPECT_EQ(GetCapturingController(), nullptr);
+    EXPECT_TRUE(failingView.GetShapeFeedback().empty());
     EXPECT_FALSE(failing->IsAutoScrollTimerActive());
 }
 
