@@ -25,6 +25,10 @@ class CDModel;
 class CDPortComponent;
 class CDProperty;
 class CDViewport;
+class QByteArray;
+namespace Common {
+class CGDib;
+}
 namespace platform {
 struct RuntimeClass;
 }
@@ -228,7 +232,15 @@ public:
     // type name (0 for none).
     void SetPendingClass(const platform::RuntimeClass* shapeClass, int typeNameId);
 
-    // ---- Placement, connectors and snap points (CDController_Placement.cpp) ----
+    // ---- Placement, connectors and snap points (CDController_Placement.cpp,
+    // CDController_PictureFactories.cpp) ----
+    // A pasted or dropped picture as a 32-bit ARGB image component in a symbol; null when
+    // it cannot be made.
+    SmartPtr<CDComponent> CreateImageComponent(const Common::CGDib& image);
+    // An SVG picture (`svg`, else the file) as a metafile component in a symbol, sized by
+    // the picture's frame in millimetres, without line or fill; null when the picture
+    // cannot be read.
+    SmartPtr<CDComponent> CreateMetafileComponent(const QByteArray* svg, const QString& fileName);
 
     // ---- Zoom and pan tools (CDController_ZoomPan.cpp) ----
     void OnZoomButtonDown(WParam flags, int x, int y);
