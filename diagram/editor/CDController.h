@@ -241,6 +241,26 @@ public:
     // the picture's frame in millimetres, without line or fill; null when the picture
     // cannot be read.
     SmartPtr<CDComponent> CreateMetafileComponent(const QByteArray* svg, const QString& fileName);
+    // A prepared component placed at a point (state 34): centred on it or with its
+    // top-left corner there, then inserted.
+    virtual void PlaceComponentAt(WParam flags, int x, int y, int convertPoint, int centre);
+    virtual void CancelPlaceComponent(WParam flags, int x, int y);
+    // Starts placing the component with a click (state 43); 0 outside edit mode.
+    virtual int BeginPlaceComponent(CDComponent* component);
+    // Makes a component of the class at (0, 0) of that size, optionally in a symbol, and
+    // starts sizing it with a drag; the class stays pending for the next vertex shape.
+    virtual void InsertComponentOfClass(
+        const platform::RuntimeClass* componentClass, int width, int height, int typeNameId, int wrapInSymbol);
+    // Starts sizing the component with a drag (state 44); 0 outside edit mode.
+    virtual int BeginDrawComponent(CDComponent* component);
+    virtual void InsertDrawButtonDown(WParam flags, int x, int y);
+    virtual void BeginInsertDrawDrag(WParam flags, int x, int y);
+    virtual void TrackInsertDraw(WParam flags, int x, int y);
+    virtual void ShowInsertDrawFeedback(int x, int y);
+    virtual void EraseInsertDrawFeedback(int clear);
+    virtual void FinishInsertDraw(WParam flags, int x, int y);
+    virtual void PlaceComponentClick(WParam flags, int x, int y);
+    virtual void CancelInsertComponent(WParam flags, int x, int y);
 
     // ---- Zoom and pan tools (CDController_ZoomPan.cpp) ----
     void OnZoomButtonDown(WParam flags, int x, int y);
