@@ -18,10 +18,18 @@
 
 namespace {
 
-// A new component of the class, or null when the class makes something else.
-template <class Shape> SmartPtr<Shape> CreateOfClass(const platform::RuntimeClass* shapeClass)
+// A new shape of the pending class when one is set, else of `shapeClass`; null when the
+// class makes something else. `typeNameId` gets the pending type name's id (0 for none).
+// The pending class is used once: it is cleared before anything can fail.
+template <class Shape>
+SmartPtr<Shape> CreatePendingOr(const platform::RuntimeClass* shapeClass, const platform::RuntimeClass*& pending,
+    int& pendingTypeNameId, int* typeNameId)
 {
-    platform::Serializable* made = shapeClass->create != nullptr ? shapeClass->create() : nullptr;
+    const platform::RuntimeClass* used = pending != nullptr ? pending : shapeClass;
+    *typeNameId = pending != nullptr ? pendingTypeNameId : 0;
+    pending = nullptr;
+    pendingTypeNameId = 0;
+    platform::Serializable* made = used != nullptr && used->create != nullptr ? used->create() : nullptr;
     auto* shape = dynamic_cast<Shape*>(made);
     if (shape == nullptr) {
         delete made;
@@ -88,12 +96,9 @@ SmartPtr<CDComponent> CDController::CreateTextBox(const QString* text, int left,
 SmartPtr<CDComponent> CDController::CreateShapeFromPoints(
     const std::vector<QPoint>& points, const platform::RuntimeClass* shapeClass)
 {
-    const platform::RuntimeClass* used = m_pendingClass != nullptr ? m_pendingClass : shapeClass;
-    const int typeNameId = m_pendingClass != nullptr ? m_pendingTypeNameId : 0;
-    SetPendingClass(nullptr, 0);
-    if (used == nullptr)
-        return {};
-    const SmartPtr<CD1DShapeComponent> shape = CreateOfClass<CD1DShapeComponent>(used);
+    int typeNameId = 0;
+    const SmartPtr<CD1DShapeComponent> shape
+        = CreatePendingOr<CD1DShapeComponent>(shapeClass, m_pendingClass, m_pendingTypeNameId, &typeNameId);
     if (!shape)
         return {};
     shape->SetPoints(points);
@@ -105,12 +110,9 @@ SmartPtr<CDComponent> CDController::CreateShapeFromPoints(
 SmartPtr<CDComponent> CDController::CreateClosedShapeFromPoints(
     const std::vector<QPoint>& points, const platform::RuntimeClass* shapeClass)
 {
-    const platform::RuntimeClass* used = m_pendingClass != nullptr ? m_pendingClass : shapeClass;
-    const int typeNameId = m_pendingClass != nullptr ? m_pendingTypeNameId : 0;
-    SetPendingClass(nullptr, 0);
-    if (used == nullptr)
-        return {};
-    const SmartPtr<CD2DShapeComponent> shape = CreateOfClass<CD2DShapeComponent>(used);
+    int typeNameId = 0;
+    const SmartPtr<CD2DShapeComponent> shape
+        = CreatePendingOr<CD2DShapeComponent>(shapeClass, m_pendingClass, m_pendingTypeNameId, &typeNameId);
     if (!shape || shape->SetPoints(&points) == 0)
         return {};
     if (typeNameId != 0)
