@@ -80,6 +80,13 @@ int CDMetafileComponent::LoadFromFile(const QString& path)
     return SetDocument(file.read(kMaxBytes + 1)) ? 1 : 0;
 }
 
+int CDMetafileComponent::SetMetafile(const QByteArray& svg)
+{
+    if (HasMetafile())
+        return 0;
+    return SetDocument(svg) ? 1 : 0;
+}
+
 QSize CDMetafileComponent::GetFrame() const
 {
     if (!m_renderer)

@@ -40,6 +40,9 @@ public:
     // Drops the document, then takes the file when it is an SVG document of at most
     // kMaxBytes; 1 when it did, else 0 (enhanced and Windows metafiles included).
     int LoadFromFile(const QString& path);
+    // Takes an SVG document of at most kMaxBytes when the component holds none; 1 when it
+    // did, else 0 and nothing changes.
+    int SetMetafile(const QByteArray& svg);
     // Only with exactly four vertices: they become the rectangle's corners clockwise from
     // (left, top), and 1; else 0 and nothing changes. The region is left as it is.
     int SetCorners(const Common::Rect& rect);

@@ -16,6 +16,7 @@
 #include <QBasicTimer>
 #include <QMimeData>
 #include <QPoint>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -30,6 +31,13 @@ class CDModel;
 class CDPortComponent;
 class CDProperty;
 class CDViewport;
+class QByteArray;
+namespace Common {
+class CGDib;
+}
+namespace platform {
+struct RuntimeClass;
+}
 
 // The editor controller of one diagram view: the editor state (0 to 60), the selection,
 // the drag under way with its tracking copies, and the gestures that end in undoable
@@ -206,9 +214,103 @@ public:
     void SetMetafileEnabled(int enabled) { m_metafileEnabled = enabled; }
     void SetTextPasteEnabled(int enabled) { m_textPasteEnabled = enabled; }
 
-    // ---- Drawing tools (CDController_Tools.cpp) ----
+    // ---- Drawing tools (CDController_Tools.cpp, CDController_ToolFactories.cpp) ----
+    // Each tool has a ready, a pressed and a dragging state; a finished shape is one Insert
+    // command, after which the controller returns to the pointer.
+    virtual void LineButtonDown(WParam flags, int x, int y);
+    virtual void BeginLineDrag(WParam flags, int x, int y);
+    virtual void TrackLine(WParam flags, int x, int y);
+    virtual void FinishLine(WParam flags, int x, int y);
+    virtual void LineClick(WParam flags, int x, int y);
+    // A new line-like shape through the points, of the pending class when one is set;
+    // null when it cannot be made. Clears the pending class.
+    virtual SmartPtr<CDComponent> CreateShapeFromPoints(
+        const std::vector<QPoint>& points, const platform::RuntimeClass* shapeClass);
+    virtual void PolylineButtonDown(WParam flags, int x, int y);
+    virtual void BeginPolylineDrag(WParam flags, int x, int y);
+    virtual void AddPolylineVertex(WParam flags, int x, int y);
+    virtual void TrackPolyline(WParam flags, int x, int y);
+    virtual void FinishPolyline(WParam flags, int x, int y);
+    virtual void CancelPolyline(WParam flags, int x, int y);
+    virtual void PolygonButtonDown(WParam flags, int x, int y);
+    virtual void BeginPolygonDrag(WParam flags, int x, int y);
+    virtual void AddPolygonVertex(WParam flags, int x, int y);
+    virtual void TrackPolygon(WParam flags, int x, int y);
+    virtual void FinishPolygon(WParam flags, int x, int y);
+    virtual void CancelPolygon(WParam flags, int x, int y);
+    virtual SmartPtr<CDComponent> CreatePolygon(const std::vector<QPoint>& points);
+    // As CreateShapeFromPoints for closed shapes, with the default properties given and,
+    // when closed shapes are wrapped, inside a symbol.
+    virtual SmartPtr<CDComponent> CreateClosedShapeFromPoints(
+        const std::vector<QPoint>& points, const platform::RuntimeClass* shapeClass);
+    virtual void CurveButtonDown(WParam flags, int x, int y);
+    virtual void BeginCurveDrag(WParam flags, int x, int y);
+    virtual void AddCurveVertex(WParam flags, int x, int y);
+    virtual void TrackCurve(WParam flags, int x, int y);
+    virtual void FinishCurve(WParam flags, int x, int y);
+    virtual void CancelCurve(WParam flags, int x, int y);
+    virtual void ClosedCurveButtonDown(WParam flags, int x, int y);
+    virtual void BeginClosedCurveDrag(WParam flags, int x, int y);
+    virtual void AddClosedCurveVertex(WParam flags, int x, int y);
+    virtual void TrackClosedCurve(WParam flags, int x, int y);
+    virtual void FinishClosedCurve(WParam flags, int x, int y);
+    virtual void CancelClosedCurve(WParam flags, int x, int y);
+    virtual SmartPtr<CDComponent> CreateClosedCurve(const std::vector<QPoint>& points);
+    virtual void RectButtonDown(WParam flags, int x, int y);
+    virtual void BeginRectDrag(WParam flags, int x, int y);
+    // The rubber band of the rectangle, text box and custom tools.
+    virtual void TrackRubberBand(WParam flags, int x, int y);
+    virtual void FinishRect(WParam flags, int x, int y);
+    virtual void RectClick(WParam flags, int x, int y);
+    // A rectangle in a symbol, or null.
+    virtual SmartPtr<CDComponent> CreateRectangle(int left, int top, int right, int bottom);
+    virtual void TextBoxButtonDown(WParam flags, int x, int y);
+    virtual void BeginTextBoxDrag(WParam flags, int x, int y);
+    virtual void FinishTextBox(WParam flags, int x, int y);
+    virtual void TextBoxClick(WParam flags, int x, int y);
+    // A text block in a symbol, sized around its text at the point of an empty rectangle
+    // or fitted into the rectangle; null when it cannot be made.
+    virtual SmartPtr<CDComponent> CreateTextBox(const QString* text, int left, int top, int right, int bottom);
+    virtual void EllipseButtonDown(WParam flags, int x, int y);
+    virtual void BeginEllipseDrag(WParam flags, int x, int y);
+    virtual void TrackEllipse(WParam flags, int x, int y);
+    virtual void FinishEllipse(WParam flags, int x, int y);
+    // An ellipse in a symbol, or null.
+    virtual SmartPtr<CDComponent> CreateEllipse(const Common::Rect& rect);
+    virtual void EllipseClick(WParam flags, int x, int y);
+    // The class the next line-like or closed shape is made of, with the string id of its
+    // type name (0 for none).
+    void SetPendingClass(const platform::RuntimeClass* shapeClass, int typeNameId);
 
-    // ---- Placement, connectors and snap points (CDController_Placement.cpp) ----
+    // ---- Placement, connectors and snap points (CDController_Placement.cpp,
+    // CDController_PictureFactories.cpp) ----
+    // A pasted or dropped picture as a 32-bit ARGB image component in a symbol; null when
+    // it cannot be made.
+    SmartPtr<CDComponent> CreateImageComponent(const Common::CGDib& image);
+    // An SVG picture (`svg`, else the file) as a metafile component in a symbol, sized by
+    // the picture's frame in millimetres, without line or fill; null when the picture
+    // cannot be read.
+    SmartPtr<CDComponent> CreateMetafileComponent(const QByteArray* svg, const QString& fileName);
+    // A prepared component placed at a point (state 34): centred on it or with its
+    // top-left corner there, then inserted.
+    virtual void PlaceComponentAt(WParam flags, int x, int y, int convertPoint, int centre);
+    virtual void CancelPlaceComponent(WParam flags, int x, int y);
+    // Starts placing the component with a click (state 43); 0 outside edit mode.
+    virtual int BeginPlaceComponent(CDComponent* component);
+    // Makes a component of the class at (0, 0) of that size, optionally in a symbol, and
+    // starts sizing it with a drag; the class stays pending for the next vertex shape.
+    virtual void InsertComponentOfClass(
+        const platform::RuntimeClass* componentClass, int width, int height, int typeNameId, int wrapInSymbol);
+    // Starts sizing the component with a drag (state 44); 0 outside edit mode.
+    virtual int BeginDrawComponent(CDComponent* component);
+    virtual void InsertDrawButtonDown(WParam flags, int x, int y);
+    virtual void BeginInsertDrawDrag(WParam flags, int x, int y);
+    virtual void TrackInsertDraw(WParam flags, int x, int y);
+    virtual void ShowInsertDrawFeedback(int x, int y);
+    virtual void EraseInsertDrawFeedback(int clear);
+    virtual void FinishInsertDraw(WParam flags, int x, int y);
+    virtual void PlaceComponentClick(WParam flags, int x, int y);
+    virtual void CancelInsertComponent(WParam flags, int x, int y);
 
     // ---- Zoom and pan tools (CDController_ZoomPan.cpp) ----
     void OnZoomButtonDown(WParam flags, int x, int y);
@@ -301,6 +403,9 @@ protected:
     SmartPtr<CDComponent> m_ctrlRectComponent;
     // Drawing tools' working fields.
     std::vector<QPoint> m_toolPoints;
+    const platform::RuntimeClass* m_pendingClass = nullptr;
+    int m_pendingTypeNameId = 0;
+    int m_wrapClosedShapes = 0;
     SmartPtr<CDComponent> m_toolComponent;
     QPoint m_rubberBandPoint; // device; the pan tool's last point
     std::unique_ptr<CDComponentSetTracker> m_tracker;
@@ -330,4 +435,29 @@ private:
     Common::MessageId m_previousMessage = 0;
     WParam m_heldKeys = 0; // MK_SHIFT and MK_CONTROL
     QBasicTimer m_autoScrollTimer;
+
+    // Drawing tools: the steps the tools share.
+    struct VertexTool;
+    [[nodiscard]] static const VertexTool* VertexToolFor(int state);
+    [[nodiscard]] QPoint ToLogical(QPoint device) const;
+    [[nodiscard]] QPoint ToDevice(QPoint logical) const;
+    [[nodiscard]] QPoint SnapLogical(QPoint logical) const;
+    [[nodiscard]] QPoint ClampToCanvas(QPoint logical) const;
+    // A device point through logical units, snapped when the view snaps.
+    [[nodiscard]] QPoint SnapDevice(QPoint device) const;
+    void ShowToolFeedback(QPoint device);
+    void BeginBoxDrag(int draggingState);
+    // The release point of a box tool: squared with Shift, snapped and clamped; the
+    // normalised rectangle from the anchor.
+    [[nodiscard]] Common::Rect FinishBoxRect(WParam flags, QPoint device);
+    void StartVertexTool(int x, int y);
+    void BeginVertexDrag(WParam flags, int x, int y);
+    void TrackVertex(WParam flags, int x, int y, bool append);
+    void FinishVertexTool(WParam flags, int x, int y);
+    void CancelVertexTool();
+    void EndTool();
+    // One Insert command for a made component; the caption replaces the command's own.
+    void InsertToolComponent(CDComponent* component, const QString& caption = {});
+    // The component alone in a new symbol, which takes its type.
+    [[nodiscard]] SmartPtr<CDComponent> WrapInSymbol(CDComponent* component);
 };

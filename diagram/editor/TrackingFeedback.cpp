@@ -1,5 +1,7 @@
 #include "diagram/editor/TrackingFeedback.h"
 
+#include "diagram/editor/EditorStates.h"
+
 #include "diagram/components/CDComponent.h"
 #include "diagram/components/RectFunctions.h"
 #include "diagram/model/CDModel.h"
@@ -16,11 +18,19 @@ using platform::gdi::PS_SOLID;
 
 namespace {
 
-constexpr int kMarqueeState = 2;
-
 bool IsSolidBandState(int state)
 {
-    return state == 12 || state == 15 || state == 37;
+    return state == STATE_RECT_TOOL_TRACKING || state == STATE_TEXTBOX_TOOL_TRACKING
+        || state == STATE_CUSTOM_TOOL_TRACKING;
+}
+
+// A line from a point to itself draws nothing, so it is never shown: a gesture that
+// draws one where it starts and erases it at its first move stays balanced.
+void ToggleLines(CDViewport& view, ShapeFeedback figure)
+{
+    const auto same = [&figure](const QPoint& point) { return point == figure.points.front(); };
+    if (!figure.points.empty() && !std::all_of(figure.points.begin(), figure.points.end(), same))
+        view.ToggleShapeFeedback(figure);
 }
 
 QPoint ToLogical(CDViewport& view, QPoint device)
@@ -84,7 +94,7 @@ std::vector<QPoint> TrackVertexPath(CDViewport& view, std::vector<QPoint>& verti
 void DrawRubberBand(
     CDViewport& view, QPoint pressPoint, QPoint anchor, QPoint point, int state, const CDComponent* ctrlRectComponent)
 {
-    const CDComponent* limit = state == kMarqueeState ? ctrlRectComponent : nullptr;
+    const CDComponent* limit = state == STATE_MARQUEE ? ctrlRectComponent : nullptr;
     const QPoint corner = TrackBoxPoint(view, anchor, point, limit);
     view.ToggleShapeFeedback(
         { ShapeFeedback::Figure::Rectangle, IsSolidBandState(state) ? PS_SOLID : PS_DOT, { pressPoint, corner } });
@@ -99,14 +109,12 @@ void DrawEllipseFeedback(CDViewport& view, QPoint pressPoint, QPoint anchor, QPo
 void DrawLineFeedback(CDViewport& view, QPoint pressPoint, QPoint anchor, QPoint point)
 {
     const QPoint end = TrackBoxPoint(view, anchor, point, nullptr);
-    view.ToggleShapeFeedback({ ShapeFeedback::Figure::Polyline, PS_SOLID, { pressPoint, end } });
+    ToggleLines(view, { ShapeFeedback::Figure::Polyline, PS_SOLID, { pressPoint, end } });
 }
 
 void DrawPolylineFeedback(CDViewport& view, std::vector<QPoint>& vertices, QPoint point)
 {
-    std::vector<QPoint> path = TrackVertexPath(view, vertices, point);
-    if (!path.empty())
-        view.ToggleShapeFeedback({ ShapeFeedback::Figure::Polyline, PS_SOLID, std::move(path) });
+    ToggleLines(view, { ShapeFeedback::Figure::Polyline, PS_SOLID, TrackVertexPath(view, vertices, point) });
 }
 
 void DrawPolygonFeedback(CDViewport& view, std::vector<QPoint>& vertices, QPoint point)
@@ -116,7 +124,7 @@ void DrawPolygonFeedback(CDViewport& view, std::vector<QPoint>& vertices, QPoint
         return;
     if (vertices.size() >= 2)
         path.push_back(path.front());
-    view.ToggleShapeFeedback({ ShapeFeedback::Figure::Polyline, PS_SOLID, std::move(path) });
+    ToggleLines(view, { ShapeFeedback::Figure::Polyline, PS_SOLID, std::move(path) });
 }
 
 void DrawCurveFeedback(CDViewport& view, std::vector<QPoint>& vertices, QPoint point)
@@ -128,5 +136,5 @@ void DrawCurveFeedback(CDViewport& view, std::vector<QPoint>& vertices, QPoint p
         return;
     std::vector<QPoint> bezier(vertices.begin(), vertices.begin() + count);
     view.LPtoDPPoints(bezier.data(), int(bezier.size()));
-    view.ToggleShapeFeedback({ ShapeFeedback::Figure::Bezier, PS_DOT, std::move(bezier) });
+    ToggleLines(view, { ShapeFeedback::Figure::Bezier, PS_DOT, std::move(bezier) });
 }

@@ -11,7 +11,7 @@ class CDViewport;
 // takes the device point the outline goes to, reports the tracked rectangle and moves the
 // ruler guides, then toggles its outline on the view's overlay: called again with the same
 // point and gesture fields, it takes the outline away. The caller keeps that point (the
-// rubber-band point) to erase with. `pressPoint` is in device pixels, `anchor` and
+// rubber-band point) to erase with. Lines whose points all coincide draw nothing. `pressPoint` is in device pixels, `anchor` and
 // `vertices` in logical units. UI thread only.
 
 // The rectangle from the press point to the point, both corners included: solid in the

@@ -1,0 +1,282 @@
+#include "tests/diagram/editor/EditorFixtures.h"
+
+#include "diagram/commands/CDLinkCommand.h"
+#include "diagram/components/CDPointComponent.h"
+#include "diagram/components/CDSymbolComponent.h"
+#include "diagram/core/CDCommand.h"
+#include "diagram/shapes/CDArrowLinkShape.h"
+#include "diagram/shapes/CDClosedCurveComponent.h"
+#include "diagram/shapes/CDCurveComponent.h"
+#include "diagram/shapes/CDEllipseComponent.h"
+#include "diagram/shapes/CDLinkComponent.h"
+#include "diagram/shapes/CDPolyLineComponent.h"
+#include "diagram/shapes/CDPolygonComponent.h"
+#include "diagram/shapes/CDTextBlockComponent.h"
+
+#include <functional>
+#include <vector>
+
+using namespace Common;
+using namespace editortest;
+
+namespace {
+
+// At 100 % on 96 dpi a logical unit is a device pixel. The canvas is smaller than the
+// view to show the clamping; snapping starts off so points are exact.
+class EditorToolsTest : public EditorTest
+{
+public:
+    EditorToolsTest()
+        : EditorTest(QSize(300, 200))
+    {
+        view->SetSnapToGrid(0);
+    }
+
+    void Drag(QPoint from, QPoint to, WParam flags = 0)
+    {
+        Mouse(WM_LBUTTONDOWN, from.x(), from.y(), flags | MK_LBUTTON);
+        Mouse(WM_MOUSEMOVE, (from.x() + to.x()) / 2, (from.y() + to.y()) / 2, flags | MK_LBUTTON);
+        Mouse(WM_MOUSEMOVE, to.x(), to.y(), flags | MK_LBUTTON);
+        Mouse(WM_LBUTTONUP, to.x(), to.y(), flags);
+    }
+    void Click(QPoint at)
+    {
+        Mouse(WM_LBUTTONDOWN, at.x(), at.y(), MK_LBUTTON);
+        Mouse(WM_LBUTTONUP, at.x(), at.y());
+    }
+    // Presses at each point in turn, moving there first, and double-clicks at the last
+    // after a move there.
+    void PlaceVertices(const std::vector<QPoint>& points)
+    {
+        for (const QPoint& point : points) {
+            Mouse(WM_MOUSEMOVE, point.x(), point.y(), MK_LBUTTON);
+            Click(point);
+        }
+        Mouse(WM_MOUSEMOVE, points.back().x(), points.back().y(), MK_LBUTTON);
+        Mouse(WM_LBUTTONDBLCLK, points.back().x(), points.back().y(), MK_LBUTTON);
+    }
+
+    // The one top-level component the tools made; the symbol's child for a wrapped shape.
+    CDComponent* Made()
+    {
+        EXPECT_EQ(model->GetChildCount(), 1);
+        CDComponent* made = model->GetChildCount() == 1 ? model->GetChild(0) : nullptr;
+        if (auto* symbol = dynamic_cast<CDSymbolComponent*>(made); symbol != nullptr && symbol->GetChildCount() == 1)
+            return symbol->GetChild(0);
+        return made;
+    }
+    std::vector<QPoint> VerticesOf(CDComponent* component)
+    {
+        std::vector<QPoint> points;
+        if (auto* pointed = dynamic_cast<CDPointComponent*>(component))
+            pointed->GetVertices(&points);
+        return points;
+    }
+    bool FeedbackShown() { return !view->GetShapeFeedback().empty(); }
+};
+
+TEST_F(EditorToolsTest, RectangleClickMakesNothingAndWaitsAgain)
+{
+    controller->SetState(STATE_RECT_TOOL);
+    Click({ 100, 100 });
+    EXPECT_EQ(model->GetChildCount(), 0);
+    EXPECT_EQ(controller->GetState(), STATE_RECT_TOOL);
+    EXPECT_EQ(controller->GetCursorId(), 11024);
+}
+
+TEST_F(EditorToolsTest, RectangleDragMakesOneSymbolAndEndsAtThePointer)
+{
+    controller->SetState(STATE_RECT_TOOL);
+    Drag({ 150, 100 }, { 110, 60 });
+    CDComponent* made = Made();
+    ASSERT_NE(dynamic_cast<CDRectComponent*>(made), nullptr);
+    EXPECT_EQ(made->GetBounds(), (Rect { 110, 60, 150, 100 }));
+    EXPECT_EQ(controller->GetState(), STATE_POINTER);
+    EXPECT_EQ(controller->GetCursorId(), CDController::IDC_ARROW);
+    EXPECT_FALSE(FeedbackShown());
+}
+
+TEST_F(EditorToolsTest, ShiftMakesTheRectangleSquare)
+{
+    struct SquareCase
+    {
+        const char* name;
+        QPoint drag;
+        Rect expected;
+    };
+    const SquareCase cases[] = {
+        { "wide, up", { 30, -10 }, { 100, 70, 130, 100 } },
+        { "no width goes left", { 0, 20 }, { 80, 100, 100, 120 } },
+    };
+    for (const SquareCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller->SetState(STATE_RECT_TOOL);
+        Drag({ 100, 100 }, QPoint(100, 100) + c.drag, MK_SHIFT);
+        EXPECT_EQ(Made()->GetBounds(), c.expected);
+        ASSERT_TRUE(controller->UndoCommand());
+    }
+}
+
+TEST_F(EditorToolsTest, RectangleEndsInsideTheCanvas)
+{
+    controller->SetState(STATE_RECT_TOOL);
+    Drag({ 250, 150 }, { 390, 290 });
+    EXPECT_EQ(Made()->GetBounds(), (Rect { 250, 150, 300, 200 }));
+}
+
+TEST_F(EditorToolsTest, SnappingMovesBothCornersOnlyWhenOn)
+{
+    controller->SetState(STATE_RECT_TOOL);
+    Drag({ 103, 101 }, { 157, 133 });
+    EXPECT_EQ(Made()->GetBounds(), (Rect { 103, 101, 157, 133 }));
+    ASSERT_TRUE(controller->UndoCommand());
+
+    view->SetSnapToGrid(1);
+    const QPoint a = view->SnapToGrid(103, 101);
+    const QPoint b = view->SnapToGrid(157, 133);
+    ASSERT_NE(a, QPoint(103, 101));
+    controller->SetState(STATE_RECT_TOOL);
+    Drag({ 103, 101 }, { 157, 133 });
+    EXPECT_EQ(Made()->GetBounds(), (Rect { a.x(), a.y(), b.x(), b.y() }));
+}
+
+TEST_F(EditorToolsTest, TextBoxClickAndThinDragMakeAnAutoSizedBoxAtThePoint)
+{
+    controller->SetState(STATE_TEXTBOX_TOOL);
+    Click({ 60, 40 });
+    auto* block = dynamic_cast<CDTextBlockComponent*>(Made());
+    ASSERT_NE(block, nullptr);
+    const Rect clicked = block->GetBounds();
+    EXPECT_EQ(QPoint(clicked.left, clicked.top), QPoint(60, 40));
+    EXPECT_GT(clicked.Width(), 0);
+    EXPECT_EQ(controller->GetState(), STATE_POINTER);
+    ASSERT_TRUE(controller->UndoCommand());
+
+    // Under 5 units high: a click at the end point, sized by its text, not by the drag.
+    controller->SetState(STATE_TEXTBOX_TOOL);
+    Drag({ 60, 40 }, { 100, 43 });
+    const Rect thin = Made()->GetBounds();
+    EXPECT_EQ(QPoint(thin.left, thin.top), QPoint(100, 43));
+    EXPECT_EQ(QSize(thin.Width(), thin.Height()), QSize(clicked.Width(), clicked.Height()));
+    ASSERT_TRUE(controller->UndoCommand());
+
+    controller->SetState(STATE_TEXTBOX_TOOL);
+    Drag({ 60, 40 }, { 160, 90 });
+    EXPECT_EQ(Made()->GetBounds().left, 60);
+    EXPECT_EQ(Made()->GetBounds().top, 40);
+}
+
+TEST_F(EditorToolsTest, PolylineTakesEachPressAndTheDoubleClickAddsNothing)
+{
+    controller->SetState(STATE_POLYLINE_TOOL);
+    PlaceVertices({ { 20, 20 }, { 120, 30 }, { 140, 110 } });
+    auto* polyline = dynamic_cast<CDPolyLineComponent*>(Made());
+    ASSERT_NE(polyline, nullptr);
+    EXPECT_EQ(VerticesOf(polyline), (std::vector<QPoint> { { 20, 20 }, { 120, 30 }, { 140, 110 } }));
+    EXPECT_EQ(controller->GetState(), STATE_POINTER);
+    EXPECT_FALSE(FeedbackShown());
+}
+
+TEST_F(EditorToolsTest, RightReleaseOrTooFewVerticesCancelToTheReadyState)
+{
+    struct CancelCase
+    {
+        const char* name;
+        int ready;
+        std::vector<QPoint> vertices;
+        bool rightRelease;
+    };
+    const CancelCase cases[] = {
+        { "polyline, right release", STATE_POLYLINE_TOOL, { { 20, 20 }, { 120, 30 } }, true },
+        { "polygon of two", STATE_POLYGON_TOOL, { { 20, 20 }, { 120, 30 } }, false },
+        { "curve of one", STATE_CURVE_TOOL, { { 20, 20 } }, false },
+        { "closed curve, right release", STATE_CLOSED_CURVE_TOOL, { { 20, 20 }, { 120, 30 } }, true },
+    };
+    for (const CancelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        controller->SetState(c.ready);
+        if (c.rightRelease) {
+            for (const QPoint& point : c.vertices) {
+                Mouse(WM_MOUSEMOVE, point.x(), point.y(), MK_LBUTTON);
+                Click(point);
+            }
+            Mouse(WM_MOUSEMOVE, 60, 90);
+            Mouse(WM_RBUTTONDOWN, 60, 90, MK_RBUTTON);
+            Mouse(WM_RBUTTONUP, 60, 90);
+        } else {
+            PlaceVertices(c.vertices);
+        }
+        EXPECT_EQ(model->GetChildCount(), 0);
+        EXPECT_EQ(controller->GetState(), c.ready);
+        EXPECT_FALSE(FeedbackShown());
+    }
+}
+
+TEST_F(EditorToolsTest, EveryShapeIsOneInsertThatUndoesAndRedoes)
+{
+    struct ToolCase
+    {
+        const char* name;
+        int ready;
+        std::function<void(EditorToolsTest&)> draw;
+        std::function<bool(CDComponent*)> isShape;
+    };
+    const auto drag = [](EditorToolsTest& t) { t.Drag({ 40, 30 }, { 120, 90 }); };
+    // Four, since a closed curve takes whole Bezier segments only.
+    const auto vertices = [](EditorToolsTest& t) {
+        t.PlaceVertices({ { 40, 30 }, { 120, 40 }, { 90, 100 }, { 50, 90 } });
+    };
+    const ToolCase cases[] = {
+        { "rectangle", STATE_RECT_TOOL, drag, [](CDComponent* c) { return dynamic_cast<CDRectComponent*>(c); } },
+        { "ellipse", STATE_ELLIPSE_TOOL, drag, [](CDComponent* c) { return dynamic_cast<CDEllipseComponent*>(c); } },
+        { "text box", STATE_TEXTBOX_TOOL, drag, [](CDComponent* c) { return dynamic_cast<CDTextBlockComponent*>(c); } },
+        { "line", STATE_LINE_TOOL, drag, [](CDComponent* c) { return dynamic_cast<CDLineComponent*>(c); } },
+        { "polyline", STATE_POLYLINE_TOOL, vertices,
+            [](CDComponent* c) { return dynamic_cast<CDPolyLineComponent*>(c); } },
+        { "polygon", STATE_POLYGON_TOOL, vertices,
+            [](CDComponent* c) { return dynamic_cast<CDPolygonComponent*>(c); } },
+        { "curve", STATE_CURVE_TOOL, vertices, [](CDComponent* c) { return dynamic_cast<CDCurveComponent*>(c); } },
+        { "closed curve", STATE_CLOSED_CURVE_TOOL, vertices,
+            [](CDComponent* c) { return dynamic_cast<CDClosedCurveComponent*>(c); } },
+    };
+    for (const ToolCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int commands = model->GetTransactionModel()->GetUndoCount();
+        controller->SetState(c.ready);
+        c.draw(*this);
+        EXPECT_EQ(model->GetTransactionModel()->GetUndoCount(), commands + 1);
+        ASSERT_TRUE(c.isShape(Made()));
+        const SmartPtr<CDComponent> top(model->GetChild(0));
+        EXPECT_EQ(controller->GetSelection().Items(), std::vector<CDComponent*> { top.Get() });
+        EXPECT_FALSE(FeedbackShown());
+
+        ASSERT_TRUE(controller->UndoCommand());
+        EXPECT_EQ(model->GetChildCount(), 0);
+        ASSERT_TRUE(controller->RedoCommand());
+        ASSERT_EQ(model->GetChildCount(), 1);
+        EXPECT_EQ(model->GetChild(0), top.Get());
+        ASSERT_TRUE(controller->UndoCommand());
+    }
+}
+
+TEST_F(EditorToolsTest, LineOfAPendingArrowLinkShapeIsALinkCommand)
+{
+    controller->SetPendingClass(&CDArrowLinkShape::s_runtimeClass, 0);
+    controller->SetState(STATE_LINE_TOOL);
+    Drag({ 40, 30 }, { 140, 30 });
+    auto* command = dynamic_cast<CDLinkCommand*>(model->GetTransactionModel()->GetUndoCommand());
+    ASSERT_NE(command, nullptr);
+    auto* link = dynamic_cast<CDLinkComponent*>(model->GetChild(0));
+    ASSERT_NE(link, nullptr);
+    ASSERT_NE(dynamic_cast<CDArrowLinkShape*>(link->GetShapeComponent()), nullptr);
+    // The caption names the shape as it was made, before it became the link's.
+    const SmartPtr<CDArrowLinkShape> made(new CDArrowLinkShape);
+    made->SetPoints({ { 40, 30 }, { 140, 30 } });
+    EXPECT_EQ(command->GetDescription(), QStringLiteral("Insert %1").arg(made->GetTypeName()));
+    // The pending class is used once.
+    controller->SetState(STATE_LINE_TOOL);
+    Drag({ 40, 80 }, { 140, 80 });
+    EXPECT_NE(dynamic_cast<CDLineComponent*>(model->GetChild(1)), nullptr);
+}
+
+} // namespace
