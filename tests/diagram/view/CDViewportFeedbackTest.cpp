@@ -10,19 +10,6 @@ using namespace viewtest;
 
 namespace {
 
-// The bounding box of the pixels where two images of one size differ; empty when equal.
-QRect ChangedArea(const QImage& a, const QImage& b)
-{
-    QRect changed;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            if (a.pixel(x, y) != b.pixel(x, y))
-                changed |= QRect(x, y, 1, 1);
-        }
-    }
-    return changed;
-}
-
 class CDViewportFeedbackTest : public ViewTest
 {
 protected:

@@ -95,6 +95,19 @@ inline QRgb Pixel(platform::gdi::COLORREF color)
     return qRgb(platform::gdi::GetRValue(color), platform::gdi::GetGValue(color), platform::gdi::GetBValue(color));
 }
 
+// The bounding box of the pixels where two images of one size differ; empty when equal.
+inline QRect ChangedArea(const QImage& a, const QImage& b)
+{
+    QRect changed;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    return changed;
+}
+
 // A view of 400 x 300 pixels over a drawing, with a fake controller, at 96 dpi and a
 // small icon of 16 pixels, after its initial update.
 class ViewTest : public ::testing::Test
