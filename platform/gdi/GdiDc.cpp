@@ -4,7 +4,28 @@
 #include <QPaintEngine>
 #include <QRegion>
 
+#include <algorithm>
+#include <vector>
+
 namespace platform::gdi {
+namespace {
+
+// Devices a context is painting. Qt lets one painter at a time paint a device, and for a
+// widget it cannot tell: a second painter is handed the first one's engine and, when it
+// ends, leaves the first without a state.
+std::vector<const QPaintDevice*>& PaintedDevices()
+{
+    thread_local std::vector<const QPaintDevice*> devices;
+    return devices;
+}
+
+bool IsPainted(const QPaintDevice* device)
+{
+    const std::vector<const QPaintDevice*>& painted = PaintedDevices();
+    return std::find(painted.begin(), painted.end(), device) != painted.end();
+}
+
+} // namespace
 
 GdiDc::GdiDc(QPaintDevice* device, QSize pixelsPerInch, bool memory)
     : m_pixelsPerInch(pixelsPerInch)
@@ -18,8 +39,10 @@ GdiDc::GdiDc(QPaintDevice* device, QSize pixelsPerInch, bool memory)
 GdiDc::GdiDc(QPaintDevice* device)
     : GdiDc(device, device ? QSize(device->logicalDpiX(), device->logicalDpiY()) : QSize(96, 96), false)
 {
-    if (m_device)
-        m_painter.begin(m_device);
+    if (m_device && !IsPainted(m_device) && m_painter.begin(m_device)) {
+        m_paintsDevice = true;
+        PaintedDevices().push_back(m_device);
+    }
 }
 
 GdiDc::GdiDc(QSize pixelsPerInch)
@@ -36,6 +59,10 @@ GdiDc::~GdiDc()
 {
     if (m_painter.isActive())
         m_painter.end();
+    if (m_paintsDevice) {
+        std::vector<const QPaintDevice*>& painted = PaintedDevices();
+        painted.erase(std::find(painted.begin(), painted.end(), m_device));
+    }
     DeselectBitmap(m_state.hBitmap);
 }
 

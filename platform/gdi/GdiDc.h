@@ -16,7 +16,8 @@ class QPaintDevice;
 
 // A device context over QPainter: selected objects, colours and modes, a mapping, a
 // clip and a save stack. A context made on a device that cannot be painted (a widget
-// outside its paint event) or without a device answers queries but draws nothing.
+// outside its paint event, a device another context is painting) or without a device
+// answers queries but draws nothing.
 // Drawing in the manner of GDI maps integer logical points to device pixels with
 // LPtoDP and draws them unscaled; drawing in the manner of GDI+ uses Painter() under
 // DeviceTransform(). UI thread only.
@@ -149,6 +150,7 @@ private:
 
     QSize m_pixelsPerInch;
     bool m_memory = false;
+    bool m_paintsDevice = false; // this context holds m_device's one painter
     mutable std::optional<FontCache> m_fontCache;
     QPaintDevice* m_device = nullptr;
     QPainter m_painter;
