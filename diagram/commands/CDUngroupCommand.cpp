@@ -54,6 +54,17 @@ bool CDUngroupCommand::Unexecute()
     return true;
 }
 
+std::vector<CDComponent*> CDUngroupCommand::GetFormerChildren(CDComponent* group) const
+{
+    std::vector<CDComponent*> children;
+    const auto former = m_formerChildren.find(group);
+    if (former != m_formerChildren.end()) {
+        for (const SmartPtr<CDComponent>& child : former->second)
+            children.push_back(child.Get());
+    }
+    return children;
+}
+
 std::unique_ptr<CDCommand> CDUngroupCommand::Clone() const
 {
     auto clone = std::make_unique<CDUngroupCommand>(GetModel());

@@ -20,6 +20,8 @@ public:
     bool Execute() override;
     bool Unexecute() override;
     [[nodiscard]] std::unique_ptr<CDCommand> Clone() const override;
+    // The children `group` had when the last Execute dissolved it; empty for another.
+    [[nodiscard]] std::vector<CDComponent*> GetFormerChildren(CDComponent* group) const;
 
 private:
     // Each dissolved group's children, in child order, as they were before.

@@ -1,0 +1,235 @@
+#pragma once
+
+#include "diagram/editor/EditorStates.h"
+#include "diagram/editor/MouseDispatch.h"
+
+#include "diagram/core/CCArray_T.h"
+#include "diagram/core/MvcController.h"
+#include "diagram/core/Rect.h"
+#include "diagram/core/SmartPtr.h"
+#include "diagram/view/IViewController.h"
+
+#include <QBasicTimer>
+#include <QPoint>
+
+#include <memory>
+#include <vector>
+
+class CDCommand;
+class CDComponent;
+class CDComponentSetTracker;
+class CDConnection;
+class CDModel;
+class CDPortComponent;
+class CDStyle;
+class CDViewport;
+
+// The editor controller of one diagram view: the editor state (0 to 60), the selection,
+// the drag under way with its tracking copies, and the gestures that end in undoable
+// commands. Mouse messages run the handler the dispatch table names for the state; the
+// handlers take key flags and a device point and know nothing of Qt. Made and owned by
+// its view (CDViewport::SetControllerFactory); UI thread only.
+//
+// The operations are grouped by gesture family; each family's handlers live in the
+// file named in its section.
+class CDController : public Common::MvcController, public IViewController
+{
+public:
+    using Collection = Common::CCArray_T<CDComponent*>;
+    using WParam = Common::WParam;
+
+    // System cursors by the ids the editor's cursor table gives them.
+    static constexpr int IDC_ARROW = 32512;
+    static constexpr int IDC_SIZENWSE = 32642;
+    static constexpr int IDC_SIZENESW = 32643;
+    static constexpr int IDC_SIZEWE = 32644;
+    static constexpr int IDC_SIZENS = 32645;
+
+    static constexpr int kAutoScrollTimerId = 1001;
+    static constexpr int kAutoScrollPeriod = 100; // milliseconds
+
+    explicit CDController(CDViewport& view);
+    ~CDController() override;
+    CDController(const CDController&) = delete;
+    CDController& operator=(const CDController&) = delete;
+
+    // Makes the controller of every new view a CDController.
+    static void InstallViewFactory();
+
+    // Attaches to the view's window and takes the view's model. False when it cannot
+    // attach; nothing else is set up then.
+    bool Create(QWidget* window, Common::CMvcVisualComponent* viewport) override;
+
+    [[nodiscard]] CDViewport& GetView() const { return m_view; }
+    [[nodiscard]] CDModel* GetDrawing() const;
+
+    // ---- State (CDController.cpp) ----
+    // Stores the state and returns the one left; leaving the snap-point tool redraws
+    // the whole view, since its snap points are drawn only there.
+    virtual int SetState(int state);
+    [[nodiscard]] int GetState() const override { return m_state; }
+    // State 0 with the arrow cursor; control-points mode ends. Returns the state left.
+    virtual int SelectPointerTool();
+
+    // ---- Cursors and the mouse (CDController.cpp) ----
+    // Shows a cursor by id: 11000 to 11037 are the editor's own, the IDC_ values system
+    // cursors. The id is kept; 0 shows none.
+    void SetCursorById(int id);
+    [[nodiscard]] int GetCursorId() const { return m_cursorId; }
+    virtual void CaptureMouse();
+    virtual void ReleaseMouse();
+
+    // ---- Selection and commands (CDController.cpp) ----
+    const Collection& GetSelection() const override { return m_selection; }
+    void RemoveFromSelection(CDComponent* component) override;
+    void EmptySelection() override;
+    // A new list, owned by the caller, of the selected components that may be edited.
+    [[nodiscard]] virtual std::unique_ptr<Collection> GetSelectedComponents() const;
+    // After the selection list changed in place; `changed` holds the components whose
+    // selection state changed, old and new.
+    virtual void NotifySelectionChanged(Collection& changed);
+    virtual void OnCommandExecuted(CDCommand* command);
+    virtual void OnCommandUndone(CDCommand* command);
+    virtual void OnSelectionUnchanged() { }
+    // Executes and logs a new command through the model, then adjusts the selection;
+    // false (the command deleted) when it did not run.
+    bool DoCommand(std::unique_ptr<CDCommand> command);
+    // Undo or redo through the model, then the selection follows; false with nothing
+    // to take back or do again.
+    bool UndoCommand();
+    bool RedoCommand();
+    // Gives a new component the view's default properties.
+    virtual void ApplyDefaultProperties(CDComponent* component);
+    [[nodiscard]] CDComponent* GetFocusComponent() const { return m_focusComponent; }
+
+    // ---- Hooks and the view's face (CDController.cpp) ----
+    [[nodiscard]] CDComponent* GetCtrlRectComponent() const override { return m_ctrlRectComponent.Get(); }
+    [[nodiscard]] bool IsEditingText() const override { return m_textEditComponent.Get() != nullptr; }
+    [[nodiscard]] bool IsControlPointsMode() const override { return m_controlPointsMode != 0; }
+    void ReportTrackingRect(const float*, const float*, CDMeasureUnit) override { }
+    void UpdateCursorInfo(QPoint) override { }
+    // Asks for the menu at a screen point; 1 without a menu here.
+    virtual int ShowContextMenu(int x, int y);
+    // Ends the gesture under way as Esc would, after a handler failed: the auto-scroll
+    // timer stops, the capture goes, feedback and tracking copies are dropped, and the
+    // controller returns to the pointer.
+    void CancelGesture() override;
+
+    // ---- Tracking (CDController.cpp) ----
+    // Redraws the feedback of the current state, which a second drawing takes away.
+    virtual void EraseTrackingFeedback();
+    virtual void DrawTrackingFeedback();
+    // Hides a shown tracker feedback, then drops the tracker and the tracking copies.
+    virtual void ClearTracking();
+
+    // ---- Auto-scroll (CDController_AutoScroll.cpp) ----
+    // Scrolls the view when `device` lies in the band along its edges; true when the
+    // visible area moved. `delta` gets the device scroll, (0, 0) for none.
+    virtual bool AutoScroll(QPoint device, QPoint* delta);
+    virtual void AutoScrollStep();
+    [[nodiscard]] bool IsAutoScrollTimerActive() const { return m_autoScrollTimer.isActive(); }
+    void SetAutoScrollMargin(int margin) { m_autoScrollMargin = margin; }
+
+    // ---- Selection, hover and clicks (CDController_Selection.cpp) ----
+    [[nodiscard]] bool IsLineShape(CDComponent* component) const override;
+    [[nodiscard]] bool CanEditControlPoints(CDComponent* component) const override;
+
+    // ---- Drags (CDController_Drag.cpp) ----
+
+    // ---- Drawing tools (CDController_Tools.cpp) ----
+
+    // ---- Placement, connectors and snap points (CDController_Placement.cpp) ----
+
+    // ---- Zoom and pan tools (CDController_ZoomPan.cpp) ----
+
+protected:
+    // The message map (CDController_Messages.cpp).
+    bool OnMessage(const Common::WinMsg& message, Common::LResult& result) override;
+    void OnHandlerException(std::exception_ptr error) override;
+    void timerEvent(QTimerEvent* event) override;
+
+    // Runs one handler of the dispatch table; each family's cases are in its own file.
+    // Returns false for a handler its family does not have.
+    virtual bool RunMouseHandler(MouseHandler handler, WParam flags, int x, int y);
+    bool RunSelectionHandler(MouseHandler handler, WParam flags, int x, int y);
+    bool RunDragHandler(MouseHandler handler, WParam flags, int x, int y);
+    bool RunToolHandler(MouseHandler handler, WParam flags, int x, int y);
+    bool RunPlacementHandler(MouseHandler handler, WParam flags, int x, int y);
+    bool RunZoomPanHandler(MouseHandler handler, WParam flags, int x, int y);
+
+    // The state's handler for a mouse message, run after the steps every message of
+    // that kind takes.
+    void DispatchMouse(MouseEvent event, WParam flags, QPoint device);
+    // The handler of WM_KEYDOWN, true when it took the key.
+    virtual bool OnKeyDown(int key, int repeatCount);
+    // WM_SETCURSOR: true when the controller's cursor was shown.
+    virtual bool OnSetCursor(WParam window, int hitTest);
+    void OnContextMenu(WParam window, QPoint screen);
+    // Starts or stops the auto-scroll timer after a move.
+    void UpdateAutoScrollTimer(bool dragHandler, QPoint device);
+    void KillAutoScrollTimer() { m_autoScrollTimer.stop(); }
+    // (-1, 0 or 1) per axis towards the edge whose band holds `device`; (0, 0) outside
+    // the band, or with a margin of 0 or less.
+    [[nodiscard]] QPoint AutoScrollDirection(QPoint device) const;
+    // The last mouse point run again through the move handler with the keys now held.
+    void RerunMouseMove();
+
+    // Fields (all start as zero, empty or null unless noted).
+    CDViewport& m_view;
+    int m_state = STATE_POINTER;
+    int m_controlPointsMode = 0;
+    int m_defaultPropertiesEnabled = 1;
+    QPoint m_pressPoint; // device
+    QPoint m_anchor; // logical
+    QPoint m_lastMousePoint; // device
+    CDComponent* m_hitComponent = nullptr;
+    SmartPtr<CDComponent> m_controlTracker;
+    Collection m_selection;
+    bool m_deferredSingleSelect = false;
+    bool m_keepAspect = false;
+    int m_cursorId = 0;
+    QPoint m_dragOffset; // logical
+    int m_clipboardFormat = 0;
+    int m_textPasteEnabled = 1;
+    int m_metafileEnabled = 1;
+    int m_startAngle = 0;
+    int m_angleDelta = 0;
+    QPoint m_rotationCentre;
+    int m_handleIndex = 0;
+    QSize m_startSize;
+    float m_scaleX = 0.0f;
+    float m_scaleY = 0.0f;
+    int m_scaleHandle = 0;
+    int m_hoveredHandle = 0;
+    CDPortComponent* m_linkTarget = nullptr;
+    CDPortComponent* m_draggedPort = nullptr;
+    SmartPtr<CDConnection> m_heldConnection;
+    SmartPtr<CDComponent> m_textEditComponent;
+    int m_savedZoom = 100;
+    SmartPtr<CDComponent> m_ctrlRectComponent;
+    // Drawing tools' working fields.
+    std::vector<QPoint> m_toolPoints;
+    SmartPtr<CDComponent> m_toolComponent;
+    QPoint m_rubberBandPoint; // device; the pan tool's last point
+    std::unique_ptr<CDComponentSetTracker> m_tracker;
+    std::vector<SmartPtr<CDComponent>> m_trackedCopies;
+    std::vector<SmartPtr<CDComponent>> m_trackedDependents;
+    Collection m_dragSet;
+    int m_portHitRadius = 10; // device pixels
+    std::vector<int> m_zoomLevels { 25, 50, 75, 100, 125, 150, 200, 300, 400, 500, 750 };
+    int m_autoScrollMargin = 20; // device pixels
+    int m_autoScrollStep = 10;
+    CDComponent* m_focusComponent = nullptr;
+    Common::CCArray_T<CDStyle*> m_quickStyles;
+
+private:
+    // The selection's last steps after a command: notify what changed, or report the
+    // unchanged selection; a theme change redraws everything.
+    void OnSelectionFollowedCommand(CDCommand& command, Collection& changed);
+
+    // A right release whose state asks for no menu swallows the menu request that comes
+    // with it.
+    bool m_menuAllowedAfterRelease = true;
+    Common::MessageId m_previousMessage = 0;
+    QBasicTimer m_autoScrollTimer;
+};

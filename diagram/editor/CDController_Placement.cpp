@@ -1,0 +1,14 @@
+// Placement, connectors and snap points
+#include "diagram/editor/CDController.h"
+
+bool CDController::RunPlacementHandler(MouseHandler handler, WParam flags, int x, int y)
+{
+    (void)flags;
+    (void)x;
+    (void)y;
+    switch (handler) {
+    // The family's handlers go here, one case each.
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// Command ids of the diagram editor; menus, ribbons and the controller's command map
+// share them.
+inline constexpr int ID_DRAW_TOOL_POINTER = 12007;
+inline constexpr int ID_DRAW_TOOL_ROTATE = 12008;
+inline constexpr int ID_DRAW_TOOL_CONTROL_POINTS = 12025;
+inline constexpr int ID_DRAW_FORMAT_PAINTER = 12026;
+inline constexpr int ID_DRAW_TOOL_PAN = 12027;
+inline constexpr int ID_DRAW_TOOL_ZOOM = 12028;
+inline constexpr int ID_DRAW_ZOOM_TO_FIT = 12030;
+inline constexpr int ID_DRAW_ZOOM_TO_SELECTION = 12031;
+inline constexpr int ID_DRAW_FIT_TO_WINDOW = 12032;
+inline constexpr int ID_DRAW_PAGE_WIDTH = 12033;
+inline constexpr int ID_DRAW_FOCUS_NEXT = 12040;
+inline constexpr int ID_DRAW_FOCUS_PREV = 12041;

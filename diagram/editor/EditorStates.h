@@ -1,0 +1,67 @@
+#pragma once
+
+// The editor controller's states. The numbers are part of the design: tools, the
+// preview's controller and the command rules test them, so they never change.
+inline constexpr int STATE_POINTER = 0;
+inline constexpr int STATE_MARQUEE_PENDING = 1;
+inline constexpr int STATE_MARQUEE = 2;
+inline constexpr int STATE_ROTATE_TOOL = 3;
+inline constexpr int STATE_ROTATE_PENDING = 4;
+inline constexpr int STATE_ROTATING = 5;
+inline constexpr int STATE_MOVE_PENDING = 6;
+inline constexpr int STATE_MOVING = 7;
+inline constexpr int STATE_RESIZE_PENDING = 8;
+inline constexpr int STATE_RESIZING = 9;
+// Each drawing tool has three states: ready, pressed, tracking.
+inline constexpr int STATE_RECT_TOOL = 10;
+inline constexpr int STATE_RECT_TOOL_PENDING = 11;
+inline constexpr int STATE_RECT_TOOL_TRACKING = 12;
+inline constexpr int STATE_TEXTBOX_TOOL = 13;
+inline constexpr int STATE_TEXTBOX_TOOL_PENDING = 14;
+inline constexpr int STATE_TEXTBOX_TOOL_TRACKING = 15;
+inline constexpr int STATE_LINE_TOOL = 16;
+inline constexpr int STATE_LINE_TOOL_PENDING = 17;
+inline constexpr int STATE_LINE_TOOL_TRACKING = 18;
+inline constexpr int STATE_POLYLINE_TOOL = 19;
+inline constexpr int STATE_POLYLINE_TOOL_PENDING = 20;
+inline constexpr int STATE_POLYLINE_TOOL_TRACKING = 21;
+inline constexpr int STATE_POLYGON_TOOL = 22;
+inline constexpr int STATE_POLYGON_TOOL_PENDING = 23;
+inline constexpr int STATE_POLYGON_TOOL_TRACKING = 24;
+inline constexpr int STATE_CURVE_TOOL = 25;
+inline constexpr int STATE_CURVE_TOOL_PENDING = 26;
+inline constexpr int STATE_CURVE_TOOL_TRACKING = 27;
+inline constexpr int STATE_CLOSED_CURVE_TOOL = 28;
+inline constexpr int STATE_CLOSED_CURVE_TOOL_PENDING = 29;
+inline constexpr int STATE_CLOSED_CURVE_TOOL_TRACKING = 30;
+inline constexpr int STATE_ELLIPSE_TOOL = 31;
+inline constexpr int STATE_ELLIPSE_TOOL_PENDING = 32;
+inline constexpr int STATE_ELLIPSE_TOOL_TRACKING = 33;
+inline constexpr int STATE_PLACE_COMPONENT = 34;
+inline constexpr int STATE_CUSTOM_TOOL = 35;
+inline constexpr int STATE_CUSTOM_TOOL_PENDING = 36;
+inline constexpr int STATE_CUSTOM_TOOL_TRACKING = 37;
+inline constexpr int STATE_SNAP_POINT_TOOL = 38;
+inline constexpr int STATE_SNAP_POINT_PENDING = 39;
+inline constexpr int STATE_SNAP_POINT_DRAGGING = 40;
+inline constexpr int STATE_LINK_END_PENDING = 41;
+inline constexpr int STATE_LINK_END_DRAGGING = 42;
+inline constexpr int STATE_INSERT_CLICK = 43;
+inline constexpr int STATE_INSERT_DRAW = 44;
+inline constexpr int STATE_INSERT_DRAW_PENDING = 45;
+inline constexpr int STATE_INSERT_DRAW_DRAGGING = 46;
+inline constexpr int STATE_VERTEX_PENDING = 47;
+inline constexpr int STATE_VERTEX_DRAGGING = 48;
+inline constexpr int STATE_CTRL_HANDLE_PENDING = 49;
+inline constexpr int STATE_CTRL_HANDLE_DRAGGING = 50;
+inline constexpr int STATE_CONNECTOR_READY = 51;
+inline constexpr int STATE_UNUSED = 52; // nothing enters it
+inline constexpr int STATE_CONNECTOR_ROUTE = 53;
+inline constexpr int STATE_ZOOM_TOOL = 54;
+inline constexpr int STATE_ZOOM_TOOL_PENDING = 55;
+inline constexpr int STATE_ZOOM_TOOL_RECT = 56;
+inline constexpr int STATE_PAN_TOOL = 57;
+inline constexpr int STATE_PAN_TOOL_PENDING = 58;
+inline constexpr int STATE_PAN_TOOL_DRAGGING = 59;
+inline constexpr int STATE_FORMAT_PAINTER = 60;
+inline constexpr int EDITOR_STATE_COUNT = 61;
