@@ -34,6 +34,8 @@ WParam HeldKeyFlags()
 
 bool CDController::OnMessage(const WinMsg& message, LResult&)
 {
+    if (OnEditorMessage(message))
+        return true;
     const MessageId previous = std::exchange(m_previousMessage, message.message);
     const QPoint point = PointFromParam(message.lParam);
     switch (message.message) {
@@ -160,6 +162,7 @@ bool CDController::OnKeyDown(int key, int repeatCount)
         RerunMouseMove();
         return true;
     case platform::VK_ESCAPE:
+        EndControlRectEdit();
         // A drag goes on: only the tools that wait for a press return to the pointer.
         if (m_state == STATE_ROTATE_TOOL || m_state == STATE_ZOOM_TOOL || m_state == STATE_PAN_TOOL
             || m_state == STATE_FORMAT_PAINTER) {
