@@ -20,8 +20,10 @@ class CDCommand;
 class CDComponent;
 class CDComponentSetTracker;
 class CDConnection;
+class CDLinkComponent;
 class CDModel;
 class CDPortComponent;
+class CDSymbolComponent;
 class CDStyle;
 class CDTextCompEdit;
 class CDViewport;
@@ -206,6 +208,38 @@ public:
     [[nodiscard]] SmartPtr<CDComponent> CreateGroupComponent(const Collection& components);
     // One font command per component whose size stays within 1 to 1024 points.
     CDCommand* StepFontSize(const Collection& components, int step);
+    // Hooks asked before an insert runs and before an image is saved; 1 here.
+    virtual int CanInsert(CDCommand*) { return 1; }
+    CDCommand* InsertComponent(CDComponent* component, int insertAll, const QString* description);
+    CDCommand* InsertPort(CDSymbolComponent* symbol, CDPortComponent* port);
+    CDCommand* UngroupComponents(const Collection& components);
+    // Makes the components the canvas background; the selection is emptied.
+    CDCommand* SetBackground(const Collection& components);
+    // These four leave the selection to their callers.
+    CDCommand* ClearBackground();
+    CDCommand* LinkPorts(CDLinkComponent* link, CDPortComponent* source, CDPortComponent* target);
+    CDCommand* LinkPortsWithRoute(CDLinkComponent* link, const std::vector<QPoint>& points, CDPortComponent* source,
+        CDPortComponent* target, const QString* description);
+    CDCommand* CreateLinkWithRoute(const std::vector<QPoint>& points, CDPortComponent* source, CDPortComponent* target,
+        int sourceStyle, int targetStyle);
+    CDCommand* ChangeCanvas(int x, int y, int width, int height, int scaleBackground, const QString* description);
+    // 0 front, 1 back, 2 forward, 3 backward.
+    CDCommand* ChangeOrder(const Collection& components, int action);
+    CDCommand* MovePorts(const Collection& ports, int dx, int dy);
+    // In tenths of a degree.
+    CDCommand* RotateComponents(const Collection& components, int angle);
+    CDCommand* ScaleComponents(const Collection& components, float sx, float sy, int handle);
+    CDCommand* DeleteVertex(CDComponent* component, int index);
+    CDCommand* MoveVertex(CDComponent* component, int index, int dx, int dy);
+    CDCommand* MoveCtrlHandle(CDComponent* component, int index, int dx, int dy);
+    CDCommand* MoveLinkEnd(CDPortComponent* end, int dx, int dy, CDPortComponent* target);
+    CDCommand* AlignComponents(const Collection& components, int mode);
+    CDCommand* SpaceAcross(const Collection& components);
+    CDCommand* SpaceDown(const Collection& components);
+    CDCommand* MakeSameWidth(const Collection& components, int width);
+    CDCommand* MakeSameHeight(const Collection& components, int height);
+    CDCommand* MakeSameSize(const Collection& components, QSize size);
+    CDCommand* ChangeThemeColors(int themeIndex);
     // The view's map mode and extents, by which text and font commands measure text.
     [[nodiscard]] commands::ViewMapping GetTextMapping();
 
@@ -311,6 +345,12 @@ private:
     bool m_menuAllowedAfterRelease = true;
     Common::MessageId m_previousMessage = 0;
     QBasicTimer m_autoScrollTimer;
+    // Steps 3 and 4 of a factory without the selection following: the command (owned by
+    // the model's history) or null, the command deleted, when it did not run.
+    CDCommand* DoWithoutSelection(std::unique_ptr<CDCommand> command);
+    // Inserts once CanInsert agrees.
+    CDCommand* ExecuteInsert(std::unique_ptr<CDCommand> command);
+
     // What the in-place editor is made on: the view's window and zoom.
     std::unique_ptr<TextEditView> m_textEditView;
 };

@@ -2,22 +2,40 @@
 // lets the selection follow.
 #include "diagram/editor/CDController.h"
 
+#include "diagram/commands/CDAlignCommand.h"
+#include "diagram/commands/CDCanvasCommand.h"
 #include "diagram/commands/CDDeleteCommand.h"
+#include "diagram/commands/CDDeleteVertexCommand.h"
 #include "diagram/commands/CDFontCommand.h"
 #include "diagram/commands/CDGroupCommand.h"
+#include "diagram/commands/CDInsertBkgndCommand.h"
 #include "diagram/commands/CDInsertCommand.h"
 #include "diagram/commands/CDInsertPortCommand.h"
 #include "diagram/commands/CDInsertVertexCommand.h"
+#include "diagram/commands/CDLinkCommand.h"
 #include "diagram/commands/CDMacroCommand.h"
 #include "diagram/commands/CDMoveCommand.h"
+#include "diagram/commands/CDMovePortCommand.h"
+#include "diagram/commands/CDMoveVertexCommand.h"
+#include "diagram/commands/CDOrderCommand.h"
+#include "diagram/commands/CDRotateCommand.h"
+#include "diagram/commands/CDScaleCommand.h"
+#include "diagram/commands/CDSizeCommand.h"
+#include "diagram/commands/CDSpacingCommand.h"
 #include "diagram/commands/CDTextCommand.h"
+#include "diagram/commands/CDThemeColorsCmd.h"
+#include "diagram/commands/CDUngroupCommand.h"
 #include "diagram/components/CDCirclePort.h"
 #include "diagram/components/CDGroupComponent.h"
+#include "diagram/components/CDPortComponent.h"
 #include "diagram/core/CDFontProperties.h"
 #include "diagram/core/CDProperty.h"
+#include "diagram/core/CommandTypes.h"
 #include "diagram/core/PropertyIds.h"
 #include "diagram/model/CDModel.h"
 #include "diagram/model/MvcVisualPart.h"
+#include "diagram/model/UpdateHints.h"
+#include "diagram/shapes/CDLinkComponent.h"
 #include "diagram/view/CDViewport.h"
 
 #include "platform/StringTable.h"
@@ -27,11 +45,9 @@ using namespace Common;
 
 namespace {
 
-constexpr int IDS_MOVE_OBJECT = 11215;
-constexpr int IDS_INCREASE_FONT_SIZE = 11233;
-constexpr int IDS_DECREASE_FONT_SIZE = 11234;
 constexpr int IDS_TYPE_GROUP = 12522;
-constexpr int UPDATE_HINT_GEOMETRY = 2;
+constexpr int kAlignDefaultMode = 3;
+constexpr int kDistributeEvenly = 2;
 constexpr int kSmallestFont = 1;
 constexpr int kLargestFont = 1024;
 constexpr quint32 kFontSizeMask = 2;
@@ -90,7 +106,7 @@ CDCommand* CDController::MoveComponents(const Collection& components, int dx, in
 {
     auto command = std::make_unique<CDMoveCommand>(GetDrawing());
     command->SetUpdateHint(UPDATE_HINT_GEOMETRY);
-    command->SetDescription(IDS_MOVE_OBJECT);
+    command->SetDescription(CommandCaptionId(CMDTYPE_MOVE));
     AddAll(*command, components);
     command->SetOffset(dx, dy);
     return ExecuteCommand(std::move(command));
@@ -108,6 +124,229 @@ CDCommand* CDController::InsertComponents(const Collection& components, int inse
     auto command = std::make_unique<CDInsertCommand>(GetDrawing());
     command->SetInsertAll(insertAll);
     AddAll(*command, components);
+    return ExecuteInsert(std::move(command));
+}
+
+CDCommand* CDController::InsertComponent(CDComponent* component, int insertAll, const QString* description)
+{
+    auto command = std::make_unique<CDInsertCommand>(GetDrawing());
+    command->SetInsertAll(insertAll);
+    command->AddComponent(component);
+    if (description != nullptr)
+        command->SetDescription(*description);
+    return ExecuteInsert(std::move(command));
+}
+
+CDCommand* CDController::ExecuteInsert(std::unique_ptr<CDCommand> command)
+{
+    if (CanInsert(command.get()) == 0)
+        return nullptr;
+    return ExecuteCommand(std::move(command));
+}
+
+CDCommand* CDController::DoWithoutSelection(std::unique_ptr<CDCommand> command)
+{
+    CDModel* model = GetDrawing();
+    if (command == nullptr || model == nullptr || !model->Do(command.get()))
+        return nullptr;
+    return command.release(); // the model's history holds it now
+}
+
+CDCommand* CDController::InsertPort(CDSymbolComponent* symbol, CDPortComponent* port)
+{
+    auto command = std::make_unique<CDInsertPortCommand>(GetDrawing());
+    command->SetSymbol(symbol);
+    command->AddComponent(port);
+    return ExecuteCommand(std::move(command));
+}
+
+CDCommand* CDController::UngroupComponents(const Collection& components)
+{
+    auto command = std::make_unique<CDUngroupCommand>(GetDrawing());
+    AddAll(*command, components);
+    return ExecuteCommand(std::move(command));
+}
+
+CDCommand* CDController::SetBackground(const Collection& components)
+{
+    auto command = std::make_unique<CDInsertBkgndCommand>(GetDrawing());
+    AddAll(*command, components);
+    CDCommand* done = DoWithoutSelection(std::move(command));
+    if (done != nullptr)
+        ClearSelection();
+    return done;
+}
+
+CDCommand* CDController::ClearBackground()
+{
+    return DoWithoutSelection(std::make_unique<CDDeleteBkgndCommand>(GetDrawing()));
+}
+
+CDCommand* CDController::LinkPorts(CDLinkComponent* link, CDPortComponent* source, CDPortComponent* target)
+{
+    auto command = std::make_unique<CDLinkCommand>(GetDrawing());
+    command->AddComponent(link);
+    command->SetPorts(source, target);
+    return DoWithoutSelection(std::move(command));
+}
+
+CDCommand* CDController::LinkPortsWithRoute(CDLinkComponent* link, const std::vector<QPoint>& points,
+    CDPortComponent* source, CDPortComponent* target, const QString* description)
+{
+    auto command = std::make_unique<CDLinkCommand>(GetDrawing());
+    command->AddComponent(link);
+    command->SetPoints(points);
+    command->SetPorts(source, target);
+    if (description != nullptr)
+        command->SetDescription(*description);
+    return DoWithoutSelection(std::move(command));
+}
+
+CDCommand* CDController::CreateLinkWithRoute(const std::vector<QPoint>& points, CDPortComponent* source,
+    CDPortComponent* target, int sourceStyle, int targetStyle)
+{
+    auto command = std::make_unique<CDLinkCommand>(GetDrawing());
+    command->SetPoints(points);
+    command->SetPorts(source, target);
+    command->SetEndpointStyles(sourceStyle, targetStyle);
+    return DoWithoutSelection(std::move(command));
+}
+
+CDCommand* CDController::ChangeCanvas(
+    int x, int y, int width, int height, int scaleBackground, const QString* description)
+{
+    auto command = std::make_unique<CDCanvasCommand>(GetDrawing());
+    command->SetNewCanvas({ x, y }, { width, height });
+    command->SetScaleBackground(scaleBackground);
+    if (description != nullptr)
+        command->SetDescription(*description);
+    return ExecuteCommand(std::move(command));
+}
+
+CDCommand* CDController::ChangeOrder(const Collection& components, int action)
+{
+    auto command = std::make_unique<CDOrderCommand>(GetDrawing());
+    command->SetAction(action);
+    AddAll(*command, components);
+    return ExecuteCommand(std::move(command));
+}
+
+CDCommand* CDController::MovePorts(const Collection& ports, int dx, int dy)
+{
+    auto command = std::make_unique<CDMovePortCommand>(GetDrawing());
+    command->SetUpdateHint(UPDATE_HINT_GEOMETRY);
+    command->SetDescription(CommandCaptionId(CMDTYPE_MOVE_PORT));
+    AddAll(*command, ports);
+    command->SetOffset(dx, dy);
+    CDCommand* done = ExecuteCommand(std::move(command));
+    if (done != nullptr)
+        m_view.InvalidateComponents(ports);
+    return done;
+}
+
+CDCommand* CDController::RotateComponents(const Collection& components, int angle)
+{
+    auto command = std::make_unique<CDRotateCommand>(GetDrawing());
+    command->SetAngle(angle);
+    int aspectX = 0;
+    int aspectY = 0;
+    m_view.GetPixelScale(&aspectX, &aspectY);
+    if (aspectX > 0 && aspectY > 0)
+        command->SetAspect(aspectX, aspectY);
+    AddAll(*command, components);
+    return ExecuteCommand(std::move(command));
+}
+
+CDCommand* CDController::ScaleComponents(const Collection& components, float sx, float sy, int handle)
+{
+    auto command = std::make_unique<CDScaleCommand>(GetDrawing());
+    command->SetScale(sx, sy, handle);
+    AddAll(*command, components);
+    return ExecuteCommand(std::move(command));
+}
+
+CDCommand* CDController::DeleteVertex(CDComponent* component, int index)
+{
+    auto command = std::make_unique<CDDeleteVertexCommand>(GetDrawing());
+    command->SetIndex(index);
+    command->AddComponent(component);
+    return ExecuteCommand(std::move(command));
+}
+
+CDCommand* CDController::MoveVertex(CDComponent* component, int index, int dx, int dy)
+{
+    auto command = std::make_unique<CDMoveVertexCommand>(GetDrawing());
+    command->SetIndex(index);
+    command->SetOffset(dx, dy);
+    command->AddComponent(component);
+    return ExecuteCommand(std::move(command));
+}
+
+CDCommand* CDController::MoveCtrlHandle(CDComponent* component, int index, int dx, int dy)
+{
+    auto command = std::make_unique<CDMoveCtrlHandlesCommand>(GetDrawing());
+    command->SetIndex(index);
+    command->SetOffset(dx, dy);
+    command->AddComponent(component);
+    return ExecuteCommand(std::move(command));
+}
+
+CDCommand* CDController::MoveLinkEnd(CDPortComponent* end, int dx, int dy, CDPortComponent* target)
+{
+    auto command = std::make_unique<CDMoveLinksPortCommand>(GetDrawing());
+    command->AddComponent(end);
+    command->SetOffset(dx, dy);
+    command->SetTargetPort(target);
+    return ExecuteCommand(std::move(command));
+}
+
+CDCommand* CDController::AlignComponents(const Collection& components, int mode)
+{
+    auto command = std::make_unique<CDAlignCommand>(GetDrawing());
+    command->SetMode(kAlignDefaultMode);
+    AddAll(*command, components);
+    command->SetMode(mode);
+    return ExecuteCommand(std::move(command));
+}
+
+CDCommand* CDController::SpaceAcross(const Collection& components)
+{
+    auto command = std::make_unique<CDSpacingCommand>(GetDrawing());
+    command->SetHorizontal(kDistributeEvenly, 0);
+    AddAll(*command, components);
+    return ExecuteCommand(std::move(command));
+}
+
+CDCommand* CDController::SpaceDown(const Collection& components)
+{
+    auto command = std::make_unique<CDSpacingCommand>(GetDrawing());
+    command->SetVertical(kDistributeEvenly, 0);
+    AddAll(*command, components);
+    return ExecuteCommand(std::move(command));
+}
+
+CDCommand* CDController::MakeSameWidth(const Collection& components, int width)
+{
+    return MakeSameSize(components, { width, -1 });
+}
+
+CDCommand* CDController::MakeSameHeight(const Collection& components, int height)
+{
+    return MakeSameSize(components, { -1, height });
+}
+
+CDCommand* CDController::MakeSameSize(const Collection& components, QSize size)
+{
+    auto command = std::make_unique<CDSizeCommand>(GetDrawing());
+    command->SetSize(size.width(), size.height());
+    AddAll(*command, components);
+    return ExecuteCommand(std::move(command));
+}
+
+CDCommand* CDController::ChangeThemeColors(int themeIndex)
+{
+    auto command = std::make_unique<CDThemeColorsCmd>(GetDrawing());
+    command->SetNewIndex(themeIndex);
     return ExecuteCommand(std::move(command));
 }
 
@@ -136,7 +375,7 @@ CDCommand* CDController::StepFontSize(const Collection& components, int step)
 {
     CDModel* model = GetDrawing();
     auto macro = std::make_unique<CDMacroCommand>(model);
-    macro->SetDescription(step >= 1 ? IDS_INCREASE_FONT_SIZE : IDS_DECREASE_FONT_SIZE);
+    macro->SetDescription(step >= 1 ? IDS_CMD_INCREASE_FONT_SIZE : IDS_CMD_DECREASE_FONT_SIZE);
     for (CDComponent* component : components.Items()) {
         const auto* font = dynamic_cast<const CDFontProperties*>(component->FindProperty(PROP_FONT, false));
         if (font == nullptr)

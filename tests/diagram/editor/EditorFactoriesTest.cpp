@@ -2,6 +2,7 @@
 
 #include "diagram/commands/CDFontCommand.h"
 #include "diagram/commands/CDMacroCommand.h"
+#include "diagram/commands/CDThemeColorsCmd.h"
 #include "diagram/components/CDCirclePort.h"
 #include "diagram/components/CDSymbolComponent.h"
 #include "diagram/core/CDFontProperties.h"
@@ -14,6 +15,8 @@
 #include "tests/diagram/editor/EditorFixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Common;
 using editortest::EditorTest;
@@ -151,6 +154,68 @@ TEST_F(EditorFactoriesTest, FactoriesLogTheirCommandAndTheSelectionFollows)
     ASSERT_NE(removed, nullptr);
     EXPECT_EQ(controller->GetSelection().GetSize(), 0);
     EXPECT_EQ(UndoCount(), 3);
+}
+
+// Each factory builds its kind, the model logs it, and the factory hands it back.
+TEST_F(EditorFactoriesTest, EachFactoryLogsTheKindItBuilds)
+{
+    CDComponent* a = Add(10, 10, 50, 20);
+    CDComponent* b = Add(100, 40, 30, 20);
+    const CDController::Collection both = Of({ a, b });
+    struct Row
+    {
+        const char* name;
+        std::function<CDCommand*()> run;
+        int type;
+    };
+    const Row rows[] = {
+        { "order", [&] { return controller->ChangeOrder(both, 0); }, CMDTYPE_ORDER },
+        { "rotate", [&] { return controller->RotateComponents(both, 900); }, CMDTYPE_ROTATE },
+        { "scale", [&] { return controller->ScaleComponents(both, 2.0f, 1.0f, 0); }, CMDTYPE_SCALE },
+        { "align", [&] { return controller->AlignComponents(both, 0); }, CMDTYPE_ALIGN },
+        { "space across", [&] { return controller->SpaceAcross(both); }, CMDTYPE_SPACING },
+        { "same width", [&] { return controller->MakeSameWidth(both, 40); }, CMDTYPE_SIZE },
+        { "canvas", [&] { return controller->ChangeCanvas(0, 0, 900, 900, 0, nullptr); }, CMDTYPE_CANVAS },
+        { "theme", [&] { return controller->ChangeThemeColors(3); }, CMDTYPE_THEME_COLORS },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const int before = UndoCount();
+        CDCommand* command = row.run();
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(command, UndoTop());
+        EXPECT_EQ(command->GetTypeId(), row.type);
+        EXPECT_EQ(UndoCount(), before + 1);
+    }
+    // The old theme is filled in when the command runs.
+    auto* theme = dynamic_cast<CDThemeColorsCmd*>(UndoTop());
+    ASSERT_NE(theme, nullptr);
+    EXPECT_NE(theme->GetOldIndex(), -1);
+}
+
+TEST_F(EditorFactoriesTest, InsertWithADescriptionTakesItAsTheCaption)
+{
+    const SmartPtr<CDComponent> fresh = editortest::MakeRect(200, 10, 30, 30);
+    const QString caption = QStringLiteral("Insert Rectangle");
+    CDCommand* insert = controller->InsertComponent(fresh.Get(), 0, &caption);
+    ASSERT_NE(insert, nullptr);
+    EXPECT_EQ(insert->GetDescription(), caption);
+}
+
+// Making a background empties the selection; clearing it leaves the selection alone.
+TEST_F(EditorFactoriesTest, BackgroundFactoriesLeaveTheSelectionTheirOwnWay)
+{
+    CDComponent* a = Add(10, 10, 50, 20);
+    CDComponent* b = Add(100, 40, 30, 20);
+    const_cast<CDController::Collection&>(controller->GetSelection()).Add(b);
+
+    ASSERT_NE(controller->SetBackground(Of({ a })), nullptr);
+    EXPECT_EQ(controller->GetSelection().GetSize(), 0);
+
+    const_cast<CDController::Collection&>(controller->GetSelection()).Add(b);
+    ASSERT_NE(controller->ClearBackground(), nullptr);
+    ASSERT_EQ(controller->GetSelection().GetSize(), 1);
+    EXPECT_EQ(controller->GetSelection()[0], b);
 }
 
 // A new group's centre port accepts links.
