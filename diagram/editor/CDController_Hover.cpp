@@ -3,6 +3,7 @@
 #include "diagram/editor/CDController.h"
 
 #include "diagram/editor/EditPermissions.h"
+#include "diagram/editor/SelectionCursorIds.h"
 
 #include "diagram/components/CDCirclePort.h"
 #include "diagram/components/CDComponent.h"
@@ -15,21 +16,6 @@ using namespace Common;
 using namespace editpermissions;
 
 namespace {
-
-constexpr int kCursorRotateTool = 11006;
-constexpr int kCursorRotateOver = 11007;
-constexpr int kCursorPainterOver = 11009;
-constexpr int kCursorPainter = 11010;
-constexpr int kCursorControlHandle = 11011; // 11012 with the left button down
-constexpr int kCursorInsertVertex = 11013;
-constexpr int kCursorVertex = 11014; // 11015 with the left button down
-constexpr int kCursorDeleteVertex = 11016;
-constexpr int kCursorMove = 11017;
-constexpr int kCursorHyperlink = 11018;
-constexpr int kCursorSnapOverSymbol = 11019;
-constexpr int kCursorSnapTool = 11020;
-constexpr int kCursorSnapPoint = 11021;
-constexpr int kCursorSnapPointDelete = 11022;
 
 // The size cursor of a handle, numbered clockwise from the top-left corner. With the y
 // axis pointing up the diagonals swap.

@@ -5,6 +5,7 @@
 #include "diagram/editor/ClickSelection.h"
 #include "diagram/editor/EditPermissions.h"
 #include "diagram/editor/SegmentFoot.h"
+#include "diagram/editor/SelectionCursorIds.h"
 
 #include "diagram/commands/CDFontCommand.h"
 #include "diagram/commands/CDMacroCommand.h"
@@ -16,6 +17,7 @@
 #include "diagram/components/CDTextCompEdit.h"
 #include "diagram/components/IODVertices.h"
 #include "diagram/core/CDEditProperties.h"
+#include "diagram/core/CommandTypes.h"
 #include "diagram/core/PropertyIds.h"
 #include "diagram/model/CDModel.h"
 #include "diagram/shapes/CDLinkComponent.h"
@@ -26,9 +28,6 @@ using namespace editpermissions;
 
 namespace {
 
-constexpr int kCursorRotatePending = 11008;
-constexpr int kCursorRotateOver = 11007;
-constexpr int IDS_COPY_FORMAT = 11232;
 constexpr quint32 kFullChangeMask = 0xFFFF;
 // What the format painter copies, in this order; the font goes through a font command.
 constexpr int kPaintedProperties[] = { PROP_LINE, PROP_FILL, PROP_SHADOW, PROP_FONT, PROP_HORZ_ALIGN, PROP_VERT_ALIGN,
@@ -201,7 +200,7 @@ bool CDController::ApplyFormatPainter(WParam, int x, int y, int)
 
     CDComponent* source = m_selection[0];
     auto macro = std::make_unique<CDMacroCommand>(model);
-    macro->SetDescription(IDS_COPY_FORMAT);
+    macro->SetDescription(IDS_CMD_COPY_FORMAT);
     for (const int id : kPaintedProperties) {
         const CDProperty* value = source->FindProperty(id, false);
         if (value == nullptr)
