@@ -20,7 +20,6 @@ namespace gdi = platform::gdi;
 
 namespace {
 
-constexpr int kEditControlId = 1024;
 // The editor's frame and inner space above and below one text line.
 constexpr int kEditHeightExtra = 6;
 
@@ -70,7 +69,7 @@ bool CDComponent::CreateEditWindow(TextEditView* view)
 {
     const unsigned style = EditStyle(*this, kCreateStyle);
     std::unique_ptr<CDTextCompEdit> editor(view->CreateTextEditor(this));
-    if (editor == nullptr || !editor->Create(style, view->GetWnd(), kEditControlId))
+    if (editor == nullptr || !editor->Create(style, view->GetWnd(), IDC_TEXT_EDITOR))
         return false;
     m_editWindow = editor.release(); // its parent window holds it from now on too
 

@@ -1,8 +1,16 @@
 #include "diagram/components/CDTextCompEdit.h"
 
+#include "diagram/components/CDComponent.h"
+
+#include "diagram/core/PropertyIds.h"
+#include "diagram/core/TranslateEvent.h"
+#include "diagram/core/WindowMessageEvent.h"
+
 #include "platform/gdi/GdiDc.h"
 #include "platform/gdi/WindowStyles.h"
 
+#include <QKeyEvent>
+#include <QPainter>
 #include <QTextOption>
 
 #include <algorithm>
@@ -15,6 +23,7 @@ CDTextCompEdit::CDTextCompEdit(CDComponent* component)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { NotifyChange(); });
 }
 
 bool CDTextCompEdit::Create(unsigned style, QWidget* parent, int id)
@@ -94,4 +103,98 @@ void CDTextCompEdit::ApplyPlacement()
     m_placement.reset();
     show();
     setFocus(Qt::OtherFocusReason);
+}
+
+bool CDTextCompEdit::IsMultiline() const
+{
+    int multiline = 0;
+    return m_component != nullptr && m_component->GetIntValue(Common::PROP_MULTILINE, &multiline) && multiline == 1;
+}
+
+bool CDTextCompEdit::TakesBeforeShortcuts(const QKeyEvent& event) const
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return !IsMultiline();
+    case Qt::Key_Escape:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CDTextCompEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && TakesBeforeShortcuts(static_cast<QKeyEvent&>(*event))) {
+        event->accept();
+        return true;
+    }
+    const bool handled = QPlainTextEdit::event(event);
+    // The frame and the margins are painted on the editor itself, the text on its viewport.
+    if (event->type() == QEvent::Paint)
+        DrawFrame(this, QPoint(0, 0));
+    return handled;
+}
+
+void CDTextCompEdit::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (IsMultiline())
+            break;
+        event->accept();
+        Notify(kNotifyEnter);
+        return;
+    case Qt::Key_Escape:
+        event->accept();
+        Notify(kNotifyEscape);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        // At the ends of the text the edit ignores the arrows; the view must not get them.
+        QPlainTextEdit::keyPressEvent(event);
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void CDTextCompEdit::paintEvent(QPaintEvent* event)
+{
+    QPlainTextEdit::paintEvent(event);
+    DrawFrame(viewport(), viewport()->mapFrom(this, QPoint(0, 0)));
+}
+
+void CDTextCompEdit::DrawFrame(QPaintDevice* device, QPoint origin) const
+{
+    QPainter painter(device);
+    painter.setPen(QPen(QColor::fromRgb(kFrameColor), 0, Qt::DotLine));
+    const int right = origin.x() + width() - 1;
+    const int bottom = origin.y() + height() - 1;
+    painter.drawPolyline(
+        QPolygon({ origin, QPoint(right, origin.y()), QPoint(right, bottom), QPoint(origin.x(), bottom), origin }));
+}
+
+void CDTextCompEdit::Notify(int code)
+{
+    Common::SendWindowMessage(parentWidget(), { Common::WM_NOTIFY, Common::WParam(m_id), Common::LParam(code) });
+}
+
+void CDTextCompEdit::NotifyChange()
+{
+    if (m_component == nullptr)
+        return;
+    Common::SendWindowMessage(parentWidget(),
+        { Common::WM_COMMAND, Common::MakeLong(m_id, Common::EN_CHANGE),
+            Common::LParam(Common::WindowHandleOf(this)) });
 }

@@ -32,6 +32,7 @@ bool MvcController::IsControllerMessage(MessageId message)
         return true;
     switch (message) {
     case WM_CTLCOLOR:
+    case WM_NOTIFY:
     case WM_SETCURSOR:
     case WM_CONTEXTMENU:
     case WM_KEYDOWN:

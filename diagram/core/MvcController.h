@@ -9,8 +9,9 @@ namespace Common {
 
 // The base of the view controllers: a window plug-in on its viewport's window and a
 // router for the viewport's listeners. Only input messages (mouse, keys, characters,
-// cursor, context menu, commands, timers and control colours) reach its message map;
-// everything else stays with the viewport. Created and owned by its viewport.
+// cursor, context menu, commands, control notifications, timers and control colours)
+// reach its message map; everything else stays with the viewport. Created and owned by
+// its viewport.
 // UI thread only.
 class MvcController : public CWindowdPlugIn, public CMvcController<CMvcModel, CMvcVisualComponent>
 {

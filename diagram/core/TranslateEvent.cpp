@@ -2,6 +2,7 @@
 
 #include "diagram/core/SaturatingCast.h"
 #include "diagram/core/VirtualKeys.h"
+#include "diagram/core/WindowMessageEvent.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -167,6 +168,10 @@ WParam WindowHandleOf(const QWidget* window)
 std::vector<WinMsg> EventTranslator::Translate(const QEvent& event, const QWidget& window)
 {
     std::vector<WinMsg> out;
+    if (event.type() == WindowMessageEvent::EventType()) {
+        out.push_back(static_cast<const WindowMessageEvent&>(event).Message());
+        return out;
+    }
     switch (event.type()) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:

@@ -26,7 +26,8 @@ public:
     // (MakePointParam). The wheel gives one message per whole number of notches (±120)
     // summed so far. WM_CONTEXTMENU, with the screen point, follows a right-button
     // release and a press of the menu key or Shift+F10 (at the cursor); Qt's own
-    // context-menu event gives none. Any other event gives none.
+    // context-menu event gives none. A WindowMessageEvent gives its own message. Any
+    // other event gives none.
     [[nodiscard]] std::vector<WinMsg> Translate(const QEvent& event, const QWidget& window);
 
 private:

@@ -30,6 +30,7 @@ inline constexpr MessageId WM_PAINT = 0x000F;
 inline constexpr MessageId WM_ERASEBKGND = 0x0014;
 inline constexpr MessageId WM_CTLCOLOR = 0x0019;
 inline constexpr MessageId WM_SETCURSOR = 0x0020;
+inline constexpr MessageId WM_NOTIFY = 0x004E;
 inline constexpr MessageId WM_CONTEXTMENU = 0x007B;
 inline constexpr MessageId WM_KEYDOWN = 0x0100;
 inline constexpr MessageId WM_KEYUP = 0x0101;
@@ -62,6 +63,11 @@ inline constexpr WParam MK_RBUTTON = 0x0002;
 inline constexpr WParam MK_SHIFT = 0x0004;
 inline constexpr WParam MK_CONTROL = 0x0008;
 inline constexpr WParam MK_MBUTTON = 0x0010;
+
+// A child control's notifications. WM_COMMAND carries MakeLong(control id, code) in
+// wParam and the control's window handle in lParam; WM_NOTIFY carries the control id in
+// wParam and the code in lParam.
+inline constexpr int EN_CHANGE = 0x0300;
 
 // Size types of WM_SIZE (wParam).
 inline constexpr WParam SIZE_RESTORED = 0;

@@ -7,6 +7,7 @@
 #include "diagram/editor/MouseDispatch.h"
 #include "diagram/editor/QuickStyles.h"
 
+#include "diagram/components/TextEditView.h"
 #include "diagram/core/CCArray_T.h"
 #include "diagram/core/MvcController.h"
 #include "diagram/core/Rect.h"
@@ -27,9 +28,12 @@ class CDComponent;
 class CDComponentSetTracker;
 class CDConnection;
 class CDDropTarget;
+class CDLinkComponent;
 class CDModel;
 class CDPortComponent;
 class CDProperty;
+class CDSymbolComponent;
+class CDTextCompEdit;
 class CDViewport;
 class QByteArray;
 namespace Common {
@@ -37,6 +41,9 @@ class CGDib;
 }
 namespace platform {
 struct RuntimeClass;
+}
+namespace commands {
+struct ViewMapping;
 }
 
 // The editor controller of one diagram view: the editor state (0 to 60), the selection,
@@ -171,9 +178,108 @@ public:
     [[nodiscard]] bool IsAutoScrollTimerActive() const { return m_autoScrollTimer.isActive(); }
     void SetAutoScrollMargin(int margin) { m_autoScrollMargin = margin; }
 
-    // ---- Selection, hover and clicks (CDController_Selection.cpp) ----
+    // ---- Selection, hover and clicks (CDController_Selection.cpp: dispatch and
+    // predicates; _Press.cpp: presses, clicks and the format painter; _Hover.cpp: cursors;
+    // _Marquee.cpp: rubber band, Select All) ----
     [[nodiscard]] bool IsLineShape(CDComponent* component) const override;
     [[nodiscard]] bool CanEditControlPoints(CDComponent* component) const override;
+    // Line-like components always, others while control-points mode is on; never on a
+    // locked layer.
+    [[nodiscard]] bool CanShowControlPoints(CDComponent* component) const;
+    // Layer flag 4 keeps a component from being selected, moved or edited.
+    [[nodiscard]] static bool IsLayerLocked(const CDComponent* component);
+    [[nodiscard]] CDComponent* GetLastSelected() const;
+    // A press in states 0, 3, 38 and 60 (device point; button 1 left, 2 right), offered to
+    // the format painter, the snap-point tool, the handles, vertex insertion and selection.
+    virtual void OnSelectButtonDown(WParam flags, int x, int y, int button);
+    // The steps of a press (logical point); each answers whether it took it.
+    virtual bool ApplyFormatPainter(WParam flags, int x, int y, int button);
+    virtual bool OnSnapPointButtonDown(WParam flags, int x, int y, int button);
+    virtual bool BeginHandleDrag(WParam flags, int x, int y, int button);
+    virtual bool InsertVertexAt(WParam flags, int x, int y, int button);
+    virtual bool SelectAtPoint(WParam flags, int x, int y, int button);
+    // The release of a press that became no drag.
+    virtual void OnClickSelect(WParam flags, int x, int y);
+    virtual void OnSelectDoubleClick(WParam flags, int x, int y);
+    // Asked before a selection press or double-click is handled.
+    virtual bool IgnoreSelectClick() { return false; }
+    // The cursor for a mouse move in states 0, 3 and 60 (device point); the steps take
+    // logical points and answer whether they chose one.
+    virtual void OnHover(WParam flags, int x, int y);
+    virtual bool HoverHandle(WParam flags, int x, int y);
+    virtual bool HoverControlPoint(WParam flags, int x, int y);
+    virtual bool HoverComponent(WParam flags, int x, int y);
+    virtual void OnSnapPointHover(WParam flags, int x, int y);
+    // The rubber band (device points); the end answers the normalised logical rectangle.
+    virtual void OnMarqueeStart(WParam flags, int x, int y);
+    virtual void OnMarqueeDrag(WParam flags, int x, int y);
+    virtual Common::Rect OnMarqueeEnd(WParam flags, int x, int y);
+    // 0 selects the components inside the rubber band, 1 those it meets; others none.
+    void SetMarqueeMode(int mode) { m_marqueeMode = mode; }
+    void ClearSelection();
+    // Selects every top-level component that may be selected; the text being edited in
+    // place instead while there is one.
+    void SelectAll();
+
+    // ---- In-place text editing and control-rectangle mode (CDController_TextEdit.cpp) ----
+    // A new editor for a component, not yet created; null for anything else.
+    [[nodiscard]] virtual CDTextCompEdit* CreateTextEditor(Common::CMvcVisualComponent* component);
+    // Starts editing the text at a device point; true when an edit window was made.
+    virtual bool BeginTextEdit(WParam flags, int x, int y);
+    // Ends the editing and stores the text through one undoable Text command.
+    virtual void EndTextEdit();
+    virtual void UpdateTextEditor();
+    [[nodiscard]] CDComponent* GetTextEditComponent() const { return m_textEditComponent.Get(); }
+    // 1 when the component is (or already was) in control-rectangle mode, 0 when it refuses.
+    virtual int BeginControlRectEdit(CDComponent* component);
+    virtual void EndControlRectEdit();
+
+    // ---- Command factories (CDController_Factories.cpp) ----
+    // Each builds its command, has the model execute it and lets the selection follow;
+    // the command (owned by the model's history) or null when it did not run.
+    CDCommand* SetText(const Collection& components, const QString& text);
+    CDCommand* InsertVertex(CDComponent* component, int index, int x, int y);
+    CDCommand* DeletePorts(const Collection& ports);
+    CDCommand* MoveComponents(const Collection& components, int dx, int dy);
+    CDCommand* DeleteComponents(const Collection& components);
+    CDCommand* InsertComponents(const Collection& components, int insertAll);
+    CDCommand* GroupComponents(const Collection& components);
+    // A new group with a free centre port (the list is not used).
+    [[nodiscard]] SmartPtr<CDComponent> CreateGroupComponent(const Collection& components);
+    // One font command per component whose size stays within 1 to 1024 points.
+    CDCommand* StepFontSize(const Collection& components, int step);
+    // Hooks asked before an insert runs and before an image is saved; 1 here.
+    virtual int CanInsert(CDCommand*) { return 1; }
+    CDCommand* InsertComponent(CDComponent* component, int insertAll, const QString* description);
+    CDCommand* InsertPort(CDSymbolComponent* symbol, CDPortComponent* port);
+    CDCommand* UngroupComponents(const Collection& components);
+    // Makes the components the canvas background; the selection is emptied.
+    CDCommand* SetBackground(const Collection& components);
+    // These four leave the selection to their callers.
+    CDCommand* ClearBackground();
+    CDCommand* LinkPorts(CDLinkComponent* link, CDPortComponent* source, CDPortComponent* target);
+    CDCommand* LinkPortsWithRoute(CDLinkComponent* link, const std::vector<QPoint>& points, CDPortComponent* source,
+        CDPortComponent* target, const QString* description);
+    CDCommand* CreateLinkWithRoute(const std::vector<QPoint>& points, CDPortComponent* source, CDPortComponent* target,
+        int sourceStyle, int targetStyle);
+    CDCommand* ChangeCanvas(int x, int y, int width, int height, int scaleBackground, const QString* description);
+    // 0 front, 1 back, 2 forward, 3 backward.
+    CDCommand* ChangeOrder(const Collection& components, int action);
+    CDCommand* MovePorts(const Collection& ports, int dx, int dy);
+    // In tenths of a degree.
+    CDCommand* RotateComponents(const Collection& components, int angle);
+    CDCommand* ScaleComponents(const Collection& components, float sx, float sy, int handle);
+    CDCommand* DeleteVertex(CDComponent* component, int index);
+    CDCommand* MoveVertex(CDComponent* component, int index, int dx, int dy);
+    CDCommand* MoveCtrlHandle(CDComponent* component, int index, int dx, int dy);
+    CDCommand* MoveLinkEnd(CDPortComponent* end, int dx, int dy, CDPortComponent* target);
+    CDCommand* AlignComponents(const Collection& components, int mode);
+    CDCommand* SpaceAcross(const Collection& components);
+    CDCommand* SpaceDown(const Collection& components);
+    CDCommand* MakeSameWidth(const Collection& components, int width);
+    CDCommand* MakeSameHeight(const Collection& components, int height);
+    CDCommand* MakeSameSize(const Collection& components, QSize size);
+    CDCommand* ChangeThemeColors(int themeIndex);
 
     // ---- Drags (CDController_Drag.cpp) ----
     // Makes the tracking copies of a drag set through the drawing stream: the set, with
@@ -329,6 +435,9 @@ public:
 protected:
     // The message map (CDController_Messages.cpp).
     bool OnMessage(const Common::WinMsg& message, Common::LResult& result) override;
+    // The in-place editor's text changes (EN_CHANGE) and its Enter and Esc (WM_NOTIFY);
+    // false for any other message.
+    bool OnEditorMessage(const Common::WinMsg& message);
     void OnHandlerException(std::exception_ptr error) override;
     void timerEvent(QTimerEvent* event) override;
 
@@ -420,6 +529,7 @@ protected:
     QuickStyles m_quickStyles;
     std::unique_ptr<CDDropTarget> m_dropTarget;
     DragExecutor m_dragExecutor;
+    int m_marqueeMode = 0;
 
 private:
     // Toggles the outline of the shape being drawn in this state at the rubber-band
@@ -460,4 +570,13 @@ private:
     void InsertToolComponent(CDComponent* component, const QString& caption = {});
     // The component alone in a new symbol, which takes its type.
     [[nodiscard]] SmartPtr<CDComponent> WrapInSymbol(CDComponent* component);
+
+    // Steps 3 and 4 of a factory without the selection following: the command (owned by
+    // the model's history) or null, the command deleted, when it did not run.
+    CDCommand* DoWithoutSelection(std::unique_ptr<CDCommand> command);
+    // Inserts once CanInsert agrees.
+    CDCommand* ExecuteInsert(std::unique_ptr<CDCommand> command);
+
+    // What the in-place editor is made on: the view's window and zoom.
+    std::unique_ptr<TextEditView> m_textEditView;
 };

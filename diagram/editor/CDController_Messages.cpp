@@ -28,6 +28,8 @@ bool IsMouseMessage(MessageId message)
 
 bool CDController::OnMessage(const WinMsg& message, LResult&)
 {
+    if (OnEditorMessage(message))
+        return true;
     const MessageId previous = std::exchange(m_previousMessage, message.message);
     TrackHeldKeys(message);
     const QPoint point = PointFromParam(message.lParam);
@@ -185,6 +187,7 @@ bool CDController::OnKeyDown(int key, int repeatCount)
         RerunMouseMove();
         return true;
     case platform::VK_ESCAPE:
+        EndControlRectEdit();
         // A drag goes on: only the tools that wait for a press return to the pointer.
         if (m_state == STATE_ROTATE_TOOL || m_state == STATE_ZOOM_TOOL || m_state == STATE_PAN_TOOL
             || m_state == STATE_FORMAT_PAINTER) {

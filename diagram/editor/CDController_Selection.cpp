@@ -11,11 +11,35 @@
 
 bool CDController::RunSelectionHandler(MouseHandler handler, WParam flags, int x, int y)
 {
-    (void)flags;
-    (void)x;
-    (void)y;
     switch (handler) {
-    // The family's handlers go here, one case each.
+    case MouseHandler::SelectButtonDownLeft:
+        OnSelectButtonDown(flags, x, y, 1);
+        return true;
+    case MouseHandler::SelectButtonDownRight:
+        OnSelectButtonDown(flags, x, y, 2);
+        return true;
+    case MouseHandler::Hover:
+        OnHover(flags, x, y);
+        return true;
+    case MouseHandler::ClickSelect:
+        OnClickSelect(flags, x, y);
+        return true;
+    case MouseHandler::SelectDoubleClick:
+        OnSelectDoubleClick(flags, x, y);
+        return true;
+    case MouseHandler::MarqueeStartThenDrag:
+        OnMarqueeStart(flags, x, y);
+        OnMarqueeDrag(flags, x, y);
+        return true;
+    case MouseHandler::MarqueeDrag:
+        OnMarqueeDrag(flags, x, y);
+        return true;
+    case MouseHandler::MarqueeEnd:
+        OnMarqueeEnd(flags, x, y);
+        return true;
+    case MouseHandler::SnapPointHover:
+        OnSnapPointHover(flags, x, y);
+        return true;
     default:
         return false;
     }
@@ -35,4 +59,22 @@ bool CDController::CanEditControlPoints(CDComponent* component) const
         return false;
     const auto* edit = dynamic_cast<const CDEditProperties*>(component->FindProperty(Common::PROP_EDIT, false));
     return edit != nullptr && edit->IsVertexEditAllowed() && (IsLineShape(component) || component->HasVertexHandles());
+}
+
+bool CDController::CanShowControlPoints(CDComponent* component) const
+{
+    if (component == nullptr || IsLayerLocked(component))
+        return false;
+    return IsLineShape(component) || (CanEditControlPoints(component) && m_controlPointsMode != 0);
+}
+
+bool CDController::IsLayerLocked(const CDComponent* component)
+{
+    int flags = 0;
+    return component->GetIntValue(Common::PROP_LAYER_FLAGS, &flags) && (flags & 4) != 0;
+}
+
+CDComponent* CDController::GetLastSelected() const
+{
+    return m_selection.GetSize() > 0 ? m_selection.Items().back() : nullptr;
 }

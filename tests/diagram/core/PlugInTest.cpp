@@ -292,6 +292,7 @@ TEST(MvcControllerTest, OnlyInputMessagesReachTheMessageMap)
         { WM_MBUTTONDBLCLK, true },
         { WM_MOUSEWHEEL, true },
         { WM_CTLCOLOR, true },
+        { WM_NOTIFY, true },
         { WM_SETCURSOR, true },
         { WM_CONTEXTMENU, true },
         { WM_KEYDOWN, true },

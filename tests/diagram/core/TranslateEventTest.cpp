@@ -1,5 +1,7 @@
 #include "diagram/core/TranslateEvent.h"
 
+#include "diagram/core/WindowMessageEvent.h"
+
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QKeyEvent>
@@ -206,6 +208,11 @@ TEST(TranslateEventTest, WindowEventsBecomeSizePaintAndTimer)
                 return std::make_unique<QContextMenuEvent>(QContextMenuEvent::Mouse, QPoint(1, 2), QPoint(301, 402));
             },
             {} },
+        { "a child control's notification is its own message",
+            [] {
+                return std::make_unique<WindowMessageEvent>(WinMsg { WM_NOTIFY, 1024, 101 });
+            },
+            { { WM_NOTIFY, 1024, 101 } } },
         { "anything else", [] { return std::make_unique<QEvent>(QEvent::Enter); }, {} },
     });
 }

@@ -1,0 +1,200 @@
+#include "diagram/editor/CDController.h"
+
+#include "diagram/components/CDLabelComponent.h"
+#include "diagram/components/CDSymbolComponent.h"
+#include "diagram/components/CDTextCompEdit.h"
+#include "diagram/core/MvcTransactionModel.h"
+#include "diagram/core/PropertyIds.h"
+#include "diagram/shapes/CDTextBoxComponent.h"
+
+#include "platform/VirtualKeys.h"
+
+#include "tests/diagram/editor/EditorFixtures.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Common;
+using editortest::EditorTest;
+
+namespace {
+
+QString TextOf(const CDComponent& component)
+{
+    QString text;
+    component.GetStringValue(PROP_TEXT, &text);
+    return text;
+}
+
+class EditorTextEditTest : public EditorTest
+{
+protected:
+    explicit EditorTextEditTest(ViewControllerFactory factory = {})
+        : EditorTest(QSize(816, 1056), std::move(factory))
+    {
+        box = SmartPtr<CDTextBoxComponent>(new CDTextBoxComponent);
+        box->Create({ 100, 100, 200, 140 });
+        box->SetStringValue(PROP_TEXT, QStringLiteral("old"));
+        EXPECT_TRUE(model->AppendChild(box.Get()));
+    }
+
+    // Double-clicks the centre of a component, wherever the zoom puts it.
+    void DoubleClick(CDComponent* component)
+    {
+        const Rect r = component->GetBounds();
+        QPoint at((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        view->LPtoDPPoints(&at, 1);
+        Mouse(WM_LBUTTONDOWN, at.x(), at.y(), MK_LBUTTON);
+        Mouse(WM_LBUTTONUP, at.x(), at.y());
+        Mouse(WM_LBUTTONDBLCLK, at.x(), at.y(), MK_LBUTTON);
+        Mouse(WM_LBUTTONUP, at.x(), at.y());
+    }
+
+    int UndoCount() const { return model->GetTransactionModel()->GetUndoCount(); }
+
+    SmartPtr<CDTextBoxComponent> box;
+};
+
+// Zoomed out, the text is edited at 100 %; Enter stores it as one undoable command and
+// goes back to the zoom it had. The editor's key reaches the controller through the
+// view's window.
+TEST_F(EditorTextEditTest, DoubleClickAtHalfZoomEditsAtFullZoomAndEnterCommitsOneText)
+{
+    box->SetIntValue(PROP_MULTILINE, 0);
+    view->SetZoom(50, 50);
+    DoubleClick(box.Get());
+
+    ASSERT_EQ(editor->GetTextEditComponent(), box.Get());
+    CDTextCompEdit* editor = box->GetEditWindow();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(view->GetZoom().y, 100);
+    EXPECT_EQ(editor->GetWindowText(), QStringLiteral("old"));
+
+    editor->SetWindowText(QStringLiteral("new"));
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    EXPECT_EQ(editor->GetTextEditComponent(), nullptr);
+    EXPECT_EQ(box->GetEditWindow(), nullptr);
+    EXPECT_EQ(view->GetZoom().y, 50);
+    EXPECT_EQ(TextOf(*box), QStringLiteral("new"));
+    EXPECT_EQ(UndoCount(), 1);
+    ASSERT_TRUE(editor->UndoCommand());
+    EXPECT_EQ(TextOf(*box), QStringLiteral("old"));
+}
+
+// At 100 % or more the zoom stays; in a Multiline text Enter breaks the line and Esc
+// ends the editing, keeping what was typed.
+TEST_F(EditorTextEditTest, EnterBreaksAMultilineTextAndEscCommitsIt)
+{
+    box->SetIntValue(PROP_MULTILINE, 1);
+    view->SetZoom(150, 150);
+    DoubleClick(box.Get());
+    CDTextCompEdit* editor = box->GetEditWindow();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(view->GetZoom().y, 150);
+
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, QStringLiteral("er"));
+    EXPECT_EQ(editor->GetTextEditComponent(), box.Get());
+    QTest::keyClick(editor, Qt::Key_Escape);
+
+    EXPECT_EQ(editor->GetTextEditComponent(), nullptr);
+    EXPECT_EQ(TextOf(*box), QStringLiteral("old\ner"));
+    EXPECT_EQ(view->GetZoom().y, 150);
+    EXPECT_EQ(UndoCount(), 1);
+}
+
+TEST_F(EditorTextEditTest, ASecondDoubleClickOnTheEditedTextChangesNothing)
+{
+    view->SetZoom(50, 50);
+    DoubleClick(box.Get());
+    CDTextCompEdit* editor = box->GetEditWindow();
+    ASSERT_NE(editor, nullptr);
+    editor->SetWindowText(QStringLiteral("typed"));
+
+    const Rect r = box->GetBounds();
+    QPoint at((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    view->LPtoDPPoints(&at, 1);
+    EXPECT_FALSE(editor->BeginTextEdit(0, at.x(), at.y()));
+
+    EXPECT_EQ(box->GetEditWindow(), editor);
+    EXPECT_EQ(editor->GetWindowText(), QStringLiteral("typed"));
+    EXPECT_EQ(view->GetZoom().y, 100);
+    EXPECT_EQ(UndoCount(), 0);
+}
+
+// A label grows with what is typed into it.
+TEST_F(EditorTextEditTest, TypingInALabelRefitsIt)
+{
+    SmartPtr<CDSymbolComponent> owner(new CDSymbolComponent);
+    owner->AppendChild(editortest::MakeRect(300, 100, 40, 30).Get());
+    CDRgn region;
+    owner->RecalcRegion(&region, false);
+    ASSERT_TRUE(model->AppendChild(owner.Get()));
+    auto* label = new CDLabelComponent(8);
+    label->Create({ 300, 200, 320, 215 });
+    label->SetStringValue(PROP_TEXT, QStringLiteral("a"));
+    label->SetIntValue(PROP_WORDBREAK, 0);
+    ASSERT_TRUE(owner->AddLabel(label));
+    const int widthBefore = label->GetBounds().Width();
+
+    const Rect r = label->GetBounds();
+    ASSERT_TRUE(editor->BeginTextEdit(0, (r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    ASSERT_NE(label->GetEditWindow(), nullptr);
+    QTest::keyClicks(label->GetEditWindow(), QStringLiteral("ll of this is a much longer label"));
+
+    EXPECT_GT(label->GetBounds().Width(), widthBefore);
+}
+
+// A controller that makes no editor, as when the window cannot be made.
+class NoEditorController : public CDController
+{
+public:
+    using CDController::CDController;
+    CDTextCompEdit* CreateTextEditor(CMvcVisualComponent*) override { return nullptr; }
+};
+
+class EditorNoEditorTest : public EditorTextEditTest
+{
+protected:
+    EditorNoEditorTest()
+        : EditorTextEditTest([](CDViewport& v) { return new NoEditorController(v); })
+    { }
+};
+
+// Without an editor there is nothing typed: ending keeps the text and makes no command.
+TEST_F(EditorNoEditorTest, EndingWithoutAnEditorKeepsTheTextAndTheZoom)
+{
+    view->SetZoom(50, 50);
+    DoubleClick(box.Get());
+    EXPECT_EQ(editor->GetTextEditComponent(), box.Get());
+    EXPECT_EQ(view->GetZoom().y, 50);
+
+    editor->EndTextEdit();
+
+    EXPECT_EQ(editor->GetTextEditComponent(), nullptr);
+    EXPECT_EQ(TextOf(*box), QStringLiteral("old"));
+    EXPECT_EQ(UndoCount(), 0);
+}
+
+// Control-rectangle mode: begun twice on one component it answers 1 and leaves the
+// selection alone; Esc ends it.
+TEST_F(EditorTextEditTest, ControlRectangleModeBeginsOnceAndEndsWithEsc)
+{
+    CDComponent* other = Add(400, 400, 30, 30);
+    EXPECT_EQ(editor->BeginControlRectEdit(nullptr), 0);
+    EXPECT_EQ(editor->BeginControlRectEdit(box.Get()), 1);
+    EXPECT_EQ(editor->GetCtrlRectComponent(), box.Get());
+    EXPECT_EQ(editor->GetState(), STATE_POINTER);
+
+    const_cast<CDController::Collection&>(editor->GetSelection()).Add(other);
+    EXPECT_EQ(editor->BeginControlRectEdit(box.Get()), 1);
+    EXPECT_EQ(editor->GetSelection().GetSize(), 1);
+
+    Send(WM_KEYDOWN, platform::VK_ESCAPE, 1);
+    EXPECT_EQ(editor->GetCtrlRectComponent(), nullptr);
+}
+
+} // namespace
