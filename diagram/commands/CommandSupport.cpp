@@ -2,6 +2,8 @@
 
 #include "diagram/commands/CDNameCommand.h"
 
+#include "diagram/model/UniqueNames.h"
+
 #include "diagram/components/CDSymbolComponent.h"
 
 #include "diagram/core/CDCommand.h"
@@ -67,12 +69,11 @@ void giveUniqueNames(const CDCommand& command)
 {
     CDModel& drawing = drawingOf(command);
     const CDModel::Collection listed = componentsOf(command);
+    UniqueNames names(drawing);
     for (CDComponent* component : listed.Items()) {
         QString type;
         component->GetStringValue(Common::PROP_TYPE, &type);
-        QString name;
-        drawing.MakeUniqueName(type, &name);
-        component->SetName(name);
+        names.Give(*component, names.Next(type));
     }
     CDNameCommand renamed(&drawing);
     drawing.NotifyObservers(nullptr, &renamed);

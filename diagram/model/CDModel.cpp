@@ -2,6 +2,7 @@
 
 #include "diagram/model/ComponentIdSource.h"
 #include "diagram/model/MvcVisualPart.h"
+#include "diagram/model/UniqueNames.h"
 #include "diagram/model/UpdateHints.h"
 
 #include "diagram/components/CDBspRect.h"
@@ -176,14 +177,7 @@ void CDModel::SetBackground(CDComponent* background)
 
 void CDModel::MakeUniqueName(const QString& base, QString* name) const
 {
-    unsigned counter = 1;
-    *name = base + QString::number(counter);
-    for (int i = 0; i < GetChildCount(); ++i) {
-        if (GetChild(i)->GetName() == *name) {
-            *name = base + QString::number(++counter);
-            i = -1;
-        }
-    }
+    *name = UniqueNames(*this).Next(base);
 }
 
 int CDModel::IsEditMode() const

@@ -1,4 +1,5 @@
 #include "diagram/model/CDModel.h"
+#include "diagram/model/UniqueNames.h"
 
 #include "diagram/model/ComponentIdSource.h"
 #include "diagram/model/UpdateHints.h"
@@ -6,6 +7,7 @@
 
 #include "diagram/components/CDBspNode.h"
 #include "diagram/components/CDLabelComponent.h"
+#include "diagram/components/CDRectComponent.h"
 
 #include "diagram/core/CDEditProperties.h"
 #include "diagram/core/CDFillProperties.h"
@@ -95,6 +97,41 @@ TEST_F(ModelTest, UniqueNamesCountPastEveryTopLevelNameExactly)
     EXPECT_EQ(name, "Line3");
     model->MakeUniqueName("Group", &name);
     EXPECT_EQ(name, "Group1");
+}
+
+// Naming components one after another as the drawing would answer after each rename:
+// the renamed child's old name is free again, and only a top-level child's counts.
+TEST_F(ModelTest, UniqueNamesInABatchAnswerAsTheDrawingWouldAfterEachRename)
+{
+    CDComponent* first = Add(0, 0, 10, 10);
+    CDComponent* second = Add(0, 0, 10, 10);
+    first->SetName("Rect1");
+    second->SetName("Rect2");
+    UniqueNames names(*model);
+    names.Give(*first, names.Next("Rect")); // Rect1 and Rect2 taken
+    EXPECT_EQ(first->GetName(), "Rect3");
+    names.Give(*second, names.Next("Rect")); // Rect1 was freed by the rename
+    EXPECT_EQ(second->GetName(), "Rect1");
+
+    // A base that ends in digits: A11 is A1 with counter 1.
+    first->SetName("A11");
+    second->SetName("A12");
+    UniqueNames digits(*model);
+    digits.Give(*first, digits.Next("A1"));
+    EXPECT_EQ(first->GetName(), "A13");
+    digits.Give(*second, digits.Next("A1"));
+    EXPECT_EQ(second->GetName(), "A11");
+
+    // Components below the top level: their old names free nothing.
+    first->SetName("Port1");
+    SmartPtr<CDComponent> inner(new CDRectComponent);
+    SmartPtr<CDComponent> other(new CDRectComponent);
+    inner->SetName("Port1");
+    UniqueNames ports(*model);
+    ports.Give(*inner, ports.Next("Port"));
+    ports.Give(*other, ports.Next("Port"));
+    EXPECT_EQ(inner->GetName(), "Port2");
+    EXPECT_EQ(other->GetName(), "Port3");
 }
 
 TEST_F(ModelTest, ClampMoveOffsetKeepsTheMovedComponentsOnTheCanvas)
