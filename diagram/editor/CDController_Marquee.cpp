@@ -50,7 +50,7 @@ void CDController::OnMarqueeDrag(WParam, int x, int y)
 Rect CDController::OnMarqueeEnd(WParam, int x, int y)
 {
     CDModel* model = GetDrawing();
-    if (!IsEditMode(model))
+    if (!IsEditMode())
         return {};
     ReleaseMouse();
     EraseTrackingFeedback();
@@ -113,7 +113,7 @@ void CDController::SelectAll()
         }
     }
     CDModel* model = GetDrawing();
-    if (!IsEditMode(model))
+    if (!IsEditMode())
         return;
     Collection changed;
     std::unordered_set<const CDComponent*> selected(m_selection.Items().begin(), m_selection.Items().end());

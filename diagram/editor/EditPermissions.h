@@ -9,11 +9,6 @@
 // only when both blocks allow it. UI thread only.
 namespace editpermissions {
 
-[[nodiscard]] inline bool IsEditMode(const CDModel* model)
-{
-    return model != nullptr && model->IsEditMode() != 0;
-}
-
 // Sub-id 2 of the Edit block.
 inline constexpr int kCanSelect = 2;
 
