@@ -35,6 +35,7 @@ class CDProperty;
 class CDSymbolComponent;
 class CDTextCompEdit;
 class CDViewport;
+struct OfferedData;
 class QByteArray;
 namespace Common {
 class CGDib;
@@ -296,6 +297,10 @@ public:
     // Appends the components made from what the clipboard offers to `target`. Unreadable
     // data appends nothing.
     virtual PasteResult PasteFromClipboard(Common::CCArray_T<SmartPtr<CDComponent>>* target);
+    // The component that pasted or dropped text, an image or SVG becomes: a text block sized
+    // around its text at (0, 0), an image or a metafile component, each in a symbol; null for
+    // other data or when none can be made.
+    SmartPtr<CDComponent> CreateComponentOfData(const OfferedData& offered);
     // Moves pasted components to the view's paste anchor, inserts them as one command,
     // scrolls them into sight and advances the anchor by a grid step.
     virtual void PlacePastedComponents(const Collection& components);
@@ -312,7 +317,7 @@ public:
     Qt::DropAction DoDragDrop(const Collection& components);
     // One Insert command of new components, selected afterwards; none when it did not run.
     bool InsertCopies(const Collection& components);
-    // The view becomes a drop target of drags that carry the drawing stream.
+    // The view becomes a drop target of drags that carry what paste takes.
     void RegisterDropTarget();
     [[nodiscard]] CDDropTarget* GetDropTarget() const { return m_dropTarget.get(); }
     [[nodiscard]] int IsTextPasteEnabled() const { return m_textPasteEnabled; }

@@ -15,6 +15,7 @@
 #include "diagram/model/CDModel.h"
 #include "diagram/view/CDViewport.h"
 
+#include "capture/image/CGDib.h"
 #include "capture/printing/CDMeasure.h"
 #include "diagram/core/GraphicsContexts.h"
 #include "platform/Archive.h"
@@ -109,12 +110,34 @@ CDController::PasteResult CDController::PasteFromClipboard(Common::CCArray_T<Sma
         return PasteResult::Unreadable;
     case OfferedKind::Text:
     case OfferedKind::Image:
-    case OfferedKind::Svg:
-        // TODO(#63): CreateTextBox, CreateImageComponent and CreateMetafileComponent make these.
+    case OfferedKind::Svg: {
+        const SmartPtr<CDComponent> made = CreateComponentOfData(offered);
+        if (!made)
+            return PasteResult::Nothing;
+        target->Add(made);
+        return PasteResult::Pasted;
+    }
     case OfferedKind::None:
         break;
     }
     return PasteResult::Nothing;
+}
+
+SmartPtr<CDComponent> CDController::CreateComponentOfData(const OfferedData& offered)
+{
+    switch (offered.kind) {
+    case OfferedKind::Text:
+        return CreateTextBox(&offered.text, 0, 0, 0, 0);
+    case OfferedKind::Image:
+        return CreateImageComponent(Common::CGDib(offered.image));
+    case OfferedKind::Svg:
+        return CreateMetafileComponent(&offered.bytes, QString());
+    case OfferedKind::None:
+    case OfferedKind::Drawing:
+    case OfferedKind::Unreadable:
+        break;
+    }
+    return {};
 }
 
 void CDController::PlacePastedComponents(const Collection& components)

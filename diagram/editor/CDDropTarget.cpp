@@ -63,7 +63,7 @@ void CDDropTarget::Register(CDViewport* view)
 
 bool CDDropTarget::Accepts(const QMimeData& data) const
 {
-    return data.hasFormat(kDrawingMimeType);
+    return OffersEditorData(data, m_controller.IsTextPasteEnabled() != 0, m_controller.IsMetafileEnabled() != 0);
 }
 
 Qt::DropAction CDDropTarget::ChooseAction(const QMimeData& data, Qt::DropActions allowed, WParam keys) const
@@ -104,11 +104,13 @@ Qt::DropAction CDDropTarget::OnDragEnter(const QMimeData& data, Qt::DropActions 
         return Qt::IgnoreAction;
     model->SetDroppedHere(false);
     ClearTarget();
-    if (!Accepts(data))
-        return Qt::IgnoreAction;
+    const OfferedData offered
+        = ReadOfferedData(data, m_controller.IsTextPasteEnabled() != 0, m_controller.IsMetafileEnabled() != 0);
+    if (offered.kind != OfferedKind::Drawing)
+        return EnterWithMadeComponent(m_controller.CreateComponentOfData(offered), data, allowed, keys, point);
     DrawingStreamContents read;
     try {
-        read = ReadDrawingStream(data.data(kDrawingMimeType), true);
+        read = ReadDrawingStream(offered.bytes, true);
     } catch (const platform::ArchiveException&) {
         return Qt::IgnoreAction;
     }
@@ -128,6 +130,22 @@ Qt::DropAction CDDropTarget::OnDragEnter(const QMimeData& data, Qt::DropActions 
         ClearTarget();
         return Qt::IgnoreAction;
     }
+    m_dropOffset = {};
+    m_feedbackShown = false;
+    return OnDragOver(data, allowed, keys, point);
+}
+
+Qt::DropAction CDDropTarget::EnterWithMadeComponent(
+    const SmartPtr<CDComponent>& made, const QMimeData& data, Qt::DropActions allowed, WParam keys, QPoint point)
+{
+    if (!made)
+        return Qt::IgnoreAction;
+    m_components.Add(made);
+    m_tracker.SetComponents(ListComponents(m_components));
+    m_bounds = made->GetBounds();
+    NormalizeRect(&m_bounds);
+    // The component hangs from the mouse by its centre.
+    m_origin = { (m_bounds.left + m_bounds.right) / 2, (m_bounds.top + m_bounds.bottom) / 2 };
     m_dropOffset = {};
     m_feedbackShown = false;
     return OnDragOver(data, allowed, keys, point);

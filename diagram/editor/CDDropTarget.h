@@ -16,9 +16,10 @@ class CDController;
 class CDViewport;
 class QMimeData;
 
-// The view's drop target: what a drag offers is read into copies, shown under the mouse
-// while the drag is over the view, and on the drop inserted, or this drawing's own
-// components moved. Only the drawing stream may move anything; other data is copied.
+// The view's drop target: what a drag offers (the drawing stream, text, an image or SVG, as
+// paste takes them) is read into copies, shown under the mouse while the drag is over the
+// view, and on the drop inserted, or this drawing's own components moved. Only the drawing
+// stream may move anything; other data is copied.
 // Owned by the controller; UI thread only.
 class CDDropTarget : public QObject
 {
@@ -51,6 +52,10 @@ protected:
 
 private:
     [[nodiscard]] bool Accepts(const QMimeData& data) const;
+    // Text, an image or SVG made into one component: it becomes the drop, centred on the
+    // mouse. None when nothing was made.
+    Qt::DropAction EnterWithMadeComponent(const SmartPtr<CDComponent>& made, const QMimeData& data,
+        Qt::DropActions allowed, Common::WParam keys, QPoint point);
     // Copy or move as the keys, the data and the source allow; none when neither may be.
     [[nodiscard]] Qt::DropAction ChooseAction(
         const QMimeData& data, Qt::DropActions allowed, Common::WParam keys) const;

@@ -2,10 +2,17 @@
 #include "diagram/editor/DrawingStream.h"
 
 #include "diagram/commands/CDComponentSetTracker.h"
+#include "diagram/components/CDImageComponent.h"
+#include "diagram/components/CDImageEntry.h"
 #include "diagram/components/CDLabelComponent.h"
+#include "diagram/components/CDMetafileComponent.h"
 #include "diagram/components/CDRgn.h"
 #include "diagram/components/CDSymbolComponent.h"
 #include "diagram/core/MvcTransactionModel.h"
+#include "diagram/core/PropertyIds.h"
+#include "diagram/shapes/CDTextBlockComponent.h"
+
+#include "capture/image/CGDib.h"
 
 #include "uikit/MessageBoxes.h"
 
@@ -19,8 +26,19 @@
 #include <QSvgRenderer>
 
 #include <functional>
+#include <typeinfo>
 
 namespace {
+
+const QByteArray kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="40">
+<rect width="60" height="40" fill="red"/></svg>)";
+
+// The component a paste or drop wrapped in its symbol; null when it is not one symbol of one.
+CDComponent* Wrapped(CDComponent* made)
+{
+    auto* symbol = dynamic_cast<CDSymbolComponent*>(made);
+    return symbol != nullptr && symbol->GetChildCount() == 1 ? symbol->GetChild(0) : nullptr;
+}
 
 // Lets the tests see the tracking copies.
 class TrackingController : public CDController
@@ -214,6 +232,109 @@ TEST_F(EditorClipboardTest, TrackingCopiesAreCopiesWithTheDependentsOfTheDragSta
         editor->ClearTracking();
         EXPECT_TRUE(tracking.Copies().empty());
         editor->SetState(0);
+    }
+}
+
+TEST_F(EditorClipboardTest, TextAnImageOrSvgPastesAsOneComponentAtTheAnchorThatOneUndoRemoves)
+{
+    const QString text = QStringLiteral("Grüße ✓ 日本");
+    QImage picture(30, 20, QImage::Format_RGB16);
+    picture.fill(Qt::green);
+    struct Row
+    {
+        const char* name;
+        std::function<void(QMimeData&)> fill;
+        std::function<void(CDComponent*)> check;
+    };
+    const Row rows[] = {
+        { "Unicode text", [&](QMimeData& d) { d.setText(text); },
+            [&](CDComponent* made) {
+                ASSERT_NE(dynamic_cast<CDTextBlockComponent*>(made), nullptr);
+                QString held;
+                EXPECT_TRUE(made->GetStringValue(Common::PROP_TEXT, &held));
+                EXPECT_EQ(held, text);
+            } },
+        { "image", [&](QMimeData& d) { d.setImageData(picture); },
+            [&](CDComponent* made) {
+                auto* image = dynamic_cast<CDImageComponent*>(made);
+                ASSERT_NE(image, nullptr);
+                ASSERT_NE(image->GetImageEntry(), nullptr);
+                const QImage& stored = image->GetImageEntry()->GetImage().GetBitmap();
+                EXPECT_EQ(stored.format(), QImage::Format_ARGB32);
+                EXPECT_EQ(stored.size(), QSize(30, 20));
+                EXPECT_EQ(stored.pixel(4, 4), qRgb(0, 255, 0));
+            } },
+        { "SVG", [](QMimeData& d) { d.setData(kSvgMimeType, kSvg); },
+            [](CDComponent* made) {
+                auto* metafile = dynamic_cast<CDMetafileComponent*>(made);
+                ASSERT_NE(metafile, nullptr);
+                EXPECT_FALSE(metafile->GetFrame().isEmpty());
+            } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto data = std::make_unique<QMimeData>();
+        row.fill(*data);
+        QGuiApplication::clipboard()->setMimeData(data.release());
+        view->SetPasteAnchor({ 200, 150 });
+
+        EXPECT_EQ(editor->PasteAtAnchor(), CDController::PasteResult::Pasted);
+
+        ASSERT_EQ(model->GetChildCount(), 1);
+        EXPECT_EQ(TopLeft(0), QPoint(200, 150));
+        row.check(Wrapped(model->GetChild(0)));
+        EXPECT_EQ(UndoCount(), 1);
+        EXPECT_TRUE(editor->UndoCommand());
+        EXPECT_EQ(model->GetChildCount(), 0);
+    }
+}
+
+TEST_F(EditorClipboardTest, PasteTakesTheFirstKindItsOptionsAllow)
+{
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    const auto text = [](QMimeData& d) { d.setText(QStringLiteral("words")); };
+    const auto image = [&](QMimeData& d) { d.setImageData(picture); };
+    const auto svg = [](QMimeData& d) { d.setData(kSvgMimeType, kSvg); };
+    struct Row
+    {
+        const char* name;
+        int textPaste;
+        int metafile;
+        std::vector<std::function<void(QMimeData&)>> fills;
+        const std::type_info* made; // null: nothing is pasted
+    };
+    const Row rows[] = {
+        { "text before an image and SVG", 1, 1, { text, image, svg }, &typeid(CDTextBlockComponent) },
+        { "text paste off falls through to the image", 0, 1, { text, image, svg }, &typeid(CDImageComponent) },
+        { "text paste off falls through to SVG", 0, 1, { text, svg }, &typeid(CDMetafileComponent) },
+        { "an image before SVG", 1, 1, { image, svg }, &typeid(CDImageComponent) },
+        { "SVG with the metafile option off", 1, 0, { svg }, nullptr },
+        { "text alone with text paste off", 0, 1, { text }, nullptr },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto data = std::make_unique<QMimeData>();
+        for (const auto& fill : row.fills)
+            fill(*data);
+        QGuiApplication::clipboard()->setMimeData(data.release());
+        editor->SetTextPasteEnabled(row.textPaste);
+        editor->SetMetafileEnabled(row.metafile);
+
+        const CDController::PasteResult result = editor->PasteAtAnchor();
+
+        if (row.made == nullptr) {
+            EXPECT_EQ(result, CDController::PasteResult::Nothing);
+            EXPECT_EQ(model->GetChildCount(), 0);
+            EXPECT_EQ(UndoCount(), 0);
+            continue;
+        }
+        EXPECT_EQ(result, CDController::PasteResult::Pasted);
+        ASSERT_EQ(model->GetChildCount(), 1);
+        CDComponent* made = Wrapped(model->GetChild(0));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(typeid(*made), *row.made);
+        EXPECT_TRUE(editor->UndoCommand());
     }
 }
 

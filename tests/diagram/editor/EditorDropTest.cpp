@@ -5,7 +5,11 @@
 #include "diagram/commands/CDDeleteCommand.h"
 #include "diagram/commands/CDInsertCommand.h"
 #include "diagram/commands/CDMoveCommand.h"
+#include "diagram/components/CDImageComponent.h"
+#include "diagram/components/CDMetafileComponent.h"
+#include "diagram/components/CDSymbolComponent.h"
 #include "diagram/core/MvcTransactionModel.h"
+#include "diagram/shapes/CDTextBlockComponent.h"
 
 #include "tests/diagram/editor/EditorFixtures.h"
 
@@ -13,11 +17,17 @@
 
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QImage>
 #include <QMimeData>
+
+#include <typeinfo>
 
 namespace {
 
 constexpr Qt::DropActions kCopyOrMove = Qt::CopyAction | Qt::MoveAction;
+
+const QByteArray kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="40">
+<rect width="60" height="40" fill="red"/></svg>)";
 
 // Drags of the drawing stream over a view at 100 %, where device and logical points agree.
 class EditorDropTest : public editortest::EditorTest
@@ -166,23 +176,87 @@ TEST_F(EditorDropTest, DragsThatCannotBeTakenAreRefusedOnEntry)
     shortened.setData(kDrawingMimeType, stream.left(stream.size() - 3));
     QMimeData foreign;
     foreign.setData("application/x-other", "x");
+    QImage wide(2000, 20, QImage::Format_ARGB32);
+    wide.fill(Qt::red);
+    QMimeData wideImage;
+    wideImage.setImageData(wide);
+    QMimeData brokenPng;
+    brokenPng.setData(kPngMimeType, "\x89PNG\r\n\x1a\nbroken");
+    QMimeData brokenSvg;
+    brokenSvg.setData(kSvgMimeType, "<svg><g>");
+    QMimeData text;
+    text.setText(QStringLiteral("words"));
+    QMimeData svg;
+    svg.setData(kSvgMimeType, kSvg);
     struct Row
     {
         const char* name;
         const QMimeData* data;
+        int textPaste = 1;
+        int metafile = 1;
     };
     const Row rows[] = {
         { "larger than the canvas", tooLarge.get() },
         { "stream that cannot be read", &shortened },
         { "nothing the editor takes", &foreign },
+        { "image wider than the canvas", &wideImage },
+        { "PNG that does not decode", &brokenPng },
+        { "SVG that does not parse", &brokenSvg },
+        { "text while text paste is off", &text, 0, 1 },
+        { "SVG while the metafile option is off", &svg, 1, 0 },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        editor->SetTextPasteEnabled(row.textPaste);
+        editor->SetMetafileEnabled(row.metafile);
         EXPECT_EQ(Target().OnDragEnter(*row.data, kCopyOrMove, 0, { 130, 140 }), Qt::IgnoreAction);
         EXPECT_TRUE(Target().GetComponents().IsEmpty());
         EXPECT_FALSE(Target().OnDrop(*row.data, Qt::CopyAction));
         EXPECT_EQ(model->GetChildCount(), 1);
         EXPECT_EQ(UndoCount(), 0);
+    }
+}
+
+TEST_F(EditorDropTest, TextAnImageOrSvgIsCopiedCentredOnTheMouseAndNeverMoved)
+{
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QMimeData text;
+    text.setText(QStringLiteral("Grüße"));
+    QMimeData image;
+    image.setImageData(picture);
+    QMimeData svg;
+    svg.setData(kSvgMimeType, kSvg);
+    struct Row
+    {
+        const char* name;
+        const QMimeData* data;
+        const std::type_info& made;
+    };
+    const Row rows[] = {
+        { "text", &text, typeid(CDTextBlockComponent) },
+        { "image", &image, typeid(CDImageComponent) },
+        { "SVG", &svg, typeid(CDMetafileComponent) },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        // A source that only lets go of its data is refused.
+        EXPECT_EQ(Target().OnDragEnter(*row.data, Qt::MoveAction, 0, { 300, 200 }), Qt::IgnoreAction);
+        EXPECT_EQ(Target().OnDragEnter(*row.data, kCopyOrMove, 0, { 300, 200 }), Qt::CopyAction);
+        EXPECT_TRUE(Target().OnDrop(*row.data, Qt::CopyAction));
+
+        ASSERT_EQ(model->GetChildCount(), 2);
+        const Common::Rect bounds = model->GetChild(1)->GetBounds();
+        EXPECT_GT(bounds.Width(), 0);
+        EXPECT_EQ(QPoint((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2), QPoint(300, 200));
+        auto* symbol = dynamic_cast<CDSymbolComponent*>(model->GetChild(1));
+        ASSERT_NE(symbol, nullptr);
+        ASSERT_EQ(symbol->GetChildCount(), 1);
+        EXPECT_EQ(typeid(*symbol->GetChild(0)), row.made);
+        EXPECT_EQ(UndoCount(), 1);
+        EXPECT_NE(dynamic_cast<CDInsertCommand*>(LastCommand()), nullptr);
+        EXPECT_TRUE(editor->UndoCommand());
+        EXPECT_EQ(model->GetChildCount(), 1);
     }
 }
 
