@@ -8,8 +8,6 @@
 #include "diagram/editor/EditorStates.h"
 #include "diagram/editor/PastePlacement.h"
 
-#include "diagram/commands/CDDeleteCommand.h"
-#include "diagram/commands/CDInsertCommand.h"
 #include "diagram/components/CDComponent.h"
 #include "diagram/core/CDRuler.h"
 #include "diagram/model/CDModel.h"
@@ -177,15 +175,7 @@ CDController::PasteResult CDController::PasteAtAnchor()
 
 bool CDController::InsertCopies(const Collection& components)
 {
-    CDModel* model = GetDrawing();
-    if (model == nullptr)
-        return false;
-    // TODO(#62): the Insert factory (InsertComponents) once the command factories exist.
-    auto insert = std::make_unique<CDInsertCommand>(model);
-    insert->SetInsertAll(1);
-    for (CDComponent* component : components.Items())
-        insert->AddComponent(component);
-    return ExecuteCommand(insert.release()) != nullptr;
+    return GetDrawing() != nullptr && InsertComponents(components, 1) != nullptr;
 }
 
 void CDController::RegisterDropTarget()
@@ -218,13 +208,8 @@ Qt::DropAction CDController::DoDragDrop(const Collection& components)
     }
     KillAutoScrollTimer();
     model->SetDragActive(false);
-    // TODO(#62): a drag that took no action counts as a click (OnClickSelect).
-    if (action == Qt::MoveAction && !model->IsDroppedHere()) {
-        auto remove = std::make_unique<CDDeleteCommand>(model);
-        for (CDComponent* component : m_dragSet.Items())
-            remove->AddComponent(component);
-        ExecuteCommand(remove.release());
-    }
+    if (action == Qt::MoveAction && !model->IsDroppedHere())
+        DeleteComponents(m_dragSet);
     model->SetDroppedHere(false);
     m_dragSet.RemoveAll();
     SetState(previous);

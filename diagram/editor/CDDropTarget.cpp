@@ -3,7 +3,6 @@
 #include "diagram/editor/CDController.h"
 #include "diagram/editor/DrawingMimeData.h"
 
-#include "diagram/commands/CDMoveCommand.h"
 #include "diagram/components/CDComponent.h"
 #include "diagram/components/CDRgn.h"
 #include "diagram/components/RectFunctions.h"
@@ -217,12 +216,7 @@ bool CDDropTarget::OnDrop(const QMimeData& data, Qt::DropAction action)
         return false;
     model->SetDroppedHere(true);
     if (action == Qt::MoveAction && IsDragFromThisDrawing()) {
-        auto move = std::make_unique<CDMoveCommand>(model);
-        const Common::CCArray_T<CDComponent*> dragged = FindDraggedComponents();
-        for (CDComponent* component : dragged.Items())
-            move->AddComponent(component);
-        move->SetOffset(m_dropOffset.x(), m_dropOffset.y());
-        m_controller.ExecuteCommand(move.release());
+        m_controller.MoveComponents(FindDraggedComponents(), m_dropOffset.x(), m_dropOffset.y());
     } else {
         // The feedback moved the copies to where it showed them.
         m_controller.InsertCopies(ListComponents(m_components));
