@@ -172,7 +172,7 @@ void CDController::ShowInsertDrawFeedback(int x, int y)
         std::max(m_anchor.x(), end.x()), std::max(m_anchor.y(), end.y()) };
     m_view.ReportTrackingRect(rect);
     const QPoint device = ToDevice(end);
-    m_view.DrawNewShapeFeedback(device.x(), device.y());
+    m_view.DrawNewShapeFeedback(device);
     // A copy shows the size, so that the component keeps the size it was made with
     // until the release.
     m_tracker->Clear();
