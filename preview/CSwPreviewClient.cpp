@@ -25,8 +25,12 @@ void CSwPreviewClient::SetTopEdgeShown(bool shown)
 {
     if (std::exchange(m_topEdgeShown, shown) == shown)
         return;
-    m_lastSize = {};
-    OnSize(size());
+    // Before its first resize the client has Qt's placeholder size, and the view's
+    // initial update would fit the capture to that; the first resize lays it out.
+    if (!m_lastSize.isEmpty()) {
+        m_lastSize = {};
+        OnSize(size());
+    }
     update();
 }
 

@@ -197,6 +197,19 @@ TEST_F(CSwPreviewWndTest, FrameIsTitledAfterTheOutputAndDrawsTheCapture)
     EXPECT_EQ(m_session.WaitForWorker(), 1);
 }
 
+TEST_F(CSwPreviewWndTest, TheViewStartsAtTheSizeTheFrameGivesIt)
+{
+    // The ribbon starts minimized; that change must not start the view at the client's
+    // size from before the first show, to which the 40 x 30 capture would be fitted.
+    MakeFrame();
+    ASSERT_TRUE(m_frame->GetRibbon()->isMinimized());
+    CSwViewport* viewport = m_frame->GetViewport();
+    ASSERT_TRUE(testsupport::processEventsUntil([&] { return viewport->isVisible(); }));
+    EXPECT_GT(viewport->width(), 200);
+    EXPECT_GT(viewport->height(), 100);
+    EXPECT_EQ(viewport->GetZoom().x, 100);
+}
+
 TEST_F(CSwPreviewWndTest, AFrameWithoutAnImageIsNotReadyAndCannotBeCreated)
 {
     WaitingSession session;

@@ -1,8 +1,17 @@
+#include "platform/x11/RootGrab.h"
+#include "tests/capture/RootPattern.h"
 #include "tests/mainwnd/XdoTool.h"
 #include "tests/program/ProgramRun.h"
+#include "tests/program/SlowRepaintWindow.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
+#include <QRect>
+#include <QScreen>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -30,7 +39,8 @@ protected:
     QString StartWithPreview()
     {
         m_last = m_home.start({ QStringLiteral("-screen"), QStringLiteral("-justnow"), QStringLiteral("-nosplash"),
-            QStringLiteral("-shadow"), QStringLiteral("no"), QStringLiteral("-preview"), QStringLiteral("yes") });
+            QStringLiteral("-shadow"), QStringLiteral("no"), QStringLiteral("-cursor"), QStringLiteral("no"),
+            QStringLiteral("-preview"), QStringLiteral("yes") });
         QString preview;
         (void)waitFor([&] {
             for (const QString& window : programtest::visibleOtherWindows(m_last->processId()))
@@ -44,6 +54,32 @@ protected:
     static QString WindowName(const QString& window)
     {
         return xdotest::xdotool({ QStringLiteral("getwindowname"), window }).trimmed();
+    }
+
+    // The window's area on the root window, frame excluded.
+    static QRect Geometry(const QString& window)
+    {
+        const QString shell = xdotest::xdotool({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window });
+        QRect area;
+        for (const QString& line : shell.split(u'\n')) {
+            if (line.startsWith(QLatin1String("X=")))
+                area.moveLeft(line.mid(2).toInt());
+            else if (line.startsWith(QLatin1String("Y=")))
+                area.moveTop(line.mid(2).toInt());
+            else if (line.startsWith(QLatin1String("WIDTH=")))
+                area.setWidth(line.mid(6).toInt());
+            else if (line.startsWith(QLatin1String("HEIGHT=")))
+                area.setHeight(line.mid(7).toInt());
+        }
+        return area;
+    }
+
+    static QImage Grab(const QRect& area)
+    {
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     }
 
     int EndStatus()
@@ -102,6 +138,121 @@ TEST_F(PreviewRoadE2ETest, FullScreenEndsOnAKeyAndTheWindowManagerCloseCancels)
     programtest::typeKeyInto(preview, QStringLiteral("alt+F4"));
     EXPECT_EQ(EndStatus(), 1);
     EXPECT_TRUE(m_home.captures().isEmpty());
+}
+
+// The capture is the root pattern with a blue rectangle on it; where the preview
+// shows the rectangle tells its zoom and scroll position.
+class PreviewRoadToolsE2ETest : public PreviewRoadE2ETest
+{
+protected:
+    static constexpr QRect kBlue { 1200, 640, 400, 300 };
+    static constexpr QRgb kBlueColour = qRgb(51, 102, 204);
+
+    // The bounding box, in root coordinates, of the pixels inside `area` that are
+    // exactly the rectangle's colour, and how many they are. A pixel counts with a
+    // blue neighbour across and one up or down, so that a smoothed pixel of the pattern
+    // that happens to be blue does not.
+    static std::pair<QRect, int> BlueOnScreen(const QRect& area)
+    {
+        const QImage image = Grab(area);
+        const auto blue = [&](int x, int y) {
+            return image.rect().contains(x, y) && (image.pixel(x, y) & 0xFFFFFF) == (kBlueColour & 0xFFFFFF);
+        };
+        QRect box;
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (blue(x, y) && (blue(x - 1, y) || blue(x + 1, y)) && (blue(x, y - 1) || blue(x, y + 1))) {
+                    box |= QRect(x, y, 1, 1);
+                    ++count;
+                }
+        return { box.translated(area.topLeft()), count };
+    }
+
+    // Whether the screen left of and above the rectangle shows the capture pixel for
+    // pixel, the capture's origin at `origin` on the root window.
+    static bool ShowsCaptureAtFullSize(const QRect& blue, QPoint origin)
+    {
+        const QRect band(blue.left() - 60, blue.top() - 40, blue.width() + 60, 40);
+        const QImage image = Grab(band);
+        for (int y = 0; y < band.height(); ++y)
+            for (int x = 0; x < band.width(); ++x) {
+                const QPoint capture = band.topLeft() + QPoint(x, y) - origin;
+                if ((image.pixel(x, y) & 0xFFFFFF)
+                    != (testsupport::RootPattern::patternPixel(capture.x(), capture.y()) & 0xFFFFFF))
+                    return false;
+            }
+        return true;
+    }
+
+    static QImage CursorShape()
+    {
+        const std::optional<platform::CursorImage> cursor = platform::x11::currentCursor();
+        return cursor ? cursor->image : QImage();
+    }
+};
+
+TEST_F(PreviewRoadToolsE2ETest, AZoomClickThenAPanDragMoveTheCapture)
+{
+    testsupport::RootPattern pattern;
+    ASSERT_TRUE(pattern.paint());
+    std::optional<programtest::SlowRepaintWindow> blue(std::in_place, kBlue, kBlueColour, 0);
+    ASSERT_TRUE(waitFor([&] { return blue->painted(); }));
+    const QString preview = StartWithPreview();
+    ASSERT_FALSE(preview.isEmpty()) << "no preview window";
+    // Captured: only the preview's picture of it is blue from now on.
+    blue.reset();
+    const QRect window = Geometry(preview);
+    ASSERT_FALSE(window.isEmpty());
+
+    // The whole screen is larger than the window: it opens fitted, smaller than 100 %.
+    QRect fitted;
+    ASSERT_TRUE(waitFor([&] {
+        fitted = BlueOnScreen(window).first;
+        return fitted.width() > 100;
+    })) << "the rectangle is not in the preview";
+    ASSERT_LT(fitted.width(), kBlue.width() - 20);
+
+    // A click with the zoom tool zooms one step about the rectangle's middle; from a
+    // fitted zoom between 50 and 75 % that step is past 75 %, to 100 %: the rectangle
+    // whole at its own size. About the view's middle, its lower part would be out of view.
+    programtest::typeKeyInto(preview, QStringLiteral("ctrl+3"));
+    const QPoint click = fitted.center();
+    (void)xdotest::xdotool({ QStringLiteral("mousemove"), QString::number(click.x()), QString::number(click.y()) });
+    (void)xdotest::xdotool({ QStringLiteral("click"), QStringLiteral("1") });
+    std::pair<QRect, int> zoomed;
+    ASSERT_TRUE(waitFor([&] {
+        zoomed = BlueOnScreen(window);
+        return zoomed.first.size() == kBlue.size();
+    })) << "shown as " << zoomed.first.width() << "x" << zoomed.first.height();
+    EXPECT_EQ(zoomed.second, kBlue.width() * kBlue.height());
+    EXPECT_TRUE(ShowsCaptureAtFullSize(zoomed.first, zoomed.first.topLeft() - kBlue.topLeft()));
+
+    // The pan tool: its cursor replaces the zoom tool's over the view.
+    (void)xdotest::xdotool({ QStringLiteral("mousemove"), QString::number(zoomed.first.center().x()),
+        QString::number(zoomed.first.center().y()) });
+    const QImage zoomCursor = CursorShape();
+    programtest::typeKeyInto(preview, QStringLiteral("ctrl+4"));
+    ASSERT_TRUE(waitFor([&] {
+        const QImage shape = CursorShape();
+        return !shape.isNull() && shape != zoomCursor;
+    })) << "the pan tool's cursor did not come";
+
+    // A drag right and down: the capture follows the mouse by as many pixels.
+    const QPoint drag(90, 50);
+    const QPoint to = zoomed.first.center() + drag;
+    (void)xdotest::xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") });
+    (void)xdotest::xdotool({ QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y()) });
+    (void)xdotest::xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
+    QRect panned;
+    EXPECT_TRUE(waitFor([&] {
+        panned = BlueOnScreen(window).first;
+        return panned.topLeft() == zoomed.first.topLeft() + drag;
+    })) << "moved by " << (panned.left() - zoomed.first.left()) << "," << (panned.top() - zoomed.first.top());
+    EXPECT_TRUE(ShowsCaptureAtFullSize(panned, panned.topLeft() - kBlue.topLeft()));
+
+    programtest::typeKeyInto(preview, QStringLiteral("F3"));
+    EXPECT_EQ(EndStatus(), 1);
 }
 
 } // namespace
