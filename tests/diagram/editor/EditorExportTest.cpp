@@ -6,6 +6,7 @@
 #include "uikit/MessageBoxes.h"
 
 #include "tests/diagram/editor/EditorFixtures.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/ScratchMount.h"
 
 #include <QDir>
@@ -20,20 +21,10 @@
 
 using namespace Common;
 using capture::ImageFormat;
+using testsupport::readFile;
+using testsupport::writeFile;
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.flush();
-}
 
 // Millimetres of an SVG's width and height; -1 when missing.
 QSizeF SvgSizeOf(const QByteArray& svg)
@@ -78,10 +69,10 @@ TEST_F(EditorExportTest, MetafileIsAnSvgOfTheCanvasWithTheDescription)
 {
     EXPECT_EQ(editor->GetMetafileDescription(), QStringLiteral("Veltor Metafile"));
     const QString path = PathOf(QStringLiteral("drawing.svg"));
-    ASSERT_TRUE(WriteAll(path, QByteArray(100000, 'x'))); // an older, longer file is replaced whole
+    ASSERT_TRUE(writeFile(path, QByteArray(100000, 'x'))); // an older, longer file is replaced whole
 
     ASSERT_EQ(editor->ExportMetafile(path, 0), 1);
-    const QByteArray svg = ReadAll(path);
+    const QByteArray svg = readFile(path);
     EXPECT_TRUE(svg.startsWith("<?xml") || svg.startsWith("<svg")) << svg.left(80).constData();
     EXPECT_FALSE(svg.contains("xxxx"));
     EXPECT_TRUE(svg.contains("<desc>Veltor Metafile</desc>"));
@@ -92,7 +83,7 @@ TEST_F(EditorExportTest, MetafileIsAnSvgOfTheCanvasWithTheDescription)
 
     // Without the canvas frame the document is as large as what it shows.
     ASSERT_EQ(editor->ExportMetafile(path, 2), 1);
-    const QSizeF components = SvgSizeOf(ReadAll(path));
+    const QSizeF components = SvgSizeOf(readFile(path));
     EXPECT_GT(components.width(), 0);
     EXPECT_LT(components.width(), 200 * 25.4 / 96);
     EXPECT_LT(components.height(), 100 * 25.4 / 96);
@@ -157,7 +148,7 @@ TEST_F(EditorExportTest, OnlyJpegIsToldTheQuality)
     const QString pngHigh = PathOf(QStringLiteral("high.png"));
     ASSERT_EQ(editor->RenderToImage(pngLow, ImageFormat::PNG, 0, 0, 0, false, 5), 1);
     ASSERT_EQ(editor->RenderToImage(pngHigh, ImageFormat::PNG, 0, 0, 0, false, 100), 1);
-    EXPECT_EQ(ReadAll(pngLow), ReadAll(pngHigh));
+    EXPECT_EQ(readFile(pngLow), readFile(pngHigh));
 }
 
 TEST_F(EditorExportTest, FormatWithoutAnEncoderWritesNothing)
@@ -225,7 +216,7 @@ TEST_F(EditorExportTest, ExportOnAFullDiskFailsAndKeepsTheOldFile)
         GTEST_SKIP() << "cannot mount a small file system here";
     const QString path = PathOf(QStringLiteral("export"));
     const QByteArray before("the previous export");
-    ASSERT_TRUE(WriteAll(path, before));
+    ASSERT_TRUE(writeFile(path, before));
     {
         QFile filler(PathOf(QStringLiteral("filler")));
         ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
@@ -235,7 +226,7 @@ TEST_F(EditorExportTest, ExportOnAFullDiskFailsAndKeepsTheOldFile)
     for (const ExportCase& row : kExports) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.run(*editor, path), 0);
-        EXPECT_EQ(ReadAll(path), before);
+        EXPECT_EQ(readFile(path), before);
         EXPECT_EQ(FolderEntries(), (QStringList { QStringLiteral("export"), QStringLiteral("filler") }));
     }
 }
