@@ -7,6 +7,7 @@
 #include "diagram/editor/MouseDispatch.h"
 #include "diagram/editor/QuickStyles.h"
 
+#include "capture/image/ImageFormat.h"
 #include "diagram/components/TextEditView.h"
 #include "diagram/core/CCArray_T.h"
 #include "diagram/core/MvcController.h"
@@ -249,7 +250,7 @@ public:
     [[nodiscard]] SmartPtr<CDComponent> CreateGroupComponent(const Collection& components);
     // One font command per component whose size stays within 1 to 1024 points.
     CDCommand* StepFontSize(const Collection& components, int step);
-    // Hooks asked before an insert runs and before an image is saved; 1 here.
+    // Asked before an insert runs; 1 here.
     virtual int CanInsert(CDCommand*) { return 1; }
     CDCommand* InsertComponent(CDComponent* component, int insertAll, const QString* description);
     CDCommand* InsertPort(CDSymbolComponent* symbol, CDPortComponent* port);
@@ -281,6 +282,20 @@ public:
     CDCommand* MakeSameHeight(const Collection& components, int height);
     CDCommand* MakeSameSize(const Collection& components, QSize size);
     CDCommand* ChangeThemeColors(int themeIndex);
+
+    // Export (CDController_Export.cpp). `what` chooses the content as the view's output
+    // does. A file is replaced only once it is complete: a failed export leaves no partial
+    // file and an existing one as it was.
+    [[nodiscard]] virtual QString GetMetafileDescription() const;
+    // The drawing as an SVG document carrying the description; 1 when it was written, else 0.
+    int ExportMetafile(const QString& fileName, int what);
+    // The drawing as a bitmap through the image encoders, resampled to `width` x `height`
+    // when both exceed 1. Only JPEG takes `quality`; a format without an encoder (EMF, WMF)
+    // writes nothing. 1 when the file was written, else 0.
+    int RenderToImage(const QString& fileName, capture::ImageFormat format, int what, int width, int height,
+        bool grayscale, int quality);
+    // Asked before an image is saved; 1 here.
+    virtual int CanSaveImage(Common::CGDib&) { return 1; }
 
     // ---- Drags (CDController_Drag.cpp) ----
     // Makes the tracking copies of a drag set through the drawing stream: the set, with

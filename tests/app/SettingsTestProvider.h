@@ -9,6 +9,8 @@
 #include "app/settings/CPropsProvider.h"
 #include "app/settings/CRectProp.h"
 
+#include "tests/support/FileBytes.h"
+
 #include <QFile>
 
 namespace settingstest {
@@ -93,16 +95,7 @@ public:
     QString GetComment() const override { return QStringLiteral("Veltor Snapwright test settings"); }
 };
 
-inline QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
+using testsupport::readFile;
+using testsupport::writeFile;
 
 } // namespace settingstest
