@@ -49,6 +49,8 @@ bool CDController::Create(QWidget* window, Common::CMvcVisualComponent* viewport
     SetModel(m_view.GetModel());
     m_quickStyles.Build();
     RegisterDropTarget();
+    // Hover cursors and the vertex tools follow the pointer with no button held.
+    m_view.setMouseTracking(true);
     return true;
 }
 

@@ -77,22 +77,22 @@ public:
 
 TEST_F(EditorToolsTest, RectangleClickMakesNothingAndWaitsAgain)
 {
-    controller->SetState(STATE_RECT_TOOL);
+    editor->SetState(STATE_RECT_TOOL);
     Click({ 100, 100 });
     EXPECT_EQ(model->GetChildCount(), 0);
-    EXPECT_EQ(controller->GetState(), STATE_RECT_TOOL);
-    EXPECT_EQ(controller->GetCursorId(), 11024);
+    EXPECT_EQ(editor->GetState(), STATE_RECT_TOOL);
+    EXPECT_EQ(editor->GetCursorId(), 11024);
 }
 
 TEST_F(EditorToolsTest, RectangleDragMakesOneSymbolAndEndsAtThePointer)
 {
-    controller->SetState(STATE_RECT_TOOL);
+    editor->SetState(STATE_RECT_TOOL);
     Drag({ 150, 100 }, { 110, 60 });
     CDComponent* made = Made();
     ASSERT_NE(dynamic_cast<CDRectComponent*>(made), nullptr);
     EXPECT_EQ(made->GetBounds(), (Rect { 110, 60, 150, 100 }));
-    EXPECT_EQ(controller->GetState(), STATE_POINTER);
-    EXPECT_EQ(controller->GetCursorId(), CDController::IDC_ARROW);
+    EXPECT_EQ(editor->GetState(), STATE_POINTER);
+    EXPECT_EQ(editor->GetCursorId(), CDController::IDC_ARROW);
     EXPECT_FALSE(FeedbackShown());
 }
 
@@ -110,70 +110,76 @@ TEST_F(EditorToolsTest, ShiftMakesTheRectangleSquare)
     };
     for (const SquareCase& c : cases) {
         SCOPED_TRACE(c.name);
-        controller->SetState(STATE_RECT_TOOL);
+        editor->SetState(STATE_RECT_TOOL);
         Drag({ 100, 100 }, QPoint(100, 100) + c.drag, MK_SHIFT);
         EXPECT_EQ(Made()->GetBounds(), c.expected);
-        ASSERT_TRUE(controller->UndoCommand());
+        ASSERT_TRUE(editor->UndoCommand());
     }
 }
 
 TEST_F(EditorToolsTest, RectangleEndsInsideTheCanvas)
 {
-    controller->SetState(STATE_RECT_TOOL);
+    editor->SetState(STATE_RECT_TOOL);
     Drag({ 250, 150 }, { 390, 290 });
     EXPECT_EQ(Made()->GetBounds(), (Rect { 250, 150, 300, 200 }));
 }
 
 TEST_F(EditorToolsTest, SnappingMovesBothCornersOnlyWhenOn)
 {
-    controller->SetState(STATE_RECT_TOOL);
+    editor->SetState(STATE_RECT_TOOL);
     Drag({ 103, 101 }, { 157, 133 });
     EXPECT_EQ(Made()->GetBounds(), (Rect { 103, 101, 157, 133 }));
-    ASSERT_TRUE(controller->UndoCommand());
+    ASSERT_TRUE(editor->UndoCommand());
 
     view->SetSnapToGrid(1);
     const QPoint a = view->SnapToGrid(103, 101);
     const QPoint b = view->SnapToGrid(157, 133);
     ASSERT_NE(a, QPoint(103, 101));
-    controller->SetState(STATE_RECT_TOOL);
+    editor->SetState(STATE_RECT_TOOL);
     Drag({ 103, 101 }, { 157, 133 });
     EXPECT_EQ(Made()->GetBounds(), (Rect { a.x(), a.y(), b.x(), b.y() }));
 }
 
 TEST_F(EditorToolsTest, TextBoxClickAndThinDragMakeAnAutoSizedBoxAtThePoint)
 {
-    controller->SetState(STATE_TEXTBOX_TOOL);
+    editor->SetState(STATE_TEXTBOX_TOOL);
     Click({ 60, 40 });
     auto* block = dynamic_cast<CDTextBlockComponent*>(Made());
     ASSERT_NE(block, nullptr);
     const Rect clicked = block->GetBounds();
     EXPECT_EQ(QPoint(clicked.left, clicked.top), QPoint(60, 40));
     EXPECT_GT(clicked.Width(), 0);
-    EXPECT_EQ(controller->GetState(), STATE_POINTER);
-    ASSERT_TRUE(controller->UndoCommand());
+    EXPECT_EQ(editor->GetState(), STATE_POINTER);
+    ASSERT_TRUE(editor->UndoCommand());
 
     // Under 5 units high: a click at the end point, sized by its text, not by the drag.
-    controller->SetState(STATE_TEXTBOX_TOOL);
+    editor->SetState(STATE_TEXTBOX_TOOL);
     Drag({ 60, 40 }, { 100, 43 });
     const Rect thin = Made()->GetBounds();
     EXPECT_EQ(QPoint(thin.left, thin.top), QPoint(100, 43));
     EXPECT_EQ(QSize(thin.Width(), thin.Height()), QSize(clicked.Width(), clicked.Height()));
-    ASSERT_TRUE(controller->UndoCommand());
+    ASSERT_TRUE(editor->UndoCommand());
 
-    controller->SetState(STATE_TEXTBOX_TOOL);
+    editor->SetState(STATE_TEXTBOX_TOOL);
     Drag({ 60, 40 }, { 160, 90 });
     EXPECT_EQ(Made()->GetBounds().left, 60);
     EXPECT_EQ(Made()->GetBounds().top, 40);
 }
 
+// Between the clicks of a vertex tool no button is held: the view must still pass the moves on.
+TEST_F(EditorToolsTest, ViewTracksThePointerWithNoButtonHeld)
+{
+    EXPECT_TRUE(view->hasMouseTracking());
+}
+
 TEST_F(EditorToolsTest, PolylineTakesEachPressAndTheDoubleClickAddsNothing)
 {
-    controller->SetState(STATE_POLYLINE_TOOL);
+    editor->SetState(STATE_POLYLINE_TOOL);
     PlaceVertices({ { 20, 20 }, { 120, 30 }, { 140, 110 } });
     auto* polyline = dynamic_cast<CDPolyLineComponent*>(Made());
     ASSERT_NE(polyline, nullptr);
     EXPECT_EQ(VerticesOf(polyline), (std::vector<QPoint> { { 20, 20 }, { 120, 30 }, { 140, 110 } }));
-    EXPECT_EQ(controller->GetState(), STATE_POINTER);
+    EXPECT_EQ(editor->GetState(), STATE_POINTER);
     EXPECT_FALSE(FeedbackShown());
 }
 
@@ -194,7 +200,7 @@ TEST_F(EditorToolsTest, RightReleaseOrTooFewVerticesCancelToTheReadyState)
     };
     for (const CancelCase& c : cases) {
         SCOPED_TRACE(c.name);
-        controller->SetState(c.ready);
+        editor->SetState(c.ready);
         if (c.rightRelease) {
             for (const QPoint& point : c.vertices) {
                 Mouse(WM_MOUSEMOVE, point.x(), point.y(), MK_LBUTTON);
@@ -207,7 +213,7 @@ TEST_F(EditorToolsTest, RightReleaseOrTooFewVerticesCancelToTheReadyState)
             PlaceVertices(c.vertices);
         }
         EXPECT_EQ(model->GetChildCount(), 0);
-        EXPECT_EQ(controller->GetState(), c.ready);
+        EXPECT_EQ(editor->GetState(), c.ready);
         EXPECT_FALSE(FeedbackShown());
     }
 }
@@ -242,27 +248,27 @@ TEST_F(EditorToolsTest, EveryShapeIsOneInsertThatUndoesAndRedoes)
     for (const ToolCase& c : cases) {
         SCOPED_TRACE(c.name);
         const int commands = model->GetTransactionModel()->GetUndoCount();
-        controller->SetState(c.ready);
+        editor->SetState(c.ready);
         c.draw(*this);
         EXPECT_EQ(model->GetTransactionModel()->GetUndoCount(), commands + 1);
         ASSERT_TRUE(c.isShape(Made()));
         const SmartPtr<CDComponent> top(model->GetChild(0));
-        EXPECT_EQ(controller->GetSelection().Items(), std::vector<CDComponent*> { top.Get() });
+        EXPECT_EQ(editor->GetSelection().Items(), std::vector<CDComponent*> { top.Get() });
         EXPECT_FALSE(FeedbackShown());
 
-        ASSERT_TRUE(controller->UndoCommand());
+        ASSERT_TRUE(editor->UndoCommand());
         EXPECT_EQ(model->GetChildCount(), 0);
-        ASSERT_TRUE(controller->RedoCommand());
+        ASSERT_TRUE(editor->RedoCommand());
         ASSERT_EQ(model->GetChildCount(), 1);
         EXPECT_EQ(model->GetChild(0), top.Get());
-        ASSERT_TRUE(controller->UndoCommand());
+        ASSERT_TRUE(editor->UndoCommand());
     }
 }
 
 TEST_F(EditorToolsTest, LineOfAPendingArrowLinkShapeIsALinkCommand)
 {
-    controller->SetPendingClass(&CDArrowLinkShape::s_runtimeClass, 0);
-    controller->SetState(STATE_LINE_TOOL);
+    editor->SetPendingClass(&CDArrowLinkShape::s_runtimeClass, 0);
+    editor->SetState(STATE_LINE_TOOL);
     Drag({ 40, 30 }, { 140, 30 });
     auto* command = dynamic_cast<CDLinkCommand*>(model->GetTransactionModel()->GetUndoCommand());
     ASSERT_NE(command, nullptr);
@@ -274,7 +280,7 @@ TEST_F(EditorToolsTest, LineOfAPendingArrowLinkShapeIsALinkCommand)
     made->SetPoints({ { 40, 30 }, { 140, 30 } });
     EXPECT_EQ(command->GetDescription(), QStringLiteral("Insert %1").arg(made->GetTypeName()));
     // The pending class is used once.
-    controller->SetState(STATE_LINE_TOOL);
+    editor->SetState(STATE_LINE_TOOL);
     Drag({ 40, 80 }, { 140, 80 });
     EXPECT_NE(dynamic_cast<CDLineComponent*>(model->GetChild(1)), nullptr);
 }

@@ -1,0 +1,270 @@
+// The editor host driven with xdotool on the test display (under its window manager):
+// what the mouse and keyboard make lands in the drawing where they put it.
+#include "tests/mainwnd/XdoTool.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using xdotest::xdotool;
+
+constexpr std::chrono::seconds kDeadline(30);
+
+struct Component
+{
+    int depth = 0;
+    QString kind;
+    QRect bounds; // left, top, right, bottom as the drawing has them
+    QString text;
+};
+
+// What the host wrote: its state, its mapping and the components in drawing order.
+struct Drawing
+{
+    int state = -1;
+    bool editing = false;
+    QPoint origin; // the logical point under device (0, 0)
+    QPoint far; // ... and under device (1000, 1000)
+    std::vector<Component> components;
+
+    [[nodiscard]] QPoint ToLogical(QPoint device) const
+    {
+        return origin + QPoint(device.x() * (far.x() - origin.x()) / 1000, device.y() * (far.y() - origin.y()) / 1000);
+    }
+    [[nodiscard]] int Count(const QString& kind) const
+    {
+        return int(std::count_if(
+            components.begin(), components.end(), [&](const Component& component) { return component.kind == kind; }));
+    }
+    [[nodiscard]] std::optional<Component> First(const QString& kind) const
+    {
+        for (const Component& component : components)
+            if (component.kind == kind)
+                return component;
+        return std::nullopt;
+    }
+};
+
+std::optional<Drawing> ParseDrawing(const QByteArray& bytes)
+{
+    Drawing drawing;
+    for (const QString& line : QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(u' ');
+        if (f[0] == QLatin1String("state") && f.size() == 3) {
+            drawing.state = f[1].toInt();
+            drawing.editing = f[2] == QLatin1String("1");
+        } else if (f[0] == QLatin1String("map") && f.size() == 5) {
+            drawing.origin = { f[1].toInt(), f[2].toInt() };
+            drawing.far = { f[3].toInt(), f[4].toInt() };
+        } else if (f.size() >= 6) {
+            drawing.components.push_back({ f[0].toInt(), f[1],
+                QRect(QPoint(f[2].toInt(), f[3].toInt()), QPoint(f[4].toInt(), f[5].toInt())),
+                f.mid(6).join(u' ') });
+        } else {
+            return std::nullopt;
+        }
+    }
+    return drawing;
+}
+
+class EditorRoadX11Test : public testsupport::X11Test
+{
+protected:
+    void TearDown() override
+    {
+        if (!m_host.processId())
+            return;
+        ::kill(static_cast<pid_t>(m_host.processId()), SIGTERM);
+        if (!m_host.waitForFinished(int(std::chrono::milliseconds(kDeadline).count())))
+            m_host.kill();
+        m_host.waitForFinished();
+    }
+
+    // Starts the host in `tool` and waits for its window on the screen.
+    void Start(const QString& tool, const QStringList& extra = {})
+    {
+        ASSERT_TRUE(m_folder.isValid());
+        m_host.start(QStringLiteral(EDITOR_ROAD_HOST), QStringList { tool, Output() } + extra);
+        ASSERT_TRUE(m_host.waitForStarted());
+        QByteArray said;
+        testsupport::processEventsUntil(
+            [&] {
+                m_host.waitForReadyRead(10);
+                said += m_host.readAllStandardOutput();
+                return said.contains('\n') || m_host.state() == QProcess::NotRunning;
+            },
+            kDeadline);
+        ASSERT_TRUE(said.startsWith("window ")) << said.data() << m_host.readAllStandardError().data();
+        m_window = QString::fromLatin1(said.mid(7).trimmed());
+        (void)xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_window });
+    }
+
+    QString Output() const { return m_folder.filePath(QStringLiteral("drawing.txt")); }
+
+    // Asks the host for its drawing until `done` holds for it or the deadline passes.
+    Drawing DrawingWhen(const std::function<bool(const Drawing&)>& done)
+    {
+        Drawing last;
+        testsupport::processEventsUntil(
+            [&] {
+                QFile::remove(Output());
+                ::kill(static_cast<pid_t>(m_host.processId()), SIGUSR1);
+                QFile file(Output());
+                if (!testsupport::processEventsUntil([&] { return QFile::exists(Output()); }, kDeadline)
+                    || !file.open(QIODevice::ReadOnly))
+                    return true;
+                if (const std::optional<Drawing> drawing = ParseDrawing(file.readAll()))
+                    last = *drawing;
+                return done(last);
+            },
+            kDeadline);
+        return last;
+    }
+    // The host's drawing once it is back at the pointer tool and edits nothing.
+    Drawing Settled()
+    {
+        return DrawingWhen([](const Drawing& d) { return d.state == 0 && !d.editing && !d.components.empty(); });
+    }
+
+    void MoveTo(QPoint at)
+    {
+        (void)xdotool({ QStringLiteral("mousemove"), QStringLiteral("--window"), m_window, QStringLiteral("--sync"),
+            QString::number(at.x()), QString::number(at.y()) });
+    }
+    void Click(QPoint at, int count = 1)
+    {
+        MoveTo(at);
+        (void)xdotool({ QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(count),
+            QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1") });
+    }
+    void Drag(QPoint from, QPoint to)
+    {
+        MoveTo(from);
+        (void)xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") });
+        MoveTo((from + to) / 2);
+        MoveTo(to);
+        (void)xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
+    }
+    void Keys(const QStringList& keys)
+    {
+        (void)xdotool(QStringList { QStringLiteral("key"), QStringLiteral("--clearmodifiers") } + keys);
+    }
+    void Type(const QString& text)
+    {
+        (void)xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text });
+    }
+
+    // The component of `kind`, at the top level or inside the symbol that wraps it.
+    static Component Made(const Drawing& drawing, const QString& kind)
+    {
+        const std::optional<Component> made = drawing.First(kind);
+        EXPECT_TRUE(made.has_value()) << "no " << kind.toStdString();
+        return made.value_or(Component {});
+    }
+
+    QTemporaryDir m_folder;
+    QProcess m_host;
+    QString m_window;
+};
+
+// A drag from one corner to the other, either way round, makes the shape between them.
+TEST_F(EditorRoadX11Test, RectangleAndEllipseSpanTheDrag)
+{
+    struct Case
+    {
+        const char* tool;
+        const char* kind;
+        QPoint from, to;
+        bool exact;
+    };
+    for (const Case& c : { Case { "rectangle", "CDRectComponent", { 120, 90 }, { 300, 210 }, true },
+             Case { "ellipse", "CDEllipseComponent", { 420, 330 }, { 250, 180 }, false } }) {
+        SCOPED_TRACE(c.tool);
+        Start(QString::fromLatin1(c.tool));
+        Drag(c.from, c.to);
+        const Drawing drawing = Settled();
+        ASSERT_EQ(drawing.components.size(), 2U) << "a symbol around the shape";
+        EXPECT_EQ(drawing.components[0].kind, QStringLiteral("CDSymbolComponent"));
+        const Component shape = Made(drawing, QString::fromLatin1(c.kind));
+        const QPoint a = drawing.ToLogical(c.from);
+        const QPoint b = drawing.ToLogical(c.to);
+        const QRect dragged(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+            QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+        // The ellipse's bounds hold its whole outline, a little beyond the dragged box.
+        if (c.exact)
+            EXPECT_EQ(shape.bounds, dragged);
+        EXPECT_TRUE(shape.bounds.contains(dragged));
+        EXPECT_LE((shape.bounds.center() - dragged.center()).manhattanLength(), 2);
+        TearDown();
+    }
+}
+
+TEST_F(EditorRoadX11Test, LineRunsFromPressToRelease)
+{
+    Start(QStringLiteral("line"));
+    const QPoint from(80, 400), to(380, 120);
+    Drag(from, to);
+    const Drawing drawing = Settled();
+    const Component line = Made(drawing, QStringLiteral("CDLineComponent"));
+    const QPoint a = drawing.ToLogical(from), b = drawing.ToLogical(to);
+    EXPECT_EQ(line.bounds, QRect(QPoint(a.x(), b.y()), QPoint(b.x(), a.y())));
+}
+
+// Clicks at A and B and a double-click at C: one polyline through the three, nothing more.
+TEST_F(EditorRoadX11Test, PolylineTakesClicksAndEndsOnTheDoubleClick)
+{
+    Start(QStringLiteral("polyline"));
+    const QPoint a(60, 60), b(260, 110), c(180, 300);
+    Click(a);
+    Click(b);
+    Click(c, 2);
+    const Drawing drawing = Settled();
+    const Component polyline = Made(drawing, QStringLiteral("CDPolyLineComponent"));
+    const QPoint la = drawing.ToLogical(a), lb = drawing.ToLogical(b), lc = drawing.ToLogical(c);
+    EXPECT_EQ(polyline.bounds, QRect(QPoint(la.x(), la.y()), QPoint(lb.x(), lc.y())));
+    EXPECT_EQ(drawing.Count(QStringLiteral("CDPolyLineComponent")), 1);
+}
+
+// A double-click on a text opens its editor; the typed text replaces it on Enter, and
+// Ctrl+Z brings the old one back.
+TEST_F(EditorRoadX11Test, EditedTextCommitsOnEnterAndUndoes)
+{
+    Start(QStringLiteral("pointer"), { QStringLiteral("old words") });
+    const Drawing before = DrawingWhen([](const Drawing& d) { return !d.components.empty(); });
+    const Component old = Made(before, QStringLiteral("CDTextBoxComponent"));
+    ASSERT_EQ(old.text, QStringLiteral("old words"));
+    // The box's centre, mapped back to the device by the host's own mapping.
+    const QPoint centre = old.bounds.center();
+    const QPoint span = before.far - before.origin;
+    const QPoint device((centre.x() - before.origin.x()) * 1000 / span.x(), (centre.y() - before.origin.y()) * 1000 / span.y());
+
+    Click(device, 2);
+    ASSERT_TRUE(DrawingWhen([](const Drawing& d) { return d.editing; }).editing);
+    Keys({ QStringLiteral("ctrl+a") });
+    Type(QStringLiteral("new words"));
+    Keys({ QStringLiteral("Return") });
+    const Drawing edited = DrawingWhen([](const Drawing& d) {
+        return !d.editing && !d.components.empty() && d.components[0].text == QLatin1String("new words");
+    });
+    EXPECT_FALSE(edited.editing);
+    EXPECT_EQ(Made(edited, QStringLiteral("CDTextBoxComponent")).text, QStringLiteral("new words"));
+
+    Keys({ QStringLiteral("ctrl+z") });
+    const Drawing undone = DrawingWhen([](const Drawing& d) {
+        return !d.components.empty() && d.components[0].text == QLatin1String("old words");
+    });
+    EXPECT_EQ(Made(undone, QStringLiteral("CDTextBoxComponent")).text, QStringLiteral("old words"));
+    EXPECT_EQ(undone.components.size(), 1U);
+}
+
+} // namespace
