@@ -61,6 +61,65 @@ void AddAll(CDCommand& command, const CDController::Collection& components)
 
 } // namespace
 
+CDCommand* CDController::SetText(const Collection& components, const QString& text)
+{
+    auto command = std::make_unique<CDTextCommand>(GetDrawing());
+    command->SetNewText(text);
+    command->SetViewMapping(editor::viewMappingOf(m_view));
+    AddAll(*command, components);
+    return ExecuteCommand(command.release());
+}
+
+CDCommand* CDController::InsertVertex(CDComponent* component, int index, int x, int y)
+{
+    auto command = std::make_unique<CDInsertVertexCommand>(GetDrawing());
+    command->SetVertex(index, { x, y });
+    command->AddComponent(component);
+    return ExecuteCommand(command.release());
+}
+
+CDCommand* CDController::DeletePorts(const Collection& ports)
+{
+    auto command = std::make_unique<CDDeletePortCommand>(GetDrawing());
+    AddAll(*command, ports);
+    return ExecuteCommand(command.release());
+}
+
+CDCommand* CDController::MoveComponents(const Collection& components, int dx, int dy)
+{
+    auto command = std::make_unique<CDMoveCommand>(GetDrawing());
+    command->SetUpdateHint(UPDATE_HINT_GEOMETRY);
+    command->SetDescription(CommandCaptionId(CMDTYPE_MOVE));
+    AddAll(*command, components);
+    command->SetOffset(dx, dy);
+    return ExecuteCommand(command.release());
+}
+
+CDCommand* CDController::DeleteComponents(const Collection& components)
+{
+    auto command = std::make_unique<CDDeleteCommand>(GetDrawing());
+    AddAll(*command, components);
+    return ExecuteCommand(command.release());
+}
+
+CDCommand* CDController::InsertComponents(const Collection& components, int insertAll)
+{
+    auto command = std::make_unique<CDInsertCommand>(GetDrawing());
+    command->SetInsertAll(insertAll);
+    AddAll(*command, components);
+    return ExecuteInsert(std::move(command));
+}
+
+CDCommand* CDController::InsertComponent(CDComponent* component, int insertAll, const QString* description)
+{
+    auto command = std::make_unique<CDInsertCommand>(GetDrawing());
+    command->SetInsertAll(insertAll);
+    command->AddComponent(component);
+    if (description != nullptr)
+        command->SetDescription(*description);
+    return ExecuteInsert(std::move(command));
+}
+
 CDCommand* CDController::ExecuteInsert(std::unique_ptr<CDCommand> command)
 {
     if (CanInsert(command.get()) == 0)

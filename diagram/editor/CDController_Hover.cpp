@@ -62,7 +62,7 @@ void CDController::OnHover(WParam flags, int x, int y)
 bool CDController::HoverHandle(WParam flags, int x, int y)
 {
     CDModel* model = GetDrawing();
-    if (!IsEditMode(model) || (m_state != STATE_POINTER && m_state != STATE_ROTATE_TOOL))
+    if (!editpermissions::IsEditMode(model) || (m_state != STATE_POINTER && m_state != STATE_ROTATE_TOOL))
         return false;
     int index = -1;
     quint16 kind = 0;
@@ -91,7 +91,7 @@ bool CDController::HoverHandle(WParam flags, int x, int y)
 bool CDController::HoverControlPoint(WParam flags, int x, int y)
 {
     CDModel* model = GetDrawing();
-    if ((flags & MK_CONTROL) == 0 || !IsEditMode(model))
+    if ((flags & MK_CONTROL) == 0 || !editpermissions::IsEditMode(model))
         return false;
     int segment = -1;
     CDComponent* component = m_view.HitTestVertex({ x, y }, &segment);
@@ -104,7 +104,7 @@ bool CDController::HoverControlPoint(WParam flags, int x, int y)
 bool CDController::HoverComponent(WParam, int x, int y)
 {
     CDModel* model = GetDrawing();
-    if (!IsEditMode(model))
+    if (!editpermissions::IsEditMode(model))
         return false;
     CDComponent* component = m_view.HitTestComponent({ x, y });
     if (component == nullptr || IsLayerLocked(component))

@@ -82,7 +82,7 @@ void CDController::OnSelectButtonDown(WParam flags, int x, int y, int button)
 bool CDController::SelectAtPoint(WParam flags, int x, int y, int button)
 {
     CDModel* model = GetDrawing();
-    if (!IsEditMode(model))
+    if (!editpermissions::IsEditMode(model))
         return false;
     CDComponent* component = m_view.HitTestComponent({ x, y });
     if (component == nullptr)
@@ -132,7 +132,7 @@ bool CDController::SelectAtPoint(WParam flags, int x, int y, int button)
 bool CDController::BeginHandleDrag(WParam, int x, int y, int button)
 {
     CDModel* model = GetDrawing();
-    if (button != 1 || !IsEditMode(model))
+    if (button != 1 || !editpermissions::IsEditMode(model))
         return false;
     int index = -1;
     quint16 kind = 0;
@@ -167,7 +167,7 @@ bool CDController::BeginHandleDrag(WParam, int x, int y, int button)
 bool CDController::InsertVertexAt(WParam flags, int x, int y, int button)
 {
     CDModel* model = GetDrawing();
-    if (button != 1 || (flags & MK_CONTROL) == 0 || !IsEditMode(model))
+    if (button != 1 || (flags & MK_CONTROL) == 0 || !editpermissions::IsEditMode(model))
         return false;
     int segment = -1;
     CDComponent* component = m_view.HitTestVertex({ x, y }, &segment);
@@ -189,7 +189,7 @@ bool CDController::InsertVertexAt(WParam flags, int x, int y, int button)
 bool CDController::ApplyFormatPainter(WParam, int x, int y, int)
 {
     CDModel* model = GetDrawing();
-    if (m_state != STATE_FORMAT_PAINTER || !IsEditMode(model) || m_selection.GetSize() == 0)
+    if (m_state != STATE_FORMAT_PAINTER || !editpermissions::IsEditMode(model) || m_selection.GetSize() == 0)
         return false;
     CDComponent* target = m_view.HitTestComponent({ x, y });
     const CDEditProperties* targetEdit = EditBlockOf(target);
@@ -225,7 +225,7 @@ bool CDController::ApplyFormatPainter(WParam, int x, int y, int)
 
 bool CDController::OnSnapPointButtonDown(WParam flags, int x, int y, int)
 {
-    if (m_state != STATE_SNAP_POINT_TOOL || !IsEditMode(GetDrawing()))
+    if (m_state != STATE_SNAP_POINT_TOOL || !IsEditMode())
         return false;
     auto* port = dynamic_cast<CDCirclePort*>(m_view.FindPortAt(m_portHitRadius, false, { x, y }));
     if (port == nullptr)

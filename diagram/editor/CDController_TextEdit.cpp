@@ -60,7 +60,7 @@ CDTextCompEdit* CDController::CreateTextEditor(CMvcVisualComponent* component)
 bool CDController::BeginTextEdit(WParam, int x, int y)
 {
     CDModel* model = GetDrawing();
-    if (!IsEditMode(model))
+    if (!editpermissions::IsEditMode(model))
         return false;
     QPoint logical(x, y);
     m_view.DPtoLPPoints(&logical, 1);

@@ -66,13 +66,13 @@ TEST_F(EditorTextEditTest, DoubleClickAtHalfZoomEditsAtFullZoomAndEnterCommitsOn
     DoubleClick(box.Get());
 
     ASSERT_EQ(editor->GetTextEditComponent(), box.Get());
-    CDTextCompEdit* editor = box->GetEditWindow();
-    ASSERT_NE(editor, nullptr);
+    CDTextCompEdit* edit = box->GetEditWindow();
+    ASSERT_NE(edit, nullptr);
     EXPECT_EQ(view->GetZoom().y, 100);
-    EXPECT_EQ(editor->GetWindowText(), QStringLiteral("old"));
+    EXPECT_EQ(edit->GetWindowText(), QStringLiteral("old"));
 
-    editor->SetWindowText(QStringLiteral("new"));
-    QTest::keyClick(editor, Qt::Key_Return);
+    edit->SetWindowText(QStringLiteral("new"));
+    QTest::keyClick(edit, Qt::Key_Return);
 
     EXPECT_EQ(editor->GetTextEditComponent(), nullptr);
     EXPECT_EQ(box->GetEditWindow(), nullptr);
@@ -90,15 +90,15 @@ TEST_F(EditorTextEditTest, EnterBreaksAMultilineTextAndEscCommitsIt)
     box->SetIntValue(PROP_MULTILINE, 1);
     view->SetZoom(150, 150);
     DoubleClick(box.Get());
-    CDTextCompEdit* editor = box->GetEditWindow();
-    ASSERT_NE(editor, nullptr);
+    CDTextCompEdit* edit = box->GetEditWindow();
+    ASSERT_NE(edit, nullptr);
     EXPECT_EQ(view->GetZoom().y, 150);
 
-    editor->moveCursor(QTextCursor::End);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTest::keyClicks(editor, QStringLiteral("er"));
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClicks(edit, QStringLiteral("er"));
     EXPECT_EQ(editor->GetTextEditComponent(), box.Get());
-    QTest::keyClick(editor, Qt::Key_Escape);
+    QTest::keyClick(edit, Qt::Key_Escape);
 
     EXPECT_EQ(editor->GetTextEditComponent(), nullptr);
     EXPECT_EQ(TextOf(*box), QStringLiteral("old\ner"));
@@ -110,17 +110,17 @@ TEST_F(EditorTextEditTest, ASecondDoubleClickOnTheEditedTextChangesNothing)
 {
     view->SetZoom(50, 50);
     DoubleClick(box.Get());
-    CDTextCompEdit* editor = box->GetEditWindow();
-    ASSERT_NE(editor, nullptr);
-    editor->SetWindowText(QStringLiteral("typed"));
+    CDTextCompEdit* edit = box->GetEditWindow();
+    ASSERT_NE(edit, nullptr);
+    edit->SetWindowText(QStringLiteral("typed"));
 
     const Rect r = box->GetBounds();
     QPoint at((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     view->LPtoDPPoints(&at, 1);
     EXPECT_FALSE(editor->BeginTextEdit(0, at.x(), at.y()));
 
-    EXPECT_EQ(box->GetEditWindow(), editor);
-    EXPECT_EQ(editor->GetWindowText(), QStringLiteral("typed"));
+    EXPECT_EQ(box->GetEditWindow(), edit);
+    EXPECT_EQ(edit->GetWindowText(), QStringLiteral("typed"));
     EXPECT_EQ(view->GetZoom().y, 100);
     EXPECT_EQ(UndoCount(), 0);
 }

@@ -40,7 +40,7 @@ TEST_F(EditorPlaceTest, ImageIsStoredAsArgb32InASymbol)
 {
     QImage picture(6, 4, QImage::Format_RGB16);
     picture.fill(Qt::blue);
-    const SmartPtr<CDComponent> made = controller->CreateImageComponent(CGDib(picture));
+    const SmartPtr<CDComponent> made = editor->CreateImageComponent(CGDib(picture));
     auto* image = Inner<CDImageComponent>(made);
     ASSERT_NE(image, nullptr);
     ASSERT_NE(image->GetImageEntry(), nullptr);
@@ -49,12 +49,12 @@ TEST_F(EditorPlaceTest, ImageIsStoredAsArgb32InASymbol)
     EXPECT_EQ(stored.size(), QSize(6, 4));
     EXPECT_EQ(stored.pixel(2, 2), qRgb(0, 0, 255));
 
-    EXPECT_FALSE(controller->CreateImageComponent(CGDib()));
+    EXPECT_FALSE(editor->CreateImageComponent(CGDib()));
 }
 
 TEST_F(EditorPlaceTest, MetafileTakesItsSizeInMillimetresAndNoLineOrFill)
 {
-    const SmartPtr<CDComponent> made = controller->CreateMetafileComponent(&kFiftyByThirty, {});
+    const SmartPtr<CDComponent> made = editor->CreateMetafileComponent(&kFiftyByThirty, {});
     auto* metafile = Inner<CDMetafileComponent>(made);
     ASSERT_NE(metafile, nullptr);
     EXPECT_EQ(metafile->GetFrame(), QSize(5001, 2990));
@@ -77,15 +77,15 @@ TEST_F(EditorPlaceTest, MetafileComesFromAnSvgFileButNeverFromOtherBytes)
     ASSERT_TRUE(svgFile.open(QIODevice::WriteOnly));
     svgFile.write(kFiftyByThirty);
     svgFile.close();
-    const SmartPtr<CDComponent> made = controller->CreateMetafileComponent(nullptr, svgPath);
+    const SmartPtr<CDComponent> made = editor->CreateMetafileComponent(nullptr, svgPath);
     auto* fromFile = Inner<CDMetafileComponent>(made);
     ASSERT_NE(fromFile, nullptr);
     EXPECT_EQ(fromFile->GetBounds(), (Rect { 0, 0, 189, 113 }));
 
     // An enhanced metafile's header record, and a missing file, make nothing.
     const QByteArray emf = QByteArray::fromHex("0100000084000000") + QByteArray(124, '\0');
-    EXPECT_FALSE(controller->CreateMetafileComponent(&emf, {}));
-    EXPECT_FALSE(controller->CreateMetafileComponent(nullptr, folder.filePath("missing.svg")));
+    EXPECT_FALSE(editor->CreateMetafileComponent(&emf, {}));
+    EXPECT_FALSE(editor->CreateMetafileComponent(nullptr, folder.filePath("missing.svg")));
 }
 
 } // namespace
