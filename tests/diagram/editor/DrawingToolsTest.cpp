@@ -14,6 +14,7 @@
 #include "diagram/shapes/CDTextBlockComponent.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 using namespace Common;
@@ -26,8 +27,8 @@ namespace {
 class EditorToolsTest : public EditorTest
 {
 public:
-    EditorToolsTest()
-        : EditorTest(QSize(300, 200))
+    explicit EditorToolsTest(ViewControllerFactory factory = {})
+        : EditorTest(QSize(300, 200), std::move(factory))
     {
         view->SetSnapToGrid(0);
     }
@@ -73,26 +74,33 @@ public:
         return points;
     }
     bool FeedbackShown() { return !view->GetShapeFeedback().empty(); }
+    // Closes a text box's editor, whose text is one more command, and takes back everything.
+    void EndEditAndUndoAll()
+    {
+        editor->EndTextEdit();
+        while (editor->UndoCommand()) { }
+        ASSERT_EQ(model->GetChildCount(), 0);
+    }
 };
 
 TEST_F(EditorToolsTest, RectangleClickMakesNothingAndWaitsAgain)
 {
-    controller->SetState(STATE_RECT_TOOL);
+    editor->SetState(STATE_RECT_TOOL);
     Click({ 100, 100 });
     EXPECT_EQ(model->GetChildCount(), 0);
-    EXPECT_EQ(controller->GetState(), STATE_RECT_TOOL);
-    EXPECT_EQ(controller->GetCursorId(), 11024);
+    EXPECT_EQ(editor->GetState(), STATE_RECT_TOOL);
+    EXPECT_EQ(editor->GetCursorId(), 11024);
 }
 
 TEST_F(EditorToolsTest, RectangleDragMakesOneSymbolAndEndsAtThePointer)
 {
-    controller->SetState(STATE_RECT_TOOL);
+    editor->SetState(STATE_RECT_TOOL);
     Drag({ 150, 100 }, { 110, 60 });
     CDComponent* made = Made();
     ASSERT_NE(dynamic_cast<CDRectComponent*>(made), nullptr);
     EXPECT_EQ(made->GetBounds(), (Rect { 110, 60, 150, 100 }));
-    EXPECT_EQ(controller->GetState(), STATE_POINTER);
-    EXPECT_EQ(controller->GetCursorId(), CDController::IDC_ARROW);
+    EXPECT_EQ(editor->GetState(), STATE_POINTER);
+    EXPECT_EQ(editor->GetCursorId(), CDController::IDC_ARROW);
     EXPECT_FALSE(FeedbackShown());
 }
 
@@ -110,70 +118,73 @@ TEST_F(EditorToolsTest, ShiftMakesTheRectangleSquare)
     };
     for (const SquareCase& c : cases) {
         SCOPED_TRACE(c.name);
-        controller->SetState(STATE_RECT_TOOL);
+        editor->SetState(STATE_RECT_TOOL);
         Drag({ 100, 100 }, QPoint(100, 100) + c.drag, MK_SHIFT);
         EXPECT_EQ(Made()->GetBounds(), c.expected);
-        ASSERT_TRUE(controller->UndoCommand());
+        ASSERT_TRUE(editor->UndoCommand());
     }
 }
 
 TEST_F(EditorToolsTest, RectangleEndsInsideTheCanvas)
 {
-    controller->SetState(STATE_RECT_TOOL);
+    editor->SetState(STATE_RECT_TOOL);
     Drag({ 250, 150 }, { 390, 290 });
     EXPECT_EQ(Made()->GetBounds(), (Rect { 250, 150, 300, 200 }));
 }
 
 TEST_F(EditorToolsTest, SnappingMovesBothCornersOnlyWhenOn)
 {
-    controller->SetState(STATE_RECT_TOOL);
+    editor->SetState(STATE_RECT_TOOL);
     Drag({ 103, 101 }, { 157, 133 });
     EXPECT_EQ(Made()->GetBounds(), (Rect { 103, 101, 157, 133 }));
-    ASSERT_TRUE(controller->UndoCommand());
+    ASSERT_TRUE(editor->UndoCommand());
 
     view->SetSnapToGrid(1);
     const QPoint a = view->SnapToGrid(103, 101);
     const QPoint b = view->SnapToGrid(157, 133);
     ASSERT_NE(a, QPoint(103, 101));
-    controller->SetState(STATE_RECT_TOOL);
+    editor->SetState(STATE_RECT_TOOL);
     Drag({ 103, 101 }, { 157, 133 });
     EXPECT_EQ(Made()->GetBounds(), (Rect { a.x(), a.y(), b.x(), b.y() }));
 }
 
 TEST_F(EditorToolsTest, TextBoxClickAndThinDragMakeAnAutoSizedBoxAtThePoint)
 {
-    controller->SetState(STATE_TEXTBOX_TOOL);
+    editor->SetState(STATE_TEXTBOX_TOOL);
     Click({ 60, 40 });
     auto* block = dynamic_cast<CDTextBlockComponent*>(Made());
     ASSERT_NE(block, nullptr);
     const Rect clicked = block->GetBounds();
     EXPECT_EQ(QPoint(clicked.left, clicked.top), QPoint(60, 40));
     EXPECT_GT(clicked.Width(), 0);
-    EXPECT_EQ(controller->GetState(), STATE_POINTER);
-    ASSERT_TRUE(controller->UndoCommand());
+    EXPECT_EQ(editor->GetState(), STATE_POINTER);
+    EndEditAndUndoAll();
 
     // Under 5 units high: a click at the end point, sized by its text, not by the drag.
-    controller->SetState(STATE_TEXTBOX_TOOL);
+    editor->SetState(STATE_TEXTBOX_TOOL);
     Drag({ 60, 40 }, { 100, 43 });
     const Rect thin = Made()->GetBounds();
     EXPECT_EQ(QPoint(thin.left, thin.top), QPoint(100, 43));
     EXPECT_EQ(QSize(thin.Width(), thin.Height()), QSize(clicked.Width(), clicked.Height()));
-    ASSERT_TRUE(controller->UndoCommand());
+    EndEditAndUndoAll();
 
-    controller->SetState(STATE_TEXTBOX_TOOL);
+    editor->SetState(STATE_TEXTBOX_TOOL);
     Drag({ 60, 40 }, { 160, 90 });
-    EXPECT_EQ(Made()->GetBounds().left, 60);
-    EXPECT_EQ(Made()->GetBounds().top, 40);
+    // The open editor fits the empty text's height inside the dragged frame.
+    const Rect dragged = Made()->GetBounds();
+    EXPECT_EQ(dragged.left, 60);
+    EXPECT_GE(dragged.top, 40);
+    EXPECT_LE(dragged.bottom, 90);
 }
 
 TEST_F(EditorToolsTest, PolylineTakesEachPressAndTheDoubleClickAddsNothing)
 {
-    controller->SetState(STATE_POLYLINE_TOOL);
+    editor->SetState(STATE_POLYLINE_TOOL);
     PlaceVertices({ { 20, 20 }, { 120, 30 }, { 140, 110 } });
     auto* polyline = dynamic_cast<CDPolyLineComponent*>(Made());
     ASSERT_NE(polyline, nullptr);
     EXPECT_EQ(VerticesOf(polyline), (std::vector<QPoint> { { 20, 20 }, { 120, 30 }, { 140, 110 } }));
-    EXPECT_EQ(controller->GetState(), STATE_POINTER);
+    EXPECT_EQ(editor->GetState(), STATE_POINTER);
     EXPECT_FALSE(FeedbackShown());
 }
 
@@ -194,7 +205,7 @@ TEST_F(EditorToolsTest, RightReleaseOrTooFewVerticesCancelToTheReadyState)
     };
     for (const CancelCase& c : cases) {
         SCOPED_TRACE(c.name);
-        controller->SetState(c.ready);
+        editor->SetState(c.ready);
         if (c.rightRelease) {
             for (const QPoint& point : c.vertices) {
                 Mouse(WM_MOUSEMOVE, point.x(), point.y(), MK_LBUTTON);
@@ -207,7 +218,7 @@ TEST_F(EditorToolsTest, RightReleaseOrTooFewVerticesCancelToTheReadyState)
             PlaceVertices(c.vertices);
         }
         EXPECT_EQ(model->GetChildCount(), 0);
-        EXPECT_EQ(controller->GetState(), c.ready);
+        EXPECT_EQ(editor->GetState(), c.ready);
         EXPECT_FALSE(FeedbackShown());
     }
 }
@@ -242,27 +253,27 @@ TEST_F(EditorToolsTest, EveryShapeIsOneInsertThatUndoesAndRedoes)
     for (const ToolCase& c : cases) {
         SCOPED_TRACE(c.name);
         const int commands = model->GetTransactionModel()->GetUndoCount();
-        controller->SetState(c.ready);
+        editor->SetState(c.ready);
         c.draw(*this);
         EXPECT_EQ(model->GetTransactionModel()->GetUndoCount(), commands + 1);
         ASSERT_TRUE(c.isShape(Made()));
         const SmartPtr<CDComponent> top(model->GetChild(0));
-        EXPECT_EQ(controller->GetSelection().Items(), std::vector<CDComponent*> { top.Get() });
+        EXPECT_EQ(editor->GetSelection().Items(), std::vector<CDComponent*> { top.Get() });
         EXPECT_FALSE(FeedbackShown());
 
-        ASSERT_TRUE(controller->UndoCommand());
+        ASSERT_TRUE(editor->UndoCommand());
         EXPECT_EQ(model->GetChildCount(), 0);
-        ASSERT_TRUE(controller->RedoCommand());
+        ASSERT_TRUE(editor->RedoCommand());
         ASSERT_EQ(model->GetChildCount(), 1);
         EXPECT_EQ(model->GetChild(0), top.Get());
-        ASSERT_TRUE(controller->UndoCommand());
+        ASSERT_TRUE(editor->UndoCommand());
     }
 }
 
 TEST_F(EditorToolsTest, LineOfAPendingArrowLinkShapeIsALinkCommand)
 {
-    controller->SetPendingClass(&CDArrowLinkShape::s_runtimeClass, 0);
-    controller->SetState(STATE_LINE_TOOL);
+    editor->SetPendingClass(&CDArrowLinkShape::s_runtimeClass, 0);
+    editor->SetState(STATE_LINE_TOOL);
     Drag({ 40, 30 }, { 140, 30 });
     auto* command = dynamic_cast<CDLinkCommand*>(model->GetTransactionModel()->GetUndoCommand());
     ASSERT_NE(command, nullptr);
@@ -274,9 +285,101 @@ TEST_F(EditorToolsTest, LineOfAPendingArrowLinkShapeIsALinkCommand)
     made->SetPoints({ { 40, 30 }, { 140, 30 } });
     EXPECT_EQ(command->GetDescription(), QStringLiteral("Insert %1").arg(made->GetTypeName()));
     // The pending class is used once.
-    controller->SetState(STATE_LINE_TOOL);
+    editor->SetState(STATE_LINE_TOOL);
     Drag({ 40, 80 }, { 140, 80 });
     EXPECT_NE(dynamic_cast<CDLineComponent*>(model->GetChild(1)), nullptr);
+}
+
+// The new box's text opens in the in-place editor: after a click over the click's own
+// small square, after a drag over the middle of the box.
+TEST_F(EditorToolsTest, TextBoxOpensTheEditorOnTheNewBox)
+{
+    struct EditCase
+    {
+        const char* name;
+        QPoint from;
+        QPoint to;
+    };
+    const EditCase cases[] = {
+        { "click", { 60, 40 }, { 60, 40 } },
+        { "drag", { 60, 40 }, { 160, 90 } },
+    };
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor->SetState(STATE_TEXTBOX_TOOL);
+        if (c.from == c.to)
+            Click(c.from);
+        else
+            Drag(c.from, c.to);
+        CDComponent* box = Made();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(editor->GetTextEditComponent(), box);
+        EXPECT_NE(box->GetEditWindow(), nullptr);
+        editor->EndTextEdit();
+        EXPECT_EQ(box->GetEditWindow(), nullptr);
+        EndEditAndUndoAll();
+    }
+}
+
+// Drawing shapes other than text opens no editor.
+TEST_F(EditorToolsTest, OtherShapesOpenNoEditor)
+{
+    for (const int ready : { STATE_RECT_TOOL, STATE_ELLIPSE_TOOL, STATE_LINE_TOOL }) {
+        SCOPED_TRACE(ready);
+        editor->SetState(ready);
+        Drag({ 40, 30 }, { 120, 90 });
+        ASSERT_NE(Made(), nullptr);
+        EXPECT_EQ(editor->GetTextEditComponent(), nullptr);
+        ASSERT_TRUE(editor->UndoCommand());
+    }
+}
+
+class RefusingController : public CDController
+{
+public:
+    using CDController::CDController;
+    int CanInsert(CDCommand*) override { return 0; }
+};
+
+class EditorRefusedToolsTest : public EditorToolsTest
+{
+public:
+    EditorRefusedToolsTest()
+        : EditorToolsTest([](CDViewport& view) { return new RefusingController(view); })
+    { }
+};
+
+// Every tool inserts through the one insert factory, so a controller that refuses inserts
+// gets nothing from any of them: no component, no command, no editor, and the tool ends.
+TEST_F(EditorRefusedToolsTest, RefusedInsertMakesNothing)
+{
+    struct RefusedCase
+    {
+        const char* name;
+        int ready;
+        std::function<void(EditorToolsTest&)> draw;
+    };
+    const auto drag = [](EditorToolsTest& t) { t.Drag({ 40, 30 }, { 120, 90 }); };
+    const RefusedCase cases[] = {
+        { "rectangle", STATE_RECT_TOOL, drag },
+        { "ellipse", STATE_ELLIPSE_TOOL, drag },
+        { "text box drag", STATE_TEXTBOX_TOOL, drag },
+        { "text box click", STATE_TEXTBOX_TOOL, [](EditorToolsTest& t) { t.Click({ 60, 40 }); } },
+        { "line", STATE_LINE_TOOL, drag },
+        { "polygon", STATE_POLYGON_TOOL,
+            [](EditorToolsTest& t) { t.PlaceVertices({ { 40, 30 }, { 120, 40 }, { 90, 100 } }); } },
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor->SetState(c.ready);
+        c.draw(*this);
+        EXPECT_EQ(model->GetChildCount(), 0);
+        EXPECT_EQ(model->GetTransactionModel()->GetUndoCount(), 0);
+        EXPECT_TRUE(editor->GetSelection().Items().empty());
+        EXPECT_EQ(editor->GetTextEditComponent(), nullptr);
+        EXPECT_EQ(editor->GetState(), STATE_POINTER);
+        EXPECT_FALSE(FeedbackShown());
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "diagram/components/CDSymbolComponent.h"
 #include "diagram/core/CDCommand.h"
 #include "diagram/shapes/CDPolygonComponent.h"
+#include "diagram/shapes/CDTextBoxComponent.h"
 
 using namespace Common;
 using namespace editortest;
@@ -24,9 +25,9 @@ public:
     // A rectangle of 40 x 20 in a symbol, waiting to be sized by a drag.
     void PrepareRectangle()
     {
-        controller->InsertComponentOfClass(&CDRectComponent::s_runtimeClass, 40, 20, 0, 1);
-        ASSERT_EQ(controller->GetState(), STATE_INSERT_DRAW);
-        EXPECT_EQ(controller->GetCursorId(), 11033);
+        editor->InsertComponentOfClass(&CDRectComponent::s_runtimeClass, 40, 20, 0, 1);
+        ASSERT_EQ(editor->GetState(), STATE_INSERT_DRAW);
+        EXPECT_EQ(editor->GetCursorId(), 11033);
     }
     [[nodiscard]] Rect PlacedBounds()
     {
@@ -48,9 +49,9 @@ TEST_F(EditorPlaceToolsTest, DragSizesTheComponentAsOneInsert)
     auto* insert = dynamic_cast<CDCommand*>(model->GetTransactionModel()->GetUndoCommand());
     ASSERT_NE(insert, nullptr);
     EXPECT_EQ(insert->GetDescription(), QStringLiteral("Insert %1").arg(symbol->GetTypeName()));
-    EXPECT_EQ(controller->GetState(), STATE_POINTER);
-    EXPECT_EQ(controller->GetCursorId(), CDController::IDC_ARROW);
-    ASSERT_TRUE(controller->UndoCommand());
+    EXPECT_EQ(editor->GetState(), STATE_POINTER);
+    EXPECT_EQ(editor->GetCursorId(), CDController::IDC_ARROW);
+    ASSERT_TRUE(editor->UndoCommand());
     EXPECT_EQ(model->GetChildCount(), 0);
 }
 
@@ -74,7 +75,7 @@ TEST_F(EditorPlaceToolsTest, ClickOrShortDragPlacesTheMadeSizeAtTheRelease)
             MoveTo(point);
         Release(c.release);
         EXPECT_EQ(PlacedBounds(), (Rect { c.release.x(), c.release.y(), c.release.x() + 40, c.release.y() + 20 }));
-        ASSERT_TRUE(controller->UndoCommand());
+        ASSERT_TRUE(editor->UndoCommand());
     }
 }
 
@@ -85,33 +86,33 @@ TEST_F(EditorPlaceToolsTest, RightReleaseCancelsThePlacement)
     MoveTo({ 180, 140 });
     Mouse(WM_RBUTTONUP, 180, 140);
     EXPECT_EQ(model->GetChildCount(), 0);
-    EXPECT_EQ(controller->GetState(), STATE_POINTER);
+    EXPECT_EQ(editor->GetState(), STATE_POINTER);
 
     const SmartPtr<CDComponent> waiting = MakeRect(0, 0, 40, 20);
-    ASSERT_EQ(controller->BeginPlaceComponent(waiting.Get()), 1);
+    ASSERT_EQ(editor->BeginPlaceComponent(waiting.Get()), 1);
     Mouse(WM_RBUTTONUP, 180, 140);
     EXPECT_EQ(model->GetChildCount(), 0);
-    EXPECT_EQ(controller->GetState(), STATE_POINTER);
+    EXPECT_EQ(editor->GetState(), STATE_POINTER);
 }
 
 TEST_F(EditorPlaceToolsTest, ClickPlacementCentresTheComponentOnTheRelease)
 {
     const SmartPtr<CDComponent> waiting = MakeRect(0, 0, 40, 20);
-    ASSERT_EQ(controller->BeginPlaceComponent(waiting.Get()), 1);
-    EXPECT_EQ(controller->GetState(), STATE_INSERT_CLICK);
-    EXPECT_EQ(controller->GetCursorId(), 11033);
+    ASSERT_EQ(editor->BeginPlaceComponent(waiting.Get()), 1);
+    EXPECT_EQ(editor->GetState(), STATE_INSERT_CLICK);
+    EXPECT_EQ(editor->GetCursorId(), 11033);
     Release({ 200, 150 });
     EXPECT_EQ(PlacedBounds(), (Rect { 180, 140, 220, 160 }));
-    EXPECT_EQ(controller->GetState(), STATE_POINTER);
+    EXPECT_EQ(editor->GetState(), STATE_POINTER);
 }
 
 TEST_F(EditorPlaceToolsTest, TheClassStaysPendingForTheNextClosedShape)
 {
-    controller->InsertComponentOfClass(&CDRectComponent::s_runtimeClass, 40, 20, 0, 0);
-    ASSERT_EQ(controller->GetState(), STATE_INSERT_DRAW);
+    editor->InsertComponentOfClass(&CDRectComponent::s_runtimeClass, 40, 20, 0, 0);
+    ASSERT_EQ(editor->GetState(), STATE_INSERT_DRAW);
     // Another tool chosen instead makes its shape of the pending class, once.
     for (int round = 0; round < 2; ++round) {
-        controller->SetState(STATE_POLYGON_TOOL);
+        editor->SetState(STATE_POLYGON_TOOL);
         for (const QPoint& point : { QPoint(20, 20), QPoint(120, 30), QPoint(90, 100) }) {
             MoveTo(point);
             Press(point);
@@ -123,6 +124,36 @@ TEST_F(EditorPlaceToolsTest, TheClassStaysPendingForTheNextClosedShape)
     ASSERT_EQ(model->GetChildCount(), 2);
     EXPECT_NE(dynamic_cast<CDRectComponent*>(model->GetChild(0)), nullptr);
     EXPECT_NE(dynamic_cast<CDPolygonComponent*>(model->GetChild(1)), nullptr);
+}
+
+// A drawn text box opens its text in the in-place editor; other components do not.
+TEST_F(EditorPlaceToolsTest, DrawnTextBoxOpensTheEditor)
+{
+    struct EditCase
+    {
+        const char* name;
+        const platform::RuntimeClass* drawn;
+        bool edits;
+    };
+    const EditCase cases[] = {
+        { "text box", &CDTextBoxComponent::s_runtimeClass, true },
+        { "rectangle", &CDRectComponent::s_runtimeClass, false },
+    };
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor->InsertComponentOfClass(c.drawn, 80, 30, 0, 0);
+        ASSERT_EQ(editor->GetState(), STATE_INSERT_DRAW);
+        Press({ 100, 80 });
+        MoveTo({ 180, 140 });
+        Release({ 180, 140 });
+        ASSERT_EQ(model->GetChildCount(), 1);
+        CDComponent* placed = model->GetChild(0);
+        EXPECT_EQ(editor->GetTextEditComponent(), c.edits ? placed : nullptr);
+        EXPECT_EQ(placed->GetEditWindow() != nullptr, c.edits);
+        editor->EndTextEdit();
+        while (editor->UndoCommand()) { }
+        ASSERT_EQ(model->GetChildCount(), 0);
+    }
 }
 
 } // namespace
