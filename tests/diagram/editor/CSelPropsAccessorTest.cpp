@@ -417,7 +417,7 @@ TEST_F(CSelPropsAccessorControllerTest, CollectsTheControllersSelectionAndGoesSt
     CDComponent* blue = AddOutlined(0x0000FF);
     CDComponent* green = AddOutlined(0x00FF00);
     probe->SetSelection({ blue, green });
-    CSelPropsAccessor& accessor = controller->GetSelPropsAccessor();
+    CSelPropsAccessor& accessor = editor->GetSelPropsAccessor();
     EXPECT_EQ(accessor.IsValid(), 0);
     accessor.CollectSelection();
     EXPECT_EQ(accessor.GetCollectedValues().lineColor.value, 0x0000FFu);
@@ -429,22 +429,22 @@ TEST_F(CSelPropsAccessorControllerTest, CollectsTheControllersSelectionAndGoesSt
         std::function<void()> run;
     };
     const Change changes[] = {
-        { "state", [&] { controller->SetState(STATE_ROTATE_TOOL); } },
+        { "state", [&] { editor->SetState(STATE_ROTATE_TOOL); } },
         { "selection",
             [&] {
                 CDController::Collection changed;
                 changed.Add(green);
                 probe->SetSelection({ blue });
-                controller->NotifySelectionChanged(changed);
+                editor->NotifySelectionChanged(changed);
             } },
         { "command keeping the selection",
             [&] {
                 auto* command = new CDPropertyCommand(model.Get());
                 command->SetProperty(new CDIntProperty(PROP_LAYER, 3));
                 command->AddComponent(blue);
-                ASSERT_NE(controller->ExecuteCommand(command), nullptr);
+                ASSERT_NE(editor->ExecuteCommand(command), nullptr);
             } },
-        { "undo keeping the selection", [&] { ASSERT_TRUE(controller->UndoCommand()); } },
+        { "undo keeping the selection", [&] { ASSERT_TRUE(editor->UndoCommand()); } },
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
@@ -458,7 +458,7 @@ TEST_F(CSelPropsAccessorControllerTest, ApplyGoesThroughTheControllersHistory)
 {
     CDComponent* rect = AddOutlined(0x0000FF);
     probe->SetSelection({ rect });
-    CSelPropsAccessor& accessor = controller->GetSelPropsAccessor();
+    CSelPropsAccessor& accessor = editor->GetSelPropsAccessor();
     accessor.CollectSelection();
     ASSERT_TRUE(accessor.SetPendingProperty(CDIntProperty(PROP_LAYER, 2)));
 
@@ -467,8 +467,8 @@ TEST_F(CSelPropsAccessorControllerTest, ApplyGoesThroughTheControllersHistory)
     int layer = 0;
     ASSERT_TRUE(rect->GetIntValue(PROP_LAYER, &layer));
     EXPECT_EQ(layer, 2);
-    EXPECT_EQ(controller->GetSelection().Items(), std::vector<CDComponent*> { rect });
-    ASSERT_TRUE(controller->UndoCommand());
+    EXPECT_EQ(editor->GetSelection().Items(), std::vector<CDComponent*> { rect });
+    ASSERT_TRUE(editor->UndoCommand());
     ASSERT_TRUE(rect->GetIntValue(PROP_LAYER, &layer));
     EXPECT_EQ(layer, 0);
 }

@@ -38,18 +38,18 @@ QRgb Pixel(platform::gdi::COLORREF color)
 
 TEST_F(QuickStylesControllerTest, TheControllerBuildsThePresetsAndAppliesThemToItsDrawing)
 {
-    ASSERT_EQ(controller->GetQuickStyles().GetPresets().GetSize(), 35);
+    ASSERT_EQ(editor->GetQuickStyles().GetPresets().GetSize(), 35);
     CDComponent* rect = Add(10, 10, 40, 30);
     CDController::Collection list;
     list.Add(rect);
 
-    EXPECT_EQ(controller->ApplyQuickStyle(&list, 14), 1);
+    EXPECT_EQ(editor->ApplyQuickStyle(&list, 14), 1);
     const auto* line = dynamic_cast<const CDLineProperties*>(rect->FindProperty(Common::PROP_LINE, false));
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->GetLineWidth(), 4);
     EXPECT_EQ(line->GetLineColor(), 1u);
-    EXPECT_EQ(controller->ApplyQuickStyle(&list, 35), 0);
-    EXPECT_EQ(controller->ApplyQuickStyle(nullptr, 0), 0);
+    EXPECT_EQ(editor->ApplyQuickStyle(&list, 35), 0);
+    EXPECT_EQ(editor->ApplyQuickStyle(nullptr, 0), 0);
 }
 
 TEST_F(QuickStylesControllerTest, APresetIsPaintedInTheColoursOfTheDrawingsTheme)
@@ -58,7 +58,7 @@ TEST_F(QuickStylesControllerTest, APresetIsPaintedInTheColoursOfTheDrawingsTheme
     CDController::Collection list;
     list.Add(rect);
     // Preset 15 fills solid with the theme's first accent (reference 5).
-    ASSERT_EQ(controller->ApplyQuickStyle(&list, 15), 1);
+    ASSERT_EQ(editor->ApplyQuickStyle(&list, 15), 1);
     QPoint centre(150, 130);
     view->LPtoDPPoints(&centre, 1);
 
