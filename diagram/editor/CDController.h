@@ -586,8 +586,6 @@ private:
     void FinishVertexTool(WParam flags, int x, int y);
     void CancelVertexTool();
     void EndTool();
-    // One Insert command for a made component; the caption replaces the command's own.
-    void InsertToolComponent(CDComponent* component, const QString& caption = {});
     // The component alone in a new symbol, which takes its type.
     [[nodiscard]] SmartPtr<CDComponent> WrapInSymbol(CDComponent* component);
 

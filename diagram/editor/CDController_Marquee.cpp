@@ -40,21 +40,21 @@ void CDController::OnMarqueeStart(WParam, int, int)
     DrawTrackingFeedback();
 }
 
-void CDController::OnMarqueeDrag(WParam, int x, int y)
+void CDController::OnMarqueeDrag(WParam flags, int x, int y)
 {
     EraseTrackingFeedback();
-    m_rubberBandPoint = { x, y };
+    m_rubberBandPoint = (flags & MK_SHIFT) != 0 ? ConstrainSquare({ x, y }) : QPoint(x, y);
     DrawTrackingFeedback();
 }
 
-Rect CDController::OnMarqueeEnd(WParam, int x, int y)
+Rect CDController::OnMarqueeEnd(WParam flags, int x, int y)
 {
     CDModel* model = GetDrawing();
     if (!IsEditMode())
         return {};
     ReleaseMouse();
+    QPoint release = (flags & MK_SHIFT) != 0 ? ConstrainSquare({ x, y }) : QPoint(x, y);
     EraseTrackingFeedback();
-    QPoint release(x, y);
     m_view.DPtoLPPoints(&release, 1);
     const Rect rect = Normalized(m_anchor, release);
 

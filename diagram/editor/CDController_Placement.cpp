@@ -4,6 +4,7 @@
 #include "diagram/commands/CDComponentSetTracker.h"
 #include "diagram/components/CDComponent.h"
 #include "diagram/components/CDRgn.h"
+#include "diagram/shapes/CDTextBoxComponent.h"
 #include "diagram/view/CDViewport.h"
 
 #include "platform/Archive.h"
@@ -65,7 +66,7 @@ void CDController::PlaceComponentAt(WParam, int x, int y, int convertPoint, int 
         else
             component->MoveTo(point.x(), point.y());
         ApplyDefaultProperties(component.Get());
-        InsertToolComponent(component.Get());
+        InsertComponent(component.Get(), 1, nullptr);
     }
     EndTool();
 }
@@ -93,7 +94,7 @@ void CDController::PlaceComponentClick(WParam, int x, int y)
     if (const SmartPtr<CDComponent> component = std::move(m_toolComponent)) {
         const QPoint point = ToLogical({ x, y });
         component->CenterAt(point.x(), point.y());
-        InsertToolComponent(component.Get());
+        InsertComponent(component.Get(), 1, nullptr);
     }
     EndTool();
 }
@@ -208,6 +209,7 @@ void CDController::FinishInsertDraw(WParam flags, int x, int y)
         std::max(m_anchor.x(), end.x()), std::max(m_anchor.y(), end.y()) };
     const SmartPtr<CDComponent> component = std::move(m_toolComponent);
     SetPendingClass(nullptr, 0);
+    Common::Rect bounds;
     if (component) {
         CDRgn region;
         component->RecalcRegion(&region, false);
@@ -215,10 +217,15 @@ void CDController::FinishInsertDraw(WParam flags, int x, int y)
             component->SetBounds(rect);
         else
             component->MoveTo(end.x(), end.y());
-        InsertToolComponent(component.Get(), QStringLiteral("Insert %1").arg(component->GetTypeName()));
+        const QString caption = QStringLiteral("Insert %1").arg(component->GetTypeName());
+        InsertComponent(component.Get(), 1, &caption);
+        bounds = component->GetBounds();
     }
     EndTool();
-    // TODO(#62): a text box opens the in-place editor here (BeginTextEdit) once it exists.
+    if (dynamic_cast<CDTextBoxComponent*>(component.Get()) != nullptr) {
+        const QPoint editAt = ToDevice({ (bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2 });
+        BeginTextEdit(flags, editAt.x(), editAt.y());
+    }
 }
 
 void CDController::CancelInsertComponent(WParam, int, int)

@@ -1,8 +1,6 @@
 // Drawing tools
 #include "diagram/editor/CDController.h"
 
-#include "diagram/commands/CDInsertCommand.h"
-#include "diagram/commands/CDLinkCommand.h"
 #include "diagram/model/CDModel.h"
 #include "diagram/shapes/CDArrowLinkShape.h"
 #include "diagram/shapes/CDCurveComponent.h"
@@ -19,6 +17,8 @@ constexpr int kCursorRectTool = 11024;
 constexpr int kCursorEllipseTool = 11028;
 // Below this many logical units on either axis a text box drag counts as a click.
 constexpr int kTextBoxClickLimit = 5;
+// A clicked box is sized to its text; the editor opens over this square from the anchor.
+constexpr int kClickEditSquare = 5;
 
 } // namespace
 
@@ -204,19 +204,6 @@ void CDController::EndTool()
     SetCursorById(IDC_ARROW);
 }
 
-// Insertion.
-
-void CDController::InsertToolComponent(CDComponent* component, const QString& caption)
-{
-    // TODO(#62): the Insert factory of the command family takes this over.
-    auto* insert = new CDInsertCommand(GetDrawing());
-    insert->SetInsertAll(1);
-    insert->AddComponent(component);
-    if (!caption.isEmpty())
-        insert->SetDescription(caption);
-    ExecuteCommand(insert);
-}
-
 // Rectangle, ellipse and text box.
 
 void CDController::BeginBoxDrag(int draggingState)
@@ -269,7 +256,7 @@ void CDController::FinishRect(WParam flags, int x, int y)
     EraseTrackingFeedback();
     const Common::Rect rect = FinishBoxRect(flags, { x, y });
     if (const SmartPtr<CDComponent> made = CreateRectangle(rect.left, rect.top, rect.right, rect.bottom))
-        InsertToolComponent(made.Get());
+        InsertComponent(made.Get(), 1, nullptr);
     EndTool();
 }
 
@@ -301,7 +288,7 @@ void CDController::FinishEllipse(WParam flags, int x, int y)
     ReleaseMouse();
     EraseTrackingFeedback();
     if (const SmartPtr<CDComponent> made = CreateEllipse(FinishBoxRect(flags, { x, y })))
-        InsertToolComponent(made.Get());
+        InsertComponent(made.Get(), 1, nullptr);
     EndTool();
 }
 
@@ -340,9 +327,14 @@ void CDController::FinishTextBox(WParam flags, int x, int y)
     }
     const SmartPtr<CDComponent> made = CreateTextBox(nullptr, rect.left, rect.top, rect.right, rect.bottom);
     EndTool();
-    if (made)
-        InsertToolComponent(made.Get());
-    // TODO(#62): open the in-place editor on the new box (BeginTextEdit) once it exists.
+    if (!made)
+        return;
+    const Common::Rect around = click
+        ? Common::Rect { m_anchor.x(), m_anchor.y(), m_anchor.x() + kClickEditSquare, m_anchor.y() + kClickEditSquare }
+        : rect;
+    InsertComponent(made.Get(), 1, nullptr);
+    const QPoint editAt = ToDevice({ (around.left + around.right) / 2, (around.top + around.bottom) / 2 });
+    BeginTextEdit(flags, editAt.x(), editAt.y());
 }
 
 // Line.
@@ -397,14 +389,10 @@ void CDController::FinishLine(WParam flags, int x, int y)
             const SmartPtr<CDLinkComponent> link(new CDLinkComponent);
             link->SetLinkShape(arrow);
             link->CreateWithPoints(&points, nullptr, nullptr);
-            // TODO(#62): the command family's LinkPortsWithRoute takes this over.
-            auto* command = new CDLinkCommand(GetDrawing());
-            command->AddComponent(link.Get());
-            command->SetPoints(points);
-            command->SetDescription(caption);
-            ExecuteCommand(command);
+            if (CDCommand* linked = LinkPortsWithRoute(link.Get(), points, nullptr, nullptr, &caption))
+                OnCommandExecuted(linked);
         } else {
-            InsertToolComponent(made.Get(), caption);
+            InsertComponent(made.Get(), 1, &caption);
         }
     }
     EndTool();
@@ -460,7 +448,7 @@ void CDController::FinishVertexTool(WParam, int, int)
     if (made) {
         if (tool->openShape != nullptr)
             ApplyDefaultProperties(made.Get());
-        InsertToolComponent(made.Get());
+        InsertComponent(made.Get(), 1, nullptr);
     }
     EndTool();
 }

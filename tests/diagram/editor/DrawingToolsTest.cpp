@@ -14,6 +14,7 @@
 #include "diagram/shapes/CDTextBlockComponent.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 using namespace Common;
@@ -26,8 +27,8 @@ namespace {
 class EditorToolsTest : public EditorTest
 {
 public:
-    EditorToolsTest()
-        : EditorTest(QSize(300, 200))
+    explicit EditorToolsTest(ViewControllerFactory factory = {})
+        : EditorTest(QSize(300, 200), std::move(factory))
     {
         view->SetSnapToGrid(0);
     }
@@ -73,6 +74,13 @@ public:
         return points;
     }
     bool FeedbackShown() { return !view->GetShapeFeedback().empty(); }
+    // Closes a text box's editor, whose text is one more command, and takes back everything.
+    void EndEditAndUndoAll()
+    {
+        editor->EndTextEdit();
+        while (editor->UndoCommand()) { }
+        ASSERT_EQ(model->GetChildCount(), 0);
+    }
 };
 
 TEST_F(EditorToolsTest, RectangleClickMakesNothingAndWaitsAgain)
@@ -150,7 +158,7 @@ TEST_F(EditorToolsTest, TextBoxClickAndThinDragMakeAnAutoSizedBoxAtThePoint)
     EXPECT_EQ(QPoint(clicked.left, clicked.top), QPoint(60, 40));
     EXPECT_GT(clicked.Width(), 0);
     EXPECT_EQ(editor->GetState(), STATE_POINTER);
-    ASSERT_TRUE(editor->UndoCommand());
+    EndEditAndUndoAll();
 
     // Under 5 units high: a click at the end point, sized by its text, not by the drag.
     editor->SetState(STATE_TEXTBOX_TOOL);
@@ -158,12 +166,15 @@ TEST_F(EditorToolsTest, TextBoxClickAndThinDragMakeAnAutoSizedBoxAtThePoint)
     const Rect thin = Made()->GetBounds();
     EXPECT_EQ(QPoint(thin.left, thin.top), QPoint(100, 43));
     EXPECT_EQ(QSize(thin.Width(), thin.Height()), QSize(clicked.Width(), clicked.Height()));
-    ASSERT_TRUE(editor->UndoCommand());
+    EndEditAndUndoAll();
 
     editor->SetState(STATE_TEXTBOX_TOOL);
     Drag({ 60, 40 }, { 160, 90 });
-    EXPECT_EQ(Made()->GetBounds().left, 60);
-    EXPECT_EQ(Made()->GetBounds().top, 40);
+    // The open editor fits the empty text's height inside the dragged frame.
+    const Rect dragged = Made()->GetBounds();
+    EXPECT_EQ(dragged.left, 60);
+    EXPECT_GE(dragged.top, 40);
+    EXPECT_LE(dragged.bottom, 90);
 }
 
 // Between the clicks of a vertex tool no button is held: the view must still pass the moves on.
@@ -283,6 +294,98 @@ TEST_F(EditorToolsTest, LineOfAPendingArrowLinkShapeIsALinkCommand)
     editor->SetState(STATE_LINE_TOOL);
     Drag({ 40, 80 }, { 140, 80 });
     EXPECT_NE(dynamic_cast<CDLineComponent*>(model->GetChild(1)), nullptr);
+}
+
+// The new box's text opens in the in-place editor: after a click over the click's own
+// small square, after a drag over the middle of the box.
+TEST_F(EditorToolsTest, TextBoxOpensTheEditorOnTheNewBox)
+{
+    struct EditCase
+    {
+        const char* name;
+        QPoint from;
+        QPoint to;
+    };
+    const EditCase cases[] = {
+        { "click", { 60, 40 }, { 60, 40 } },
+        { "drag", { 60, 40 }, { 160, 90 } },
+    };
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor->SetState(STATE_TEXTBOX_TOOL);
+        if (c.from == c.to)
+            Click(c.from);
+        else
+            Drag(c.from, c.to);
+        CDComponent* box = Made();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(editor->GetTextEditComponent(), box);
+        EXPECT_NE(box->GetEditWindow(), nullptr);
+        editor->EndTextEdit();
+        EXPECT_EQ(box->GetEditWindow(), nullptr);
+        EndEditAndUndoAll();
+    }
+}
+
+// Drawing shapes other than text opens no editor.
+TEST_F(EditorToolsTest, OtherShapesOpenNoEditor)
+{
+    for (const int ready : { STATE_RECT_TOOL, STATE_ELLIPSE_TOOL, STATE_LINE_TOOL }) {
+        SCOPED_TRACE(ready);
+        editor->SetState(ready);
+        Drag({ 40, 30 }, { 120, 90 });
+        ASSERT_NE(Made(), nullptr);
+        EXPECT_EQ(editor->GetTextEditComponent(), nullptr);
+        ASSERT_TRUE(editor->UndoCommand());
+    }
+}
+
+class RefusingController : public CDController
+{
+public:
+    using CDController::CDController;
+    int CanInsert(CDCommand*) override { return 0; }
+};
+
+class EditorRefusedToolsTest : public EditorToolsTest
+{
+public:
+    EditorRefusedToolsTest()
+        : EditorToolsTest([](CDViewport& view) { return new RefusingController(view); })
+    { }
+};
+
+// Every tool inserts through the one insert factory, so a controller that refuses inserts
+// gets nothing from any of them: no component, no command, no editor, and the tool ends.
+TEST_F(EditorRefusedToolsTest, RefusedInsertMakesNothing)
+{
+    struct RefusedCase
+    {
+        const char* name;
+        int ready;
+        std::function<void(EditorToolsTest&)> draw;
+    };
+    const auto drag = [](EditorToolsTest& t) { t.Drag({ 40, 30 }, { 120, 90 }); };
+    const RefusedCase cases[] = {
+        { "rectangle", STATE_RECT_TOOL, drag },
+        { "ellipse", STATE_ELLIPSE_TOOL, drag },
+        { "text box drag", STATE_TEXTBOX_TOOL, drag },
+        { "text box click", STATE_TEXTBOX_TOOL, [](EditorToolsTest& t) { t.Click({ 60, 40 }); } },
+        { "line", STATE_LINE_TOOL, drag },
+        { "polygon", STATE_POLYGON_TOOL,
+            [](EditorToolsTest& t) { t.PlaceVertices({ { 40, 30 }, { 120, 40 }, { 90, 100 } }); } },
+    };
+    for (const RefusedCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor->SetState(c.ready);
+        c.draw(*this);
+        EXPECT_EQ(model->GetChildCount(), 0);
+        EXPECT_EQ(model->GetTransactionModel()->GetUndoCount(), 0);
+        EXPECT_TRUE(editor->GetSelection().Items().empty());
+        EXPECT_EQ(editor->GetTextEditComponent(), nullptr);
+        EXPECT_EQ(editor->GetState(), STATE_POINTER);
+        EXPECT_FALSE(FeedbackShown());
+    }
 }
 
 } // namespace

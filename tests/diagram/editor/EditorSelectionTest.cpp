@@ -225,6 +225,34 @@ TEST_F(EditorSelectionTest, MarqueeModesInsideOrMeeting)
     }
 }
 
+// With Shift the band is a square on its longer side, so it takes in what the pointer's
+// own rectangle would leave out.
+TEST_F(EditorSelectionTest, ShiftMakesTheMarqueeSquare)
+{
+    struct Row
+    {
+        const char* name;
+        QPoint release;
+        WParam shift;
+        const char* after;
+    };
+    const Row rows[] = {
+        { "wide, no Shift", { 150, 40 }, 0, "" },
+        { "wide, Shift", { 150, 40 }, MK_SHIFT, "ab" },
+        { "tall, no Shift", { 40, 150 }, 0, "" },
+        { "tall, Shift", { 40, 150 }, MK_SHIFT, "ab" },
+    };
+    editor->SetMarqueeMode(0);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Select("");
+        Mouse(WM_LBUTTONDOWN, 10, 10, MK_LBUTTON | row.shift);
+        Mouse(WM_MOUSEMOVE, row.release.x(), row.release.y(), MK_LBUTTON | row.shift);
+        Mouse(WM_LBUTTONUP, row.release.x(), row.release.y(), row.shift);
+        EXPECT_EQ(Selected(), row.after);
+    }
+}
+
 // The format painter copies the source's values onto the target as one "Copy format"
 // macro, in a fixed order, the font through a font command; Undo takes it back.
 TEST_F(EditorSelectionTest, FormatPainterCopiesInOneMacroInItsOrder)

@@ -3,6 +3,7 @@
 #include "diagram/components/CDSymbolComponent.h"
 #include "diagram/core/CDCommand.h"
 #include "diagram/shapes/CDPolygonComponent.h"
+#include "diagram/shapes/CDTextBoxComponent.h"
 
 using namespace Common;
 using namespace editortest;
@@ -123,6 +124,36 @@ TEST_F(EditorPlaceToolsTest, TheClassStaysPendingForTheNextClosedShape)
     ASSERT_EQ(model->GetChildCount(), 2);
     EXPECT_NE(dynamic_cast<CDRectComponent*>(model->GetChild(0)), nullptr);
     EXPECT_NE(dynamic_cast<CDPolygonComponent*>(model->GetChild(1)), nullptr);
+}
+
+// A drawn text box opens its text in the in-place editor; other components do not.
+TEST_F(EditorPlaceToolsTest, DrawnTextBoxOpensTheEditor)
+{
+    struct EditCase
+    {
+        const char* name;
+        const platform::RuntimeClass* drawn;
+        bool edits;
+    };
+    const EditCase cases[] = {
+        { "text box", &CDTextBoxComponent::s_runtimeClass, true },
+        { "rectangle", &CDRectComponent::s_runtimeClass, false },
+    };
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor->InsertComponentOfClass(c.drawn, 80, 30, 0, 0);
+        ASSERT_EQ(editor->GetState(), STATE_INSERT_DRAW);
+        Press({ 100, 80 });
+        MoveTo({ 180, 140 });
+        Release({ 180, 140 });
+        ASSERT_EQ(model->GetChildCount(), 1);
+        CDComponent* placed = model->GetChild(0);
+        EXPECT_EQ(editor->GetTextEditComponent(), c.edits ? placed : nullptr);
+        EXPECT_EQ(placed->GetEditWindow() != nullptr, c.edits);
+        editor->EndTextEdit();
+        while (editor->UndoCommand()) { }
+        ASSERT_EQ(model->GetChildCount(), 0);
+    }
 }
 
 } // namespace
