@@ -5,6 +5,7 @@
 #include "capture/CCaptureSession.h"
 #include "capture/OutputPath.h"
 #include "uikit/CBasePreviewWnd.h"
+#include "uikit/MessageBoxes.h"
 #include "uikit/PreviewWindowFactory.h"
 #include "uikit/WaitCursor.h"
 
@@ -32,7 +33,8 @@ platform::LResult CSwMainWnd::handleMessage(platform::MessageId id, platform::WP
 
 platform::WindowHandle CSwMainWnd::CreatePreviewWindow(int /*mode*/, CCaptureSession* session)
 {
-    if (!session)
+    // A quiet run answers nothing, so it shows no preview and goes on as without one.
+    if (!session || g_quietMode)
         return platform::WindowHandle::Null;
     const WaitCursor waitCursor;
     std::unique_ptr<CBasePreviewWnd> preview = NewPreviewWindow(*session);

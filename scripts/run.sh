@@ -15,7 +15,8 @@ if [ -z "${DISPLAY:-}" ]; then
   trap stop_display EXIT
   start_xvfb
   if [ $# -eq 0 ]; then
-    set -- -screen -justnow -nosplash
+    # Nobody can answer a preview on a private display.
+    set -- -screen -justnow -nosplash -preview no
   fi
 fi
 "$build/program/snapwright" "$@"

@@ -4,30 +4,22 @@
 #include "diagram/commands/CDComponentSetTracker.h"
 #include "diagram/model/CDModel.h"
 
-#include "diagram/components/CDRectComponent.h"
+#include "bench/diagram/RectGridDrawing.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kGrid = 100;
-
-// A drawing of `count` rectangles of 40 in a grid of cells of 50, and all of them listed.
+// A drawing of `count` rectangles in a grid, and all of them listed.
 struct Drawing
 {
     explicit Drawing(int count)
+        : model(benchsupport::MakeRectGridDrawing(count))
     {
-        model->NewDrawing(false, 0, 0, kGrid * 50 + 100, kGrid * 50 + 100);
-        for (int i = 0; i < count; ++i) {
-            const int x = (i % kGrid) * 50;
-            const int y = (i / kGrid) * 50;
-            const SmartPtr<CDComponent> rect(new CDRectComponent);
-            rect->Create({ x, y, x + 40, y + 40 });
-            model->AppendChild(rect.Get());
-            all.Add(rect.Get());
-        }
+        for (int i = 0; i < model->GetChildCount(); ++i)
+            all.Add(model->GetChild(i));
     }
-    SmartPtr<CDModel> model { new CDModel };
+    SmartPtr<CDModel> model;
     Common::CCArray_T<CDComponent*> all;
 };
 

@@ -9,6 +9,8 @@
 #include <QProcessEnvironment>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace programtest {
@@ -47,7 +49,17 @@ QStringList ProgramHome::captures() const
 
 std::unique_ptr<QProcess> ProgramHome::start(const QStringList& arguments, const QStringList& unset) const
 {
-    return startProgram(QStringLiteral(SNAPWRIGHT_PROGRAM), arguments, unset);
+    // A new home previews every capture, and nobody answers a preview here: a start that
+    // captures says "-preview no" unless it asks for the preview itself.
+    const auto mentions = [&arguments](const QString& name) {
+        return std::any_of(arguments.begin(), arguments.end(),
+            [&name](const QString& argument) { return argument.compare(name, Qt::CaseInsensitive) == 0; });
+    };
+    QStringList actual = arguments;
+    if ((mentions(QStringLiteral("-screen")) || mentions(QStringLiteral("-rect")) || mentions(QStringLiteral("-window")))
+        && !mentions(QStringLiteral("-preview")))
+        actual << QStringLiteral("-preview") << QStringLiteral("no");
+    return startProgram(QStringLiteral(SNAPWRIGHT_PROGRAM), actual, unset);
 }
 
 bool ProgramHome::installRecordingXdgOpen(const QString& recordPath)

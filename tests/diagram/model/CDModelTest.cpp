@@ -122,7 +122,8 @@ TEST_F(ModelTest, UniqueNamesInABatchAnswerAsTheDrawingWouldAfterEachRename)
     digits.Give(*second, digits.Next("A1"));
     EXPECT_EQ(second->GetName(), "A11");
 
-    // Components below the top level: their old names free nothing.
+    // Components below the top level: their old names free nothing, and their new ones
+    // take nothing, since only top-level names count.
     first->SetName("Port1");
     SmartPtr<CDComponent> inner(new CDRectComponent);
     SmartPtr<CDComponent> other(new CDRectComponent);
@@ -131,7 +132,7 @@ TEST_F(ModelTest, UniqueNamesInABatchAnswerAsTheDrawingWouldAfterEachRename)
     ports.Give(*inner, ports.Next("Port"));
     ports.Give(*other, ports.Next("Port"));
     EXPECT_EQ(inner->GetName(), "Port2");
-    EXPECT_EQ(other->GetName(), "Port3");
+    EXPECT_EQ(other->GetName(), "Port2");
 }
 
 TEST_F(ModelTest, ClampMoveOffsetKeepsTheMovedComponentsOnTheCanvas)
