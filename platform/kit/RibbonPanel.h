@@ -18,7 +18,7 @@ class RibbonPanel : public QWidget
 {
     Q_OBJECT
 public:
-    // `actions` gives the action of each of the spec's commands.
+    // `actions` gives the action of each command the panel's buttons name.
     RibbonPanel(
         const RibbonPanelSpec& spec, const QIcon& image, const std::map<int, QAction*>& actions, QWidget* parent);
 
