@@ -26,15 +26,7 @@ using testsupport::writeFile;
 
 namespace {
 
-// Millimetres of an SVG's width and height; -1 when missing.
-QSizeF SvgSizeOf(const QByteArray& svg)
-{
-    const QString text = QString::fromUtf8(svg);
-    const auto width = QRegularExpression(QStringLiteral("width=\"([0-9.]+)mm\"")).match(text);
-    const auto height = QRegularExpression(QStringLiteral("height=\"([0-9.]+)mm\"")).match(text);
-    return QSizeF(width.hasMatch() ? width.captured(1).toDouble() : -1,
-        height.hasMatch() ? height.captured(1).toDouble() : -1);
-}
+using viewtest::SvgSizeOf;
 
 // A drawing of 200 x 100 units with one red rectangle; error boxes stay quiet.
 class EditorExportTest : public editortest::EditorTest

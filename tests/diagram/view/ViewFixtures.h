@@ -15,6 +15,7 @@
 #include "tests/support/ImageAt96Dpi.h"
 
 #include <QImage>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,16 @@ inline CDViewport::Collection Of(std::initializer_list<CDComponent*> components)
 inline QRgb Pixel(platform::gdi::COLORREF color)
 {
     return qRgb(platform::gdi::GetRValue(color), platform::gdi::GetGValue(color), platform::gdi::GetBValue(color));
+}
+
+// Millimetres of an SVG's width and height; -1 when missing.
+inline QSizeF SvgSizeOf(const QByteArray& svg)
+{
+    const QString text = QString::fromUtf8(svg);
+    const auto width = QRegularExpression(QStringLiteral("width=\"([0-9.]+)mm\"")).match(text);
+    const auto height = QRegularExpression(QStringLiteral("height=\"([0-9.]+)mm\"")).match(text);
+    return QSizeF(width.hasMatch() ? width.captured(1).toDouble() : -1,
+        height.hasMatch() ? height.captured(1).toDouble() : -1);
 }
 
 // The bounding box of the pixels where two images of one size differ; empty when equal.

@@ -189,24 +189,17 @@ TEST_F(ViewRenderTest, DibOfNothingIsNone)
 TEST_F(ViewRenderTest, SvgOfTheViewIsTheCanvasInMillimetresWithTheDescription)
 {
     CDComponent* rect = Add(20, 20, 60, 40);
-    const auto sizeOf = [](const QByteArray& svg) {
-        const QString text = QString::fromUtf8(svg);
-        const auto width = QRegularExpression(QStringLiteral("width=\"([0-9.]+)mm\"")).match(text);
-        const auto height = QRegularExpression(QStringLiteral("height=\"([0-9.]+)mm\"")).match(text);
-        return QSizeF(width.hasMatch() ? width.captured(1).toDouble() : -1,
-            height.hasMatch() ? height.captured(1).toDouble() : -1);
-    };
     const QByteArray whole = Svg(0);
     EXPECT_TRUE(whole.contains("<desc>Veltor Metafile</desc>"));
     // 200 x 100 units at 96 dpi: 52.92 x 26.46 mm.
-    EXPECT_NEAR(sizeOf(whole).width(), 200 * 25.4 / 96, 0.001);
-    EXPECT_NEAR(sizeOf(whole).height(), 100 * 25.4 / 96, 0.001);
+    EXPECT_NEAR(SvgSizeOf(whole).width(), 200 * 25.4 / 96, 0.001);
+    EXPECT_NEAR(SvgSizeOf(whole).height(), 100 * 25.4 / 96, 0.001);
     EXPECT_TRUE(whole.contains("viewBox=\"0 0 200 100\""));
 
     // The selection has no canvas frame: the document is as large as what it shows.
     controller->selection.Add(rect);
     const Rect bounds = view->GetComponentsBounds(&controller->selection, true);
-    const QSizeF selected = sizeOf(Svg(1));
+    const QSizeF selected = SvgSizeOf(Svg(1));
     EXPECT_NEAR(selected.width(), bounds.Width() * 25.4 / 96, 0.001);
     EXPECT_NEAR(selected.height(), bounds.Height() * 25.4 / 96, 0.001);
 }
