@@ -110,7 +110,10 @@ TEST_F(SettingsFilesE2ETest, FilesThatCannotBeReadAreSetAsideAndWrittenAnew)
         const QString shot = m_home->captureFolder() + u'/' + m_home->captures().value(0);
         EXPECT_TRUE(waitAnsweringBoxes([&] {
             return testsupport::isPlainRegularFile(history) && readFile(history).contains(shot.toUtf8());
-        })) << m_errors.toStdString();
+        })) << m_errors.toStdString() << "\nboxes answered: " << m_boxes.size()
+            << "\nhistory is a plain file: " << testsupport::isPlainRegularFile(history) << "\nit holds: "
+            << (testsupport::isPlainRegularFile(history) ? readFile(history).left(600).toStdString() : "")
+            << "\nthe capture: " << shot.toStdString();
         EXPECT_TRUE(testsupport::isOddFile(c.history, history + QStringLiteral(".corrupt")));
 
         ASSERT_EQ(m_resident->state(), QProcess::Running);
