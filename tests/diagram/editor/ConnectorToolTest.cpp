@@ -2,6 +2,7 @@
 
 #include "tests/diagram/components/SymbolTestSupport.h"
 
+#include "capture/printing/CDMeasure.h"
 #include "diagram/core/CommandTypes.h"
 #include "diagram/core/MvcTransactionModel.h"
 #include "diagram/model/CapturingController.h"
@@ -197,6 +198,7 @@ TEST_F(EditorConnectorTest, SecondPortEndsTheRouteAtOnce)
     EXPECT_EQ(editor->GetCursorId(), kCursorOverTarget);
     Mouse(WM_MOUSEMOVE, kEmpty.x(), kEmpty.y());
     EXPECT_EQ(editor->GetCursorId(), kCursorConnector);
+    EXPECT_EQ(view->GetShapeFeedback().size(), 1u); // the route so far, to the pointer
     PressToFinish(kPortB, [this] { ExpectBackAtThePointer(); });
 
     CDLinkComponent* link = InsertedLink();
@@ -222,6 +224,20 @@ TEST_F(EditorConnectorTest, PressesAddRoutePointsAndADoubleClickEndsAFreeRoute)
     EXPECT_EQ(link->GetSourceSymbol(), a);
     EXPECT_EQ(link->GetTargetSymbol(), nullptr);
     ExpectOneLinkThatUndoesAndRedoes();
+}
+
+TEST_F(EditorConnectorTest, RoutePointsSnapToTheGridButPortsKeepTheirPlace)
+{
+    view->SetSnapSpacing(CDMeasure(CDMeasureUnit::Inches, 0.125f), CDMeasure(CDMeasureUnit::Inches, 0.125f));
+    view->SetSnapToGrid(1);
+    ASSERT_TRUE(editor->OnCommand(ID_DRAW_TOOL_LINE_CONNECTOR));
+    Click(kPortA);
+    Click({ 153, 47 }); // the nearest point of the 12-unit grid is (156, 48)
+    PressToFinish(kPortB, [] { });
+
+    CDLinkComponent* link = InsertedLink();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(RouteOf(*link), (std::vector<QPoint> { kPortA, { 156, 48 }, kPortB }));
 }
 
 TEST_F(EditorConnectorTest, CurveLinkShapeRouteOfFiveBecomesAnL)
@@ -294,13 +310,17 @@ TEST_F(EditorConnectorTest, RightReleaseOrTooShortARouteCancelsAndLeavesNoJoin)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(editor->OnCommand(ID_DRAW_TOOL_LINE_CONNECTOR));
+        // A link the caller still holds outlives the tool.
+        const SmartPtr<CDLinkComponent> link(new CDLinkComponent);
+        link->CreateBetweenPorts(nullptr, nullptr);
+        editor->BeginConnector(link.Get());
         c.gesture(*this);
         ExpectBackAtThePointer();
         EXPECT_EQ(model->GetChildCount(), 2);
         EXPECT_EQ(model->GetTransactionModel()->GetUndoCount(), 0);
-        // The source symbol keeps no connection to the connector that never came.
+        // Neither the source symbol nor the link keeps a connection that never came.
         EXPECT_EQ(ConnectionsOf(*a), 0);
+        EXPECT_EQ(link->GetSourcePort(), nullptr);
     }
 }
 
