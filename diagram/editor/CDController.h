@@ -451,7 +451,7 @@ public:
     // whether the view snaps at all.
     virtual void SnapToGrid(CDComponent* component, int handle);
     // The view's snap spacing in logical units, unrounded; (0, 0) without a ruler.
-    [[nodiscard]] QSizeF SnapSpacingInLogicalUnits() const;
+    [[nodiscard]] QSizeF SnapSpacingInLogical() const;
     // The next paste goes one grid step right of and below the placed component's
     // top-left corner.
     void SetPasteAnchorAfterPlacing(const CDComponent& component);

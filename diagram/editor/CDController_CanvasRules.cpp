@@ -87,7 +87,7 @@ void CDController::KeepInsideCanvasOnGrid(CDComponent* component)
         SnapToGrid(component, kTopLeftHandle);
 }
 
-QSizeF CDController::SnapSpacingInLogicalUnits() const
+QSizeF CDController::SnapSpacingInLogical() const
 {
     float x = 0;
     float y = 0;
@@ -101,5 +101,5 @@ QSizeF CDController::SnapSpacingInLogicalUnits() const
 void CDController::SetPasteAnchorAfterPlacing(const CDComponent& component)
 {
     const Common::Rect bounds = component.GetBounds();
-    m_view.SetPasteAnchor(NextPasteAnchor({ bounds.left, bounds.top }, SnapSpacingInLogicalUnits()));
+    m_view.SetPasteAnchor(NextPasteAnchor({ bounds.left, bounds.top }, SnapSpacingInLogical()));
 }

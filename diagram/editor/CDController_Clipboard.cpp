@@ -151,7 +151,7 @@ void CDController::PlacePastedComponents(const Collection& components)
         m_view.Invalidate(false, true);
     }
     InsertCopies(components);
-    m_view.SetPasteAnchor(NextPasteAnchor(m_view.GetPasteAnchor(), SnapSpacingInLogicalUnits()));
+    m_view.SetPasteAnchor(NextPasteAnchor(m_view.GetPasteAnchor(), SnapSpacingInLogical()));
 }
 
 CDController::PasteResult CDController::PasteAtAnchor()
