@@ -4,13 +4,12 @@
 
 #include "diagram/editor/PastePlacement.h"
 
+#include "capture/printing/CDMeasure.h"
 #include "diagram/components/CDComponent.h"
 #include "diagram/core/CDRuler.h"
 #include "diagram/core/SaturatingCast.h"
 #include "diagram/model/CDModel.h"
 #include "diagram/view/CDViewport.h"
-
-#include "capture/printing/CDMeasure.h"
 
 #include <QSizeF>
 

@@ -12,6 +12,9 @@
 #include "diagram/shapes/CDOrthogonalLinkShape.h"
 #include "diagram/view/CDViewport.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr int kCursorConnector = 11034;
