@@ -64,6 +64,11 @@ TEST_F(EditorLabelTest, LabelNamesTheSymbolUnderItAsOneInsert)
     EXPECT_TRUE(label->GetIntValue(PROP_CONTROL_POINT, &value));
     EXPECT_EQ(value, 5); // bottom centre
     EXPECT_EQ(model->IndexOfChild(label), model->IndexOfChild(symbol) + 1);
+    // Bottom centre of the symbol's body (40, 40)-(120, 70): the label's top-left corner
+    // at (centre x - half its width, bottom).
+    const Rect placed = label->GetBounds();
+    EXPECT_EQ(placed.top, 70);
+    EXPECT_EQ(placed.left, 80 - placed.Width() / 2);
 
     MvcTransactionModel* history = model->GetTransactionModel();
     ASSERT_EQ(history->GetUndoCount(), 1);
