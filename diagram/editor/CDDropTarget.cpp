@@ -2,6 +2,7 @@
 
 #include "diagram/editor/CDController.h"
 #include "diagram/editor/DrawingMimeData.h"
+#include "diagram/editor/ShiftConstraints.h"
 
 #include "diagram/components/CDComponent.h"
 #include "diagram/components/CDRgn.h"
@@ -16,8 +17,6 @@
 #include <QDropEvent>
 #include <QMimeData>
 
-#include <cstdlib>
-
 using Common::WParam;
 
 namespace {
@@ -30,14 +29,6 @@ WParam KeysOf(Qt::KeyboardModifiers modifiers)
     if (modifiers & Qt::ShiftModifier)
         keys |= Common::MK_SHIFT;
     return keys;
-}
-
-// With Shift the offset keeps its longer axis; on a tie it goes vertical.
-QPoint OneAxis(QPoint offset)
-{
-    if (std::abs(offset.x()) > std::abs(offset.y()))
-        return { offset.x(), 0 };
-    return { 0, offset.y() };
 }
 
 } // namespace
@@ -162,7 +153,7 @@ std::optional<QPoint> CDDropTarget::OffsetAt(QPoint point, WParam keys) const
         return std::nullopt;
     QPoint offset(dx, dy);
     if (keys & Common::MK_SHIFT)
-        offset = OneAxis(offset);
+        offset = ConstrainAxis({}, offset); // the longer axis; a tie goes vertical
     if (m_view->GetSnapToGrid()) {
         const QPoint track = m_tracker.GetTrackPoint() + offset;
         offset += m_view->SnapToGrid(track.x(), track.y()) - track;
