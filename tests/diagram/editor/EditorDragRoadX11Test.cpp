@@ -42,35 +42,14 @@ protected:
             return;
         ASSERT_TRUE(m_folder.isValid());
         // View A starts at the rectangle tool, to draw what is dragged.
-        m_host.start(QStringLiteral(EDITOR_ROAD_HOST),
-            { QStringLiteral("rectangle"), Output(A), QStringLiteral("--second"), Output(B) });
-        ASSERT_TRUE(m_host.waitForStarted());
-        QByteArray said;
-        testsupport::processEventsUntil(
-            [&] {
-                m_host.waitForReadyRead(10);
-                said += m_host.readAllStandardOutput();
-                return said.count('\n') >= 2 || m_host.state() == QProcess::NotRunning;
-            },
-            kDeadline);
-        const QList<QByteArray> lines = said.trimmed().split('\n');
-        ASSERT_EQ(lines.size(), 2) << said.data() << m_host.readAllStandardError().data();
-        for (const View view : { A, B }) {
-            ASSERT_TRUE(lines[view].startsWith("window ")) << said.data();
-            m_windows[view] = QString::fromLatin1(lines[view].mid(7));
-        }
+        const QStringList windows = editorroad::StartHost(m_host, QStringLiteral(EDITOR_ROAD_HOST),
+            { QStringLiteral("rectangle"), Output(A), QStringLiteral("--second"), Output(B) }, 2, kDeadline);
+        ASSERT_EQ(windows.size(), 2) << m_host.readAllStandardError().data();
+        m_windows = { windows[A], windows[B] };
         (void)xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_windows[A] });
     }
 
-    void TearDown() override
-    {
-        if (!m_host.processId())
-            return;
-        ::kill(static_cast<pid_t>(m_host.processId()), SIGTERM);
-        if (!m_host.waitForFinished(int(std::chrono::milliseconds(kDeadline).count())))
-            m_host.kill();
-        m_host.waitForFinished();
-    }
+    void TearDown() override { editorroad::StopHost(m_host, kDeadline); }
 
     QString Output(View view) const
     {
@@ -112,29 +91,34 @@ protected:
         (void)xdotool({ QString::fromLatin1(action), QStringLiteral("1") });
     }
 
-    // Draws a rectangle in view A and answers the device point at its centre, with the
-    // drawings once it is there.
-    QPoint DrawRectangle(std::array<Drawing, 2>* drawings)
+    // A rectangle drawn in view A, grabbed at its centre.
+    struct Grab
+    {
+        std::array<Drawing, 2> before; // once it was drawn
+        QPoint centre; // device, in A
+        QRect drawn;
+    };
+
+    // Draws a rectangle in view A, presses at its centre and moves a few pixels at a time
+    // until the editor has started its drag (Qt's drag loop then owns the mouse).
+    void GrabNewRectangle(Grab* grab)
     {
         MoveTo(A, { 120, 100 });
         Button("mousedown");
         MoveTo(A, { 180, 140 });
         MoveTo(A, { 240, 180 });
         Button("mouseup");
-        *drawings = DrawingsWhen([](const Drawing& a, const Drawing&) { return a.state == 0 && a.Count(kSymbol) == 1; });
-        const std::optional<Component> drawn = (*drawings)[A].First(kSymbol);
-        EXPECT_TRUE(drawn.has_value());
-        return (*drawings)[A].ToDevice(drawn.value_or(Component {}).bounds.center());
-    }
+        grab->before
+            = DrawingsWhen([](const Drawing& a, const Drawing&) { return a.state == 0 && a.Count(kSymbol) == 1; });
+        const std::optional<Component> drawn = grab->before[A].First(kSymbol);
+        ASSERT_TRUE(drawn.has_value()) << "no rectangle drawn";
+        grab->drawn = drawn->bounds;
+        grab->centre = grab->before[A].ToDevice(drawn->bounds.center());
 
-    // Presses at `from` in view A and moves a few pixels at a time until the editor has
-    // started its drag (Qt's drag loop then owns the mouse).
-    void StartDrag(QPoint from)
-    {
-        MoveTo(A, from);
+        MoveTo(A, grab->centre);
         Button("mousedown");
         for (int step = 1; step <= 4; ++step)
-            MoveTo(A, from + QPoint(6 * step, 3 * step));
+            MoveTo(A, grab->centre + QPoint(6 * step, 3 * step));
         const std::array<Drawing, 2> dragging
             = DrawingsWhen([](const Drawing& a, const Drawing&) { return a.state == 7; });
         ASSERT_EQ(dragging[A].state, 7) << "the drag did not start";
@@ -159,38 +143,32 @@ protected:
 
 TEST_F(EditorDragRoadX11Test, ADragWithinAViewIsOneMove)
 {
-    std::array<Drawing, 2> before;
-    const QPoint centre = DrawRectangle(&before);
-    const QRect drawn = before[A].First(kSymbol).value_or(Component {}).bounds;
-    const int undone = before[A].undoCount;
-
-    ASSERT_NO_FATAL_FAILURE(StartDrag(centre));
-    const QPoint to = centre + QPoint(150, 120);
+    Grab grab;
+    ASSERT_NO_FATAL_FAILURE(GrabNewRectangle(&grab));
+    const QPoint to = grab.centre + QPoint(150, 120);
     DropAt(A, to);
 
+    const int undone = grab.before[A].undoCount;
     const std::array<Drawing, 2> after = DrawingsWhen([&](const Drawing& a, const Drawing&) {
         return a.state == 0 && a.undoCount == undone + 1;
     });
     ASSERT_EQ(after[A].Count(kSymbol), 1);
     EXPECT_EQ(after[A].lastCommandType, CMDTYPE_MOVE);
     // The drag's offset is where the mouse let go against where it pressed.
-    const QPoint moved = after[A].ToLogical(to) - after[A].ToLogical(centre);
-    EXPECT_EQ(after[A].First(kSymbol)->bounds, drawn.translated(moved));
+    const QPoint moved = after[A].ToLogical(to) - after[A].ToLogical(grab.centre);
+    EXPECT_EQ(after[A].First(kSymbol)->bounds, grab.drawn.translated(moved));
     EXPECT_TRUE(after[B].components.empty());
     EXPECT_EQ(after[B].undoCount, 0);
 }
 
 TEST_F(EditorDragRoadX11Test, ADragToTheOtherViewInsertsItThereAndDeletesItHere)
 {
-    std::array<Drawing, 2> before;
-    const QPoint centre = DrawRectangle(&before);
-    const QRect drawn = before[A].First(kSymbol).value_or(Component {}).bounds;
-    const int undone = before[A].undoCount;
-
-    ASSERT_NO_FATAL_FAILURE(StartDrag(centre));
+    Grab grab;
+    ASSERT_NO_FATAL_FAILURE(GrabNewRectangle(&grab));
     const QPoint to(320, 240);
     DropAt(B, to);
 
+    const int undone = grab.before[A].undoCount;
     const std::array<Drawing, 2> after = DrawingsWhen([&](const Drawing& a, const Drawing& b) {
         return a.state == 0 && a.undoCount == undone + 1 && b.undoCount == 1;
     });
@@ -200,19 +178,17 @@ TEST_F(EditorDragRoadX11Test, ADragToTheOtherViewInsertsItThereAndDeletesItHere)
     EXPECT_EQ(after[B].lastCommandType, CMDTYPE_INSERT);
     EXPECT_EQ(after[B].Count(QStringLiteral("CDRectComponent")), 1);
     // The point pressed in A lands under the point let go in B.
-    EXPECT_EQ(after[B].First(kSymbol)->bounds, drawn.translated(after[B].ToLogical(to) - before[A].ToLogical(centre)));
+    EXPECT_EQ(after[B].First(kSymbol)->bounds,
+        grab.drawn.translated(after[B].ToLogical(to) - grab.before[A].ToLogical(grab.centre)));
 }
 
 // Held in the other view's right band, the drag scrolls that view; the drop lands under
 // the mouse in the drawing as it has scrolled.
 TEST_F(EditorDragRoadX11Test, ADragHeldAtTheOtherViewsEdgeScrollsItThere)
 {
-    std::array<Drawing, 2> before;
-    const QPoint centre = DrawRectangle(&before);
-    const QRect drawn = before[A].First(kSymbol).value_or(Component {}).bounds;
-    const QPoint unscrolled = before[B].origin;
-
-    ASSERT_NO_FATAL_FAILURE(StartDrag(centre));
+    Grab grab;
+    ASSERT_NO_FATAL_FAILURE(GrabNewRectangle(&grab));
+    const QPoint unscrolled = grab.before[B].origin;
     const QPoint to(630, 240);
     DragTo(B, to);
     const std::array<Drawing, 2> scrolled
@@ -224,7 +200,8 @@ TEST_F(EditorDragRoadX11Test, ADragHeldAtTheOtherViewsEdgeScrollsItThere)
     const std::array<Drawing, 2> after
         = DrawingsWhen([&](const Drawing& a, const Drawing& b) { return a.state == 0 && b.undoCount == 1; });
     ASSERT_EQ(after[B].Count(kSymbol), 1);
-    EXPECT_EQ(after[B].First(kSymbol)->bounds, drawn.translated(after[B].ToLogical(to) - before[A].ToLogical(centre)));
+    EXPECT_EQ(after[B].First(kSymbol)->bounds,
+        grab.drawn.translated(after[B].ToLogical(to) - grab.before[A].ToLogical(grab.centre)));
     EXPECT_EQ(after[A].Count(kSymbol), 0);
 }
 

@@ -1,14 +1,20 @@
 #pragma once
 
-// What the editor road host writes of one view: its controller's state, its mapping, with
-// two views its undo history, and its components in drawing order.
+// The editor road host as a test drives it: started and ended, and what it writes of a
+// view (its controller's state, its mapping, with two views its undo history, and its
+// components in drawing order).
+#include "tests/support/TestEnvironment.h"
+
 #include <QByteArray>
 #include <QPoint>
+#include <QProcess>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <optional>
 #include <vector>
 
@@ -79,6 +85,41 @@ inline std::optional<Drawing> ParseDrawing(const QByteArray& bytes)
         }
     }
     return drawing;
+}
+
+// Starts the host `program` with `args` and answers the ids of the `count` windows it
+// shows, once it has said them; fewer when it did not within `deadline`.
+inline QStringList StartHost(QProcess& host, const QString& program, const QStringList& args, int count,
+    std::chrono::milliseconds deadline)
+{
+    host.start(program, args);
+    if (!host.waitForStarted())
+        return {};
+    QByteArray said;
+    testsupport::processEventsUntil(
+        [&] {
+            host.waitForReadyRead(10);
+            said += host.readAllStandardOutput();
+            return said.count('\n') >= count || host.state() == QProcess::NotRunning;
+        },
+        deadline);
+    QStringList windows;
+    for (const QByteArray& line : said.split('\n')) {
+        if (line.startsWith("window "))
+            windows << QString::fromLatin1(line.mid(7).trimmed());
+    }
+    return windows;
+}
+
+// Ends the host as the window manager would, and for good once `deadline` passed.
+inline void StopHost(QProcess& host, std::chrono::milliseconds deadline)
+{
+    if (!host.processId())
+        return;
+    ::kill(static_cast<pid_t>(host.processId()), SIGTERM);
+    if (!host.waitForFinished(int(deadline.count())))
+        host.kill();
+    host.waitForFinished();
 }
 
 } // namespace editorroad
