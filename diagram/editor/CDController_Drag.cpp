@@ -33,12 +33,6 @@ bool CDController::RunDragHandler(MouseHandler handler, WParam flags, int x, int
     (void)y;
     switch (handler) {
     // The family's handlers go here, one case each.
-    case MouseHandler::MoveStart:
-        if (!DragHasBegun(x, y))
-            return true;
-        SetState(STATE_POINTER);
-        DoDragDrop(GetMovableSubset());
-        return true;
     default:
         return false;
     }
