@@ -2,7 +2,7 @@
 
 #include "diagram/editor/CDController.h"
 #include "diagram/editor/DrawingMimeData.h"
-#include "diagram/editor/ShiftConstraints.h"
+#include "diagram/editor/MoveOffset.h"
 
 #include "diagram/components/CDComponent.h"
 #include "diagram/components/CDRgn.h"
@@ -153,12 +153,8 @@ std::optional<QPoint> CDDropTarget::OffsetAt(QPoint point, WParam keys) const
         return std::nullopt;
     QPoint offset(dx, dy);
     if (keys & Common::MK_SHIFT)
-        offset = ConstrainAxis({}, offset); // the longer axis; a tie goes vertical
-    if (m_view->GetSnapToGrid()) {
-        const QPoint track = m_tracker.GetTrackPoint() + offset;
-        offset += m_view->SnapToGrid(track.x(), track.y()) - track;
-    }
-    return offset;
+        offset = KeepOneAxis(offset);
+    return SnapTrackOffset(*m_view, m_tracker, offset);
 }
 
 void CDDropTarget::ShowFeedbackAt(QPoint offset)
