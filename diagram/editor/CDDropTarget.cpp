@@ -194,8 +194,7 @@ Qt::DropAction CDDropTarget::OnDragOver(const QMimeData& data, Qt::DropActions a
 
 void CDDropTarget::AutoScrollStep()
 {
-    QPoint delta;
-    if (!m_view || !IsDragOver() || !m_controller.AutoScroll(m_lastPoint, &delta))
+    if (!m_view || !IsDragOver() || !m_controller.AutoScroll(m_lastPoint, nullptr))
         return;
     m_view->Invalidate(false, true);
     // The mouse stayed while the drawing moved under it: the drop follows the drawing by
