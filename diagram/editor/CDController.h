@@ -177,11 +177,15 @@ public:
 
     // ---- Auto-scroll (CDController_AutoScroll.cpp) ----
     // Scrolls the view when `device` lies in the band along its edges; true when the
-    // visible area moved. `delta` gets the device scroll, (0, 0) for none.
+    // visible area moved. `delta` gets the scroll in logical units, (0, 0) for none.
     virtual bool AutoScroll(QPoint device, QPoint* delta);
     virtual void AutoScrollStep();
     [[nodiscard]] bool IsAutoScrollTimerActive() const { return m_autoScrollTimer.isActive(); }
     void SetAutoScrollMargin(int margin) { m_autoScrollMargin = margin; }
+    // Starts the timer when a drag is at `device` in the band, else stops it; a move that
+    // drags nothing stops it too.
+    void UpdateAutoScrollTimer(bool dragHandler, QPoint device);
+    void KillAutoScrollTimer() { m_autoScrollTimer.stop(); }
 
     // ---- Selection, hover and clicks (CDController_Selection.cpp: dispatch and
     // predicates; _Press.cpp: presses, clicks and the format painter; _Hover.cpp: cursors;
@@ -543,9 +547,9 @@ protected:
     // WM_SETCURSOR: true when the controller's cursor was shown.
     virtual bool OnSetCursor(WParam window, int hitTest);
     void OnContextMenu(WParam window, QPoint screen);
-    // Starts or stops the auto-scroll timer after a move.
-    void UpdateAutoScrollTimer(bool dragHandler, QPoint device);
-    void KillAutoScrollTimer() { m_autoScrollTimer.stop(); }
+    // A tick of the auto-scroll timer: the drop target's step while a drag is over the
+    // view (whichever view it came from), else the controller's own.
+    void OnAutoScrollTimer();
     // (-1, 0 or 1) per axis towards the edge whose band holds `device`; (0, 0) outside
     // the band, or with a margin of 0 or less.
     [[nodiscard]] QPoint AutoScrollDirection(QPoint device) const;

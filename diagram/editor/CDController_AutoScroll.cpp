@@ -1,13 +1,15 @@
 // Auto-scroll: a drag that reaches the band along the view's edges scrolls the view.
 #include "diagram/editor/CDController.h"
 
+#include "diagram/editor/CDDropTarget.h"
+
 #include "diagram/view/CDViewport.h"
 
 #include <QWidget>
 
 namespace {
 
-// A step may not start while one runs (a scroll can pump messages).
+// A tick may not start a step while one runs (a scroll can pump messages).
 bool s_autoScrolling = false;
 
 QPoint LogicalOrigin(const Common::Rect& rect)
@@ -55,7 +57,7 @@ bool CDController::AutoScroll(QPoint device, QPoint* delta)
     return after != before;
 }
 
-void CDController::AutoScrollStep()
+void CDController::OnAutoScrollTimer()
 {
     if (s_autoScrolling)
         return;
@@ -64,6 +66,14 @@ void CDController::AutoScrollStep()
     {
         ~Reset() { s_autoScrolling = false; }
     } reset;
+    if (m_dropTarget && m_dropTarget->IsDragOver())
+        m_dropTarget->AutoScrollStep();
+    else
+        AutoScrollStep();
+}
+
+void CDController::AutoScrollStep()
+{
     QPoint delta;
     if (!AutoScroll(m_lastMousePoint, &delta))
         return;

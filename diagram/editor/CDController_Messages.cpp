@@ -86,7 +86,7 @@ bool CDController::OnMessage(const WinMsg& message, LResult&)
     case WM_TIMER:
         if (message.wParam != WParam(kAutoScrollTimerId) || !m_autoScrollTimer.isActive())
             return false;
-        AutoScrollStep();
+        OnAutoScrollTimer();
         return true;
     default:
         return false;

@@ -141,44 +141,71 @@ Qt::DropAction CDDropTarget::EnterWithMadeComponent(
     return OnDragOver(data, allowed, keys, point);
 }
 
-Qt::DropAction CDDropTarget::OnDragOver(const QMimeData& data, Qt::DropActions allowed, WParam keys, QPoint point)
+std::optional<QPoint> CDDropTarget::OffsetAt(QPoint point, WParam keys) const
 {
-    CDModel* model = m_view ? m_view->GetDrawing() : nullptr;
-    if (model == nullptr || !Accepts(data) || m_components.IsEmpty())
-        return Qt::IgnoreAction;
+    CDModel* model = m_view->GetDrawing();
     QPoint logical = point;
     m_view->DPtoLPPoints(&logical, 1);
     const Common::CCArray_T<CDComponent*> components = ListComponents(m_components);
-    QPoint offset = logical - m_origin;
-    int dx = offset.x();
-    int dy = offset.y();
-    if (model->ClampMoveOffset(&components, &dx, &dy, &m_bounds) == 0) {
-        ClearTarget();
-        model->SetDroppedHere(false);
-        return Qt::IgnoreAction;
-    }
-    offset = { dx, dy };
-    const Qt::DropAction action = ChooseAction(data, allowed, keys);
-    if (m_feedbackShown && point == m_lastPoint && keys == m_lastKeys)
-        return action;
-    m_lastPoint = point;
-    m_lastKeys = keys;
+    int dx = logical.x() - m_origin.x();
+    int dy = logical.y() - m_origin.y();
+    if (model->ClampMoveOffset(&components, &dx, &dy, &m_bounds) == 0)
+        return std::nullopt;
+    QPoint offset(dx, dy);
     if (keys & Common::MK_SHIFT)
         offset = KeepOneAxis(offset);
-    offset = SnapTrackOffset(*m_view, m_tracker, offset);
+    return SnapTrackOffset(*m_view, m_tracker, offset);
+}
+
+void CDDropTarget::ShowFeedbackAt(QPoint offset)
+{
     if (offset == m_dropOffset && m_feedbackShown)
-        return action;
+        return;
     EraseFeedback();
     if (m_view->DrawMoveFeedback(&m_tracker, offset.x(), offset.y()) != 0)
         m_dropOffset = offset;
     else
         EraseFeedback();
     m_feedbackShown = true;
+}
+
+Qt::DropAction CDDropTarget::OnDragOver(const QMimeData& data, Qt::DropActions allowed, WParam keys, QPoint point)
+{
+    CDModel* model = m_view ? m_view->GetDrawing() : nullptr;
+    if (model == nullptr || !Accepts(data) || m_components.IsEmpty())
+        return Qt::IgnoreAction;
+    const std::optional<QPoint> offset = OffsetAt(point, keys);
+    if (!offset) {
+        m_controller.KillAutoScrollTimer();
+        ClearTarget();
+        model->SetDroppedHere(false);
+        return Qt::IgnoreAction;
+    }
+    const Qt::DropAction action = ChooseAction(data, allowed, keys);
+    if (m_feedbackShown && point == m_lastPoint && keys == m_lastKeys)
+        return action;
+    m_lastPoint = point;
+    m_lastKeys = keys;
+    ShowFeedbackAt(*offset);
+    // The view scrolls under a mouse held in its edge band, a step each timer tick.
+    m_controller.UpdateAutoScrollTimer(true, point);
     return action;
+}
+
+void CDDropTarget::AutoScrollStep()
+{
+    if (!m_view || !IsDragOver() || !m_controller.AutoScroll(m_lastPoint, nullptr))
+        return;
+    m_view->Invalidate(false, true);
+    // The mouse stayed while the drawing moved under it: the drop follows the drawing by
+    // the scroll, under the rules a move of the mouse would meet.
+    if (const std::optional<QPoint> offset = OffsetAt(m_lastPoint, m_lastKeys))
+        ShowFeedbackAt(*offset);
 }
 
 void CDDropTarget::OnDragLeave()
 {
+    m_controller.KillAutoScrollTimer();
     ClearTarget();
 }
 
@@ -196,6 +223,7 @@ Common::CCArray_T<CDComponent*> CDDropTarget::FindDraggedComponents() const
 bool CDDropTarget::OnDrop(const QMimeData& data, Qt::DropAction action)
 {
     const platform::WaitCursor wait;
+    m_controller.KillAutoScrollTimer();
     EraseFeedback();
     CDModel* model = m_view ? m_view->GetDrawing() : nullptr;
     if (model == nullptr || !Accepts(data) || m_components.IsEmpty())
@@ -255,6 +283,7 @@ bool CDDropTarget::eventFilter(QObject* watched, QEvent* event)
         }
     } catch (...) {
         // A failed drop changes nothing; the source is told so.
+        m_controller.KillAutoScrollTimer();
         ClearTarget();
         event->ignore();
         return true;

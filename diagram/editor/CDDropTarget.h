@@ -11,6 +11,8 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <optional>
+
 class CDComponent;
 class CDController;
 class CDViewport;
@@ -36,6 +38,9 @@ public:
     // the source permits. Each answers the action the drop would take.
     Qt::DropAction OnDragEnter(const QMimeData& data, Qt::DropActions allowed, Common::WParam keys, QPoint point);
     Qt::DropAction OnDragOver(const QMimeData& data, Qt::DropActions allowed, Common::WParam keys, QPoint point);
+    // A step of the controller's auto-scroll timer while the drag is over the view: the
+    // view scrolls when the last point lies in its edge band, and the feedback follows.
+    void AutoScrollStep();
     void OnDragLeave();
     // False, with nothing changed, when the data is not what entered or the action is
     // neither copy nor move.
@@ -44,6 +49,8 @@ public:
     // Drops the copies and their feedback.
     void ClearTarget();
     [[nodiscard]] bool IsDragFromThisDrawing() const;
+    // Whether a drag the view takes is over it (between enter, and leave or drop).
+    [[nodiscard]] bool IsDragOver() const { return !m_components.IsEmpty(); }
     [[nodiscard]] const HeldComponents& GetComponents() const { return m_components; }
     [[nodiscard]] QPoint GetDropOffset() const { return m_dropOffset; }
 
@@ -60,6 +67,11 @@ private:
     [[nodiscard]] Qt::DropAction ChooseAction(
         const QMimeData& data, Qt::DropActions allowed, Common::WParam keys) const;
     [[nodiscard]] Common::CCArray_T<CDComponent*> FindDraggedComponents() const;
+    // Where the drop would go with the mouse at a device point: kept on the canvas, on one
+    // axis with Shift, on the grid when the view snaps. None when the set does not fit.
+    [[nodiscard]] std::optional<QPoint> OffsetAt(QPoint point, Common::WParam keys) const;
+    // Shows the feedback at `offset`, which becomes the drop offset when it could be drawn.
+    void ShowFeedbackAt(QPoint offset);
     void EraseFeedback();
 
     CDController& m_controller;

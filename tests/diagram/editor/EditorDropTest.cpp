@@ -12,6 +12,7 @@
 #include "diagram/shapes/CDTextBlockComponent.h"
 
 #include "tests/diagram/editor/EditorFixtures.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -322,6 +323,126 @@ TEST_F(EditorDropTest, TheViewTakesQtsDragEventsThroughTheTarget)
     EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
     EXPECT_EQ(model->GetChildCount(), 2);
     EXPECT_TRUE(view->acceptDrops());
+}
+
+// A drag held in the view's edge band scrolls the view 10 units a tick of the controller's
+// timer, and the drop follows the drawing under the mouse.
+class EditorDropScrollTest : public EditorDropTest
+{
+protected:
+    EditorDropScrollTest() { view->ScrollBy(50, 50); }
+
+    bool Tick() { return Send(Common::WM_TIMER, CDController::kAutoScrollTimerId, 0); }
+    QPoint VisibleOrigin() const
+    {
+        const Common::Rect visible = view->GetVisibleLogicalRect();
+        return { visible.left, visible.top };
+    }
+};
+
+TEST_F(EditorDropScrollTest, TheTimerRunsWhileTheDragIsInTheBand)
+{
+    const auto data = DragOf({ rect });
+
+    Target().OnDragEnter(*data, kCopyOrMove, 0, { 200, 150 });
+    EXPECT_FALSE(editor->IsAutoScrollTimerActive()) << "inside the band";
+    Target().OnDragOver(*data, kCopyOrMove, 0, { 390, 150 });
+    EXPECT_TRUE(editor->IsAutoScrollTimerActive()) << "in the right band";
+    Target().OnDragOver(*data, kCopyOrMove, 0, { 200, 150 });
+    EXPECT_FALSE(editor->IsAutoScrollTimerActive()) << "back inside";
+
+    Target().OnDragOver(*data, kCopyOrMove, 0, { 200, 290 });
+    ASSERT_TRUE(editor->IsAutoScrollTimerActive()) << "in the bottom band";
+    Target().OnDragLeave();
+    EXPECT_FALSE(editor->IsAutoScrollTimerActive()) << "left";
+    const QPoint origin = VisibleOrigin();
+    EXPECT_FALSE(Tick());
+    EXPECT_EQ(VisibleOrigin(), origin) << "a late tick scrolls nothing";
+
+    Target().OnDragEnter(*data, kCopyOrMove, 0, { 10, 150 });
+    ASSERT_TRUE(editor->IsAutoScrollTimerActive()) << "entered in the left band";
+    EXPECT_TRUE(Target().OnDrop(*data, Qt::CopyAction));
+    EXPECT_FALSE(editor->IsAutoScrollTimerActive()) << "dropped";
+
+    editor->SetAutoScrollMargin(0);
+    Target().OnDragEnter(*data, kCopyOrMove, 0, { 395, 295 });
+    EXPECT_FALSE(editor->IsAutoScrollTimerActive()) << "no band with a margin of 0";
+}
+
+TEST_F(EditorDropScrollTest, EachTickScrollsAndTheDropOffsetFollowsTheScroll)
+{
+    const auto data = DragOf({ rect });
+    struct Row
+    {
+        const char* name;
+        QPoint at;
+        Common::WParam keys;
+        QPoint scroll; // of one tick
+        QPoint followed; // what the drop offset gains in it
+    };
+    const Row rows[] = {
+        { "right band", { 390, 150 }, 0, { 10, 0 }, { 10, 0 } },
+        { "top-left corner", { 5, 5 }, 0, { -10, -10 }, { -10, -10 } },
+        // With Shift the drop stays on the axis the mouse chose.
+        { "bottom-right corner with Shift", { 395, 295 }, Common::MK_SHIFT, { 10, 10 }, { 10, 0 } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(Target().OnDragEnter(*data, kCopyOrMove, row.keys, row.at), Qt::IgnoreAction);
+        const QPoint offset = Target().GetDropOffset();
+        const QPoint origin = VisibleOrigin();
+
+        ASSERT_TRUE(Tick());
+        EXPECT_EQ(VisibleOrigin() - origin, row.scroll);
+        EXPECT_EQ(Target().GetDropOffset() - offset, row.followed);
+        ASSERT_TRUE(Tick());
+        EXPECT_EQ(VisibleOrigin() - origin, 2 * row.scroll);
+        EXPECT_EQ(Target().GetDropOffset() - offset, 2 * row.followed);
+        // The copies shown under the mouse are where the drop puts them.
+        ASSERT_EQ(Target().GetComponents().GetSize(), 1);
+        EXPECT_EQ(TopLeft(Target().GetComponents()[0].Get()), QPoint(100, 100) + offset + 2 * row.followed);
+        Target().OnDragLeave();
+        view->ScrollBy(origin.x() - VisibleOrigin().x(), origin.y() - VisibleOrigin().y());
+    }
+}
+
+// The timer belongs to the view under the drag, whatever its controller's state: a drag
+// from another view ends where the scrolled drawing put it, as does a move home.
+TEST_F(EditorDropScrollTest, AScrolledDropLandsWhereItWasShown)
+{
+    const auto data = DragOf({ rect });
+    struct Row
+    {
+        const char* name;
+        bool fromHere;
+        Qt::DropAction action;
+        int children;
+    };
+    const Row rows[] = {
+        { "move home", true, Qt::MoveAction, 1 },
+        { "copy", false, Qt::CopyAction, 2 },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        model->SetDragActive(row.fromHere);
+        const Common::WParam keys = row.action == Qt::CopyAction ? Common::MK_CONTROL : 0;
+        ASSERT_EQ(Target().OnDragEnter(*data, kCopyOrMove, keys, { 390, 150 }), row.action);
+        const QPoint shown = TopLeft(Target().GetComponents()[0].Get());
+        // The real timer, not a tick sent by hand.
+        ASSERT_TRUE(testsupport::processEventsUntil(
+            [&] { return TopLeft(Target().GetComponents()[0].Get()).x() >= shown.x() + 20; }));
+        const QPoint landed = TopLeft(Target().GetComponents()[0].Get());
+        const QPoint offset = Target().GetDropOffset();
+        EXPECT_TRUE(Target().OnDrop(*data, row.action));
+        EXPECT_FALSE(editor->IsAutoScrollTimerActive());
+
+        ASSERT_EQ(model->GetChildCount(), row.children);
+        EXPECT_EQ(TopLeft(model->GetChild(row.children - 1)), landed);
+        EXPECT_EQ(landed, QPoint(100, 100) + offset);
+        EXPECT_EQ(UndoCount(), 1);
+        EXPECT_TRUE(editor->UndoCommand());
+        EXPECT_EQ(TopLeft(rect), QPoint(100, 100));
+    }
 }
 
 } // namespace
