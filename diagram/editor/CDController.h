@@ -2,6 +2,7 @@
 
 #include "diagram/editor/CSelPropsAccessor.h"
 #include "diagram/editor/EditorCommandIds.h"
+#include "diagram/editor/EditorCommands.h"
 #include "diagram/editor/EditorStates.h"
 #include "diagram/editor/ISelPropsController.h"
 #include "diagram/editor/MouseDispatch.h"
@@ -18,6 +19,7 @@
 #include <QBasicTimer>
 #include <QMimeData>
 #include <QPoint>
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
@@ -41,7 +43,9 @@ class QByteArray;
 namespace Common {
 class CGDib;
 }
+template <class View> class CDRulerWrapper_T;
 namespace platform {
+class CommandUpdate;
 struct RuntimeClass;
 }
 namespace commands {
@@ -167,10 +171,38 @@ public:
     // Runs a command of the controller's map; false for an id it does not have.
     virtual bool OnCommand(int id);
     // The enabled and checked state a command shows; false for an id it does not have.
-    [[nodiscard]] virtual bool UpdateCommandUi(int id, CommandUiState& state) const;
+    // The selection accessor is collected first when it is stale, so a whole update pass
+    // collects it once.
+    [[nodiscard]] virtual bool UpdateCommandUi(int id, CommandUiState& state);
     [[nodiscard]] bool IsEditMode() const;
-    // Rotation is open: edit mode, the drawing's Edit block allows it, something selected.
+    // Rotation is open: edit mode, the drawing's Edit block allows it, something selected
+    // that may rotate.
     [[nodiscard]] bool IsRotateRuleMet() const;
+
+    // ---- The command table (EditorCommands.h): handlers in CDController_ViewCommands.cpp,
+    // _ArrangeCommands.cpp, _EditCommands.cpp and _Focus.cpp; rules in _CommandUpdate.cpp ----
+    // A menu's or ribbon's update of one command: enabled, and checked when the command
+    // has a check rule. False for an id the controller does not have.
+    bool UpdateCommand(platform::CommandUpdate& update);
+    // The next or previous top-level component in tab order (tab stop and tab index),
+    // wrapping around: focused in view mode, focused and alone selected in edit mode.
+    virtual void FocusNext();
+    virtual void FocusPrevious();
+    // Edit mode and the drawing not read-only.
+    [[nodiscard]] bool IsEditable() const;
+    // Whether the Edit block lets the component move (rotate) on a layer that is not locked.
+    [[nodiscard]] static bool IsMovable(const CDComponent* component);
+    [[nodiscard]] static bool IsRotatable(const CDComponent* component);
+    [[nodiscard]] bool IsNudgeRuleMet() const;
+    [[nodiscard]] bool IsArrangeRuleMet() const;
+    // The component and the logical point the edit-text command would start editing at:
+    // what lies under the last context-menu point, else the centre of the first selected.
+    [[nodiscard]] CDComponent* EditTextTarget(QPoint* logical) const;
+    [[nodiscard]] bool IsEditTextRuleMet() const;
+    // The in-place editor's window while a text is edited in it, else null.
+    [[nodiscard]] CDTextCompEdit* GetEditingTextWindow() const;
+    // The view's snap spacing in logical units.
+    [[nodiscard]] QSizeF SnapSpacingInLogical() const;
 
     // ---- Auto-scroll (CDController_AutoScroll.cpp) ----
     // Scrolls the view when `device` lies in the band along its edges; true when the
@@ -315,6 +347,7 @@ public:
     // of it, else what its Edit block allows on a layer that is not locked.
     [[nodiscard]] Collection GetMovableSubset() const;
     [[nodiscard]] Collection GetRotatableSubset() const;
+
 
     // ---- Clipboard (CDController_Clipboard.cpp) ----
     enum class PasteResult { Nothing, Pasted, Unreadable };
@@ -487,6 +520,22 @@ protected:
     bool UpdateToolCommand(int id, CommandUiState& state) const;
     bool RunZoomPanCommand(int id);
     bool UpdateZoomPanCommand(int id, CommandUiState& state) const;
+    bool RunViewCommand(int id);
+    bool RunArrangeCommand(int id);
+    bool RunEditCommand(int id);
+    // The table's rules for the ids whose family has none of its own.
+    bool UpdateEditorCommand(int id, CommandUiState& state) const;
+    [[nodiscard]] bool IsEnableRuleMet(EnableRule rule) const;
+    [[nodiscard]] bool IsCheckRuleMet(const EditorCommand& command) const;
+    [[nodiscard]] bool IsRulersChecked() const;
+    [[nodiscard]] static CDRulerWrapper_T<CDViewport>* RulerViewOf(CDViewport& view);
+    void RefreshSelPropsAccessor();
+    void ToggleEditMode();
+    void EditText();
+    // Copy and Cut of the drawing: the clipboard, then the paste anchor.
+    void CopySelection();
+    void CutSelection();
+    void MoveFocus(bool forward);
     // Width and height of the drawing's canvas.
     [[nodiscard]] QSize CanvasSize() const;
 
@@ -565,6 +614,7 @@ protected:
     int m_marqueeMode = 0;
     int m_startDragDistance = 0; // device pixels
     bool m_oleEnabled = true;
+    QPoint m_contextMenuPoint; // screen, of the last context menu
 
 private:
     // Toggles the outline of the shape being drawn in this state at the rubber-band
