@@ -640,16 +640,30 @@ protected:
         component->AddProperty(CDIntProperty(PROP_TABINDEX, tabIndex));
         return component;
     }
-    void ExpectFocused(CDComponent* component)
+    struct Step
     {
-        EXPECT_EQ(editor->GetFocusComponent(), component);
-        ASSERT_EQ(editor->GetSelection().GetSize(), 1);
-        EXPECT_EQ(editor->GetSelection()[0], component);
+        int id; // 0: the Tab key
+        CDComponent* focused;
+    };
+    // Runs the steps in order; each must leave its component focused and alone selected.
+    void ExpectSteps(std::initializer_list<Step> steps)
+    {
+        int n = 0;
+        for (const Step& step : steps) {
+            SCOPED_TRACE(testing::Message() << "step " << ++n);
+            if (step.id == 0)
+                Send(WM_KEYDOWN, platform::VK_TAB, 0);
+            else
+                ASSERT_TRUE(Run(step.id));
+            EXPECT_EQ(editor->GetFocusComponent(), step.focused);
+            ASSERT_EQ(editor->GetSelection().GetSize(), 1);
+            EXPECT_EQ(editor->GetSelection()[0], step.focused);
+        }
     }
 };
 
 // Tab indices 1, 3 and 5, held in another child order: next from 3 is 5, from 5 it wraps
-// to 1; previous from 1 wraps to 5.
+// to 1 (Tab too); previous from 1 wraps to 5.
 TEST_F(EditorCommandFocusTest, FocusMovesInTabOrderAndWraps)
 {
     CDComponent* five = AddTabStop(100, 5);
@@ -657,19 +671,8 @@ TEST_F(EditorCommandFocusTest, FocusMovesInTabOrderAndWraps)
     CDComponent* three = AddTabStop(300, 3);
     Add(400, 100, 20, 20); // no tab stop
 
-    ASSERT_TRUE(Run(ID_DRAW_FOCUS_NEXT));
-    ExpectFocused(one);
-    ASSERT_TRUE(Run(ID_DRAW_FOCUS_NEXT));
-    ExpectFocused(three);
-    ASSERT_TRUE(Run(ID_DRAW_FOCUS_NEXT));
-    ExpectFocused(five);
-    // Tab reaches the same command.
-    Send(WM_KEYDOWN, platform::VK_TAB, 0);
-    ExpectFocused(one);
-    ASSERT_TRUE(Run(ID_DRAW_FOCUS_PREV));
-    ExpectFocused(five);
-    ASSERT_TRUE(Run(ID_DRAW_FOCUS_PREV));
-    ExpectFocused(three);
+    ExpectSteps({ { ID_DRAW_FOCUS_NEXT, one }, { ID_DRAW_FOCUS_NEXT, three }, { ID_DRAW_FOCUS_NEXT, five },
+        { 0, one }, { ID_DRAW_FOCUS_PREV, five }, { ID_DRAW_FOCUS_PREV, three } });
 }
 
 // Equal indices: the first in child order going on, the last when wrapping around.
@@ -681,14 +684,8 @@ TEST_F(EditorCommandFocusTest, EqualIndicesPickByChildOrder)
     CDComponent* tabStopOff = AddTabStop(400, 3);
     tabStopOff->SetIntValue(PROP_TABSTOP, 0);
 
-    ASSERT_TRUE(Run(ID_DRAW_FOCUS_NEXT));
-    ExpectFocused(firstTwo);
-    ASSERT_TRUE(Run(ID_DRAW_FOCUS_NEXT));
-    ExpectFocused(four);
-    ASSERT_TRUE(Run(ID_DRAW_FOCUS_NEXT));
-    ExpectFocused(lastTwo);
-    ASSERT_TRUE(Run(ID_DRAW_FOCUS_PREV));
-    ExpectFocused(four);
+    ExpectSteps({ { ID_DRAW_FOCUS_NEXT, firstTwo }, { ID_DRAW_FOCUS_NEXT, four }, { ID_DRAW_FOCUS_NEXT, lastTwo },
+        { ID_DRAW_FOCUS_PREV, four } });
 }
 
 TEST_F(EditorCommandFocusTest, NothingToFocusChangesNothing)
