@@ -11,6 +11,7 @@
 #include "diagram/core/MvcTransactionModel.h"
 #include "diagram/core/PropertyIds.h"
 #include "diagram/shapes/CDTextBoxComponent.h"
+#include "diagram/view/CDRulerScrollViewport.h"
 
 #include "platform/CommandUpdate.h"
 #include "platform/VirtualKeys.h"
@@ -383,6 +384,45 @@ TEST_F(EditorCommandTest, ViewTogglesFlipTheirFlags)
     view->SetZoom(150, 150);
     EXPECT_TRUE(Update(ID_DRAW_VIEW_GRID).enabled);
     EXPECT_TRUE(Update(ID_DRAW_VIEW_GRID).checked);
+}
+
+// On the finished view each ruler strip flips its visibility and the strips are laid out
+// again; the check follows the horizontal strip.
+TEST(EditorCommandRulersTest, RulersToggleOnTheFinishedView)
+{
+    testsupport::FixedDisplayMetrics metrics;
+    SetSmallIconWidth(16);
+    CDViewport::SetControllerFactory([](CDViewport& view) { return new CDController(view); });
+    SmartPtr<CDModel> model(new CDModel);
+    model->NewDrawing(false, 0, 0, 816, 1056);
+    auto view = std::make_unique<CDRulerScrollViewport>();
+    view->SetModel(model.Get());
+    ASSERT_TRUE(view->Create(view.get(), nullptr));
+    view->resize(400, 300);
+    view->SetViewportRect({ 0, 0, 400, 300 });
+    view->OnInitialUpdate();
+    view->SetInitialised(true);
+    auto* editor = dynamic_cast<CDController*>(view->GetController());
+    ASSERT_NE(editor, nullptr);
+    const auto shown = [](CDRulerComponent* strip) {
+        int visible = 0;
+        return strip->GetIntValue(PROP_VISIBLE, &visible) && visible != 0;
+    };
+    CommandUiState state;
+    ASSERT_TRUE(editor->UpdateCommandUi(ID_DRAW_VIEW_RULERS, state));
+    EXPECT_TRUE(state.checked);
+    const Rect margins = view->GetRulerMargins();
+    ASSERT_GT(margins.left, 0);
+
+    view->SetRulerVisible(2, false);
+    ASSERT_TRUE(editor->OnCmdMsg(ID_DRAW_VIEW_RULERS, 0));
+    EXPECT_FALSE(shown(view->GetHorzRuler()));
+    EXPECT_TRUE(shown(view->GetVertRuler()));
+    EXPECT_EQ(view->GetRulerMargins(), (Rect { margins.left, 0, 0, 0 }));
+    ASSERT_TRUE(editor->UpdateCommandUi(ID_DRAW_VIEW_RULERS, state));
+    EXPECT_FALSE(state.checked);
+    view.reset();
+    CDViewport::SetControllerFactory({});
 }
 
 TEST_F(EditorCommandTest, ZoomCommandsStepAndStopAtTheRange)
