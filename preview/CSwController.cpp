@@ -186,10 +186,6 @@ bool CSwController::OnPreviewCommand(int commandId)
 
 bool CSwController::UpdatePreviewCommand(platform::CommandUpdate& update) const
 {
-    int minimum = 0;
-    int maximum = 0;
-    m_preview.GetZoomRange(&minimum, &maximum);
-    const ZoomPercent zoom = m_preview.GetZoom();
     const int state = GetState();
     switch (update.commandId()) {
     case ID_PREVIEW_TOOL_PAN:
@@ -207,13 +203,13 @@ bool CSwController::UpdatePreviewCommand(platform::CommandUpdate& update) const
         return true;
     }
     case ID_PREVIEW_ZOOM_100:
-        update.enable(zoom.x != 100 || zoom.y != 100);
+        update.enable(IsEnableRuleMet(EnableRule::NotZoom100));
         return true;
     case ID_PREVIEW_ZOOM_IN:
-        update.enable(zoom.x < maximum);
+        update.enable(IsEnableRuleMet(EnableRule::CanZoomIn));
         return true;
     case ID_PREVIEW_ZOOM_OUT:
-        update.enable(zoom.x > minimum);
+        update.enable(IsEnableRuleMet(EnableRule::CanZoomOut));
         return true;
     default:
         return false;

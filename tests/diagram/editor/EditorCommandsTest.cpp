@@ -804,6 +804,21 @@ TEST_F(EditorCommandTest, EditTextCommandEndsTheEditing)
     EXPECT_NE(editor->GetTextEditComponent(), nullptr);
 }
 
+// Edit text needs a text under the menu point or a selected component, not a link, in a
+// drawing that is not read-only.
+TEST_F(EditorCommandTest, EditTextIsEnabledForAWritableTextComponent)
+{
+    CDTextBoxComponent* box = AddTextBox({ 100, 100, 200, 140 }, QStringLiteral("old"));
+    EXPECT_FALSE(Update(ID_DRAW_EDIT_TEXT).enabled); // nothing selected, nothing under the point
+    Select({ box });
+    EXPECT_TRUE(Update(ID_DRAW_EDIT_TEXT).enabled);
+    model->SetReadOnly(1);
+    EXPECT_FALSE(Update(ID_DRAW_EDIT_TEXT).enabled);
+    model->SetReadOnly(0);
+    ASSERT_TRUE(box->SetIntValue(PROP_READONLY, 1));
+    EXPECT_FALSE(Update(ID_DRAW_EDIT_TEXT).enabled);
+}
+
 // A whole update pass collects the selection's shared values once, and only again after
 // the selection changed.
 class CountingController : public ProbeController
