@@ -2,7 +2,6 @@
 // cut, paste, select all and undo act on the editor's text instead of the drawing.
 #include "diagram/editor/CDController.h"
 
-#include "diagram/editor/EditPermissions.h"
 #include "diagram/editor/EditorCommandIds.h"
 
 #include "diagram/components/CDComponent.h"
@@ -10,11 +9,25 @@
 #include "diagram/components/RectFunctions.h"
 #include "diagram/core/CDRuler.h"
 #include "diagram/core/SaturatingCast.h"
-#include "diagram/model/CDModel.h"
-#include "diagram/shapes/CDLinkComponent.h"
 #include "diagram/view/CDViewport.h"
 
 #include <QTextCursor>
+
+namespace {
+
+// An id of the table without a name, handled and empty.
+constexpr int kEmptyCommand = 12069;
+
+// The union of the components' bounds, normalised; empty for none.
+Common::Rect UnitedBounds(const CDController::Collection& components)
+{
+    Common::Rect united;
+    for (const CDComponent* component : components.Items())
+        united = UnionRects(united, component->GetBounds());
+    return united;
+}
+
+} // namespace
 
 bool CDController::RunEditCommand(int id)
 {
@@ -36,7 +49,7 @@ bool CDController::RunEditCommand(int id)
         }
         return true;
     case ID_DRAW_SELECT_SPECIAL:
-    case 12069:
+    case kEmptyCommand:
         // Hosts may offer them; nothing happens.
         return true;
     case ID_EDIT_CLEAR:
@@ -89,19 +102,6 @@ CDTextCompEdit* CDController::GetEditingTextWindow() const
     const CDComponent* text = m_textEditComponent.Get();
     return text != nullptr ? text->GetEditWindow() : nullptr;
 }
-
-namespace {
-
-// The union of the components' bounds, normalised; empty for none.
-Common::Rect UnitedBounds(const CDController::Collection& components)
-{
-    Common::Rect united;
-    for (const CDComponent* component : components.Items())
-        united = UnionRects(united, component->GetBounds());
-    return united;
-}
-
-} // namespace
 
 QSizeF CDController::SnapSpacingInLogical() const
 {
