@@ -4,6 +4,7 @@
 #include "preview/PreviewCommandIds.h"
 #include "preview/PreviewFrameLink.h"
 
+#include "diagram/editor/EditorCommandIds.h"
 #include "diagram/editor/EditorStates.h"
 
 #include "diagram/model/CDModel.h"
@@ -47,8 +48,6 @@ constexpr MenuItem kMenu467[] = {
     { 0, nullptr },
     { ID_PREVIEW_FULLSCREEN, "&Fullscreen preview" },
 };
-
-const QPoint kViewCentre(CDViewport::kCentre, CDViewport::kCentre);
 
 } // namespace
 
@@ -173,18 +172,13 @@ bool CSwController::OnPreviewCommand(int commandId)
         m_preview.Invalidate(true, false);
         return true;
     }
+    // The editor's own zoom commands serve the preview's.
     case ID_PREVIEW_ZOOM_100:
-        m_preview.ZoomAbout(100, kViewCentre);
-        m_preview.Invalidate(true, false);
-        return true;
+        return RunViewCommand(ID_DRAW_ZOOM_100);
     case ID_PREVIEW_ZOOM_IN:
-        m_preview.ZoomIn(kViewCentre);
-        m_preview.Invalidate(true, false);
-        return true;
+        return RunViewCommand(ID_DRAW_ZOOM_IN);
     case ID_PREVIEW_ZOOM_OUT:
-        m_preview.ZoomOut(kViewCentre);
-        m_preview.Invalidate(true, false);
-        return true;
+        return RunViewCommand(ID_DRAW_ZOOM_OUT);
     default:
         return false;
     }
@@ -192,10 +186,6 @@ bool CSwController::OnPreviewCommand(int commandId)
 
 bool CSwController::UpdatePreviewCommand(platform::CommandUpdate& update) const
 {
-    int minimum = 0;
-    int maximum = 0;
-    m_preview.GetZoomRange(&minimum, &maximum);
-    const ZoomPercent zoom = m_preview.GetZoom();
     const int state = GetState();
     switch (update.commandId()) {
     case ID_PREVIEW_TOOL_PAN:
@@ -213,13 +203,13 @@ bool CSwController::UpdatePreviewCommand(platform::CommandUpdate& update) const
         return true;
     }
     case ID_PREVIEW_ZOOM_100:
-        update.enable(zoom.x != 100 || zoom.y != 100);
+        update.enable(IsEnableRuleMet(EnableRule::NotZoom100));
         return true;
     case ID_PREVIEW_ZOOM_IN:
-        update.enable(zoom.x < maximum);
+        update.enable(IsEnableRuleMet(EnableRule::CanZoomIn));
         return true;
     case ID_PREVIEW_ZOOM_OUT:
-        update.enable(zoom.x > minimum);
+        update.enable(IsEnableRuleMet(EnableRule::CanZoomOut));
         return true;
     default:
         return false;

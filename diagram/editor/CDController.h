@@ -2,6 +2,7 @@
 
 #include "diagram/editor/CSelPropsAccessor.h"
 #include "diagram/editor/EditorCommandIds.h"
+#include "diagram/editor/EditorCommands.h"
 #include "diagram/editor/EditorStates.h"
 #include "diagram/editor/ISelPropsController.h"
 #include "diagram/editor/MouseDispatch.h"
@@ -42,7 +43,9 @@ class QByteArray;
 namespace Common {
 class CGDib;
 }
+template <class View> class CDRulerWrapper_T;
 namespace platform {
+class CommandUpdate;
 struct RuntimeClass;
 }
 namespace commands {
@@ -168,12 +171,38 @@ public:
     // Runs a command of the controller's map; false for an id it does not have.
     virtual bool OnCommand(int id);
     // The enabled and checked state a command shows; false for an id it does not have.
-    [[nodiscard]] virtual bool UpdateCommandUi(int id, CommandUiState& state) const;
+    // The selection accessor is collected first when it is stale, so a whole update pass
+    // collects it once.
+    [[nodiscard]] virtual bool UpdateCommandUi(int id, CommandUiState& state);
     [[nodiscard]] bool IsEditMode() const;
-    // Edit mode on a drawing that is not read-only.
-    [[nodiscard]] bool IsEditable() const;
-    // Rotation is open: edit mode, the drawing's Edit block allows it, something selected.
+    // Rotation is open: edit mode, the drawing's Edit block allows it, something selected
+    // that may rotate.
     [[nodiscard]] bool IsRotateRuleMet() const;
+
+    // ---- The command table (EditorCommands.h): handlers in CDController_ViewCommands.cpp,
+    // _ArrangeCommands.cpp, _EditCommands.cpp and _Focus.cpp; rules in _CommandUpdate.cpp ----
+    // A menu's or ribbon's update of one command: enabled, and checked when the command
+    // has a check rule. False for an id the controller does not have.
+    bool UpdateCommand(platform::CommandUpdate& update);
+    // The next or previous top-level component in tab order (tab stop and tab index),
+    // wrapping around: focused in view mode, focused and alone selected in edit mode.
+    virtual void FocusNext();
+    virtual void FocusPrevious();
+    // Edit mode and the drawing not read-only.
+    [[nodiscard]] bool IsEditable() const;
+    // Whether the Edit block lets the component move (rotate) on a layer that is not locked.
+    [[nodiscard]] static bool IsMovable(const CDComponent* component);
+    [[nodiscard]] static bool IsRotatable(const CDComponent* component);
+    [[nodiscard]] bool IsNudgeRuleMet() const;
+    [[nodiscard]] bool IsArrangeRuleMet() const;
+    // The component and the logical point the edit-text command would start editing at:
+    // what lies under the last context-menu point, else the centre of the first selected.
+    [[nodiscard]] CDComponent* EditTextTarget(QPoint* logical) const;
+    [[nodiscard]] bool IsEditTextRuleMet() const;
+    // The in-place editor's window while a text is edited in it, else null.
+    [[nodiscard]] CDTextCompEdit* GetEditingTextWindow() const;
+    // The view's snap spacing in logical units, unrounded; (0, 0) without a ruler.
+    [[nodiscard]] QSizeF SnapSpacingInLogical() const;
 
     // ---- Auto-scroll (CDController_AutoScroll.cpp) ----
     // Scrolls the view when `device` lies in the band along its edges; true when the
@@ -331,6 +360,7 @@ public:
     virtual void OnMoveDrag(WParam flags, int x, int y);
     virtual void OnMoveEnd(WParam flags, int x, int y);
 
+
     // ---- Clipboard (CDController_Clipboard.cpp) ----
     enum class PasteResult { Nothing, Pasted, Unreadable };
     [[nodiscard]] virtual QString GetClipboardFormatName() const;
@@ -475,8 +505,6 @@ public:
     // top-left corner, 8 the centre) lies on the view's snap grid. The caller decides
     // whether the view snaps at all.
     virtual void SnapToGrid(CDComponent* component, int handle);
-    // The view's snap spacing in logical units, unrounded; (0, 0) without a ruler.
-    [[nodiscard]] QSizeF SnapSpacingInLogical() const;
     // The next paste goes one grid step right of and below the placed component's
     // top-left corner.
     void SetPasteAnchorAfterPlacing(const CDComponent& component);
@@ -536,6 +564,22 @@ protected:
     bool UpdateConnectorCommand(int id, CommandUiState& state) const;
     bool RunLabelCommand(int id);
     bool UpdateLabelCommand(int id, CommandUiState& state) const;
+    bool RunViewCommand(int id);
+    bool RunArrangeCommand(int id);
+    bool RunEditCommand(int id);
+    // The table's rules for the ids whose family has none of its own.
+    bool UpdateEditorCommand(int id, CommandUiState& state) const;
+    [[nodiscard]] bool IsEnableRuleMet(EnableRule rule) const;
+    [[nodiscard]] bool IsCheckRuleMet(const EditorCommand& command) const;
+    [[nodiscard]] bool IsRulersChecked() const;
+    [[nodiscard]] static CDRulerWrapper_T<CDViewport>* RulerViewOf(CDViewport& view);
+    void RefreshSelPropsAccessor();
+    void ToggleEditMode();
+    void EditText();
+    // Copy and Cut of the drawing: the clipboard, then the paste anchor.
+    void CopySelection();
+    void CutSelection();
+    void MoveFocus(bool forward);
     // Width and height of the drawing's canvas.
     [[nodiscard]] QSize CanvasSize() const;
 
@@ -620,6 +664,7 @@ protected:
     SmartPtr<CDPortComponent> m_sourcePort;
     SmartPtr<CDPortComponent> m_targetPort;
     SmartPtr<CDPortComponent> m_connectionTarget; // highlighted while set
+    QPoint m_contextMenuPoint; // screen, of the last context menu
 
 private:
     // Toggles the outline of the shape being drawn in this state at the rubber-band

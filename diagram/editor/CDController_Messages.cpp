@@ -234,6 +234,7 @@ void CDController::OnContextMenu(WParam, QPoint screen)
         if (!window->window()->frameGeometry().contains(screen))
             screen = window->mapToGlobal(QPoint(100, 100));
     }
+    m_contextMenuPoint = screen;
     ShowContextMenu(screen.x(), screen.y());
 }
 

@@ -18,15 +18,7 @@ using namespace editpermissions;
 
 namespace {
 
-// Sub-id 1 of the Edit block.
-constexpr int kReadOnly = 1;
 constexpr int kFullZoom = 100;
-
-bool IsReadOnly(const CDComponent* component)
-{
-    const CDEditProperties* edit = EditBlockOf(component);
-    return edit != nullptr && edit->GetFlag(kReadOnly) != 0;
-}
 
 // The editor is made by the controller and placed on the view's window at its zoom.
 class ControllerTextEditView : public TextEditView

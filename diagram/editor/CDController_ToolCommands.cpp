@@ -9,6 +9,8 @@
 #include "diagram/model/CDModel.h"
 #include "diagram/view/CDViewport.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int IDC_ROTATE_TOOL = 11006;
@@ -23,13 +25,15 @@ bool InRange(int state, int first, int last)
 
 bool CDController::OnCommand(int id)
 {
-    return RunToolCommand(id) || RunZoomPanCommand(id) || RunConnectorCommand(id) || RunLabelCommand(id);
+    return RunToolCommand(id) || RunZoomPanCommand(id) || RunConnectorCommand(id) || RunLabelCommand(id)
+        || RunViewCommand(id) || RunArrangeCommand(id) || RunEditCommand(id);
 }
 
-bool CDController::UpdateCommandUi(int id, CommandUiState& state) const
+bool CDController::UpdateCommandUi(int id, CommandUiState& state)
 {
+    RefreshSelPropsAccessor();
     return UpdateToolCommand(id, state) || UpdateZoomPanCommand(id, state) || UpdateConnectorCommand(id, state)
-        || UpdateLabelCommand(id, state);
+        || UpdateLabelCommand(id, state) || UpdateEditorCommand(id, state);
 }
 
 bool CDController::IsEditMode() const
@@ -49,9 +53,9 @@ bool CDController::IsRotateRuleMet() const
     const CDModel* model = GetDrawing();
     if (!IsEditMode() || m_selection.IsEmpty())
         return false;
-    // In edit mode every selected component may rotate; the drawing's own block decides.
     const auto* edit = dynamic_cast<const CDEditProperties*>(model->FindProperty(Common::PROP_EDIT, false));
-    return edit != nullptr && edit->IsRotateAllowed();
+    return edit != nullptr && edit->IsRotateAllowed()
+        && std::any_of(m_selection.Items().begin(), m_selection.Items().end(), IsRotatable);
 }
 
 bool CDController::RunToolCommand(int id)

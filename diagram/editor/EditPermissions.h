@@ -9,7 +9,8 @@
 // only when both blocks allow it. UI thread only.
 namespace editpermissions {
 
-// Sub-id 2 of the Edit block.
+// Sub-ids 1 and 2 of the Edit block.
+inline constexpr int kReadOnly = 1;
 inline constexpr int kCanSelect = 2;
 
 [[nodiscard]] inline const CDEditProperties* EditBlockOf(const CDComponent* component)
@@ -26,6 +27,13 @@ template <class Predicate>
     const CDEditProperties* own = EditBlockOf(component);
     const CDEditProperties* drawings = EditBlockOf(drawing);
     return own != nullptr && drawings != nullptr && allowed(*own) && allowed(*drawings);
+}
+
+// The component's own ReadOnly flag; false without an Edit block.
+[[nodiscard]] inline bool IsReadOnly(const CDComponent* component)
+{
+    const CDEditProperties* edit = EditBlockOf(component);
+    return edit != nullptr && edit->GetFlag(kReadOnly) != 0;
 }
 
 [[nodiscard]] inline bool CanSelect(const CDEditProperties& edit)
