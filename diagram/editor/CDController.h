@@ -302,6 +302,19 @@ public:
     // the dependents the drag state asks for, goes to the tracker as its components, the
     // outside components connected to it as its dependants.
     virtual void PrepareTracking(const Collection& components);
+    // Every start operation waits until the pointer has gone the drag distance (Manhattan
+    // length) from the press point, so a release before it stays a click.
+    [[nodiscard]] bool DragHasBegun(int x, int y) const;
+    // The platform's drag distance, read when the controller is made.
+    void SetStartDragDistance(int distance) { m_startDragDistance = distance; }
+    // Whether a move of the selection is a drag and drop; otherwise the controller moves it
+    // with its own tracker.
+    [[nodiscard]] virtual bool IsOleEnabled() const { return m_oleEnabled; }
+    void SetOleEnabled(bool enabled) { m_oleEnabled = enabled; }
+    // What of the selection a drag may move or rotate, in selection order: in edit mode all
+    // of it, else what its Edit block allows on a layer that is not locked.
+    [[nodiscard]] Collection GetMovableSubset() const;
+    [[nodiscard]] Collection GetRotatableSubset() const;
 
     // ---- Clipboard (CDController_Clipboard.cpp) ----
     enum class PasteResult { Nothing, Pasted, Unreadable };
@@ -550,6 +563,8 @@ protected:
     std::unique_ptr<CDDropTarget> m_dropTarget;
     DragExecutor m_dragExecutor;
     int m_marqueeMode = 0;
+    int m_startDragDistance = 0; // device pixels
+    bool m_oleEnabled = true;
 
 private:
     // Toggles the outline of the shape being drawn in this state at the rubber-band

@@ -2,9 +2,29 @@
 #include "diagram/editor/CDController.h"
 
 #include "diagram/editor/DrawingStream.h"
+#include "diagram/editor/EditPermissions.h"
 
 #include "diagram/commands/CDComponentSetTracker.h"
 #include "diagram/components/CDComponent.h"
+#include "diagram/core/CDEditProperties.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class Predicate>
+CDController::Collection SubsetOf(const CDController::Collection& selection, bool editMode, Predicate allowed)
+{
+    CDController::Collection subset;
+    for (CDComponent* component : selection.Items()) {
+        const CDEditProperties* edit = editpermissions::EditBlockOf(component);
+        if (editMode || (edit != nullptr && allowed(*edit) && !CDController::IsLayerLocked(component)))
+            subset.Add(component);
+    }
+    return subset;
+}
+
+} // namespace
 
 bool CDController::RunDragHandler(MouseHandler handler, WParam flags, int x, int y)
 {
@@ -29,4 +49,20 @@ void CDController::PrepareTracking(const Collection& components)
     m_trackedDependents.assign(copies.dependants.Items().begin(), copies.dependants.Items().end());
     m_tracker->SetComponents(ListComponents(copies.components));
     m_tracker->SetDependants(ListComponents(copies.dependants));
+}
+
+bool CDController::DragHasBegun(int x, int y) const
+{
+    // A distance of 0 still needs the pointer to leave the press point.
+    return (QPoint(x, y) - m_pressPoint).manhattanLength() >= std::max(m_startDragDistance, 1);
+}
+
+CDController::Collection CDController::GetMovableSubset() const
+{
+    return SubsetOf(m_selection, IsEditMode(), editpermissions::MoveAllowed);
+}
+
+CDController::Collection CDController::GetRotatableSubset() const
+{
+    return SubsetOf(m_selection, IsEditMode(), editpermissions::RotateAllowed);
 }
