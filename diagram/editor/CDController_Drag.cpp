@@ -33,6 +33,24 @@ bool CDController::RunDragHandler(MouseHandler handler, WParam flags, int x, int
     (void)y;
     switch (handler) {
     // The family's handlers go here, one case each.
+    case MouseHandler::RotateStart:
+        OnRotateStart(flags, x, y);
+        return true;
+    case MouseHandler::RotateDrag:
+        OnRotateDrag(flags, x, y);
+        return true;
+    case MouseHandler::RotateEnd:
+        OnRotateEnd(flags, x, y);
+        return true;
+    case MouseHandler::ResizeStart:
+        OnResizeStart(flags, x, y);
+        return true;
+    case MouseHandler::ResizeDrag:
+        OnResizeDrag(flags, x, y);
+        return true;
+    case MouseHandler::ResizeEnd:
+        OnResizeEnd(flags, x, y);
+        return true;
     default:
         return false;
     }
@@ -65,4 +83,9 @@ CDController::Collection CDController::GetMovableSubset() const
 CDController::Collection CDController::GetRotatableSubset() const
 {
     return SubsetOf(m_selection, IsEditMode(), editpermissions::RotateAllowed);
+}
+
+CDController::Collection CDController::GetScalableSubset() const
+{
+    return SubsetOf(m_selection, IsEditMode(), editpermissions::ScaleAllowed);
 }
