@@ -231,6 +231,25 @@ TEST_F(EditorShapeDragTest, InControlRectangleModeTheControlRectangleIsScaledDir
     EXPECT_EQ(editor->GetState(), STATE_POINTER);
 }
 
+// The resize starts the auto-scroll timer itself (the move dispatch then keeps it only in
+// the band along the edges); without a margin it never runs.
+TEST_F(EditorShapeDragTest, AResizeStartsTheAutoScrollTimerOnlyWithAMargin)
+{
+    for (const int margin : { 20, 0 }) {
+        SCOPED_TRACE(margin);
+        Select(a);
+        editor->SetAutoScrollMargin(margin);
+        Mouse(WM_LBUTTONDOWN, 180, 140, MK_LBUTTON);
+        ASSERT_EQ(editor->GetState(), STATE_RESIZE_PENDING);
+        editor->OnResizeStart(MK_LBUTTON, 200, 150);
+        EXPECT_EQ(editor->GetState(), STATE_RESIZING);
+        EXPECT_EQ(editor->IsAutoScrollTimerActive(), margin > 0);
+        Mouse(WM_LBUTTONUP, 200, 150);
+        EXPECT_FALSE(editor->IsAutoScrollTimerActive());
+        ASSERT_TRUE(editor->UndoCommand());
+    }
+}
+
 // Moves shorter than the drag distance leave a press a click: no drag, no command.
 TEST_F(EditorShapeDragTest, APressAndReleaseUnderTheDragDistanceIsAClick)
 {
