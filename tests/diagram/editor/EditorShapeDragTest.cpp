@@ -73,8 +73,8 @@ protected:
     CDComponent* a = nullptr;
 };
 
-// The start angle is taken where the drag begins, (175, 120), straight right of the centre;
-// the release lies at the row's offset from the centre.
+// The start angle is taken where the drag begins, (175, 120), straight right of the centre,
+// not at the press below that line; the release lies at the row's offset from the centre.
 TEST_F(EditorShapeDragTest, RotationSnapsToFifteenDegreeStepsTruncatingTowardZero)
 {
     struct Row
@@ -102,7 +102,7 @@ TEST_F(EditorShapeDragTest, RotationSnapsToFifteenDegreeStepsTruncatingTowardZer
         Select(a);
         editor->SetState(STATE_ROTATE_TOOL);
         const int before = UndoCount();
-        Drag({ 160, 120 }, { { 175, 120 }, centre + row.offset }, row.flags);
+        Drag({ 160, 130 }, { { 175, 120 }, centre + row.offset }, row.flags);
         ASSERT_EQ(UndoCount(), before + 1);
         auto* rotate = Last<CDRotateCommand>();
         ASSERT_NE(rotate, nullptr);
