@@ -323,6 +323,14 @@ public:
     virtual void OnRotateStart(WParam flags, int x, int y);
     virtual void OnRotateDrag(WParam flags, int x, int y);
     virtual void OnRotateEnd(WParam flags, int x, int y);
+    // The move drag (CDController_MoveDrag.cpp). The start moves the control rectangle's
+    // tracker while there is one, else the movable subset; the end moves it by one Move
+    // command, joined in one macro with the glue of free snap points it dropped on free
+    // ports (a link between two symbols' snap points, or a link's free end taken), so one
+    // Undo gives the drawing back. A move the drawing refuses makes nothing.
+    virtual void OnMoveStart(WParam flags, int x, int y);
+    virtual void OnMoveDrag(WParam flags, int x, int y);
+    virtual void OnMoveEnd(WParam flags, int x, int y);
     // The resize drag (states 8 and 9, CDController_ResizeDrag.cpp): a size handle scales
     // the scalable subset about the opposite handle, or about the centre with Ctrl; the
     // release makes one Scale command. In control-rectangle mode the component's tracker
@@ -624,6 +632,17 @@ private:
     CDCommand* DoWithoutSelection(std::unique_ptr<CDCommand> command);
     // Inserts once CanInsert agrees.
     CDCommand* ExecuteInsert(std::unique_ptr<CDCommand> command);
+    // The Move command MoveComponents executes, built only.
+    [[nodiscard]] std::unique_ptr<CDCommand> MakeMoveCommand(const Collection& components, int dx, int dy);
+
+    // The move drag's steps. In state 6 once the drag has begun: a drag and drop of the
+    // movable subset, or the controller's own move.
+    void BeginMoveOrDragDrop(WParam flags, int x, int y);
+    CDCommand* MoveWithGlue(const Collection& components, QPoint offset);
+    // One command per free snap point of the moved symbols that lands on a free port it
+    // may join; each joins the snap point's place after the move.
+    std::vector<std::unique_ptr<CDCommand>> MakeGlueCommands(const Collection& components, QPoint offset);
+    std::unique_ptr<CDCommand> MakeJoinCommand(CDPortComponent* port, QPoint landing, CDPortComponent* other);
 
     // What the in-place editor is made on: the view's window and zoom.
     std::unique_ptr<TextEditView> m_textEditView;

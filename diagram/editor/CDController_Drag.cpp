@@ -28,11 +28,8 @@ CDController::Collection SubsetOf(const CDController::Collection& selection, boo
 
 bool CDController::RunDragHandler(MouseHandler handler, WParam flags, int x, int y)
 {
-    (void)flags;
-    (void)x;
-    (void)y;
+    // One case per handler, in the order of the states.
     switch (handler) {
-    // The family's handlers go here, one case each.
     case MouseHandler::RotateStart:
         OnRotateStart(flags, x, y);
         return true;
@@ -41,6 +38,15 @@ bool CDController::RunDragHandler(MouseHandler handler, WParam flags, int x, int
         return true;
     case MouseHandler::RotateEnd:
         OnRotateEnd(flags, x, y);
+        return true;
+    case MouseHandler::MoveStart:
+        BeginMoveOrDragDrop(flags, x, y);
+        return true;
+    case MouseHandler::MoveDrag:
+        OnMoveDrag(flags, x, y);
+        return true;
+    case MouseHandler::MoveEnd:
+        OnMoveEnd(flags, x, y);
         return true;
     case MouseHandler::ResizeStart:
         OnResizeStart(flags, x, y);
