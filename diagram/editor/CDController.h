@@ -317,6 +317,10 @@ public:
     [[nodiscard]] Collection GetRotatableSubset() const;
     // The same for scaling.
     [[nodiscard]] Collection GetScalableSubset() const;
+    // Ends a drag of the control tracker, which the drawing changed directly: the union of
+    // the drag set's bounds becomes the control rectangle, the tracker is let go, and the
+    // rectangle is redrawn and reported.
+    void TakeControlRectFromDragSet();
     // The rotate drag (states 4 and 5, CDController_RotateDrag.cpp): the rotatable subset
     // turns about the centre of the pressed component, in steps of 150 tenths of a degree
     // with Shift or the view's angle snap; the release makes one Rotate command.

@@ -6,7 +6,9 @@
 
 #include "diagram/commands/CDComponentSetTracker.h"
 #include "diagram/components/CDComponent.h"
+#include "diagram/components/RectFunctions.h"
 #include "diagram/core/CDEditProperties.h"
+#include "diagram/view/CDViewport.h"
 
 #include <algorithm>
 
@@ -94,4 +96,19 @@ CDController::Collection CDController::GetRotatableSubset() const
 CDController::Collection CDController::GetScalableSubset() const
 {
     return SubsetOf(m_selection, IsEditMode(), editpermissions::ScaleAllowed);
+}
+
+void CDController::TakeControlRectFromDragSet()
+{
+    Common::Rect rect;
+    for (const CDComponent* tracked : m_dragSet.Items())
+        rect = UnionRects(rect, tracked->GetBounds());
+    m_controlTracker = nullptr;
+    if (CDComponent* component = m_ctrlRectComponent.Get()) {
+        component->SetControlRect(rect.left, rect.top, rect.right, rect.bottom);
+        Collection edited;
+        edited.Add(component);
+        m_view.InvalidateComponents(edited);
+    }
+    m_view.ReportTrackingRect(rect);
 }

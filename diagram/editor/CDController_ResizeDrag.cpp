@@ -135,16 +135,8 @@ void CDController::OnResizeEnd(WParam, int, int)
         // the undo history, and only its new rectangle is kept.
         if (CDModel* model = GetDrawing())
             model->ScaleComponents(&m_dragSet, m_scaleX, m_scaleY, m_scaleHandle);
-        const Common::Rect rect = UnionOfBounds(m_dragSet);
-        m_controlTracker = nullptr;
         m_hitComponent = m_ctrlRectComponent.Get();
-        if (CDComponent* component = m_ctrlRectComponent.Get()) {
-            component->SetControlRect(rect.left, rect.top, rect.right, rect.bottom);
-            Collection invalid;
-            invalid.Add(component);
-            m_view.InvalidateComponents(invalid);
-        }
-        m_view.ReportTrackingRect(rect);
+        TakeControlRectFromDragSet();
     } else {
         ScaleComponents(m_dragSet, m_scaleX, m_scaleY, m_scaleHandle);
     }
