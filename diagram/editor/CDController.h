@@ -351,6 +351,18 @@ public:
     // of it, else what its Edit block allows on a layer that is not locked.
     [[nodiscard]] Collection GetMovableSubset() const;
     [[nodiscard]] Collection GetRotatableSubset() const;
+    // The same for scaling.
+    [[nodiscard]] Collection GetScalableSubset() const;
+    // Ends a drag of the control tracker, which the drawing changed directly: the union of
+    // the drag set's bounds becomes the control rectangle, the tracker is let go, and the
+    // rectangle is redrawn and reported.
+    void TakeControlRectFromDragSet();
+    // The rotate drag (states 4 and 5, CDController_RotateDrag.cpp): the rotatable subset
+    // turns about the centre of the pressed component, in steps of 150 tenths of a degree
+    // with Shift or the view's angle snap; the release makes one Rotate command.
+    virtual void OnRotateStart(WParam flags, int x, int y);
+    virtual void OnRotateDrag(WParam flags, int x, int y);
+    virtual void OnRotateEnd(WParam flags, int x, int y);
     // The move drag (CDController_MoveDrag.cpp). The start moves the control rectangle's
     // tracker while there is one, else the movable subset; the end moves it by one Move
     // command, joined in one macro with the glue of free snap points it dropped on free
@@ -359,6 +371,13 @@ public:
     virtual void OnMoveStart(WParam flags, int x, int y);
     virtual void OnMoveDrag(WParam flags, int x, int y);
     virtual void OnMoveEnd(WParam flags, int x, int y);
+    // The resize drag (states 8 and 9, CDController_ResizeDrag.cpp): a size handle scales
+    // the scalable subset about the opposite handle, or about the centre with Ctrl; the
+    // release makes one Scale command. In control-rectangle mode the component's tracker
+    // is scaled instead and gives the new control rectangle, outside the undo history.
+    virtual void OnResizeStart(WParam flags, int x, int y);
+    virtual void OnResizeDrag(WParam flags, int x, int y);
+    virtual void OnResizeEnd(WParam flags, int x, int y);
 
 
     // ---- Clipboard (CDController_Clipboard.cpp) ----

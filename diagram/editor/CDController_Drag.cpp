@@ -6,7 +6,9 @@
 
 #include "diagram/commands/CDComponentSetTracker.h"
 #include "diagram/components/CDComponent.h"
+#include "diagram/components/RectFunctions.h"
 #include "diagram/core/CDEditProperties.h"
+#include "diagram/view/CDViewport.h"
 
 #include <algorithm>
 
@@ -30,6 +32,15 @@ bool CDController::RunDragHandler(MouseHandler handler, WParam flags, int x, int
 {
     // One case per handler, in the order of the states.
     switch (handler) {
+    case MouseHandler::RotateStart:
+        OnRotateStart(flags, x, y);
+        return true;
+    case MouseHandler::RotateDrag:
+        OnRotateDrag(flags, x, y);
+        return true;
+    case MouseHandler::RotateEnd:
+        OnRotateEnd(flags, x, y);
+        return true;
     case MouseHandler::MoveStart:
         BeginMoveOrDragDrop(flags, x, y);
         return true;
@@ -38,6 +49,15 @@ bool CDController::RunDragHandler(MouseHandler handler, WParam flags, int x, int
         return true;
     case MouseHandler::MoveEnd:
         OnMoveEnd(flags, x, y);
+        return true;
+    case MouseHandler::ResizeStart:
+        OnResizeStart(flags, x, y);
+        return true;
+    case MouseHandler::ResizeDrag:
+        OnResizeDrag(flags, x, y);
+        return true;
+    case MouseHandler::ResizeEnd:
+        OnResizeEnd(flags, x, y);
         return true;
     default:
         return false;
@@ -71,4 +91,24 @@ CDController::Collection CDController::GetMovableSubset() const
 CDController::Collection CDController::GetRotatableSubset() const
 {
     return SubsetOf(m_selection, IsEditMode(), editpermissions::RotateAllowed);
+}
+
+CDController::Collection CDController::GetScalableSubset() const
+{
+    return SubsetOf(m_selection, IsEditMode(), editpermissions::ScaleAllowed);
+}
+
+void CDController::TakeControlRectFromDragSet()
+{
+    Common::Rect rect;
+    for (const CDComponent* tracked : m_dragSet.Items())
+        rect = UnionRects(rect, tracked->GetBounds());
+    m_controlTracker = nullptr;
+    if (CDComponent* component = m_ctrlRectComponent.Get()) {
+        component->SetControlRect(rect.left, rect.top, rect.right, rect.bottom);
+        Collection edited;
+        edited.Add(component);
+        m_view.InvalidateComponents(edited);
+    }
+    m_view.ReportTrackingRect(rect);
 }
