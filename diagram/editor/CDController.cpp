@@ -8,6 +8,7 @@
 #include "diagram/commands/CDComponentSetTracker.h"
 #include "diagram/components/CDComponent.h"
 #include "diagram/components/CDConnection.h"
+#include "diagram/components/CDPortComponent.h"
 #include "diagram/model/CDModel.h"
 #include "diagram/model/CapturingController.h"
 #include "diagram/view/CDViewport.h"
@@ -33,6 +34,7 @@ CDController::~CDController()
         Common::SetCapturingController(nullptr);
     m_textEditComponent = nullptr;
     m_ctrlRectComponent = nullptr;
+    ReleasePreparedLink();
     m_toolComponent = nullptr;
     m_controlTracker = nullptr;
     m_heldConnection = nullptr;
@@ -120,6 +122,8 @@ void CDController::CancelGesture()
 {
     KillAutoScrollTimer();
     ReleaseMouse();
+    HideConnectionTarget();
+    ReleasePreparedLink();
     m_view.EraseShapeFeedback();
     ClearTracking();
     if (m_state != STATE_POINTER)

@@ -18,6 +18,7 @@
 #include <QBasicTimer>
 #include <QMimeData>
 #include <QPoint>
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
@@ -169,6 +170,8 @@ public:
     // The enabled and checked state a command shows; false for an id it does not have.
     [[nodiscard]] virtual bool UpdateCommandUi(int id, CommandUiState& state) const;
     [[nodiscard]] bool IsEditMode() const;
+    // Edit mode on a drawing that is not read-only.
+    [[nodiscard]] bool IsEditable() const;
     // Rotation is open: edit mode, the drawing's Edit block allows it, something selected.
     [[nodiscard]] bool IsRotateRuleMet() const;
 
@@ -451,6 +454,36 @@ public:
     virtual void PlaceComponentClick(WParam flags, int x, int y);
     virtual void CancelInsertComponent(WParam flags, int x, int y);
 
+    // ---- Placement rules (CDController_CanvasRules.cpp) ----
+    // Moves the component into the canvas, the right and bottom edges winning over the
+    // left and top ones, then scales one still larger than the canvas down to fit,
+    // anchored at its top-left corner.
+    virtual void KeepInsideCanvas(CDComponent* component);
+    // Moves the component so that its extent handle `handle` (0 to 7 clockwise from the
+    // top-left corner, 8 the centre) lies on the view's snap grid. The caller decides
+    // whether the view snaps at all.
+    virtual void SnapToGrid(CDComponent* component, int handle);
+    // The view's snap spacing in logical units, unrounded; (0, 0) without a ruler.
+    [[nodiscard]] QSizeF SnapSpacingInLogicalUnits() const;
+    // The next paste goes one grid step right of and below the placed component's
+    // top-left corner.
+    void SetPasteAnchorAfterPlacing(const CDComponent& component);
+    // KeepInsideCanvas, then the top-left corner onto the grid when the view snaps.
+    void KeepInsideCanvasOnGrid(CDComponent* component);
+
+    // ---- Connector tools (CDController_Connector.cpp) ----
+    // Starts the connector tool with `link` (state 51): a press on a port that accepts it
+    // starts the route (53), each press adds a point, a press on a second accepting port
+    // or a double-click ends it with one Link command; a right release cancels.
+    virtual void BeginConnector(CDLinkComponent* link);
+    virtual void ConnectorButtonDown(WParam flags, int x, int y);
+    virtual void AddConnectorVertex(WParam flags, int x, int y);
+    virtual void TrackConnector(WParam flags, int x, int y);
+    virtual void FinishConnector(WParam flags, int x, int y);
+    virtual void CancelConnector(WParam flags, int x, int y);
+    // The command that started the current connector: 0 line, 1 orthogonal, 2 curve.
+    [[nodiscard]] int GetConnectorKind() const { return m_connectorKind; }
+
     // ---- Zoom and pan tools (CDController_ZoomPan.cpp) ----
     void OnZoomButtonDown(WParam flags, int x, int y);
     void OnZoomRectStart(WParam flags, int x, int y);
@@ -487,6 +520,10 @@ protected:
     bool UpdateToolCommand(int id, CommandUiState& state) const;
     bool RunZoomPanCommand(int id);
     bool UpdateZoomPanCommand(int id, CommandUiState& state) const;
+    bool RunConnectorCommand(int id);
+    bool UpdateConnectorCommand(int id, CommandUiState& state) const;
+    bool RunLabelCommand(int id);
+    bool UpdateLabelCommand(int id, CommandUiState& state) const;
     // Width and height of the drawing's canvas.
     [[nodiscard]] QSize CanvasSize() const;
 
@@ -565,6 +602,12 @@ protected:
     int m_marqueeMode = 0;
     int m_startDragDistance = 0; // device pixels
     bool m_oleEnabled = true;
+    // Connector tool; the link is the prepared component.
+    int m_connectorKind = 0;
+    CDPortComponent* m_currentEndPort = nullptr; // the link's end the next port must accept
+    SmartPtr<CDPortComponent> m_sourcePort;
+    SmartPtr<CDPortComponent> m_targetPort;
+    SmartPtr<CDPortComponent> m_connectionTarget; // highlighted while set
 
 private:
     // Toggles the outline of the shape being drawn in this state at the rubber-band
@@ -603,6 +646,16 @@ private:
     void EndTool();
     // The component alone in a new symbol, which takes its type.
     [[nodiscard]] SmartPtr<CDComponent> WrapInSymbol(CDComponent* component);
+
+    // Connector tool: the steps its handlers share.
+    [[nodiscard]] CDLinkComponent* GetPreparedLink() const;
+    // Lets go of the link and its ports; a link that was not inserted is unjoined first.
+    void ReleasePreparedLink();
+    // The port near a logical point that accepts the link's current end, and whose end
+    // accepts it; null for none.
+    [[nodiscard]] CDPortComponent* AcceptedPortAt(QPoint logical);
+    void ShowConnectionTarget(CDPortComponent* port);
+    void HideConnectionTarget();
 
     // Steps 3 and 4 of a factory without the selection following: the command (owned by
     // the model's history) or null, the command deleted, when it did not run.

@@ -9,12 +9,10 @@
 #include "diagram/editor/PastePlacement.h"
 
 #include "diagram/components/CDComponent.h"
-#include "diagram/core/CDRuler.h"
 #include "diagram/model/CDModel.h"
 #include "diagram/view/CDViewport.h"
 
 #include "capture/image/CGDib.h"
-#include "capture/printing/CDMeasure.h"
 #include "diagram/core/GraphicsContexts.h"
 #include "platform/Archive.h"
 #include "platform/WaitCursor.h"
@@ -153,13 +151,7 @@ void CDController::PlacePastedComponents(const Collection& components)
         m_view.Invalidate(false, true);
     }
     InsertCopies(components);
-    float stepX = 0;
-    float stepY = 0;
-    if (CDRuler* ruler = m_view.GetRuler()) {
-        ruler->MeasureToLogical(m_view.GetSnapSpacingX(), stepX, false);
-        ruler->MeasureToLogical(m_view.GetSnapSpacingY(), stepY, true);
-    }
-    m_view.SetPasteAnchor(NextPasteAnchor(m_view.GetPasteAnchor(), QSizeF(stepX, stepY)));
+    m_view.SetPasteAnchor(NextPasteAnchor(m_view.GetPasteAnchor(), SnapSpacingInLogicalUnits()));
 }
 
 CDController::PasteResult CDController::PasteAtAnchor()

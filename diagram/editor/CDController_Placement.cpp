@@ -52,6 +52,25 @@ bool CDController::RunPlacementHandler(MouseHandler handler, WParam flags, int x
     case H::PlacementDragRelease:
         FinishInsertDraw(flags, x, y);
         return true;
+    case H::ConnectorPress:
+        ConnectorButtonDown(flags, x, y);
+        return true;
+    case H::ConnectorMove:
+        TrackConnector(flags, x, y);
+        return true;
+    case H::ConnectorFreeRouteThenCancel:
+        m_toolPoints.clear();
+        CancelConnector(flags, x, y);
+        return true;
+    case H::AddRoutePoint:
+        AddConnectorVertex(flags, x, y);
+        return true;
+    case H::ConnectorFinish:
+        FinishConnector(flags, x, y);
+        return true;
+    case H::ConnectorCancel:
+        CancelConnector(flags, x, y);
+        return true;
     default:
         return false;
     }
@@ -65,6 +84,7 @@ void CDController::PlaceComponentAt(WParam, int x, int y, int convertPoint, int 
             component->CenterAt(point.x(), point.y());
         else
             component->MoveTo(point.x(), point.y());
+        KeepInsideCanvasOnGrid(component.Get());
         ApplyDefaultProperties(component.Get());
         InsertComponent(component.Get(), 1, nullptr);
     }
@@ -94,6 +114,8 @@ void CDController::PlaceComponentClick(WParam, int x, int y)
     if (const SmartPtr<CDComponent> component = std::move(m_toolComponent)) {
         const QPoint point = ToLogical({ x, y });
         component->CenterAt(point.x(), point.y());
+        KeepInsideCanvasOnGrid(component.Get());
+        SetPasteAnchorAfterPlacing(*component);
         InsertComponent(component.Get(), 1, nullptr);
     }
     EndTool();
@@ -213,10 +235,13 @@ void CDController::FinishInsertDraw(WParam flags, int x, int y)
     if (component) {
         CDRgn region;
         component->RecalcRegion(&region, false);
-        if (rect.Width() > kLeastDrawnSize || rect.Height() > kLeastDrawnSize)
+        if (rect.Width() > kLeastDrawnSize || rect.Height() > kLeastDrawnSize) {
             component->SetBounds(rect);
-        else
+        } else {
             component->MoveTo(end.x(), end.y());
+            KeepInsideCanvasOnGrid(component.Get());
+        }
+        SetPasteAnchorAfterPlacing(*component);
         const QString caption = QStringLiteral("Insert %1").arg(component->GetTypeName());
         InsertComponent(component.Get(), 1, &caption);
         bounds = component->GetBounds();

@@ -23,18 +23,25 @@ bool InRange(int state, int first, int last)
 
 bool CDController::OnCommand(int id)
 {
-    return RunToolCommand(id) || RunZoomPanCommand(id);
+    return RunToolCommand(id) || RunZoomPanCommand(id) || RunConnectorCommand(id) || RunLabelCommand(id);
 }
 
 bool CDController::UpdateCommandUi(int id, CommandUiState& state) const
 {
-    return UpdateToolCommand(id, state) || UpdateZoomPanCommand(id, state);
+    return UpdateToolCommand(id, state) || UpdateZoomPanCommand(id, state) || UpdateConnectorCommand(id, state)
+        || UpdateLabelCommand(id, state);
 }
 
 bool CDController::IsEditMode() const
 {
     const CDModel* model = GetDrawing();
     return model != nullptr && model->IsEditMode() != 0;
+}
+
+bool CDController::IsEditable() const
+{
+    const CDModel* model = GetDrawing();
+    return IsEditMode() && model->IsReadOnly() == 0;
 }
 
 bool CDController::IsRotateRuleMet() const

@@ -329,6 +329,8 @@ void CDController::FinishTextBox(WParam flags, int x, int y)
     EndTool();
     if (!made)
         return;
+    if (click)
+        KeepInsideCanvasOnGrid(made.Get());
     const Common::Rect around = click
         ? Common::Rect { m_anchor.x(), m_anchor.y(), m_anchor.x() + kClickEditSquare, m_anchor.y() + kClickEditSquare }
         : rect;

@@ -14,6 +14,10 @@ inline constexpr int ID_DRAW_FIT_TO_WINDOW = 12032;
 inline constexpr int ID_DRAW_PAGE_WIDTH = 12033;
 inline constexpr int ID_DRAW_FOCUS_NEXT = 12040;
 inline constexpr int ID_DRAW_FOCUS_PREV = 12041;
+inline constexpr int ID_DRAW_TOOL_LINE_CONNECTOR = 12021;
+inline constexpr int ID_DRAW_TOOL_ORTHO_CONNECTOR = 12022;
+inline constexpr int ID_DRAW_TOOL_CURVE_CONNECTOR = 12023;
+inline constexpr int ID_DRAW_INSERT_LABEL = 12024;
 
 // What a menu or ribbon shows of a command.
 struct CommandUiState
