@@ -28,11 +28,48 @@ CDController::Collection SubsetOf(const CDController::Collection& selection, boo
 
 bool CDController::RunDragHandler(MouseHandler handler, WParam flags, int x, int y)
 {
-    (void)flags;
-    (void)x;
-    (void)y;
+    using H = MouseHandler;
     switch (handler) {
     // The family's handlers go here, one case each.
+    case H::SnapPointStart:
+        OnSnapPointStart(flags, x, y);
+        return true;
+    case H::SnapPointDrag:
+        OnSnapPointDrag(flags, x, y);
+        return true;
+    case H::SnapPointEnd:
+        OnSnapPointEnd(flags, x, y);
+        return true;
+    case H::LinkEndStart:
+        OnLinkEndStart(flags, x, y);
+        return true;
+    case H::LinkEndDrag:
+        OnLinkEndDrag(flags, x, y);
+        return true;
+    case H::LinkEndEnd:
+        OnLinkEndEnd(flags, x, y);
+        return true;
+    case H::LinkEndClick:
+        OnLinkEndClick(flags, x, y);
+        return true;
+    case H::VertexStart:
+        OnVertexStart(flags, x, y);
+        return true;
+    case H::VertexDrag:
+        OnVertexDrag(flags, x, y);
+        return true;
+    case H::VertexEnd:
+        OnVertexEnd(flags, x, y);
+        return true;
+    case H::CtrlHandleStart:
+        OnCtrlHandleStart(flags, x, y);
+        return true;
+    case H::CtrlHandleDrag:
+        OnCtrlHandleDrag(flags, x, y);
+        return true;
+    case H::CtrlHandleEnd:
+        OnCtrlHandleEnd(flags, x, y);
+        return true;
     default:
         return false;
     }
