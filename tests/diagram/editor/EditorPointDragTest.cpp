@@ -109,12 +109,7 @@ protected:
         // The same view as the fixture's, of a class that answers as told.
         view.reset();
         auto* answering = new AnsweringView;
-        view.reset(answering);
-        view->SetModel(model.Get());
-        EXPECT_TRUE(view->Create(view.get(), nullptr));
-        view->resize(400, 300);
-        view->SetViewportRect({ 0, 0, 400, 300 });
-        view->OnInitialUpdate();
+        ShowView(std::unique_ptr<CDViewport>(answering));
         editor = dynamic_cast<CDController*>(view->GetController());
         probe = dynamic_cast<editortest::ProbeController*>(editor);
         Prepare();
@@ -246,10 +241,7 @@ protected:
         a = AddSymbol({ 20, 20, 60, 60 }, { 60, 40 });
         b = AddSymbol({ 200, 20, 240, 60 }, { 200, 40 });
         c = AddSymbol({ 200, 150, 240, 190 }, { 220, 150 });
-        auto* made = new CDLinkComponent;
-        EXPECT_TRUE(model->AppendChild(made));
-        made->CreateBetweenPorts(PortOf(*a, 0), PortOf(*b, 0));
-        link = made;
+        link = editortest::AddLinkBetween(*model, *a, *b);
         Select(link);
     }
 

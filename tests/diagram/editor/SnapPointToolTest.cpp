@@ -27,10 +27,7 @@ protected:
         view->SetSnapToGrid(0);
         symbol = AddSymbol({ 100, 100, 200, 160 }, { 190, 130 });
         far = AddSymbol({ 300, 100, 340, 160 }, { 300, 130 });
-        auto* made = new CDLinkComponent;
-        EXPECT_TRUE(model->AppendChild(made));
-        made->CreateBetweenPorts(PortOf(*symbol, 0), PortOf(*far, 0));
-        link = made;
+        link = editortest::AddLinkBetween(*model, *symbol, *far);
         editor->SetStartDragDistance(4);
         editor->SetState(STATE_SNAP_POINT_TOOL);
     }
