@@ -318,6 +318,14 @@ public:
     // of it, else what its Edit block allows on a layer that is not locked.
     [[nodiscard]] Collection GetMovableSubset() const;
     [[nodiscard]] Collection GetRotatableSubset() const;
+    // The move drag (CDController_MoveDrag.cpp). The start moves the control rectangle's
+    // tracker while there is one, else the movable subset; the end moves it by one Move
+    // command, joined in one macro with the glue of free snap points it dropped on free
+    // ports (a link between two symbols' snap points, or a link's free end taken), so one
+    // Undo gives the drawing back. A move the drawing refuses makes nothing.
+    virtual void OnMoveStart(WParam flags, int x, int y);
+    virtual void OnMoveDrag(WParam flags, int x, int y);
+    virtual void OnMoveEnd(WParam flags, int x, int y);
 
     // ---- Point drags (CDController_PointDrags.cpp) ----
     // A vertex (47 to 48, kept in the canvas), a control handle (49 to 50), a link end (41
@@ -689,6 +697,17 @@ private:
     CDCommand* DoWithoutSelection(std::unique_ptr<CDCommand> command);
     // Inserts once CanInsert agrees.
     CDCommand* ExecuteInsert(std::unique_ptr<CDCommand> command);
+    // The Move command MoveComponents executes, built only.
+    [[nodiscard]] std::unique_ptr<CDCommand> MakeMoveCommand(const Collection& components, int dx, int dy);
+
+    // The move drag's steps. In state 6 once the drag has begun: a drag and drop of the
+    // movable subset, or the controller's own move.
+    void BeginMoveOrDragDrop(WParam flags, int x, int y);
+    CDCommand* MoveWithGlue(const Collection& components, QPoint offset);
+    // One command per free snap point of the moved symbols that lands on a free port it
+    // may join; each joins the snap point's place after the move.
+    std::vector<std::unique_ptr<CDCommand>> MakeGlueCommands(const Collection& components, QPoint offset);
+    std::unique_ptr<CDCommand> MakeJoinCommand(CDPortComponent* port, QPoint landing, CDPortComponent* other);
 
     // Point drags: the vertex and control-handle drags share their steps.
     struct HandleDragKind;

@@ -28,46 +28,54 @@ CDController::Collection SubsetOf(const CDController::Collection& selection, boo
 
 bool CDController::RunDragHandler(MouseHandler handler, WParam flags, int x, int y)
 {
-    using H = MouseHandler;
+    // One case per handler, in the order of the states.
     switch (handler) {
-    // The family's handlers go here, one case each.
-    case H::SnapPointStart:
+    case MouseHandler::MoveStart:
+        BeginMoveOrDragDrop(flags, x, y);
+        return true;
+    case MouseHandler::MoveDrag:
+        OnMoveDrag(flags, x, y);
+        return true;
+    case MouseHandler::MoveEnd:
+        OnMoveEnd(flags, x, y);
+        return true;
+    case MouseHandler::SnapPointStart:
         OnSnapPointStart(flags, x, y);
         return true;
-    case H::SnapPointDrag:
+    case MouseHandler::SnapPointDrag:
         OnSnapPointDrag(flags, x, y);
         return true;
-    case H::SnapPointEnd:
+    case MouseHandler::SnapPointEnd:
         OnSnapPointEnd(flags, x, y);
         return true;
-    case H::LinkEndStart:
+    case MouseHandler::LinkEndStart:
         OnLinkEndStart(flags, x, y);
         return true;
-    case H::LinkEndDrag:
+    case MouseHandler::LinkEndDrag:
         OnLinkEndDrag(flags, x, y);
         return true;
-    case H::LinkEndEnd:
+    case MouseHandler::LinkEndEnd:
         OnLinkEndEnd(flags, x, y);
         return true;
-    case H::LinkEndClick:
+    case MouseHandler::LinkEndClick:
         OnLinkEndClick(flags, x, y);
         return true;
-    case H::VertexStart:
+    case MouseHandler::VertexStart:
         OnVertexStart(flags, x, y);
         return true;
-    case H::VertexDrag:
+    case MouseHandler::VertexDrag:
         OnVertexDrag(flags, x, y);
         return true;
-    case H::VertexEnd:
+    case MouseHandler::VertexEnd:
         OnVertexEnd(flags, x, y);
         return true;
-    case H::CtrlHandleStart:
+    case MouseHandler::CtrlHandleStart:
         OnCtrlHandleStart(flags, x, y);
         return true;
-    case H::CtrlHandleDrag:
+    case MouseHandler::CtrlHandleDrag:
         OnCtrlHandleDrag(flags, x, y);
         return true;
-    case H::CtrlHandleEnd:
+    case MouseHandler::CtrlHandleEnd:
         OnCtrlHandleEnd(flags, x, y);
         return true;
     default:

@@ -1,8 +1,8 @@
 // The drags of single points: a vertex, a control handle, a link end and a snap point.
 #include "diagram/editor/CDController.h"
 
+#include "diagram/editor/MoveOffset.h"
 #include "diagram/editor/SelectionCursorIds.h"
-#include "diagram/editor/ShiftConstraints.h"
 #include "diagram/editor/SnapPointSlide.h"
 
 #include "diagram/commands/CDComponentSetTracker.h"
@@ -49,7 +49,7 @@ const CDController::HandleDragKind CDController::kCtrlHandleDrag { STATE_CTRL_HA
 
 QPoint CDController::OneAxisOffset(WParam flags, QPoint offset)
 {
-    return (flags & Common::MK_SHIFT) != 0 ? ::ConstrainAxis({ 0, 0 }, offset) : offset;
+    return (flags & Common::MK_SHIFT) != 0 ? KeepOneAxis(offset) : offset;
 }
 
 void CDController::StartHandleDrag(const HandleDragKind& kind, WParam flags, int x, int y)
@@ -261,10 +261,7 @@ void CDController::OnSnapPointDrag(WParam flags, int x, int y)
     QPoint offset = OneAxisOffset(flags, ToLogical({ x, y }) - m_anchor);
     if (const CDSymbolComponent* owner = m_draggedPort->GetOwner())
         offset = SlideInside(m_draggedPort->GetLocation(), owner->GetBounds(), m_dragOffset, offset);
-    if (m_view.GetSnapToGrid() != 0) {
-        const QPoint track = m_tracker->GetTrackPoint() + offset;
-        offset += m_view.SnapToGrid(track.x(), track.y()) - track;
-    }
+    offset = SnapTrackOffset(m_view, *m_tracker, offset);
     if (offset == m_dragOffset)
         return;
     m_view.EraseFeedback(m_tracker.get());
