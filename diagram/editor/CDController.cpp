@@ -124,6 +124,10 @@ void CDController::CancelGesture()
     ReleaseMouse();
     HideConnectionTarget();
     ReleasePreparedLink();
+    // A dragged link end goes back to what it was joined to.
+    HideLinkTarget();
+    GiveBackHeldConnection();
+    m_draggedPort = nullptr;
     m_view.EraseShapeFeedback();
     ClearTracking();
     if (m_state != STATE_POINTER)

@@ -380,6 +380,33 @@ public:
     virtual void OnResizeEnd(WParam flags, int x, int y);
 
 
+    // ---- Point drags (CDController_PointDrags.cpp) ----
+    // A vertex (47 to 48, kept in the canvas), a control handle (49 to 50), a link end (41
+    // to 42; the end snaps to a port that accepts it) and a snap point (39 to 40, kept in
+    // its symbol's bounds). Each start waits for the drag distance; each end builds one
+    // command through its factory.
+    virtual void OnVertexStart(WParam flags, int x, int y);
+    virtual void OnVertexDrag(WParam flags, int x, int y);
+    virtual void OnVertexEnd(WParam flags, int x, int y);
+    virtual void OnCtrlHandleStart(WParam flags, int x, int y);
+    virtual void OnCtrlHandleDrag(WParam flags, int x, int y);
+    virtual void OnCtrlHandleEnd(WParam flags, int x, int y);
+    virtual void OnLinkEndStart(WParam flags, int x, int y);
+    virtual void OnLinkEndDrag(WParam flags, int x, int y);
+    virtual void OnLinkEndEnd(WParam flags, int x, int y);
+    // The release of a link end that was not dragged: a click.
+    virtual void OnLinkEndClick(WParam flags, int x, int y);
+    virtual void OnSnapPointStart(WParam flags, int x, int y);
+    virtual void OnSnapPointDrag(WParam flags, int x, int y);
+    virtual void OnSnapPointEnd(WParam flags, int x, int y);
+
+    // ---- The snap-point tool (CDController_SnapPointTool.cpp) ----
+    // A new snap point at a logical point on the symbol there (not a link), one undoable
+    // command.
+    virtual void AddSnapPoint(WParam flags, int x, int y);
+    // A press on a snap point that became no drag, or the tool's right release.
+    virtual void EndSnapPointPress(WParam flags, int x, int y);
+
     // ---- Clipboard (CDController_Clipboard.cpp) ----
     enum class PasteResult { Nothing, Pasted, Unreadable };
     [[nodiscard]] virtual QString GetClipboardFormatName() const;
@@ -749,6 +776,25 @@ private:
     // may join; each joins the snap point's place after the move.
     std::vector<std::unique_ptr<CDCommand>> MakeGlueCommands(const Collection& components, QPoint offset);
     std::unique_ptr<CDCommand> MakeJoinCommand(CDPortComponent* port, QPoint landing, CDPortComponent* other);
+
+    // Point drags: the vertex and control-handle drags share their steps.
+    struct HandleDragKind;
+    static const HandleDragKind kVertexDrag;
+    static const HandleDragKind kCtrlHandleDrag;
+    void StartHandleDrag(const HandleDragKind& kind, WParam flags, int x, int y);
+    void TrackHandleDrag(const HandleDragKind& kind, WParam flags, int x, int y);
+    void EndHandleDrag(const HandleDragKind& kind);
+    // The capture, the feedback and the tracking copies go.
+    void EndPointTracking();
+    // With Shift the smaller part of the offset becomes 0 (a tie: dx).
+    [[nodiscard]] static QPoint OneAxisOffset(WParam flags, QPoint offset);
+    // A port under the pointer takes the dragged link end when both owners agree.
+    [[nodiscard]] bool AcceptsLinkEnd(CDPortComponent* port) const;
+    void HideLinkTarget();
+    // The connection detached while a link end was dragged goes back to its far symbol.
+    void GiveBackHeldConnection();
+    // The symbol under a logical point that may get snap points: no link, not locked.
+    [[nodiscard]] CDSymbolComponent* SnapPointOwnerAt(QPoint logical) const;
 
     // What the in-place editor is made on: the view's window and zoom.
     std::unique_ptr<TextEditView> m_textEditView;

@@ -59,6 +59,45 @@ bool CDController::RunDragHandler(MouseHandler handler, WParam flags, int x, int
     case MouseHandler::ResizeEnd:
         OnResizeEnd(flags, x, y);
         return true;
+    case MouseHandler::SnapPointStart:
+        OnSnapPointStart(flags, x, y);
+        return true;
+    case MouseHandler::SnapPointDrag:
+        OnSnapPointDrag(flags, x, y);
+        return true;
+    case MouseHandler::SnapPointEnd:
+        OnSnapPointEnd(flags, x, y);
+        return true;
+    case MouseHandler::LinkEndStart:
+        OnLinkEndStart(flags, x, y);
+        return true;
+    case MouseHandler::LinkEndDrag:
+        OnLinkEndDrag(flags, x, y);
+        return true;
+    case MouseHandler::LinkEndEnd:
+        OnLinkEndEnd(flags, x, y);
+        return true;
+    case MouseHandler::LinkEndClick:
+        OnLinkEndClick(flags, x, y);
+        return true;
+    case MouseHandler::VertexStart:
+        OnVertexStart(flags, x, y);
+        return true;
+    case MouseHandler::VertexDrag:
+        OnVertexDrag(flags, x, y);
+        return true;
+    case MouseHandler::VertexEnd:
+        OnVertexEnd(flags, x, y);
+        return true;
+    case MouseHandler::CtrlHandleStart:
+        OnCtrlHandleStart(flags, x, y);
+        return true;
+    case MouseHandler::CtrlHandleDrag:
+        OnCtrlHandleDrag(flags, x, y);
+        return true;
+    case MouseHandler::CtrlHandleEnd:
+        OnCtrlHandleEnd(flags, x, y);
+        return true;
     default:
         return false;
     }

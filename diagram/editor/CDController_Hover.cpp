@@ -7,9 +7,7 @@
 
 #include "diagram/components/CDCirclePort.h"
 #include "diagram/components/CDComponent.h"
-#include "diagram/components/CDSymbolComponent.h"
 #include "diagram/model/CDModel.h"
-#include "diagram/shapes/CDLinkComponent.h"
 #include "diagram/view/CDViewport.h"
 
 using namespace Common;
@@ -133,8 +131,5 @@ void CDController::OnSnapPointHover(WParam flags, int x, int y)
         SetCursorById((flags & MK_CONTROL) != 0 ? kCursorSnapPointDelete : kCursorSnapPoint);
         return;
     }
-    CDComponent* component = m_view.HitTestComponent(logical);
-    const bool symbol = dynamic_cast<CDSymbolComponent*>(component) != nullptr
-        && dynamic_cast<CDLinkComponent*>(component) == nullptr && !IsLayerLocked(component);
-    SetCursorById(symbol ? kCursorSnapOverSymbol : kCursorSnapTool);
+    SetCursorById(SnapPointOwnerAt(logical) != nullptr ? kCursorSnapOverSymbol : kCursorSnapTool);
 }

@@ -71,6 +71,9 @@ bool CDController::RunPlacementHandler(MouseHandler handler, WParam flags, int x
     case H::ConnectorCancel:
         CancelConnector(flags, x, y);
         return true;
+    case H::SnapPointToolRelease:
+        EndSnapPointPress(flags, x, y);
+        return true;
     default:
         return false;
     }

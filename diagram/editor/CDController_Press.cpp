@@ -228,8 +228,12 @@ bool CDController::OnSnapPointButtonDown(WParam flags, int x, int y, int)
     if (m_state != STATE_SNAP_POINT_TOOL || !IsEditMode())
         return false;
     auto* port = dynamic_cast<CDCirclePort*>(m_view.FindPortAt(m_portHitRadius, false, { x, y }));
-    if (port == nullptr)
-        return false;
+    if (port == nullptr) {
+        if (SnapPointOwnerAt({ x, y }) == nullptr)
+            return false;
+        AddSnapPoint(flags, x, y);
+        return true;
+    }
     Common::CCArray_T<CDConnection*> connections;
     if (CDSymbolComponent* owner = port->GetOwner())
         owner->GetPortConnections(port, &connections);

@@ -131,18 +131,24 @@ protected:
             factory = [](CDViewport&) { return new FakeViewController; };
         CDViewport::SetControllerFactory(std::move(factory));
         model->NewDrawing(false, 0, 0, canvas.width(), canvas.height());
-        view = std::make_unique<CDViewport>();
-        view->SetModel(model.Get());
-        EXPECT_TRUE(view->Create(view.get(), nullptr));
-        view->resize(400, 300);
-        view->SetViewportRect({ 0, 0, 400, 300 });
-        view->OnInitialUpdate();
+        ShowView(std::make_unique<CDViewport>());
         controller = dynamic_cast<FakeViewController*>(view->GetController());
     }
     ~ViewTest() override
     {
         view.reset();
         CDViewport::SetControllerFactory({});
+    }
+
+    // `made` becomes the view: on the drawing, 400 x 300 pixels, after its initial update.
+    void ShowView(std::unique_ptr<CDViewport> made)
+    {
+        view = std::move(made);
+        view->SetModel(model.Get());
+        EXPECT_TRUE(view->Create(view.get(), nullptr));
+        view->resize(400, 300);
+        view->SetViewportRect({ 0, 0, 400, 300 });
+        view->OnInitialUpdate();
     }
 
     CDComponent* Add(int x, int y, int width, int height)
