@@ -12,12 +12,14 @@
 #include "diagram/model/CapturingController.h"
 #include "diagram/view/CDViewport.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QWidget>
 
 CDController::CDController(CDViewport& view)
     : m_view(view)
     , m_tracker(std::make_unique<CDComponentSetTracker>())
+    , m_startDragDistance(QApplication::startDragDistance())
 {
     m_selPropsAccessor.SetController(this);
     m_state = -1;

@@ -302,6 +302,27 @@ public:
     // the dependents the drag state asks for, goes to the tracker as its components, the
     // outside components connected to it as its dependants.
     virtual void PrepareTracking(const Collection& components);
+    // Every start operation waits until the pointer has gone the drag distance (Manhattan
+    // length) from the press point, so a release before it stays a click.
+    [[nodiscard]] bool DragHasBegun(int x, int y) const;
+    // The platform's drag distance, read when the controller is made.
+    void SetStartDragDistance(int distance) { m_startDragDistance = distance; }
+    // Whether a move of the selection is a drag and drop; otherwise the controller moves it
+    // with its own tracker.
+    [[nodiscard]] virtual bool IsOleEnabled() const { return m_oleEnabled; }
+    void SetOleEnabled(bool enabled) { m_oleEnabled = enabled; }
+    // What of the selection a drag may move or rotate, in selection order: in edit mode all
+    // of it, else what its Edit block allows on a layer that is not locked.
+    [[nodiscard]] Collection GetMovableSubset() const;
+    [[nodiscard]] Collection GetRotatableSubset() const;
+    // The move drag (CDController_MoveDrag.cpp). The start moves the control rectangle's
+    // tracker while there is one, else the movable subset; the end moves it by one Move
+    // command, joined in one macro with the glue of free snap points it dropped on free
+    // ports (a link between two symbols' snap points, or a link's free end taken), so one
+    // Undo gives the drawing back. A move the drawing refuses makes nothing.
+    virtual void OnMoveStart(WParam flags, int x, int y);
+    virtual void OnMoveDrag(WParam flags, int x, int y);
+    virtual void OnMoveEnd(WParam flags, int x, int y);
 
     // ---- Clipboard (CDController_Clipboard.cpp) ----
     enum class PasteResult { Nothing, Pasted, Unreadable };
@@ -550,6 +571,8 @@ protected:
     std::unique_ptr<CDDropTarget> m_dropTarget;
     DragExecutor m_dragExecutor;
     int m_marqueeMode = 0;
+    int m_startDragDistance = 0; // device pixels
+    bool m_oleEnabled = true;
 
 private:
     // Toggles the outline of the shape being drawn in this state at the rubber-band
@@ -594,6 +617,17 @@ private:
     CDCommand* DoWithoutSelection(std::unique_ptr<CDCommand> command);
     // Inserts once CanInsert agrees.
     CDCommand* ExecuteInsert(std::unique_ptr<CDCommand> command);
+    // The Move command MoveComponents executes, built only.
+    [[nodiscard]] std::unique_ptr<CDCommand> MakeMoveCommand(const Collection& components, int dx, int dy);
+
+    // The move drag's steps. In state 6 once the drag has begun: a drag and drop of the
+    // movable subset, or the controller's own move.
+    void BeginMoveOrDragDrop(WParam flags, int x, int y);
+    CDCommand* MoveWithGlue(const Collection& components, QPoint offset);
+    // One command per free snap point of the moved symbols that lands on a free port it
+    // may join; each joins the snap point's place after the move.
+    std::vector<std::unique_ptr<CDCommand>> MakeGlueCommands(const Collection& components, QPoint offset);
+    std::unique_ptr<CDCommand> MakeJoinCommand(CDPortComponent* port, QPoint landing, CDPortComponent* other);
 
     // What the in-place editor is made on: the view's window and zoom.
     std::unique_ptr<TextEditView> m_textEditView;

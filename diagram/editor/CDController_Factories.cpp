@@ -85,14 +85,19 @@ CDCommand* CDController::DeletePorts(const Collection& ports)
     return ExecuteCommand(command.release());
 }
 
-CDCommand* CDController::MoveComponents(const Collection& components, int dx, int dy)
+std::unique_ptr<CDCommand> CDController::MakeMoveCommand(const Collection& components, int dx, int dy)
 {
     auto command = std::make_unique<CDMoveCommand>(GetDrawing());
     command->SetUpdateHint(UPDATE_HINT_GEOMETRY);
     command->SetDescription(CommandCaptionId(CMDTYPE_MOVE));
     AddAll(*command, components);
     command->SetOffset(dx, dy);
-    return ExecuteCommand(command.release());
+    return command;
+}
+
+CDCommand* CDController::MoveComponents(const Collection& components, int dx, int dy)
+{
+    return ExecuteCommand(MakeMoveCommand(components, dx, dy).release());
 }
 
 CDCommand* CDController::DeleteComponents(const Collection& components)

@@ -2,6 +2,7 @@
 
 #include "diagram/editor/CDController.h"
 #include "diagram/editor/DrawingMimeData.h"
+#include "diagram/editor/MoveOffset.h"
 
 #include "diagram/components/CDComponent.h"
 #include "diagram/components/CDRgn.h"
@@ -16,8 +17,6 @@
 #include <QDropEvent>
 #include <QMimeData>
 
-#include <cstdlib>
-
 using Common::WParam;
 
 namespace {
@@ -30,14 +29,6 @@ WParam KeysOf(Qt::KeyboardModifiers modifiers)
     if (modifiers & Qt::ShiftModifier)
         keys |= Common::MK_SHIFT;
     return keys;
-}
-
-// With Shift the offset keeps its longer axis; on a tie it goes vertical.
-QPoint OneAxis(QPoint offset)
-{
-    if (std::abs(offset.x()) > std::abs(offset.y()))
-        return { offset.x(), 0 };
-    return { 0, offset.y() };
 }
 
 } // namespace
@@ -173,11 +164,8 @@ Qt::DropAction CDDropTarget::OnDragOver(const QMimeData& data, Qt::DropActions a
     m_lastPoint = point;
     m_lastKeys = keys;
     if (keys & Common::MK_SHIFT)
-        offset = OneAxis(offset);
-    if (m_view->GetSnapToGrid()) {
-        const QPoint track = m_tracker.GetTrackPoint() + offset;
-        offset += m_view->SnapToGrid(track.x(), track.y()) - track;
-    }
+        offset = KeepOneAxis(offset);
+    offset = SnapTrackOffset(*m_view, m_tracker, offset);
     if (offset == m_dropOffset && m_feedbackShown)
         return action;
     EraseFeedback();
