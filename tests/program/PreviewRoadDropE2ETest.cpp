@@ -17,7 +17,8 @@ namespace {
 using programtest::waitFor;
 
 // A text dragged from another program onto the preview of the root pattern, shown at
-// 100 %: the view shows the pattern pixel for pixel except where the drawing has more.
+// 100 %, and then moved on the canvas: the view shows the pattern pixel for pixel except
+// where the drawing has more.
 class PreviewRoadDropE2ETest : public previewroad::PreviewRoadE2ETest
 {
 protected:
@@ -104,12 +105,31 @@ protected:
         return dark;
     }
 
+    // Whether the view shows the text's block inside `around` and nothing changed
+    // anywhere else: the glyphs are dark, and the outline shown while a drag is over the
+    // view is gone once the block is drawn.
+    static ::testing::AssertionResult ShowsTheBlockOnlyIn(const QRect& around, const previewroad::ShownPattern& shown)
+    {
+        int glyphs = 0;
+        int near = 0;
+        int all = 0;
+        if (waitFor([&] {
+                glyphs = DarkPixelsOffPattern(around, shown.origin);
+                near = previewroad::pixelsOffPattern(around, shown.origin);
+                all = previewroad::pixelsOffPattern(shown.area, shown.origin);
+                return glyphs >= 40 && all == near;
+            }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+            << "dark pixels there: " << glyphs << "; changed there " << near << ", in the view " << all;
+    }
+
     QString m_preview;
     std::unique_ptr<QProcess> m_source;
     QByteArray m_said;
 };
 
-TEST_F(PreviewRoadDropE2ETest, ADroppedTextShowsWhereItLandsAndApplySavesTheCaptureAlone)
+TEST_F(PreviewRoadDropE2ETest, ADroppedTextShowsWhereItLandsMovesWithThePointerAndApplySavesTheCaptureAlone)
 {
     testsupport::RootPattern pattern;
     ASSERT_TRUE(pattern.paint());
@@ -121,18 +141,33 @@ TEST_F(PreviewRoadDropE2ETest, ADroppedTextShowsWhereItLandsAndApplySavesTheCapt
     const QPoint drop = shown->area.center() - QPoint(shown->area.width() / 4, shown->area.height() / 4);
     const QRect around(drop - QPoint(150, 60), QSize(300, 120));
     DragTo(drop);
-    // The text's glyphs are dark; the outline shown while the drag was over the view is
-    // gone once the block is drawn, and nothing changed anywhere else in the view.
-    int glyphs = 0;
-    int near = 0;
-    int all = 0;
+    ASSERT_TRUE(ShowsTheBlockOnlyIn(around, *shown));
+    const int dropped = previewroad::pixelsOffPattern(around, shown->origin);
+
+    // Esc leaves the zoom tool for the pointer, whose drag moves the block; it is dropped
+    // once its outline follows the mouse.
+    programtest::typeKeyInto(m_preview, QStringLiteral("Escape"));
+    const QPoint by(200, 180);
+    xdotest::moveMouse(drop);
+    (void)xdotest::xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") });
+    xdotest::moveMouse(drop + QPoint(30, 0));
+    xdotest::moveMouse(drop + by - QPoint(1, 0));
+    xdotest::moveMouse(drop + by);
+    EXPECT_TRUE(waitFor([&] { return previewroad::pixelsOffPattern(around.translated(by), shown->origin) > 0; }))
+        << "no outline where the block is dragged to";
+    (void)xdotest::xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
+    // Drawn whole at its new place, text and handles, and gone from the old one but for
+    // part of the old selection handles, which the view leaves there: less than half of
+    // the block stays changed outside its new place.
+    const QRect to = around.translated(by);
+    int moved = 0;
+    int elsewhere = 0;
     EXPECT_TRUE(waitFor([&] {
-        glyphs = DarkPixelsOffPattern(around, shown->origin);
-        near = previewroad::pixelsOffPattern(around, shown->origin);
-        all = previewroad::pixelsOffPattern(shown->area, shown->origin);
-        return glyphs >= 40 && all == near;
-    })) << "dark pixels at the drop point: "
-        << glyphs << "; changed there " << near << ", in the view " << all;
+        moved = previewroad::pixelsOffPattern(to, shown->origin);
+        elsewhere = previewroad::pixelsOffPattern(shown->area, shown->origin) - moved;
+        return DarkPixelsOffPattern(to, shown->origin) >= 40 && moved >= dropped * 9 / 10 && elsewhere < dropped / 2;
+    })) << "changed at the new place: "
+        << moved << " of " << dropped << ", elsewhere " << elsewhere;
 
     programtest::typeKeyInto(m_preview, QStringLiteral("F2"));
     ASSERT_EQ(EndStatus(), 0) << m_last->readAllStandardError().data();
