@@ -63,6 +63,18 @@ QString waitForPreview(qint64 pid)
     return preview;
 }
 
+QString waitForNewWindow(qint64 pid, const QStringList& before)
+{
+    QString found;
+    (void)programtest::waitFor([&] {
+        for (const QString& window : programtest::visibleWindows(pid))
+            if (!before.contains(window))
+                found = window;
+        return !found.isEmpty();
+    });
+    return found;
+}
+
 QImage patternImage(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -22,6 +23,9 @@ inline const QString kTitleEnd = QStringLiteral(" - Veltor Snapwright");
 [[nodiscard]] QImage grab(const QRect& area);
 // Waits for the preview window of the process; empty when none came.
 [[nodiscard]] QString waitForPreview(qint64 pid);
+
+// Waits for a window of the process that is not among `before`; empty when none came.
+[[nodiscard]] QString waitForNewWindow(qint64 pid, const QStringList& before);
 
 // The root pattern as a picture of `size`, as a capture of the pattern alone holds it.
 [[nodiscard]] QImage patternImage(QSize size);

@@ -60,13 +60,8 @@ TEST_F(PreviewRoadE2ETest, FullScreenEndsOnAKeyAndTheWindowManagerCloseCancels)
     const qint64 pid = m_last->processId();
     const QStringList before = programtest::visibleWindows(pid);
     programtest::typeKeyInto(preview, QStringLiteral("F11"));
-    QString full;
-    ASSERT_TRUE(waitFor([&] {
-        for (const QString& window : programtest::visibleWindows(pid))
-            if (!before.contains(window))
-                full = window;
-        return !full.isEmpty();
-    }));
+    const QString full = previewroad::waitForNewWindow(pid, before);
+    ASSERT_FALSE(full.isEmpty()) << "no full screen";
     // The whole screen, over the frame and everything else.
     EXPECT_TRUE(waitFor([&] { return previewroad::geometry(full) == QGuiApplication::primaryScreen()->geometry(); }))
         << "shown at " << previewroad::geometry(full).width() << "x" << previewroad::geometry(full).height();

@@ -139,13 +139,8 @@ TEST_F(PreviewRoadOutputE2ETest, PrintShowsTheCaptureAtFullSizeAndApplyHandsOnTh
     const QStringList before = programtest::visibleWindows(pid);
     programtest::typeKeyInto(preview, QStringLiteral("ctrl+minus"));
     programtest::typeKeyInto(preview, QStringLiteral("F11"));
-    QString full;
-    ASSERT_TRUE(waitFor([&] {
-        for (const QString& w : programtest::visibleWindows(pid))
-            if (!before.contains(w))
-                full = w;
-        return !full.isEmpty();
-    }));
+    const QString full = previewroad::waitForNewWindow(pid, before);
+    ASSERT_FALSE(full.isEmpty()) << "no full screen";
     (void)xdotest::xdotool({ QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("space") });
     ASSERT_TRUE(waitFor([&] { return !programtest::visibleWindows(pid).contains(full); }));
     EXPECT_TRUE(waitFor([&] { return previewroad::pixelsOffPattern(shown->area, shown->origin) == 0; }));
