@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace {
@@ -95,6 +96,10 @@ bool CSwPreviewWnd::CreateClientView()
     if (CDRuler* ruler = viewport->GetRuler())
         ruler->SetDisplayUnit(CDMeasureUnit::Points);
     client->SetViewport(viewport.get());
+    // The view takes the keys (Esc, the arrows) whenever the frame is active, as the
+    // active view does; a click gives the focus back from the bars.
+    viewport->setFocusPolicy(Qt::StrongFocus);
+    viewport->setFocus();
     m_controller = dynamic_cast<CSwController*>(viewport->GetController());
     m_model = model;
     m_viewport = std::move(viewport);
@@ -113,6 +118,16 @@ void CSwPreviewWnd::AddAccelerators()
         connect(action, &QAction::triggered, this, [this, id = accelerator.commandId] { (void)OnCommand(id); });
         addAction(action);
     }
+}
+
+bool CSwPreviewWnd::event(QEvent* event)
+{
+    // Taken as an override, the key goes on as a plain key press and no accelerator fires.
+    if (event->type() == QEvent::ShortcutOverride && IsKeypadAcceleratorOffTheKeypad(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void CSwPreviewWnd::PlaceOnScreenUnderMouse()

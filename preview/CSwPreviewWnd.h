@@ -95,6 +95,7 @@ public:
     platform::LResult handleMessage(platform::MessageId id, platform::WParam wParam, platform::LParam lParam) override;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

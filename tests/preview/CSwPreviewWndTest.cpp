@@ -24,7 +24,9 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTemporaryDir>
 
@@ -210,6 +212,16 @@ TEST_F(CSwPreviewWndTest, TheViewStartsAtTheSizeTheFrameGivesIt)
     EXPECT_EQ(viewport->GetZoom().x, 100);
 }
 
+TEST_F(CSwPreviewWndTest, TheViewHasTheKeyboardFocusAndTakesItBackOnAClick)
+{
+    // Not the zoom slider, the first of the bars that takes focus: its plus and minus
+    // keys would zoom, and the controller's keys (Esc) would never reach the view.
+    MakeFrame();
+    CSwViewport* viewport = m_frame->GetViewport();
+    EXPECT_EQ(m_frame->focusWidget(), viewport);
+    EXPECT_EQ(viewport->focusPolicy(), Qt::StrongFocus);
+}
+
 TEST_F(CSwPreviewWndTest, AFrameWithoutAnImageIsNotReadyAndCannotBeCreated)
 {
     WaitingSession session;
@@ -227,6 +239,8 @@ TEST_F(CSwPreviewWndTest, AFrameWithoutAnImageIsNotReadyAndCannotBeCreated)
 
 TEST_F(CSwPreviewWndTest, AcceleratorsGiveTheirCommands)
 {
+    // The keypad's keys are matched without the keypad's flag (Qt on X11 strips it) and
+    // turned away off the keypad (below).
     const struct
     {
         QKeySequence key;
@@ -235,9 +249,9 @@ TEST_F(CSwPreviewWndTest, AcceleratorsGiveTheirCommands)
         { QKeySequence(Qt::Key_F2), ID_PREVIEW_APPLY },
         { QKeySequence(Qt::Key_F3), ID_PREVIEW_CANCEL },
         { QKeySequence(Qt::Key_F11), ID_PREVIEW_FULLSCREEN },
-        { QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Plus), ID_PREVIEW_ZOOM_IN },
-        { QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Minus), ID_PREVIEW_ZOOM_OUT },
-        { QKeySequence(Qt::CTRL | Qt::KeypadModifier | Qt::Key_Asterisk), ID_PREVIEW_ZOOM_100 },
+        { QKeySequence(Qt::CTRL | Qt::Key_Plus), ID_PREVIEW_ZOOM_IN },
+        { QKeySequence(Qt::CTRL | Qt::Key_Minus), ID_PREVIEW_ZOOM_OUT },
+        { QKeySequence(Qt::CTRL | Qt::Key_Asterisk), ID_PREVIEW_ZOOM_100 },
         { QKeySequence(Qt::CTRL | Qt::Key_W), ID_PREVIEW_FIT_TO_WINDOW },
         { QKeySequence(Qt::CTRL | Qt::Key_3), ID_PREVIEW_TOOL_ZOOM },
         { QKeySequence(Qt::CTRL | Qt::Key_4), ID_PREVIEW_TOOL_PAN },
@@ -251,10 +265,32 @@ TEST_F(CSwPreviewWndTest, AcceleratorsGiveTheirCommands)
         ASSERT_NE(found, actions.end());
         EXPECT_EQ((*found)->data().toInt(), row.command);
     }
-    // The plain digits and the main keyboard's plus are not the keypad's.
-    for (const QKeySequence& other : { QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::Key_3) })
-        EXPECT_TRUE(std::none_of(
-            actions.begin(), actions.end(), [&](const QAction* action) { return action->shortcut() == other; }));
+    EXPECT_TRUE(std::none_of(actions.begin(), actions.end(),
+        [&](const QAction* action) { return action->shortcut() == QKeySequence(Qt::Key_3); }));
+    // Ctrl with the keypad's plus, minus and asterisk reaches the accelerators; with the
+    // other keyboard's the frame takes the key as an override, so that none fires.
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool refused;
+    } presses[] = {
+        { Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, false },
+        { Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, false },
+        { Qt::Key_Asterisk, Qt::ControlModifier | Qt::KeypadModifier, false },
+        { Qt::Key_Plus, Qt::ControlModifier, true },
+        { Qt::Key_Minus, Qt::ControlModifier, true },
+        { Qt::Key_Asterisk, Qt::ControlModifier | Qt::ShiftModifier, true },
+        { Qt::Key_Asterisk, Qt::NoModifier, false },
+        { Qt::Key_W, Qt::ControlModifier, false },
+    };
+    for (const auto& press : presses) {
+        SCOPED_TRACE(QKeySequence(QKeyCombination(press.modifiers, press.key)).toString().toStdString());
+        QKeyEvent override(QEvent::ShortcutOverride, press.key, press.modifiers);
+        override.ignore();
+        QCoreApplication::sendEvent(m_frame.get(), &override);
+        EXPECT_EQ(override.isAccepted(), press.refused);
+    }
     EXPECT_EQ(int(PreviewAccelerators().size()), 9);
 
     // F2 pressed in the frame applies.

@@ -1,6 +1,7 @@
 #include "platform/x11/RootGrab.h"
 #include "tests/capture/RootPattern.h"
 #include "tests/mainwnd/XdoTool.h"
+#include "tests/program/PreviewRoad.h"
 #include "tests/program/ProgramRun.h"
 #include "tests/program/SlowRepaintWindow.h"
 
@@ -20,81 +21,14 @@ namespace {
 using programtest::waitFor;
 using programtest::waitForEnd;
 
-// One-shot captures with the preview on: the program waits in its preview window until
-// the user applies or cancels.
-class PreviewRoadE2ETest : public programtest::ProgramTest
-{
-protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        // A home's first start shows the widget; the captures below are later starts.
-        ASSERT_EQ(runToEnd({ QStringLiteral("-exit"), QStringLiteral("-nosplash") }), 0);
-    }
-
-    // Starts a one-shot capture of the screen with the preview, and waits for the
-    // preview window; its id, empty when none came.
-    QString StartWithPreview()
-    {
-        m_last = m_home.start({ QStringLiteral("-screen"), QStringLiteral("-justnow"), QStringLiteral("-nosplash"),
-            QStringLiteral("-shadow"), QStringLiteral("no"), QStringLiteral("-cursor"), QStringLiteral("no"),
-            QStringLiteral("-preview"), QStringLiteral("yes") });
-        QString preview;
-        (void)waitFor([&] {
-            for (const QString& window : programtest::visibleOtherWindows(m_last->processId()))
-                if (WindowName(window).endsWith(QStringLiteral(" - Veltor Snapwright")))
-                    preview = window;
-            return !preview.isEmpty();
-        });
-        return preview;
-    }
-
-    static QString WindowName(const QString& window)
-    {
-        return xdotest::xdotool({ QStringLiteral("getwindowname"), window }).trimmed();
-    }
-
-    // The window's area on the root window, frame excluded.
-    static QRect Geometry(const QString& window)
-    {
-        const QString shell = xdotest::xdotool({ QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window });
-        QRect area;
-        for (const QString& line : shell.split(u'\n')) {
-            if (line.startsWith(QLatin1String("X=")))
-                area.moveLeft(line.mid(2).toInt());
-            else if (line.startsWith(QLatin1String("Y=")))
-                area.moveTop(line.mid(2).toInt());
-            else if (line.startsWith(QLatin1String("WIDTH=")))
-                area.setWidth(line.mid(6).toInt());
-            else if (line.startsWith(QLatin1String("HEIGHT=")))
-                area.setHeight(line.mid(7).toInt());
-        }
-        return area;
-    }
-
-    static QImage Grab(const QRect& area)
-    {
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
-
-    int EndStatus()
-    {
-        EXPECT_TRUE(waitForEnd(*m_last));
-        return m_last->exitStatus() == QProcess::NormalExit ? m_last->exitCode() : -1;
-    }
-};
+using previewroad::PreviewRoadE2ETest;
 
 TEST_F(PreviewRoadE2ETest, ApplyWithF2SavesTheCapture)
 {
     const QString preview = StartWithPreview();
     ASSERT_FALSE(preview.isEmpty()) << "no preview window";
     // Titled after the reserved output file.
-    const QString name = WindowName(preview).section(QStringLiteral(" - Veltor Snapwright"), 0, 0);
+    const QString name = previewroad::windowName(preview).section(previewroad::kTitleEnd, 0, 0);
     EXPECT_FALSE(name.isEmpty());
 
     programtest::typeKeyInto(preview, QStringLiteral("F2"));
@@ -106,15 +40,17 @@ TEST_F(PreviewRoadE2ETest, ApplyWithF2SavesTheCapture)
     EXPECT_EQ(saved.size(), QSize(1920, 1080));
 }
 
-TEST_F(PreviewRoadE2ETest, CancelWithF3SavesNothing)
+TEST_F(PreviewRoadE2ETest, EveryWayToCancelEndsAOneShotStartWithStatus1AndNoFile)
 {
-    const QString preview = StartWithPreview();
-    ASSERT_FALSE(preview.isEmpty()) << "no preview window";
-    programtest::typeKeyInto(preview, QStringLiteral("F3"));
-    // A cancelled one-shot capture ends with status 1 and no file.
-    EXPECT_EQ(EndStatus(), 1);
-    EXPECT_TRUE(m_home.captures().isEmpty());
-    EXPECT_TRUE(m_last->readAllStandardOutput().trimmed().isEmpty());
+    for (const previewroad::CancelWay& way : previewroad::kCancelWays) {
+        SCOPED_TRACE(way.name);
+        const QString preview = StartWithPreview();
+        ASSERT_FALSE(preview.isEmpty()) << "no preview window";
+        way.cancel(preview);
+        EXPECT_EQ(EndStatus(), 1);
+        EXPECT_TRUE(m_home.captures().isEmpty());
+        EXPECT_TRUE(m_last->readAllStandardOutput().trimmed().isEmpty());
+    }
 }
 
 TEST_F(PreviewRoadE2ETest, FullScreenEndsOnAKeyAndTheWindowManagerCloseCancels)
@@ -124,13 +60,11 @@ TEST_F(PreviewRoadE2ETest, FullScreenEndsOnAKeyAndTheWindowManagerCloseCancels)
     const qint64 pid = m_last->processId();
     const QStringList before = programtest::visibleWindows(pid);
     programtest::typeKeyInto(preview, QStringLiteral("F11"));
-    QString full;
-    ASSERT_TRUE(waitFor([&] {
-        for (const QString& window : programtest::visibleWindows(pid))
-            if (!before.contains(window))
-                full = window;
-        return !full.isEmpty();
-    }));
+    const QString full = previewroad::waitForNewWindow(pid, before);
+    ASSERT_FALSE(full.isEmpty()) << "no full screen";
+    // The whole screen, over the frame and everything else.
+    EXPECT_TRUE(waitFor([&] { return previewroad::geometry(full) == QGuiApplication::primaryScreen()->geometry(); }))
+        << "shown at " << previewroad::geometry(full).width() << "x" << previewroad::geometry(full).height();
     (void)xdotest::xdotool({ QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("space") });
     EXPECT_TRUE(waitFor([&] { return !programtest::visibleWindows(pid).contains(full); }));
 
@@ -154,7 +88,7 @@ protected:
     // that happens to be blue does not.
     static std::pair<QRect, int> BlueOnScreen(const QRect& area)
     {
-        const QImage image = Grab(area);
+        const QImage image = previewroad::grab(area);
         const auto blue = [&](int x, int y) {
             return image.rect().contains(x, y) && (image.pixel(x, y) & 0xFFFFFF) == (kBlueColour & 0xFFFFFF);
         };
@@ -174,7 +108,7 @@ protected:
     static bool ShowsCaptureAtFullSize(const QRect& blue, QPoint origin)
     {
         const QRect band(blue.left() - 60, blue.top() - 40, blue.width() + 60, 40);
-        const QImage image = Grab(band);
+        const QImage image = previewroad::grab(band);
         for (int y = 0; y < band.height(); ++y)
             for (int x = 0; x < band.width(); ++x) {
                 const QPoint capture = band.topLeft() + QPoint(x, y) - origin;
@@ -202,7 +136,7 @@ TEST_F(PreviewRoadToolsE2ETest, AZoomClickThenAPanDragMoveTheCapture)
     ASSERT_FALSE(preview.isEmpty()) << "no preview window";
     // Captured: only the preview's picture of it is blue from now on.
     blue.reset();
-    const QRect window = Geometry(preview);
+    const QRect window = previewroad::geometry(preview);
     ASSERT_FALSE(window.isEmpty());
 
     // The whole screen is larger than the window: it opens fitted, smaller than 100 %.
@@ -224,7 +158,8 @@ TEST_F(PreviewRoadToolsE2ETest, AZoomClickThenAPanDragMoveTheCapture)
     ASSERT_TRUE(waitFor([&] {
         zoomed = BlueOnScreen(window);
         return zoomed.first.size() == kBlue.size();
-    })) << "shown as " << zoomed.first.width() << "x" << zoomed.first.height();
+    })) << "shown as "
+        << zoomed.first.width() << "x" << zoomed.first.height();
     EXPECT_EQ(zoomed.second, kBlue.width() * kBlue.height());
     EXPECT_TRUE(ShowsCaptureAtFullSize(zoomed.first, zoomed.first.topLeft() - kBlue.topLeft()));
 
@@ -248,7 +183,8 @@ TEST_F(PreviewRoadToolsE2ETest, AZoomClickThenAPanDragMoveTheCapture)
     EXPECT_TRUE(waitFor([&] {
         panned = BlueOnScreen(window).first;
         return panned.topLeft() == zoomed.first.topLeft() + drag;
-    })) << "moved by " << (panned.left() - zoomed.first.left()) << "," << (panned.top() - zoomed.first.top());
+    })) << "moved by "
+        << (panned.left() - zoomed.first.left()) << "," << (panned.top() - zoomed.first.top());
     EXPECT_TRUE(ShowsCaptureAtFullSize(panned, panned.topLeft() - kBlue.topLeft()));
 
     programtest::typeKeyInto(preview, QStringLiteral("F3"));
