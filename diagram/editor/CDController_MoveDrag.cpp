@@ -98,15 +98,7 @@ void CDController::OnMoveEnd(WParam, int, int)
     CDModel* model = GetDrawing();
     if (CDComponent* component = m_ctrlRectComponent.Get(); component != nullptr && model != nullptr) {
         model->MoveComponents(&m_dragSet, m_dragOffset.x(), m_dragOffset.y());
-        Rect moved;
-        for (CDComponent* tracked : m_dragSet.Items())
-            moved = UnionRects(moved, tracked->GetBounds());
-        component->SetControlRect(moved.left, moved.top, moved.right, moved.bottom);
-        m_controlTracker = nullptr;
-        Collection edited;
-        edited.Add(component);
-        m_view.InvalidateComponents(edited);
-        m_view.ReportTrackingRect(moved);
+        TakeControlRectFromDragSet();
     } else if (model != nullptr && model->CanMoveComponentsBy(&m_dragSet, m_dragOffset.x(), m_dragOffset.y()) != 0) {
         MoveWithGlue(m_dragSet, m_dragOffset);
     }

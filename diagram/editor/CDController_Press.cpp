@@ -55,7 +55,11 @@ void CDController::OnSelectButtonDown(WParam flags, int x, int y, int button)
             const bool insideInner = logical.x() >= inner.left && logical.x() <= inner.right && logical.y() >= inner.top
                 && logical.y() <= inner.bottom;
             if (left && !(inner == bounds) && insideInner) {
-                m_controlTracker = SmartPtr<CDComponent>(ctrlRect->CreateTracker());
+                // The tracker comes with the reference the controller keeps.
+                CDComponent* tracker = ctrlRect->CreateTracker();
+                m_controlTracker = tracker;
+                if (tracker != nullptr)
+                    tracker->Release();
                 SetState(m_controlTracker.Get() != nullptr ? STATE_MOVE_PENDING : STATE_MARQUEE_PENDING);
             } else {
                 SetState(STATE_MARQUEE_PENDING);

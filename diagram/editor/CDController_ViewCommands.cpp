@@ -33,6 +33,7 @@ constexpr ToolCommand kToolCommands[] = {
     { ID_DRAW_TOOL_POLYLINE, STATE_POLYLINE_TOOL, 11030 },
     { ID_DRAW_TOOL_POLYGON, STATE_POLYGON_TOOL, 11031 },
     { ID_DRAW_TOOL_TEXT_BOX, STATE_TEXTBOX_TOOL, 11025 },
+    { ID_DRAW_TOOL_SNAP_POINT, STATE_SNAP_POINT_TOOL, 11020 },
 };
 
 bool IsStripShown(const CDRulerComponent* strip)
@@ -49,6 +50,9 @@ bool CDController::RunViewCommand(int id)
         if (tool.id == id) {
             SetState(tool.state);
             SetCursorById(tool.cursorId);
+            // Snap points show only in their tool, so the view is drawn again at once.
+            if (tool.state == STATE_SNAP_POINT_TOOL)
+                m_view.Invalidate(false, true);
             return true;
         }
     }

@@ -38,6 +38,7 @@ inline constexpr int ID_DRAW_TOOL_LINE = 12015;
 inline constexpr int ID_DRAW_TOOL_POLYLINE = 12016;
 inline constexpr int ID_DRAW_TOOL_POLYGON = 12017;
 inline constexpr int ID_DRAW_TOOL_TEXT_BOX = 12018;
+inline constexpr int ID_DRAW_TOOL_SNAP_POINT = 12020;
 inline constexpr int ID_DRAW_INSERT_OLE_OBJECT = 12019;
 inline constexpr int ID_DRAW_ZOOM_100 = 12029;
 inline constexpr int ID_DRAW_FLIP_HORIZONTAL = 12034;

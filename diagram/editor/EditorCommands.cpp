@@ -29,7 +29,7 @@ constexpr EditorCommand kCommands[] = {
     { 12017, "Draw a polygon", "Polygon Tool", E::Editable, C::States, 22, 22, 24 },
     { 12018, "Insert a text box into the drawing.", "Text Box", E::Editable, C::States, 13, 13 },
     { 12019, "Insert an embedded object into the drawing.", "Insert OLE Object", E::NoHandler },
-    { 12020, "Insert a snap point", "Snap Point Tool", E::Family, C::Family },
+    { 12020, "Insert a snap point", "Snap Point Tool", E::Editable, C::States, 38, 38 },
     { 12021, "Draw a line connector", "Line connector Tool", E::Family, C::Family },
     { 12022, "Draw a orthogonal connector", "Orthogonal connector Tool", E::Family, C::Family },
     { 12023, "Draw a curve connector", "Curve connector Tool", E::Family, C::Family },

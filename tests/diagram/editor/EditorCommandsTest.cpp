@@ -70,7 +70,7 @@ const Expected kExpected[] = {
     { 12017, "Draw a polygon", "Polygon Tool", "11101", "00000" },
     { 12018, "Insert a text box into the drawing.", "Text Box", "11101", "00000" },
     { 12019, "Insert an embedded object into the drawing.", "Insert OLE Object", "xxxxx", "00000" },
-    { 12020, "Insert a snap point", "Snap Point Tool", "-----", "-----" },
+    { 12020, "Insert a snap point", "Snap Point Tool", "11101", "00000" },
     { 12021, "Draw a line connector", "Line connector Tool", "-----", "-----" },
     { 12022, "Draw a orthogonal connector", "Orthogonal connector Tool", "-----", "-----" },
     { 12023, "Draw a curve connector", "Curve connector Tool", "-----", "-----" },
@@ -309,6 +309,7 @@ TEST_F(EditorCommandTest, DrawingToolCommandsEnterTheirTools)
         { ID_DRAW_TOOL_POLYLINE, 19, 11030, { 19, 21 }, { 20, 22 } },
         { ID_DRAW_TOOL_POLYGON, 22, 11031, { 22, 24 }, { 23, 25 } },
         { ID_DRAW_TOOL_TEXT_BOX, 13, 11025, { 13 }, { 14, 15 } },
+        { ID_DRAW_TOOL_SNAP_POINT, 38, 11020, { 38 }, { 37, 39, 40 } },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
