@@ -60,7 +60,7 @@ void CDCommand::RemoveComponent(Common::CMvcVisualComponent* component)
 {
     if (component == nullptr || m_componentSet.erase(component) == 0)
         return;
-    // Emptying the set goes from the back, where the removal is immediate.
+    // A command is emptied from the back, where the removal is immediate.
     if (m_components[m_components.GetSize() - 1] == component)
         m_components.RemoveAt(m_components.GetSize() - 1);
     else
