@@ -167,6 +167,8 @@ public:
     void InheritLayer();
     virtual void OnAttach(CDComponent*) { }
     virtual void OnDetach(CDComponent*) { }
+    // Told that the component arrives from another drawing, whose root it is given.
+    virtual void OnTransfer(CDComponent*) { }
     // Told when the component is put into a group with others, and taken out again.
     virtual void OnGroup(CDComponent*) { }
     virtual void OnUngroup(CDComponent*) { }

@@ -10,6 +10,7 @@
 
 #include "platform/gdi/WindowStyles.h"
 
+#include <QSignalBlocker>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -75,7 +76,11 @@ bool CDComponent::CreateEditWindow(TextEditView* view)
 
     QString text;
     GetStringValue(PROP_TEXT, &text);
-    m_editWindow->SetWindowText(text);
+    {
+        // Only typing reports a change: the component's own text refits nothing.
+        const QSignalBlocker quiet(m_editWindow.data());
+        m_editWindow->SetWindowText(text);
+    }
     if (const auto* font = dynamic_cast<const CDFontProperties*>(FindProperty(PROP_FONT, false))) {
         m_editFont = MakeEditFont(*font, view->GetZoom().height());
         m_editWindow->SetFont(m_editFont.GetHandle());
@@ -96,7 +101,10 @@ void CDComponent::UpdateEditWindow(TextEditView* view)
     const QTextCursor cursor = m_editWindow->textCursor();
     const int anchor = cursor.anchor();
     const int position = cursor.position();
-    m_editWindow->SetWindowText(m_editWindow->GetWindowText());
+    {
+        const QSignalBlocker quiet(m_editWindow.data());
+        m_editWindow->SetWindowText(m_editWindow->GetWindowText());
+    }
     if (const auto* font = dynamic_cast<const CDFontProperties*>(FindProperty(PROP_FONT, false))) {
         m_editFont = MakeEditFont(*font, view->GetZoom().height());
         m_editWindow->SetFont(m_editFont.GetHandle());

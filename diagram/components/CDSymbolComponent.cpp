@@ -334,6 +334,12 @@ CDLabelComponent* CDSymbolComponent::AddLabelText(const QString& text, CGraphics
     return AddLabelAt(text, kCenter, context);
 }
 
+void CDSymbolComponent::OnTransfer(CDComponent* root)
+{
+    for (int i = 0; i < GetChildCount(); ++i)
+        GetChild(i)->OnTransfer(root);
+}
+
 void CDSymbolComponent::OnAttach(CDComponent* parent)
 {
     if (parent != nullptr) {

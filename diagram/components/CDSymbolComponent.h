@@ -297,6 +297,8 @@ public:
     void OnDetach(CDComponent* parent) override;
     // Grouped with others, the symbol keeps only connections inside the group.
     void OnGroup(CDComponent* group) override;
+    // Passed on to the children, first to last.
+    void OnTransfer(CDComponent* root) override;
 
 protected:
     CDSymbolComponent(const CDSymbolComponent& source);

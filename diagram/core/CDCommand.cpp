@@ -44,7 +44,7 @@ void CDCommand::GetComponents(ComponentArray& out) const
 
 void CDCommand::AddComponent(Common::CMvcVisualComponent* component)
 {
-    if (component == nullptr || m_components.Find(component) >= 0)
+    if (component == nullptr || !m_componentSet.insert(component).second)
         return;
     m_components.Add(component);
     component->AddRef();
@@ -58,9 +58,13 @@ void CDCommand::AddComponents(const ComponentArray& components)
 
 void CDCommand::RemoveComponent(Common::CMvcVisualComponent* component)
 {
-    if (component == nullptr || m_components.Find(component) < 0)
+    if (component == nullptr || m_componentSet.erase(component) == 0)
         return;
-    m_components.RemoveElement(component);
+    // A command is emptied from the back, where the removal is immediate.
+    if (m_components[m_components.GetSize() - 1] == component)
+        m_components.RemoveAt(m_components.GetSize() - 1);
+    else
+        m_components.RemoveElement(component);
     component->Release();
 }
 

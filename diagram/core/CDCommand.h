@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <unordered_set>
 
 // The base of the diagram's edit commands: the model it changes (not owned), the set of
 // components it touches, each held by one reference for as long as the command lives,
@@ -54,6 +55,9 @@ public:
 private:
     Common::CMvcModel* m_model;
     ComponentArray m_components;
+    // The same components, so that a command over thousands of them checks for repeats
+    // in constant time.
+    std::unordered_set<const Common::CMvcVisualComponent*> m_componentSet;
     int m_updateHint;
     QString m_description;
 };

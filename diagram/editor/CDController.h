@@ -123,7 +123,8 @@ public:
     // Each new default property the selection accessor sets; nothing here.
     virtual void OnDefaultPropertyChanged(CDProperty*) { }
     // Takes a new command: the model executes and logs it, then the selection follows.
-    // Returns it, or null when the model refused it (it is deleted then).
+    // Returns it, or null when the model refused it (it is deleted then). A text being
+    // edited is stored first.
     virtual CDCommand* ExecuteCommand(CDCommand* command);
     // Lays quick-style preset `index` (0 to 34) onto the editable components of `list`
     // and their editable descendants, outside the undo history; 1 when it was applied.
@@ -132,7 +133,8 @@ public:
     [[nodiscard]] CSelPropsAccessor& GetSelPropsAccessor() { return m_selPropsAccessor; }
     [[nodiscard]] const QuickStyles& GetQuickStyles() const { return m_quickStyles; }
     // Undo or redo through the model, then the selection follows; false with nothing
-    // to take back or do again.
+    // to take back or do again. A text being edited is stored first, so Undo takes back
+    // what was typed.
     bool UndoCommand();
     bool RedoCommand();
     // Gives a new component the view's default properties.
@@ -281,6 +283,9 @@ public:
     CDCommand* MoveComponents(const Collection& components, int dx, int dy);
     CDCommand* DeleteComponents(const Collection& components);
     CDCommand* InsertComponents(const Collection& components, int insertAll);
+    // InsertComponents for components from another drawing: each is told first that it
+    // arrives in this one.
+    CDCommand* InsertNewComponents(const Collection& components, int insertAll);
     CDCommand* GroupComponents(const Collection& components);
     // A new group with a free centre port (the list is not used).
     [[nodiscard]] SmartPtr<CDComponent> CreateGroupComponent(const Collection& components);

@@ -199,7 +199,11 @@ CDCommand* CDController::ExecuteCommand(CDCommand* command)
 {
     std::unique_ptr<CDCommand> owned(command);
     CDModel* model = GetDrawing();
-    if (owned == nullptr || model == nullptr || !model->Do(owned.get()))
+    if (owned == nullptr || model == nullptr)
+        return nullptr;
+    // The command may take the edited text away: what was typed is stored first.
+    EndTextEdit();
+    if (!model->Do(owned.get()))
         return nullptr;
     // The model's history owns it now.
     OnCommandExecuted(owned.release());
@@ -208,6 +212,7 @@ CDCommand* CDController::ExecuteCommand(CDCommand* command)
 
 bool CDController::UndoCommand()
 {
+    EndTextEdit();
     CDModel* model = GetDrawing();
     auto* command = model != nullptr ? dynamic_cast<CDCommand*>(model->Undo()) : nullptr;
     if (command == nullptr)
@@ -218,6 +223,7 @@ bool CDController::UndoCommand()
 
 bool CDController::RedoCommand()
 {
+    EndTextEdit();
     CDModel* model = GetDrawing();
     auto* command = model != nullptr ? dynamic_cast<CDCommand*>(model->Redo()) : nullptr;
     if (command == nullptr)

@@ -115,6 +115,15 @@ CDCommand* CDController::InsertComponents(const Collection& components, int inse
     return ExecuteInsert(std::move(command));
 }
 
+CDCommand* CDController::InsertNewComponents(const Collection& components, int insertAll)
+{
+    if (CDModel* model = GetDrawing()) {
+        for (CDComponent* component : components.Items())
+            component->OnTransfer(model);
+    }
+    return InsertComponents(components, insertAll);
+}
+
 CDCommand* CDController::InsertComponent(CDComponent* component, int insertAll, const QString* description)
 {
     auto command = std::make_unique<CDInsertCommand>(GetDrawing());

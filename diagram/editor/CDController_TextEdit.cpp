@@ -94,12 +94,14 @@ void CDController::EndTextEdit()
     Collection edited;
     edited.Add(text.Get());
     m_view.InvalidateComponents(edited);
-    // A component whose editor never came has no typed text to store.
-    const bool hadEditor = text->GetEditWindow() != nullptr;
+    // A component whose editor never came has no typed text to store, and one taken out
+    // of the drawing meanwhile no place to store it.
+    CDModel* model = GetDrawing();
+    const bool keepsTyped = text->GetEditWindow() != nullptr && model != nullptr && model->Contains(text.Get());
     const QString typed = text->GetEditText();
     text->DestroyEditWindow();
     m_textEditComponent = nullptr;
-    if (hadEditor)
+    if (keepsTyped)
         SetText(edited, typed);
     SetState(STATE_POINTER);
     SetCursorById(IDC_ARROW);

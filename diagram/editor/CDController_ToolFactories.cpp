@@ -90,6 +90,8 @@ SmartPtr<CDComponent> CDController::CreateTextBox(const QString* text, int left,
         return {};
     ApplyDefaultProperties(block.Get());
     block->SetValue(Common::PROP_AUTOSIZE, Common::Variant::FromInt(1));
+    // A new text box ends control-rectangle mode.
+    EndControlRectEdit();
     return WrapInSymbol(block.Get());
 }
 

@@ -156,6 +156,38 @@ TEST(CommandComponentsTest, EachComponentIsHeldOnceWhateverIsAdded)
     EXPECT_EQ(deaths, (DeathLog { 1, 2 }));
 }
 
+// Removing a component, from the middle or the end, lets it be added again at the end;
+// what stays keeps its order and is still held once.
+TEST(CommandComponentsTest, ARemovedComponentMayComeBackAtTheEnd)
+{
+    DeathLog deaths;
+    std::vector<CountedComponent*> c;
+    for (int id = 1; id <= 3; ++id) {
+        c.push_back(new CountedComponent(id, deaths));
+        c.back()->AddRef();
+    }
+    {
+        CDUpdateCommand command(nullptr);
+        for (CountedComponent* component : c)
+            command.AddComponent(component);
+        command.RemoveComponent(c[1]);
+        command.AddComponent(c[0]);
+        command.AddComponent(c[1]);
+        EXPECT_EQ(command.GetOwnComponents().Items(), (std::vector<CMvcVisualComponent*> { c[0], c[2], c[1] }));
+        command.RemoveComponent(c[1]);
+        command.AddComponent(c[2]);
+        command.AddComponent(c[1]);
+        EXPECT_EQ(command.GetOwnComponents().Items(), (std::vector<CMvcVisualComponent*> { c[0], c[2], c[1] }));
+        for (CountedComponent* component : c)
+            EXPECT_EQ(component->Count(), 2);
+    }
+    for (CountedComponent* component : c)
+        EXPECT_EQ(component->Count(), 1);
+    for (CountedComponent* component : c)
+        component->Release();
+    EXPECT_EQ(deaths.size(), 3U);
+}
+
 TEST(CommandComponentsTest, CommandKeepsItsLastComponentAliveUntilItDies)
 {
     DeathLog deaths;

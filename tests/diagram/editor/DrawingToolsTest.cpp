@@ -266,6 +266,11 @@ TEST_F(EditorToolsTest, EveryShapeIsOneInsertThatUndoesAndRedoes)
         const SmartPtr<CDComponent> top(model->GetChild(0));
         EXPECT_EQ(editor->GetSelection().Items(), std::vector<CDComponent*> { top.Get() });
         EXPECT_FALSE(FeedbackShown());
+        // A text box's editor is open: closing it stores its text, which is taken back first.
+        if (editor->IsEditingText()) {
+            editor->EndTextEdit();
+            ASSERT_TRUE(editor->UndoCommand());
+        }
 
         ASSERT_TRUE(editor->UndoCommand());
         EXPECT_EQ(model->GetChildCount(), 0);

@@ -267,4 +267,55 @@ TEST_F(EditorRoadX11Test, EditedTextCommitsOnEnterAndUndoes)
     EXPECT_EQ(undone.components.size(), 1U);
 }
 
+// The text-box tool: a click puts the box's top-left corner at the pointer, a drag spans
+// the box from press to release, and the editor opens on it at once. A text box takes
+// several lines, so Enter breaks the line and Esc stores the text; typing refits the box
+// about its centre. Ctrl+Z takes back the text and then the box.
+TEST_F(EditorRoadX11Test, TextBoxLandsWhereTheMousePutItWithTheTypedText)
+{
+    struct Case
+    {
+        const char* name;
+        QPoint from, to;
+    };
+    const QString kind = QStringLiteral("CDTextBlockComponent");
+    const QString typed = QStringLiteral("road text second line"); // the host writes a break as a space
+    for (const Case& c : { Case { "click", { 150, 120 }, { 150, 120 } }, Case { "drag", { 120, 200 }, { 380, 300 } } }) {
+        SCOPED_TRACE(c.name);
+        Start(QStringLiteral("textbox"));
+        if (c.from == c.to)
+            Click(c.from);
+        else
+            Drag(c.from, c.to);
+        const Drawing opened = DrawingWhen([](const Drawing& d) { return d.editing; });
+        ASSERT_TRUE(opened.editing);
+        const Component made = Made(opened, kind);
+        const QPoint a = opened.ToLogical(c.from);
+        if (c.from == c.to)
+            EXPECT_EQ(made.bounds.topLeft(), a);
+        else
+            EXPECT_EQ(made.bounds, QRect(a, opened.ToLogical(c.to)));
+
+        Type(QStringLiteral("road text"));
+        Keys({ QStringLiteral("Return") });
+        Type(QStringLiteral("second line"));
+        Keys({ QStringLiteral("Escape") });
+        const Drawing stored = DrawingWhen([&](const Drawing& d) {
+            return d.state == 0 && !d.editing && d.First(kind) && d.First(kind)->text == typed;
+        });
+        const Component box = Made(stored, kind);
+        EXPECT_EQ(box.text, typed);
+        EXPECT_LE((box.bounds.center() - made.bounds.center()).manhattanLength(), 2);
+        EXPECT_EQ(stored.components.size(), 2U) << "the box in its symbol, nothing more";
+
+        Keys({ QStringLiteral("ctrl+z") });
+        const Drawing untyped
+            = DrawingWhen([&](const Drawing& d) { return d.First(kind) && d.First(kind)->text == made.text; });
+        EXPECT_EQ(Made(untyped, kind).text, made.text);
+        Keys({ QStringLiteral("ctrl+z") });
+        EXPECT_TRUE(DrawingWhen([](const Drawing& d) { return d.state == 0 && d.components.empty(); }).components.empty());
+        TearDown();
+    }
+}
+
 } // namespace
