@@ -231,11 +231,17 @@ bool CDDropTarget::OnDrop(const QMimeData& data, Qt::DropAction action)
     if (action != Qt::CopyAction && action != Qt::MoveAction)
         return false;
     model->SetDroppedHere(true);
+    // The feedback moved the copies to where it showed them.
+    const CDController::Collection arriving = ListComponents(m_components);
     if (action == Qt::MoveAction && IsDragFromThisDrawing()) {
         m_controller.MoveComponents(FindDraggedComponents(), m_dropOffset.x(), m_dropOffset.y());
+    } else if (action == Qt::MoveAction) {
+        // Moved in from another drawing: they become this drawing's own.
+        for (CDComponent* component : arriving.Items())
+            (void)component->RebuildRegion();
+        (void)m_controller.InsertNewComponents(arriving, 1);
     } else {
-        // The feedback moved the copies to where it showed them.
-        m_controller.InsertCopies(ListComponents(m_components));
+        m_controller.InsertCopies(arriving);
     }
     ClearTarget();
     return true;

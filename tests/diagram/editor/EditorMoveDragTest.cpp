@@ -35,6 +35,7 @@ public:
     {
         auto* tracker = new CDRectComponent;
         tracker->Create(GetControlRect());
+        tracker->AddRef(); // the caller's reference
         return tracker;
     }
 };
