@@ -130,6 +130,8 @@ void CDController::CancelGesture()
     m_draggedPort = nullptr;
     m_view.EraseShapeFeedback();
     ClearTracking();
+    m_dragSet.RemoveAll();
+    m_controlTracker = nullptr;
     if (m_state != STATE_POINTER)
         SelectPointerTool();
 }

@@ -15,6 +15,19 @@ namespace editortest {
 
 using viewtest::MakeRect;
 
+// A rectangle whose control rectangle is dragged through a plain rectangle over it.
+class TrackedRect : public CDRectComponent
+{
+public:
+    CDComponent* CreateTracker() override
+    {
+        auto* tracker = new CDRectComponent;
+        tracker->Create(GetControlRect());
+        tracker->AddRef(); // the caller's reference
+        return tracker;
+    }
+};
+
 // A controller that notes each handler the dispatch reaches (and, with `runHandlers`
 // off, skips it, so that any state can be visited without the gesture moving it on),
 // counts the menus asked for, and shows its working fields.

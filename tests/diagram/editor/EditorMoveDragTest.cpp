@@ -24,21 +24,9 @@
 
 using namespace Common;
 using editortest::EditorTest;
+using editortest::TrackedRect;
 
 namespace {
-
-// A rectangle whose control rectangle is dragged by a plain rectangle over it.
-class FramedRect : public CDRectComponent
-{
-public:
-    CDComponent* CreateTracker() override
-    {
-        auto* tracker = new CDRectComponent;
-        tracker->Create(GetControlRect());
-        tracker->AddRef(); // the caller's reference
-        return tracker;
-    }
-};
 
 class EditorMoveDragTest : public EditorTest
 {
@@ -360,7 +348,7 @@ TEST_F(EditorMoveDragTest, GlueConnectsALinksFreeEndAndUndoLeavesItAsItWas)
 // undo history.
 TEST_F(EditorMoveDragTest, ControlRectangleModeMovesTheTrackerDirectly)
 {
-    const SmartPtr<CDComponent> framed(new FramedRect);
+    const SmartPtr<CDComponent> framed(new TrackedRect);
     framed->Create({ 100, 150, 200, 230 });
     framed->SetControlRect(120, 160, 160, 200);
     ASSERT_TRUE(model->AppendChild(framed.Get()));

@@ -1,5 +1,6 @@
 // The editor host driven with xdotool on the test display (under its window manager):
 // what the mouse and keyboard make lands in the drawing where they put it.
+#include "tests/diagram/editor/EditorRoadDrawing.h"
 #include "tests/mainwnd/XdoTool.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -20,92 +21,23 @@ using xdotest::xdotool;
 
 constexpr std::chrono::seconds kDeadline(30);
 
-struct Component
-{
-    int depth = 0;
-    QString kind;
-    QRect bounds; // left, top, right, bottom as the drawing has them
-    QString text;
-};
-
-// What the host wrote: its state, its mapping and the components in drawing order.
-struct Drawing
-{
-    int state = -1;
-    bool editing = false;
-    QPoint origin; // the logical point under device (0, 0)
-    QPoint far; // ... and under device (1000, 1000)
-    std::vector<Component> components;
-
-    [[nodiscard]] QPoint ToLogical(QPoint device) const
-    {
-        return origin + QPoint(device.x() * (far.x() - origin.x()) / 1000, device.y() * (far.y() - origin.y()) / 1000);
-    }
-    [[nodiscard]] int Count(const QString& kind) const
-    {
-        return int(std::count_if(
-            components.begin(), components.end(), [&](const Component& component) { return component.kind == kind; }));
-    }
-    [[nodiscard]] std::optional<Component> First(const QString& kind) const
-    {
-        for (const Component& component : components)
-            if (component.kind == kind)
-                return component;
-        return std::nullopt;
-    }
-};
-
-std::optional<Drawing> ParseDrawing(const QByteArray& bytes)
-{
-    Drawing drawing;
-    for (const QString& line : QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts)) {
-        const QStringList f = line.split(u' ');
-        if (f[0] == QLatin1String("state") && f.size() == 3) {
-            drawing.state = f[1].toInt();
-            drawing.editing = f[2] == QLatin1String("1");
-        } else if (f[0] == QLatin1String("map") && f.size() == 5) {
-            drawing.origin = { f[1].toInt(), f[2].toInt() };
-            drawing.far = { f[3].toInt(), f[4].toInt() };
-        } else if (f.size() >= 6) {
-            drawing.components.push_back({ f[0].toInt(), f[1],
-                QRect(QPoint(f[2].toInt(), f[3].toInt()), QPoint(f[4].toInt(), f[5].toInt())),
-                f.mid(6).join(u' ') });
-        } else {
-            return std::nullopt;
-        }
-    }
-    return drawing;
-}
+using editorroad::Component;
+using editorroad::Drawing;
+using editorroad::ParseDrawing;
 
 class EditorRoadX11Test : public testsupport::X11Test
 {
 protected:
-    void TearDown() override
-    {
-        if (!m_host.processId())
-            return;
-        ::kill(static_cast<pid_t>(m_host.processId()), SIGTERM);
-        if (!m_host.waitForFinished(int(std::chrono::milliseconds(kDeadline).count())))
-            m_host.kill();
-        m_host.waitForFinished();
-    }
+    void TearDown() override { editorroad::StopHost(m_host, kDeadline); }
 
     // Starts the host in `tool` and waits for its window on the screen.
     void Start(const QString& tool, const QStringList& extra = {})
     {
         ASSERT_TRUE(m_folder.isValid());
-        m_host.start(QStringLiteral(EDITOR_ROAD_HOST), QStringList { tool, Output() } + extra);
-        ASSERT_TRUE(m_host.waitForStarted());
-        QByteArray said;
-        testsupport::processEventsUntil(
-            [&] {
-                m_host.waitForReadyRead(10);
-                said += m_host.readAllStandardOutput();
-                return said.contains('\n') || m_host.state() == QProcess::NotRunning;
-            },
-            kDeadline);
-        ASSERT_TRUE(said.startsWith("window ")) << said.data() << m_host.readAllStandardError().data();
-        m_window = QString::fromLatin1(said.mid(7).trimmed());
+        const QStringList windows = editorroad::StartHost(
+            m_host, QStringLiteral(EDITOR_ROAD_HOST), QStringList { tool, Output() } + extra, 1, kDeadline);
+        ASSERT_EQ(windows.size(), 1) << m_host.readAllStandardError().data();
+        m_window = windows.first();
         (void)xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_window });
     }
 

@@ -15,23 +15,11 @@
 
 using namespace Common;
 using editortest::EditorTest;
+using editortest::TrackedRect;
 
 namespace {
 
 constexpr int kDragDistance = 10;
-
-// A rectangle whose control rectangle is dragged through a plain rectangle over it.
-class TrackedRect : public CDRectComponent
-{
-public:
-    CDComponent* CreateTracker() override
-    {
-        auto* tracker = new CDRectComponent;
-        tracker->Create(GetControlRect());
-        tracker->AddRef(); // the caller's reference
-        return tracker;
-    }
-};
 
 // Rectangle a spans (100, 100) to (180, 140): centre (140, 120), 80 x 40. The grid does
 // not snap, so the pointer's points are the drag's.
