@@ -360,6 +360,8 @@ public:
     // rebuild.
     [[nodiscard]] virtual Common::Rect GetTextBounds() const;
     [[nodiscard]] virtual Common::Rect GetPreviousBounds() const;
+    // The bounds alone as they were then, however little of them the drawn text covered.
+    [[nodiscard]] const Common::Rect& GetBoundsBeforeRebuild() const { return m_previousBounds; }
     // What GetPreviousBounds answers from now on: an operation that rebuilt the region
     // several times keeps the place the component had before it began.
     void SetPreviousBounds(const Common::Rect& bounds, const Common::Rect& drawn);

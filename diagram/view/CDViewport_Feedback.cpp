@@ -43,6 +43,13 @@ Rect Inflated(Rect rect, int dx, int dy)
     return { rect.left - dx, rect.top - dy, rect.right + dx, rect.bottom + dy };
 }
 
+// Where the component stood before its last change: the old bounds, around which its
+// handles were drawn, and the text it drew there.
+Rect PreviousArea(const CDComponent& component)
+{
+    return UnionRects(component.GetBoundsBeforeRebuild(), component.GetPreviousBounds());
+}
+
 bool IsTopLevel(const CDComponent* component, const CDModel* model)
 {
     return model != nullptr && component->GetParent() == model;
@@ -323,8 +330,7 @@ void CDViewport::InvalidateGeometry(const Collection& components)
         GetComponentMargins(component, &mx, &my);
     Rect area;
     for (CDComponent* component : components.Items()) {
-        area = UnionRects(
-            area, Inflated(UnionRects(component->GetPreviousBounds(), component->GetTextBounds()), mx, my));
+        area = UnionRects(area, Inflated(PreviousArea(*component), mx, my));
         area = UnionRects(area, Inflated(UnionRects(component->GetTextBounds(), component->GetBounds()), mx, my));
     }
     InvalidateLogicalRect(area, true, false);
@@ -339,7 +345,7 @@ Rect CDViewport::InvalidateSelection(const Collection& components)
         int my = base.height();
         GetComponentMargins(component, &mx, &my);
         area = UnionRects(area, Inflated(UnionRects(component->GetTextBounds(), component->GetBounds()), mx, my));
-        const Rect previous = component->GetPreviousBounds();
+        const Rect previous = PreviousArea(*component);
         if (previous.Width() != 0 || previous.Height() != 0)
             area = UnionRects(area, Inflated(previous, mx, my));
     }

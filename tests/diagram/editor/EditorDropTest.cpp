@@ -9,6 +9,7 @@
 #include "diagram/components/CDMetafileComponent.h"
 #include "diagram/components/CDSymbolComponent.h"
 #include "diagram/core/MvcTransactionModel.h"
+#include "diagram/view/CDRulerScrollViewport.h"
 #include "diagram/shapes/CDTextBlockComponent.h"
 
 #include "tests/diagram/editor/EditorFixtures.h"
@@ -442,6 +443,67 @@ TEST_F(EditorDropScrollTest, AScrolledDropLandsWhereItWasShown)
         EXPECT_EQ(UndoCount(), 1);
         EXPECT_TRUE(editor->UndoCommand());
         EXPECT_EQ(TopLeft(rect), QPoint(100, 100));
+    }
+}
+
+// The buffered view with rulers, as the editors show it: a grab copies its buffer, so what
+// an invalidation missed stays in the picture.
+class EditorBufferedDropTest : public EditorDropTest
+{
+protected:
+    EditorBufferedDropTest()
+    {
+        CDViewport::SetControllerFactory(editortest::ProbeFactory());
+        ShowView(std::make_unique<CDRulerScrollViewport>());
+        view->SetSnapToGrid(0);
+        editor = dynamic_cast<CDController*>(view->GetController());
+        probe = dynamic_cast<editortest::ProbeController*>(editor);
+    }
+
+    QImage Grab() { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // What the view shows once all of it is drawn again.
+    QImage Redrawn()
+    {
+        view->Invalidate(true, false);
+        return Grab();
+    }
+};
+
+TEST_F(EditorBufferedDropTest, AMoveDropLeavesNothingOfTheSelectionAtTheOldPlace)
+{
+    ASSERT_NE(probe, nullptr);
+    QMimeData text;
+    text.setText(QStringLiteral("Dropped here"));
+    ASSERT_EQ(Target().OnDragEnter(text, kCopyOrMove, 0, { 200, 120 }), Qt::CopyAction);
+    ASSERT_TRUE(Target().OnDrop(text, Qt::CopyAction));
+    ASSERT_EQ(model->GetChildCount(), 2);
+    CDComponent* block = model->GetChild(1);
+    struct Row
+    {
+        const char* name;
+        std::vector<CDComponent*> moved;
+    };
+    const Row rows[] = {
+        { "text block", { block } },
+        { "text block and rectangle", { block, rect } },
+        { "rectangle", { rect } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        probe->SetSelection(row.moved);
+        const QImage before = Redrawn();
+        CDController::Collection listing;
+        for (CDComponent* component : row.moved)
+            listing.Add(component);
+        const auto data = MakeDrawingMimeData(WriteDrawingStream({ 110, 110 }, listing, StreamDependents::Move), {});
+        model->SetDragActive(true);
+        ASSERT_EQ(Target().OnDragEnter(*data, kCopyOrMove, 0, { 150, 170 }), Qt::MoveAction);
+        ASSERT_TRUE(Target().OnDrop(*data, Qt::MoveAction));
+        model->SetDragActive(false);
+
+        const QImage shown = Grab();
+        EXPECT_NE(shown, before);
+        EXPECT_EQ(viewtest::ChangedArea(shown, Redrawn()), QRect());
     }
 }
 
