@@ -156,18 +156,17 @@ TEST_F(PreviewRoadDropE2ETest, ADroppedTextShowsWhereItLandsMovesWithThePointerA
     EXPECT_TRUE(waitFor([&] { return previewroad::pixelsOffPattern(around.translated(by), shown->origin) > 0; }))
         << "no outline where the block is dragged to";
     (void)xdotest::xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
-    // Drawn whole at its new place, text and handles, and gone from the old one but for
-    // part of the old selection handles, which the view leaves there: less than half of
-    // the block stays changed outside its new place.
+    // Drawn whole at its new place, text and handles, and the old place shows the capture
+    // again, handles included.
     const QRect to = around.translated(by);
     int moved = 0;
-    int elsewhere = 0;
+    int left = 0;
     EXPECT_TRUE(waitFor([&] {
         moved = previewroad::pixelsOffPattern(to, shown->origin);
-        elsewhere = previewroad::pixelsOffPattern(shown->area, shown->origin) - moved;
-        return DarkPixelsOffPattern(to, shown->origin) >= 40 && moved >= dropped * 9 / 10 && elsewhere < dropped / 2;
+        left = previewroad::pixelsOffPattern(around, shown->origin);
+        return DarkPixelsOffPattern(to, shown->origin) >= 40 && moved >= dropped * 9 / 10 && left == 0;
     })) << "changed at the new place: "
-        << moved << " of " << dropped << ", elsewhere " << elsewhere;
+        << moved << " of " << dropped << ", left at the old place " << left;
 
     programtest::typeKeyInto(m_preview, QStringLiteral("F2"));
     ASSERT_EQ(EndStatus(), 0) << m_last->readAllStandardError().data();
