@@ -2,6 +2,8 @@
 // port, inserted with one Link command.
 #include "diagram/editor/CDController.h"
 
+#include "diagram/editor/EditorCursorIds.h"
+
 #include "diagram/components/CDPortComponent.h"
 #include "diagram/model/CDModel.h"
 #include "diagram/shapes/CD1DShapeComponent.h"
@@ -18,7 +20,6 @@
 namespace {
 
 constexpr int kCursorConnector = 11034;
-constexpr int kCursorOverTarget = 11001;
 constexpr int kCurveTypeName = 12506;
 
 enum ConnectorKind { kLineConnector = 0, kOrthogonalConnector = 1, kCurveConnector = 2 };

@@ -3,7 +3,7 @@
 #include "diagram/editor/CDController.h"
 
 #include "diagram/editor/EditPermissions.h"
-#include "diagram/editor/SelectionCursorIds.h"
+#include "diagram/editor/EditorCursorIds.h"
 
 #include "diagram/components/CDCirclePort.h"
 #include "diagram/components/CDComponent.h"

@@ -2,7 +2,7 @@
 #include "diagram/editor/CDController.h"
 
 #include "diagram/editor/MoveOffset.h"
-#include "diagram/editor/SelectionCursorIds.h"
+#include "diagram/editor/EditorCursorIds.h"
 #include "diagram/editor/SnapPointSlide.h"
 
 #include "diagram/commands/CDComponentSetTracker.h"
@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kCursorOverTarget = 11001;
 constexpr int kCursorControlHandleDrag = 11012;
 constexpr int kCursorVertexDrag = 11015;
 constexpr int kCursorSnapPointDrag = 11023;

@@ -6,7 +6,7 @@
 #include "diagram/editor/ClickSelection.h"
 #include "diagram/editor/EditPermissions.h"
 #include "diagram/editor/SegmentFoot.h"
-#include "diagram/editor/SelectionCursorIds.h"
+#include "diagram/editor/EditorCursorIds.h"
 
 #include "diagram/commands/CDFontCommand.h"
 #include "diagram/commands/CDMacroCommand.h"

@@ -2,7 +2,7 @@
 // component, in 15-degree steps with Shift or the view's angle snap.
 #include "diagram/editor/CDController.h"
 
-#include "diagram/editor/SelectionCursorIds.h"
+#include "diagram/editor/EditorCursorIds.h"
 
 #include "diagram/commands/CDComponentSetTracker.h"
 #include "diagram/components/CDComponent.h"

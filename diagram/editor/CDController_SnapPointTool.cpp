@@ -1,7 +1,7 @@
 // The snap-point tool: state 38 adds snap points to symbols; a press on one drags it.
 #include "diagram/editor/CDController.h"
 
-#include "diagram/editor/SelectionCursorIds.h"
+#include "diagram/editor/EditorCursorIds.h"
 
 #include "diagram/components/CDCirclePort.h"
 #include "diagram/components/CDSymbolComponent.h"

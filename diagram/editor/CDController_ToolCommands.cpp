@@ -3,6 +3,7 @@
 #include "diagram/editor/CDController.h"
 
 #include "diagram/editor/EditorCommandIds.h"
+#include "diagram/editor/EditorCursorIds.h"
 
 #include "diagram/core/CDEditProperties.h"
 #include "diagram/core/PropertyIds.h"
@@ -12,9 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int IDC_ROTATE_TOOL = 11006;
-constexpr int IDC_FORMAT_PAINTER = 11010;
 
 bool InRange(int state, int first, int last)
 {
@@ -67,7 +65,7 @@ bool CDController::RunToolCommand(int id)
         return true;
     case ID_DRAW_TOOL_ROTATE:
         SetState(STATE_ROTATE_TOOL);
-        SetCursorById(IDC_ROTATE_TOOL);
+        SetCursorById(kCursorRotateTool);
         return true;
     case ID_DRAW_FORMAT_PAINTER:
         if (m_state == STATE_FORMAT_PAINTER) {
@@ -75,7 +73,7 @@ bool CDController::RunToolCommand(int id)
             SetCursorById(IDC_ARROW);
         } else {
             SetState(STATE_FORMAT_PAINTER);
-            SetCursorById(IDC_FORMAT_PAINTER);
+            SetCursorById(kCursorPainter);
         }
         return true;
     case ID_DRAW_TOOL_CONTROL_POINTS:

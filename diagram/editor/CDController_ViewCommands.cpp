@@ -2,6 +2,7 @@
 #include "diagram/editor/CDController.h"
 
 #include "diagram/editor/EditorCommandIds.h"
+#include "diagram/editor/EditorCursorIds.h"
 
 #include "diagram/core/CDRuler.h"
 #include "diagram/core/CGraphicsContext.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int IDC_ZOOM_TOOL = 11002;
 constexpr QPoint kViewCentre(CDViewport::kCentre, CDViewport::kCentre);
 
 struct ToolCommand
@@ -125,7 +125,7 @@ void CDController::ToggleEditMode()
             m_view.Invalidate(true, false);
         }
         SetState(STATE_ZOOM_TOOL);
-        SetCursorById(IDC_ZOOM_TOOL);
+        SetCursorById(kCursorZoomTool);
         m_view.Invalidate(true, false);
     } else {
         SelectPointerTool();

@@ -3,6 +3,7 @@
 #include "diagram/editor/CDController.h"
 
 #include "diagram/editor/EditorCommandIds.h"
+#include "diagram/editor/EditorCursorIds.h"
 
 #include "diagram/components/CDComponent.h"
 #include "diagram/model/CDModel.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int IDC_ZOOM_TOOL = 11002;
 constexpr int IDC_ZOOM_RECT = 11003;
 constexpr int IDC_PAN_GRAB = 11004;
 constexpr int IDC_PAN_TOOL = 11005;
@@ -93,7 +93,7 @@ void CDController::OnZoomRectEnd(WParam, int x, int y)
         m_view.ZoomToRect(rect);
         m_view.Invalidate(true, false);
     }
-    SetCursorById(IDC_ZOOM_TOOL);
+    SetCursorById(kCursorZoomTool);
     SetState(STATE_ZOOM_TOOL);
 }
 
@@ -161,7 +161,7 @@ bool CDController::RunZoomPanCommand(int id)
         return true;
     case ID_DRAW_TOOL_ZOOM:
         SetState(STATE_ZOOM_TOOL);
-        SetCursorById(IDC_ZOOM_TOOL);
+        SetCursorById(kCursorZoomTool);
         return true;
     case ID_DRAW_ZOOM_TO_FIT:
         if (CDModel* model = GetDrawing()) {

@@ -1,6 +1,8 @@
 #pragma once
 
-// The editor's own cursors of the selection states, by resource id.
+// The editor's own cursors that several of its files set, by resource id.
+inline constexpr int kCursorOverTarget = 11001; // over a port that takes the link
+inline constexpr int kCursorZoomTool = 11002;
 inline constexpr int kCursorRotateTool = 11006;
 inline constexpr int kCursorRotateOver = 11007;
 inline constexpr int kCursorRotatePending = 11008;
