@@ -18,6 +18,7 @@
 #include "uikit/MainWindowLink.h"
 
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <deque>
@@ -288,6 +289,9 @@ private:
     [[nodiscard]] static bool IsCaptureCommand(int command);
     void OnDropFiles(const QStringList& paths);
     void OnCommandMessage(int command, quint64 outcomeTo);
+    // Asks for WM_CAPTURE_NOW again a moment later while a popup of ours leaves the
+    // screen; false once it has waited long enough.
+    bool PostponeGrabForPopup();
     // The command updates of the widget and its menus run at the next idle moment.
     void ScheduleIdleUpdate();
     // The detail windows left for later are readied once the event loop first waits with
@@ -303,6 +307,7 @@ private:
     quint64 m_lastTicket = 0;
     int m_captureCommandsQueued = 0; // posted by PostCommand and not yet run
     int m_commandLinesQueued = 0; // WM_PROCESS_COMMAND_LINE posted and not yet run
+    QElapsedTimer m_grabPostponed; // since the grab first waited for a popup to leave
     bool m_exitWhenNoCaptureLeft = false;
     bool m_pendingSave = false;
     bool m_saving = false;

@@ -31,6 +31,9 @@ namespace {
 
 const QString kOpenSwitch = QStringLiteral("open");
 const QString kJustNowSwitch = QStringLiteral("justnow");
+// How often, and how long at most, a grab asks whether our popup has left the screen.
+constexpr int kPopupPollMs = 10;
+constexpr qint64 kPopupLeaveLimitMs = 2000;
 
 } // namespace
 
@@ -65,6 +68,7 @@ void CBaseMainWnd::OnCaptureFullScreen(quint64 outcomeTo)
         return;
     }
     const quint64 ticket = TakeOnCapture(outcomeTo);
+    (void)CloseNotificationForGrab();
     HideWidgetForCapture();
     const PropRef option(m_captureSettings.FindProp(OPT_CAPTURE_DISPLAY));
     const auto* display = dynamic_cast<const CMonitorProp*>(option.get());
@@ -146,6 +150,10 @@ bool CBaseMainWnd::StartCapture(int mode, const QRect& requested, quint64 ticket
 
 void CBaseMainWnd::OnCaptureNow()
 {
+    // Our own popup is never in a capture, also one shown since the command.
+    if (CloseNotificationForGrab() && PostponeGrabForPopup())
+        return;
+    m_grabPostponed.invalidate();
     quint64 ticket = 0;
     if (!m_capturesStarting.empty()) {
         ticket = m_capturesStarting.front();
@@ -169,6 +177,17 @@ void CBaseMainWnd::OnCaptureNow()
     UpdateStateIndicators(false);
     RefreshTaskbar();
     OnCaptureEnded(ticket, std::nullopt, failure);
+}
+
+bool CBaseMainWnd::PostponeGrabForPopup()
+{
+    if (!m_grabPostponed.isValid())
+        m_grabPostponed.start();
+    if (m_grabPostponed.elapsed() >= kPopupLeaveLimitMs)
+        return false;
+    // Whichever capture comes next takes the ticket in front, so asking anew keeps the order.
+    QTimer::singleShot(kPopupPollMs, this, [this] { (void)platform::postMessage(handle(), WM_CAPTURE_NOW); });
+    return true;
 }
 
 void CBaseMainWnd::OnAreaSelected(const QRect* selection)
