@@ -286,6 +286,9 @@ private:
     // Ends the run at the next idle moment when a "justnow" capture has ended and no
     // capture is under way or queued, nor a command line that may bring one.
     void ExitWhenNoCaptureLeft();
+    // The run ends before these captures reported back: each ends as cancelled, so a
+    // start waiting for one learns that no file was saved.
+    void EndCapturesCutShort();
     [[nodiscard]] static bool IsCaptureCommand(int command);
     void OnDropFiles(const QStringList& paths);
     void OnCommandMessage(int command, quint64 outcomeTo);

@@ -316,6 +316,12 @@ void CBaseMainWnd::OnCaptureRefused(quint64 outcomeTo)
         QStringLiteral("The capture was not made: another capture was under way."), true);
 }
 
+void CBaseMainWnd::EndCapturesCutShort()
+{
+    while (!m_capturesTaken.empty())
+        OnCaptureEnded(m_capturesTaken.begin()->first, std::nullopt, QStringLiteral("The capturing has been canceled"));
+}
+
 void CBaseMainWnd::ExitWhenNoCaptureLeft()
 {
     if (!m_exitWhenNoCaptureLeft)
