@@ -118,6 +118,7 @@ private:
     QString m_documentName;
     QString m_outputPath;
     capture::ImageFormat m_imageFormat = capture::ImageFormat::PNG;
+    bool m_outputChosen = false; // the user chose the output file's place before the grab
     int m_quality = 100;
     bool m_cancelled = false;
     quint32 m_errorCode = 0;

@@ -266,6 +266,9 @@ protected:
     [[nodiscard]] DetailManagerLink& Details() const { return *m_details; }
 
     bool m_hiddenForCapture = false;
+    // Whether the user chose the place of the last name GetOutputFileName gave, in a
+    // dialog it showed.
+    bool m_outputPlaceChosen = false;
 
 private:
     void OnCaptureStateMessage(platform::MessageId id, platform::WParam wParam, platform::LParam lParam);

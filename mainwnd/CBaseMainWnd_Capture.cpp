@@ -133,6 +133,7 @@ bool CBaseMainWnd::StartCapture(int mode, const QRect& requested, quint64 ticket
         return false;
     }
     m_engine->SetOutputPath(path);
+    m_engine->SetOutputPathChosen(m_outputPlaceChosen);
     // WM_CAPTURE_NOW comes in this order, from the countdown or at once.
     m_capturesStarting.push_back(ticket);
 
