@@ -11,6 +11,7 @@
 
 namespace {
 
+using previewroad::PreviewRoadE2ETest;
 using programtest::waitFor;
 
 // The process's window that is neither the widget nor a notification, once there is one
@@ -29,7 +30,7 @@ QString waitForOtherWindow(qint64 pid, const QStringList& seen)
 
 // A capture folder that takes no file: the user is asked for another place once, and the
 // capture is saved where the user chose.
-TEST_F(previewroad::PreviewRoadE2ETest, APlaceChosenForAnUnwritableFolderIsWhereThePreviewedCaptureIsSaved)
+TEST_F(PreviewRoadE2ETest, APlaceChosenForAnUnwritableFolderIsWhereThePreviewedCaptureIsSaved)
 {
     const QString folder = m_home.path() + QStringLiteral("/read-only");
     ASSERT_TRUE(QDir().mkpath(folder));

@@ -3,6 +3,7 @@
 #include "tests/program/PreviewRoad.h"
 #include "tests/program/ResidentProgramTest.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
