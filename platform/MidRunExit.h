@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <thread>
+
 namespace platform {
 
 // Ends the process at once, with the status asked for, when exit() is called while the
@@ -7,8 +10,7 @@ namespace platform {
 // does the same on an I/O error. The exit handlers and static destructors would
 // otherwise run while worker threads still wait or work, and one that waits for them
 // never returns. Armed from construction, after the Qt application is made (so that
-// this comes before Qt's own exit handlers), until destruction, before main returns.
-// One at a time. UI thread.
+// this comes before Qt's own exit handlers), until destruction. One at a time. UI thread.
 class MidRunExit
 {
 public:
@@ -16,6 +18,24 @@ public:
     ~MidRunExit();
     MidRunExit(const MidRunExit&) = delete;
     MidRunExit& operator=(const MidRunExit&) = delete;
+};
+
+// What an object of one thread does before such an end, as its own destruction would
+// (stop its workers, remove what they reserved): it runs only when exit() is called on
+// the thread that made it, last made first, and must not wait for any event loop.
+class MidRunExitAction
+{
+public:
+    explicit MidRunExitAction(std::function<void()> action);
+    ~MidRunExitAction();
+    MidRunExitAction(const MidRunExitAction&) = delete;
+    MidRunExitAction& operator=(const MidRunExitAction&) = delete;
+
+private:
+    friend void runMidRunExitActions();
+
+    std::function<void()> m_action;
+    std::thread::id m_thread;
 };
 
 } // namespace platform

@@ -1,8 +1,8 @@
-// Calls exit() while another thread waits on an event that is never set, as Qt's X11
-// plugin does when its display goes away under a capture waiting for its preview.
+// Calls exit() while another thread waits on an event, as Qt's X11 plugin does when its
+// display goes away under a capture waiting for its preview.
 //   hub:   nothing else; the exit handlers must not wait for the waiter (status 1).
-//   guard: behind a MidRunExit, with an exit handler before it that would wait forever
-//          (status 3).
+//   guard: behind a MidRunExit whose action releases the waiter and prints "released",
+//          with an exit handler before it that would wait forever (status 3).
 #include "platform/MidRunExit.h"
 #include "platform/SyncEvent.h"
 
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -25,26 +26,28 @@ platform::SyncEvent s_never;
 bool asleep(long tid)
 {
     std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
     const std::size_t end = text.rfind(')');
     return end != std::string::npos && end + 2 < text.size() && text[end + 2] == 'S';
 }
 
-// Its destructor runs among the exit handlers and waits as long as the waiter does.
+// Its destructor runs among the exit handlers and waits forever.
 struct WaitsAtExit
 {
     ~WaitsAtExit() { s_never.wait(); }
 };
 
-void startWaiterAndWaitTillItSleeps()
+// A thread that waits for `event`, once it sleeps in that wait.
+std::thread sleepingWaiter(platform::SyncEvent& event)
 {
     std::atomic<long> tid { 0 };
-    std::thread([&tid] {
+    std::thread waiter([&tid, &event] {
         tid = ::syscall(SYS_gettid);
-        s_never.wait();
-    }).detach();
+        event.wait();
+    });
     while (tid.load() == 0 || !asleep(tid.load()))
         std::this_thread::yield();
+    return waiter;
 }
 
 } // namespace
@@ -53,13 +56,19 @@ int main(int argc, char* argv[])
 {
     const char* mode = argc > 1 ? argv[1] : "";
     if (std::strcmp(mode, "hub") == 0) {
-        startWaiterAndWaitTillItSleeps();
+        sleepingWaiter(s_never).detach();
         std::exit(1);
     }
     if (std::strcmp(mode, "guard") == 0) {
         static WaitsAtExit waitsAtExit;
         const platform::MidRunExit guard;
-        startWaiterAndWaitTillItSleeps();
+        platform::SyncEvent release;
+        std::thread waiter = sleepingWaiter(release);
+        const platform::MidRunExitAction releaseWaiter([&] {
+            release.set();
+            waiter.join();
+            std::fputs("released\n", stdout);
+        });
         std::exit(3);
     }
     std::fputs("usage: exit_with_waiters_child hub|guard\n", stderr);

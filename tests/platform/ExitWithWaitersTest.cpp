@@ -1,6 +1,7 @@
 // exit() called while other threads wait ends the process with the status asked for.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QProcess>
 #include <QString>
 
@@ -12,9 +13,11 @@ TEST(ExitWithWaitersTest, TheProcessEndsWithTheStatusAskedFor)
     {
         const char* mode;
         int status;
+        QByteArray printed;
     } cases[] = {
-        { "hub", 1 }, // the events' shared state outlives the exit handlers
-        { "guard", 3 }, // no exit handler runs behind a MidRunExit
+        { "hub", 1, {} }, // the events' shared state outlives the exit handlers
+        // No exit handler runs behind a MidRunExit; its action runs first.
+        { "guard", 3, "released\n" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -28,6 +31,7 @@ TEST(ExitWithWaitersTest, TheProcessEndsWithTheStatusAskedFor)
         ASSERT_TRUE(ended) << "still running";
         EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(child.exitCode(), c.status) << child.readAllStandardError().toStdString();
+        EXPECT_EQ(child.readAllStandardOutput(), c.printed);
     }
 }
 
