@@ -36,5 +36,7 @@ endif()
 if(SNAPWRIGHT_BUILD_BENCH)
   target_link_libraries(snapwright_header_check PRIVATE benchmark::benchmark)
 endif()
+# Only whether each header compiles matters: no code or debug information to make.
+target_compile_options(snapwright_header_check PRIVATE -O0 -g0)
 # Nothing here is to be moc'ed: the headers' own targets do that.
 set_target_properties(snapwright_header_check PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
