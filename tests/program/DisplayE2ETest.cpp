@@ -6,7 +6,6 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QStandardPaths>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -21,23 +20,33 @@ using programtest::ProgramHome;
 
 const QString kPreviewTitleEnd = QStringLiteral(" - Veltor Snapwright");
 
-// Starts `home`'s program with DISPLAY set to `display`, or unset when it is empty.
-std::unique_ptr<QProcess> startOn(const ProgramHome& home, const QByteArray& display, const QStringList& arguments,
-    const QStringList& unset = {})
+// Sets an environment variable of the test process, which the program's starts
+// inherit, for its own life.
+class ScopedVariable
 {
-    const QByteArray saved = qgetenv("DISPLAY");
-    QStringList removed = unset;
-    if (display.isEmpty())
-        removed << QStringLiteral("DISPLAY");
-    else
-        qputenv("DISPLAY", display);
-    std::unique_ptr<QProcess> process = home.start(arguments, removed);
-    if (saved.isEmpty())
-        qunsetenv("DISPLAY");
-    else
-        qputenv("DISPLAY", saved);
-    return process;
-}
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : m_name(name)
+        , m_saved(qgetenv(name))
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_saved);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* m_name;
+    QByteArray m_saved;
+    bool m_wasSet;
+};
 
 // Every file under `folder`, relative to it.
 QStringList filesUnder(const QString& folder)
@@ -69,18 +78,18 @@ TEST(DisplayE2ETest, AStartWithoutAnOpenableDisplaySaysSoAndWritesNothing)
         { "no server there", ":59999", { QStringLiteral("QT_QPA_PLATFORM") },
             QStringLiteral("cannot open the X display \":59999\"") },
         // The offscreen platform starts without one, but nothing could be captured.
-        { "offscreen, DISPLAY unset", {}, {}, QStringLiteral("cannot open the X display (DISPLAY is not set)") },
+        { "offscreen, DISPLAY unset", {}, { QStringLiteral("DISPLAY") },
+            QStringLiteral("cannot open the X display (DISPLAY is not set)") },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ProgramHome home;
         ASSERT_TRUE(home.valid());
-        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        const auto process = startOn(home, c.display,
+        const ScopedVariable platform("QT_QPA_PLATFORM", "offscreen");
+        const ScopedVariable display("DISPLAY", c.display);
+        const auto process = home.start(
             { QStringLiteral("-screen"), QStringLiteral("-justnow"), QStringLiteral("-quiet"), QStringLiteral("yes") },
             c.unset);
-        qputenv("QT_QPA_PLATFORM", platform);
         EXPECT_EQ(endStatus(*process), 1);
         const QString said = QString::fromLocal8Bit(process->readAllStandardError());
         EXPECT_TRUE(said.contains(c.said)) << said.toStdString();
@@ -176,17 +185,18 @@ TEST(DisplayE2ETest, AOneShotWaitingInItsPreviewEndsWhenItsDisplayGoesAway)
     ASSERT_FALSE(server.name().isEmpty());
     const ProgramHome home;
     ASSERT_TRUE(home.valid());
-    const auto process = startOn(home, server.name(),
+    const ScopedVariable display("DISPLAY", server.name());
+    const auto process = home.start(
         { QStringLiteral("-screen"), QStringLiteral("-justnow"), QStringLiteral("-nosplash"),
             QStringLiteral("-shadow"), QStringLiteral("no"), QStringLiteral("-preview"), QStringLiteral("yes") },
         { QStringLiteral("QT_QPA_PLATFORM") });
     {
-        Display* display = XOpenDisplay(server.name().constData());
-        ASSERT_NE(display, nullptr);
+        Display* connection = XOpenDisplay(server.name().constData());
+        ASSERT_NE(connection, nullptr);
         const bool previewShown = programtest::waitFor([&] {
-            return process->state() != QProcess::Running || showsPreview(display, process->processId());
+            return process->state() != QProcess::Running || showsPreview(connection, process->processId());
         }) && process->state() == QProcess::Running;
-        XCloseDisplay(display);
+        XCloseDisplay(connection);
         ASSERT_TRUE(previewShown) << process->readAllStandardError().toStdString();
     }
 
