@@ -1,6 +1,8 @@
 #pragma once
 
 #include "diagram/components/RectFunctions.h"
+#include "diagram/core/CGraphicsContext.h"
+#include "diagram/core/CMvcVisualComponent.h"
 #include "diagram/core/Rect.h"
 
 #include "platform/gdi/GdiDc.h"
