@@ -186,9 +186,10 @@ TEST_F(PreviewFrameViewTest, ACaptureLargerThanTheViewOpensFittedToIt)
         EXPECT_EQ(m_view->size(), view);
         EXPECT_FALSE(m_view->IsHorzShown());
         EXPECT_FALSE(m_view->IsVertShown());
-        // Fit to Window finds nothing to change.
+        // Fit to Window measures the same room (from a zoom of its own making, the
+        // view's logical size is truncated once more: a percent may go).
         ASSERT_TRUE(m_frame->OnCommand(ID_PREVIEW_FIT_TO_WINDOW));
-        EXPECT_EQ(m_view->GetZoom().x, fitted);
+        EXPECT_LE(std::abs(m_view->GetZoom().x - fitted), 1);
         EXPECT_FALSE(m_view->IsHorzShown());
         EXPECT_FALSE(m_view->IsVertShown());
     }
