@@ -2,9 +2,7 @@
 #include "tests/mainwnd/XdoTool.h"
 #include "tests/program/PreviewRoad.h"
 
-#include <QGuiApplication>
 #include <QImage>
-#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -83,13 +81,7 @@ TEST_F(PreviewRoadControlRectE2ETest, ADoubleClickOnTheScreenshotEditsItsControl
         return !ShowsHandleNear(band.topLeft()) && !ShowsHandleNear(band.bottomRight());
     })) << "the control rectangle stays";
 
-    programtest::typeKeyInto(preview, QStringLiteral("F2"));
-    ASSERT_EQ(EndStatus(), 0) << m_last->readAllStandardError().data();
-    const QStringList captures = m_home.captures();
-    ASSERT_EQ(captures.size(), 1);
-    EXPECT_EQ(QImage(m_home.captureFolder() + u'/' + captures.first()).convertToFormat(QImage::Format_RGB32),
-        previewroad::patternImage(QGuiApplication::primaryScreen()->size()))
-        << "the saved file is not the capture as taken";
+    ApplyAndExpectThePatternSaved(preview);
 }
 
 } // namespace
