@@ -56,10 +56,12 @@ public:
     [[nodiscard]] bool CanInsertVertex() const;
     [[nodiscard]] bool CanDeleteVertex() const;
 
-    // The region is the shape's; the end ports are rebuilt but not part of it. The copy
-    // adds the labels'.
+    // The region is the shape's, the frame the labels are placed around, and the labels';
+    // the end ports are rebuilt but not part of it. The copy is the same.
     CDRgn* GetRegionCopy(CDRgn* region) const override;
     const CDRgn& RebuildRegion() override;
+    // As a symbol's, around the frame the last rebuild kept.
+    void PlaceLabel(CDLabelComponent* label) override;
     [[nodiscard]] Common::Rect GetOwnRegionBounds() const override { return {}; }
     // With AnchorEndpoints, the ends are put back on the joined ports; otherwise the
     // joined symbols are told that the link moved. Then the region, telling the parent.
@@ -157,5 +159,6 @@ private:
         bool (IODLinkShape::*followUp)(int, CDPortComponent*, CDPortComponent*));
 
     SmartPtr<IODLinkShape> m_shape;
-    CDRgn m_fullRegion;
+    // The region without labels.
+    CDRgn m_frameRegion;
 };

@@ -14,6 +14,7 @@
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 #include "tests/diagram/shapes/EndpointTestSupport.h"
 #include "tests/diagram/shapes/RecordingPaintDevice.h"
+#include "tests/diagram/shapes/RecordUseSupport.h"
 
 #include "platform/Archive.h"
 #include "platform/gdi/GdiDc.h"
@@ -158,7 +159,7 @@ TEST(CDLineComponentTest, RecordIsSchemaTwoThenTheOneDimensionalShape)
         EXPECT_EQ(dynamic_cast<CDLineComponent*>(read.Get())->GetVertex(1), QPoint(100, 50)) << c.name;
     }
     const QByteArray expected = ClassTag("CDLineComponent", 2) + Ints({ 2, 2 }) + PointAndComponentRecord();
-    const auto load = [](const QByteArray& input) { (void)componenttest::LoadComponent(input); };
+    const auto load = shapestest::ReadAndUse;
     EXPECT_GE(diagramtest::FuzzRecord(expected, load), expected.size());
 }
 
