@@ -304,6 +304,8 @@ public:
 protected:
     CDSymbolComponent(const CDSymbolComponent& source);
     [[nodiscard]] const Common::CPropertyDescriptorMap& GetClassDescriptors() const override;
+    // For a symbol whose frame is not its body: labels are placed around `frame`.
+    void SetFrameRegion(const CDRgn& frame) { m_frameRegion.Assign(frame); }
 
 private:
     enum class EdgeDirection { Any, Out, In };

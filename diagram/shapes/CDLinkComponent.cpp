@@ -189,26 +189,11 @@ const CDRgn& CDLinkComponent::RebuildRegion()
         port->RebuildRegion();
     PopTransform();
     // Kept, so that a label placed later takes the line in with it.
-    m_frameRegion.Assign(region);
+    SetFrameRegion(region);
     for (const SmartPtr<CDLabelComponent>& label : GetLabels().Items())
         region.Append(label->RebuildRegion());
     SetRegionAndBounds(region);
     return GetRegion();
-}
-
-void CDLinkComponent::PlaceLabel(CDLabelComponent*)
-{
-    ComponentIndex* index = GetOwnerIndex();
-    if (index != nullptr)
-        index->RemoveComponent(this);
-    StorePreviousBounds();
-    CDRgn region;
-    region.Assign(m_frameRegion);
-    for (const SmartPtr<CDLabelComponent>& label : GetLabels().Items())
-        region.Append(label->GetRegion());
-    SetRegionAndBounds(region);
-    if (index != nullptr)
-        index->AddComponent(this);
 }
 
 void CDLinkComponent::UpdateRegion()

@@ -60,8 +60,6 @@ public:
     // the end ports are rebuilt but not part of it. The copy is the same.
     CDRgn* GetRegionCopy(CDRgn* region) const override;
     const CDRgn& RebuildRegion() override;
-    // As a symbol's, around the frame the last rebuild kept.
-    void PlaceLabel(CDLabelComponent* label) override;
     [[nodiscard]] Common::Rect GetOwnRegionBounds() const override { return {}; }
     // With AnchorEndpoints, the ends are put back on the joined ports; otherwise the
     // joined symbols are told that the link moved. Then the region, telling the parent.
@@ -159,6 +157,4 @@ private:
         bool (IODLinkShape::*followUp)(int, CDPortComponent*, CDPortComponent*));
 
     SmartPtr<IODLinkShape> m_shape;
-    // The region without labels.
-    CDRgn m_frameRegion;
 };
