@@ -32,6 +32,9 @@ add_library(snapwright_header_check OBJECT ${units})
 target_link_libraries(snapwright_header_check PRIVATE snapwright_options pugixml::pugixml X11::X11)
 if(SNAPWRIGHT_BUILD_TESTS)
   target_link_libraries(snapwright_header_check PRIVATE GTest::gtest GTest::gmock Qt6::Test)
+  # What the update tests build on, as the update library offers it to them.
+  target_compile_definitions(snapwright_header_check PRIVATE
+    $<TARGET_PROPERTY:snapwright_details_update,INTERFACE_COMPILE_DEFINITIONS>)
 endif()
 if(SNAPWRIGHT_BUILD_BENCH)
   target_link_libraries(snapwright_header_check PRIVATE benchmark::benchmark)

@@ -2,6 +2,7 @@
 
 #include "capture/CCapEngine.h"
 #include "capture/CaptureOwner.h"
+#include "capture/image/CGDib.h"
 #include "capture/printing/CImagePrinting.h"
 #include "platform/MessageTarget.h"
 
