@@ -32,6 +32,7 @@ using diagramtest::ClassTag;
 using diagramtest::Ints;
 using diagramtest::kNullTag;
 using diagramtest::Store;
+using shapestest::DrawOn;
 
 const QColor kBackground(Qt::white);
 const QColor kPen(Qt::black);
@@ -61,13 +62,6 @@ void SetLogicalLineWidth(CDComponent& line, int width)
     static_cast<CDLineProperties&>(*wider).SetLogicalWidth(width);
     line.SetProperty(*wider);
     line.UpdateRegion();
-}
-
-void DrawOn(QPaintDevice* device, CDComponent& component)
-{
-    platform::gdi::GdiDc dc(device);
-    CGraphicsContext context(&dc);
-    component.Draw(&context);
 }
 
 TEST(CDLineComponentTest, NewLineHasPlainEndsAndTheEndDescriptors)
