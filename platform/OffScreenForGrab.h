@@ -9,11 +9,11 @@ namespace platform {
 // until its owner repaints.
 inline constexpr unsigned long kOffScreenForGrabDelay = 200; // ms
 
-// Hides `window` before the screen is grabbed: the unmap reaches the X server at once
-// (a grab goes through a connection of its own), then the windows beneath get
-// kOffScreenForGrabDelay to repaint. Blocks the UI thread for that time. Events already
-// posted are handled on the way (the sync with the server handles them first): post
-// what starts the grab afterwards.
+// Hides `window` before the screen is grabbed: waits until the X server no longer shows
+// it or the window manager's frame around it (the manager removes the frame in its own
+// time, 2 s at most), then gives the windows beneath kOffScreenForGrabDelay to repaint.
+// Blocks the UI thread for that time. Events already posted are handled on the way (the
+// sync with the server handles them first): post what starts the grab afterwards.
 void takeOffScreenForGrab(QWidget* window);
 
 } // namespace platform

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -49,6 +50,15 @@ protected:
         const QImage saved(path);
         QFile::remove(path);
         return saved;
+    }
+
+    // What the program shows and printed, for a failure's message.
+    std::string ProgramSays() const
+    {
+        return QStringLiteral("its windows: %1; it printed: %2")
+            .arg(programtest::visibleWindows(m_last->processId()).join(u' '),
+                QString::fromLocal8Bit(m_last->readAllStandardError()))
+            .toStdString();
     }
 
     QString m_preview;
@@ -103,7 +113,7 @@ TEST_F(PreviewRoadShownCaptureE2ETest, AnAreaThatFitsIsShownPixelForPixelAtOnce)
             QStringLiteral("mousemove"), QString::number(end.x()), QString::number(end.y()), QStringLiteral("mouseup"),
             QStringLiteral("1"), QStringLiteral("key"), QStringLiteral("Return") });
         m_preview = previewroad::waitForPreview(m_last->processId());
-        ASSERT_FALSE(m_preview.isEmpty()) << "no preview window";
+        ASSERT_FALSE(m_preview.isEmpty()) << "no preview window; " << ProgramSays();
 
         // The whole selection at full size, the pattern where the selection had it.
         std::optional<previewroad::ShownPattern> shown;
@@ -113,8 +123,9 @@ TEST_F(PreviewRoadShownCaptureE2ETest, AnAreaThatFitsIsShownPixelForPixelAtOnce)
             return shown && shown->area.size() == selection.size();
         })) << "shown: "
             << (shown ? shown->area.width() : 0) << "x" << (shown ? shown->area.height() : 0);
-        if (shown)
+        if (shown) {
             EXPECT_EQ(shown->area.left() - shown->origin.x(), selection.left());
+        }
 
         EXPECT_TRUE(testsupport::samePixels(
             ApplyAndTake().convertToFormat(QImage::Format_RGB32), testsupport::expectedPattern(selection)));
@@ -123,29 +134,30 @@ TEST_F(PreviewRoadShownCaptureE2ETest, AnAreaThatFitsIsShownPixelForPixelAtOnce)
 
 TEST_F(PreviewRoadShownCaptureE2ETest, APickedWindowIsShownPixelForPixelAtOnce)
 {
-    const QRect client(700, 300, 360, 240);
-    FlatWindow target(client);
+    const QSize clientSize(360, 240);
+    FlatWindow target(QRect(QPoint(700, 300), clientSize));
     target.show();
-    ASSERT_TRUE(waitFor([&] { return colourOnScreen(client, FlatWindow::kColour).second == 360 * 240; }))
+    // Where the window manager put it: the requested place may be its frame's.
+    ASSERT_TRUE(waitFor([&] { return colourOnScreen(target.geometry(), FlatWindow::kColour).second == 360 * 240; }))
         << "the window is not shown";
 
     StartCapture(QStringLiteral("-window"));
-    xdotest::moveMouse(client.center());
+    xdotest::moveMouse(target.geometry().center());
     (void)xdotest::xdotool({ QStringLiteral("click"), QStringLiteral("1") });
     m_preview = previewroad::waitForPreview(m_last->processId());
-    ASSERT_FALSE(m_preview.isEmpty()) << "no preview window";
+    ASSERT_FALSE(m_preview.isEmpty()) << "no preview window; " << ProgramSays();
     target.hide();
 
     const QRect window = previewroad::geometry(m_preview);
     std::pair<QRect, int> shown;
     EXPECT_TRUE(waitFor([&] {
         shown = colourOnScreen(window, FlatWindow::kColour);
-        return shown.first.size() == client.size() && shown.second == 360 * 240;
+        return shown.first.size() == clientSize && shown.second == 360 * 240;
     })) << "shown as "
         << shown.first.width() << "x" << shown.first.height() << ", " << shown.second << " pixels";
 
     const QImage saved = ApplyAndTake();
-    EXPECT_EQ(saved.size(), client.size());
+    EXPECT_EQ(saved.size(), clientSize);
 }
 
 } // namespace
