@@ -128,11 +128,15 @@ bool CCaptureSession::Preview()
         return true;
     }
     const auto preview = platform::WindowHandle(quintptr(answer.result));
-    // Without a preview window the capture goes on as if none had been asked for.
-    if (answer.outcome != platform::SendOutcome::Answered || !platform::isWindow(preview))
+    if (answer.outcome != platform::SendOutcome::Answered || preview == platform::WindowHandle::Null)
+        return true;
+    const bool shown = platform::isWindow(preview);
+    // Without a preview window the capture goes on as if none had been asked for; but a
+    // frame removed before this thread looked has answered through the events already.
+    if (!shown && !m_continueEvent.isSet() && !m_previewCancelEvent.isSet())
         return true;
     m_previewWindow = preview;
-    if (m_options.previewToForeground)
+    if (shown && m_options.previewToForeground)
         (void)platform::postMessage(m_mainWindow, WM_BRING_TO_FRONT, 0, platform::LParam(preview));
     const std::optional<std::size_t> which
         = platform::SyncEvent::waitAny({&m_continueEvent, &m_previewCancelEvent, &m_cancelEvent});

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -24,6 +25,18 @@ inline QString xdotool(const QStringList& args)
 inline void moveMouse(const QPoint& at)
 {
     xdotool({ QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()) });
+}
+
+// Drags out `area` on an area overlay (a pass through its middle on the way) and takes
+// it with Return.
+inline void selectArea(const QRect& area)
+{
+    const QPoint end = area.bottomRight() + QPoint(1, 1);
+    xdotool({ QStringLiteral("mousemove"), QString::number(area.left()), QString::number(area.top()),
+        QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
+        QString::number(area.center().x()), QString::number(area.center().y()), QStringLiteral("mousemove"),
+        QString::number(end.x()), QString::number(end.y()), QStringLiteral("mouseup"), QStringLiteral("1"),
+        QStringLiteral("key"), QStringLiteral("Return") });
 }
 
 // The window's position as the X server has it, frame included.

@@ -81,23 +81,33 @@ TEST_F(PreviewSessionTest, AFrameThatCannotBeCreatedLetsItsCaptureGoOnAndBeSaved
     EXPECT_EQ(QImage(path).size(), kArea.size());
 }
 
-TEST_F(PreviewSessionTest, AFrameRemovedWhileItsSessionWaitsCancelsTheCapture)
+TEST_F(PreviewSessionTest, AFrameRemovedBeforeItIsClosedCancelsTheCapture)
 {
-    std::unique_ptr<CSwPreviewWnd> frame;
-    m_window.m_previewMaker = [&frame](CCaptureSession& session) {
-        frame = std::make_unique<CSwPreviewWnd>(PreviewSession::Of(session), [](CBasePreviewWnd*) {});
-        EXPECT_TRUE(frame->IsReady() && frame->CreatePreview());
-        return frame->Handle();
-    };
-    const QString path = m_folder.filePath(QStringLiteral("removed.png"));
-    StartCapture(path);
-    ASSERT_TRUE(testsupport::processEventsUntil([&] { return frame != nullptr; }));
-    // The owner's close-all at exit removes the frame without closing it.
-    frame.reset();
-    ASSERT_TRUE(WaitForTheSession());
-    EXPECT_EQ(m_window.count(WM_CAPTURE_CANCELLED), 1);
-    EXPECT_EQ(m_window.count(WM_CAPTURE_FINISHED), 0);
-    EXPECT_FALSE(QFileInfo::exists(path));
+    // The owner's close-all at exit removes the frame without closing it: while the
+    // session waits, or before the session has even looked at the window it was given.
+    for (const bool beforeTheSessionLooks : { false, true }) {
+        SCOPED_TRACE(beforeTheSessionLooks ? "before the session looks" : "while the session waits");
+        m_window.m_log.clear();
+        std::unique_ptr<CSwPreviewWnd> frame;
+        m_window.m_previewMaker = [&](CCaptureSession& session) {
+            frame = std::make_unique<CSwPreviewWnd>(PreviewSession::Of(session), [](CBasePreviewWnd*) {});
+            EXPECT_TRUE(frame->IsReady() && frame->CreatePreview());
+            const platform::WindowHandle handle = frame->Handle();
+            if (beforeTheSessionLooks)
+                frame.reset();
+            return handle;
+        };
+        const QString path = m_folder.filePath(QStringLiteral("removed.png"));
+        StartCapture(path);
+        if (!beforeTheSessionLooks) {
+            ASSERT_TRUE(testsupport::processEventsUntil([&] { return frame != nullptr; }));
+            frame.reset();
+        }
+        ASSERT_TRUE(WaitForTheSession());
+        EXPECT_EQ(m_window.count(WM_CAPTURE_CANCELLED), 1);
+        EXPECT_EQ(m_window.count(WM_CAPTURE_FINISHED), 0);
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
 }
 
 } // namespace

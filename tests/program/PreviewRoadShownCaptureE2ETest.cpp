@@ -106,12 +106,7 @@ TEST_F(PreviewRoadShownCaptureE2ETest, AnAreaThatFitsIsShownPixelForPixelAtOnce)
     for (const QRect selection : { QRect(101, 201, 301, 151), QRect(300, 100, 900, 640) }) {
         SCOPED_TRACE(testing::Message() << selection.width() << "x" << selection.height());
         StartCapture(QStringLiteral("-rect"));
-        const QPoint end = selection.bottomRight() + QPoint(1, 1);
-        (void)xdotest::xdotool({ QStringLiteral("mousemove"), QString::number(selection.left()),
-            QString::number(selection.top()), QStringLiteral("mousedown"), QStringLiteral("1"),
-            QStringLiteral("mousemove"), QString::number(selection.center().x()), QString::number(selection.center().y()),
-            QStringLiteral("mousemove"), QString::number(end.x()), QString::number(end.y()), QStringLiteral("mouseup"),
-            QStringLiteral("1"), QStringLiteral("key"), QStringLiteral("Return") });
+        xdotest::selectArea(selection);
         m_preview = previewroad::waitForPreview(m_last->processId());
         ASSERT_FALSE(m_preview.isEmpty()) << "no preview window; " << ProgramSays();
 
@@ -143,7 +138,8 @@ TEST_F(PreviewRoadShownCaptureE2ETest, APickedWindowIsShownPixelForPixelAtOnce)
 
     StartCapture(QStringLiteral("-window"));
     xdotest::moveMouse(target.geometry().center());
-    (void)xdotest::xdotool({ QStringLiteral("click"), QStringLiteral("1") });
+    // The click takes the window as the selection; Return captures it.
+    (void)xdotest::xdotool({ QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("key"), QStringLiteral("Return") });
     m_preview = previewroad::waitForPreview(m_last->processId());
     ASSERT_FALSE(m_preview.isEmpty()) << "no preview window; " << ProgramSays();
     target.hide();

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QMap>
+#include <QRect>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
@@ -193,11 +194,12 @@ TEST_F(ProgramE2ETest, TwoOneShotStartsAtOnceKeepBothCapturesAndEndByThemselves)
 
 TEST_F(ProgramE2ETest, ASecondOneShotStartWithoutItsFileEndsNonZeroWhileTheFirstKeepsItsOwn)
 {
-    // The first start's countdown keeps it resident while the second hands over. The
+    // The first start's area selection keeps it resident while the second hands over. The
     // second's options would be the first's too (they change the settings for good), so
     // it fails by what is its alone.
-    const QStringList oneShot
-        = { QStringLiteral("-screen"), QStringLiteral("-justnow"), QStringLiteral("-quiet"), QStringLiteral("yes") };
+    const QStringList oneShot = { QStringLiteral("-justnow"), QStringLiteral("-quiet"), QStringLiteral("yes") };
+    // The overlay shows the last area taken; each case drags out one apart from it.
+    QRect area(100, 100, 200, 150);
     const struct
     {
         const char* name;
@@ -207,19 +209,25 @@ TEST_F(ProgramE2ETest, ASecondOneShotStartWithoutItsFileEndsNonZeroWhileTheFirst
     } cases[] = {
         { "unknown profile", { QStringLiteral("-profile"), QStringLiteral("Nowhere") }, 2,
             "The profile \"Nowhere\" does not exist." },
-        { "capture refused during the first's countdown", {}, 1, "another capture was under way" },
+        { "capture refused during the first's selection", {}, 1, "another capture was under way" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const qsizetype before = m_home.captures().size();
+        // Without the splash, the first window it shows is the overlay.
         const std::unique_ptr<QProcess> first
-            = m_home.start(oneShot + QStringList { QStringLiteral("-initdelay"), QStringLiteral("2") });
-        ASSERT_TRUE(waitFor([&] { return QFile::exists(m_home.socketPath()); }));
-        const std::unique_ptr<QProcess> second = m_home.start(oneShot + c.second);
+            = m_home.start(oneShot + QStringList { QStringLiteral("-rect"), QStringLiteral("-nosplash") });
+        ASSERT_TRUE(waitFor([&] {
+            return QFile::exists(m_home.socketPath()) && !programtest::visibleWindows(first->processId()).isEmpty();
+        }));
+        const std::unique_ptr<QProcess> second
+            = m_home.start(oneShot + QStringList { QStringLiteral("-screen") } + c.second);
         ASSERT_TRUE(waitForEnd(*second));
         EXPECT_EQ(second->exitCode(), c.status);
         EXPECT_TRUE(second->readAllStandardOutput().isEmpty());
         EXPECT_TRUE(second->readAllStandardError().contains(c.error));
+        xdotest::selectArea(area);
+        area.translate(area.width() * 2, 0);
         ASSERT_TRUE(waitForEnd(*first));
         EXPECT_EQ(first->exitCode(), 0);
         EXPECT_TRUE(QFile::exists(QString::fromLocal8Bit(first->readAllStandardOutput()).trimmed()));

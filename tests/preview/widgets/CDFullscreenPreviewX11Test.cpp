@@ -3,6 +3,7 @@
 #include "app/RegisteredMessages.h"
 #include "capture/image/CGDib.h"
 #include "tests/diagram/view/ViewFixtures.h"
+#include "tests/mainwnd/XdoTool.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCursor>
@@ -190,7 +191,8 @@ TEST_F(CDFullscreenPreviewX11Test, ClosedByTheFramesCloseMessageAndByLosingTheFo
     preview = Open(frame);
     ASSERT_TRUE(preview);
     ASSERT_TRUE(processEventsUntil([&] { return preview->hasFocus(); }));
-    frame.activateWindow();
+    // As a user's click would: the window manager may refuse a program's own request.
+    (void)xdotest::xdotool({ QStringLiteral("windowactivate"), QString::number(frame.winId()) });
     ASSERT_TRUE(processEventsUntil([&] { return preview.isNull(); })) << "another window took the focus";
     EXPECT_EQ(frame.closedWindows.size(), 2u);
 }
