@@ -1,6 +1,7 @@
 #include "diagram/editor/DrawingStream.h"
 
 #include "diagram/editor/EditorStates.h"
+#include "diagram/editor/OutsideDataLimits.h"
 
 #include "diagram/model/CDModel.h"
 
@@ -10,6 +11,10 @@
 #include "diagram/components/CDSymbolComponent.h"
 #include "diagram/components/CDTextComponent.h"
 #include "diagram/components/CDTransform.h"
+#include "diagram/components/IODVertices.h"
+
+#include "diagram/core/PropertyIds.h"
+#include "diagram/core/ReadCoordinateLimits.h"
 
 #include "platform/Archive.h"
 
@@ -189,26 +194,37 @@ SmartPtr<CDComponent> TextOfLabel(const CDLabelComponent& label)
     return text;
 }
 
-void WriteList(Archive& archive, const Listing& list, const std::vector<CDConnection*>& connections)
+// `standIns` keeps the text components written for labels: the archive knows what it
+// wrote by address, and a freed stand-in's address may come back for the next one.
+void WriteList(
+    Archive& archive, const Listing& list, const std::vector<CDConnection*>& connections, HeldComponents* standIns)
 {
     archive << qint32(list.GetSize());
     for (CDComponent* component : list.Items()) {
         std::optional<ConnectionStrip> strip;
         if (auto* symbol = dynamic_cast<CDSymbolComponent*>(component))
             strip.emplace(symbol, connections);
-        SmartPtr<CDComponent> replacement;
+        CDComponent* written = component;
         if (const auto* label = dynamic_cast<const CDLabelComponent*>(component);
-            label != nullptr && list.Find(label->GetOwner()) < 0)
-            replacement = TextOfLabel(*label);
-        archive.WriteObject(replacement ? replacement.Get() : component);
+            label != nullptr && list.Find(label->GetOwner()) < 0) {
+            written = (*standIns)[standIns->Add(TextOfLabel(*label))].Get();
+        }
+        archive.WriteObject(written);
         CDTransform ancestors;
         component->GetWorldTransform(&ancestors);
         ancestors.Serialize(archive);
     }
 }
 
+bool IsWithinReadLimits(const CDTransform& transform)
+{
+    return Common::IsReadScale(transform.m11) && Common::IsReadScale(transform.m12)
+        && Common::IsReadScale(transform.m21) && Common::IsReadScale(transform.m22)
+        && Common::IsReadTranslation(transform.dx) && Common::IsReadTranslation(transform.dy);
+}
+
 // One record: the component with its ancestors' transform folded into its own.
-SmartPtr<CDComponent> ReadRecord(Archive& archive)
+SmartPtr<CDComponent> ReadRecord(Archive& archive, StreamSource source)
 {
     bool shared = false;
     auto* component = static_cast<CDComponent*>(archive.ReadObject(&CDComponent::s_runtimeClass, &shared));
@@ -221,17 +237,23 @@ SmartPtr<CDComponent> ReadRecord(Archive& archive)
     CDTransform ancestors;
     ancestors.Serialize(archive);
     const CDTransform* own = component->GetTransform();
-    component->CopyTransform(ancestors.Multiply(own != nullptr ? *own : CDTransform()));
+    const CDTransform placed = ancestors.Multiply(own != nullptr ? *own : CDTransform());
+    // A component placed beyond any canvas only takes numbers past 32 bits on its way.
+    if (source != StreamSource::Tracking && !IsWithinReadLimits(placed))
+        throw ArchiveException(ArchiveException::Cause::BadCount, "drawing stream places a component out of range");
+    component->CopyTransform(placed);
     return held;
 }
 
-void ReadList(Archive& archive, HeldComponents* target)
+void ReadList(Archive& archive, HeldComponents* target, StreamSource source)
 {
     qint32 count = 0;
     archive >> count;
     archive.CheckCount(count, kMinRecordSize);
+    if (source != StreamSource::Tracking && count > kMaxOutsideComponents)
+        throw ArchiveException(ArchiveException::Cause::BadCount, "drawing stream holds too many components");
     for (qint32 i = 0; i < count; ++i)
-        target->Add(ReadRecord(archive));
+        target->Add(ReadRecord(archive, source));
 }
 
 // Each top-level component once and free of any parent: a later record may have taken an
@@ -245,6 +267,36 @@ void CheckStandsAlone(const HeldComponents& components, const HeldComponents& de
                 throw ArchiveException(ArchiveException::Cause::BadIndex, "drawing stream lists a component twice");
         }
     }
+}
+
+// What the components read bring, their descendants included, against what one paste or
+// drop may bring; checked before anything is laid out.
+void CheckOutsideLimits(const HeldComponents& components, const HeldComponents& dependants)
+{
+    qint64 count = 0;
+    qint64 vertices = 0;
+    qint64 text = 0;
+    std::vector<const CDComponent*> pending;
+    for (const HeldComponents* list : { &dependants, &components }) {
+        for (const SmartPtr<CDComponent>& component : list->Items())
+            pending.push_back(component.Get());
+    }
+    while (!pending.empty()) {
+        const CDComponent* next = pending.back();
+        pending.pop_back();
+        ++count;
+        if (const auto* points = dynamic_cast<const IODVertices*>(next))
+            vertices += points->GetVertexCount();
+        if (const auto* handles = dynamic_cast<const IODCtrlHandles*>(next))
+            vertices += handles->GetCtrlHandleCount();
+        QString value;
+        if (next->GetStringValue(Common::PROP_TEXT, &value))
+            text += value.size();
+        for (const SmartPtr<CDComponent>& child : next->GetChildren().Items())
+            pending.push_back(child.Get());
+    }
+    if (count > kMaxOutsideComponents || vertices > kMaxOutsideVertices || text > kMaxOutsideTextLength)
+        throw ArchiveException(ArchiveException::Cause::BadCount, "drawing stream brings too much");
 }
 
 void DisconnectFromOutside(CDComponent* component, const HeldComponents& outside)
@@ -271,20 +323,24 @@ void WriteClipboardComponents(Archive& archive, const Listing& components, Strea
         throw ArchiveException(ArchiveException::Cause::ReadOnly, "drawing stream written to a loading archive");
     const Listing set = CollectWithDependents(components, dependents);
     const std::vector<CDConnection*> connections = CollectConnections(set);
-    WriteList(archive, CollectOutside(set, connections), connections);
-    WriteList(archive, set, connections);
+    HeldComponents standIns;
+    WriteList(archive, CollectOutside(set, connections), connections, &standIns);
+    WriteList(archive, set, connections, &standIns);
 }
 
 void ReadClipboardComponents(
-    Archive& archive, HeldComponents* components, HeldComponents* dependants, bool convertLegacy)
+    Archive& archive, HeldComponents* components, HeldComponents* dependants, StreamSource source)
 {
     if (!archive.IsLoading())
         throw ArchiveException(ArchiveException::Cause::WriteOnly, "drawing stream read from a storing archive");
     HeldComponents readOutside;
     HeldComponents readSet;
-    ReadList(archive, &readOutside);
-    ReadList(archive, &readSet);
+    ReadList(archive, &readOutside, source);
+    ReadList(archive, &readSet, source);
     CheckStandsAlone(readSet, readOutside);
+    if (source != StreamSource::Tracking)
+        CheckOutsideLimits(readSet, readOutside);
+    const bool convertLegacy = source == StreamSource::Drop;
     for (const HeldComponents* list : { &readOutside, &readSet }) {
         for (const SmartPtr<CDComponent>& component : list->Items()) {
             CDRgn region;
@@ -308,7 +364,7 @@ QByteArray WriteDrawingStream(QPoint origin, const Listing& components, StreamDe
     return stream;
 }
 
-DrawingStreamContents ReadDrawingStream(const QByteArray& stream, bool convertLegacy)
+DrawingStreamContents ReadDrawingStream(const QByteArray& stream, StreamSource source)
 {
     DrawingStreamContents contents;
     Archive archive(stream);
@@ -316,7 +372,7 @@ DrawingStreamContents ReadDrawingStream(const QByteArray& stream, bool convertLe
     qint32 y = 0;
     archive >> x >> y;
     contents.origin = QPoint(x, y);
-    ReadClipboardComponents(archive, &contents.components, &contents.dependants, convertLegacy);
+    ReadClipboardComponents(archive, &contents.components, &contents.dependants, source);
     return contents;
 }
 

@@ -1,7 +1,9 @@
 #include "diagram/editor/DrawingStream.h"
+#include "diagram/editor/OutsideDataLimits.h"
 
 #include "diagram/components/CDConnection.h"
 #include "diagram/components/CDLabelComponent.h"
+#include "diagram/components/CDPointComponent.h"
 #include "diagram/components/CDRgn.h"
 #include "diagram/components/CDSymbolComponent.h"
 #include "diagram/components/CDTextComponent.h"
@@ -19,6 +21,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <random>
 
 using Common::CCArray_T;
@@ -343,6 +346,70 @@ TEST_F(EditorStreamTest, StreamsThatCannotBeReadRaiseTheArchiveError)
             ADD_FAILURE() << "read without an error";
         } catch (const ArchiveException& error) {
             EXPECT_EQ(error.cause(), row.cause) << error.what();
+        }
+    }
+}
+
+// A paste or drop brings no more than a fraction of a second's work; the editor's own
+// tracking copies are taken whole.
+TEST_F(EditorStreamTest, StreamsBringingMoreThanThePasteAndDropLimitsAreRefusedFromOutsideOnly)
+{
+    std::vector<SmartPtr<CDComponent>> held;
+    const auto streamOf = [&](int count, const std::function<void(CDComponent&)>& shape) {
+        Listing listing;
+        for (int i = 0; i < count; ++i) {
+            held.push_back(modeltest::MakeRect(i % 100, i / 100, 5, 5));
+            shape(*held.back());
+            listing.Add(held.back().Get());
+        }
+        return WriteDrawingStream({ 0, 0 }, listing, StreamDependents::None);
+    };
+    const auto nothing = [](CDComponent&) {};
+    const auto manyVertices = [](int count) {
+        return [count](CDComponent& component) {
+            std::vector<QPoint> points;
+            for (int i = 0; i < count; ++i)
+                points.emplace_back(i % 50, i / 50);
+            dynamic_cast<CDPointComponent&>(component).SetVertices(points);
+        };
+    };
+    const auto longText = [](qint64 length) {
+        return [length](CDComponent& component) {
+            component.SetStringValue(Common::PROP_TEXT, QString(qsizetype(length), QLatin1Char('w')));
+        };
+    };
+    struct Row
+    {
+        const char* name;
+        QByteArray stream;
+        bool fromOutside;
+    };
+    const Row rows[] = {
+        { "components at the limit", streamOf(kMaxOutsideComponents, nothing), true },
+        { "one component too many", streamOf(kMaxOutsideComponents + 1, nothing), false },
+        { "children counted",
+            [&] {
+                const SmartPtr<CDComponent> group(new CDSymbolComponent);
+                for (int i = 0; i < kMaxOutsideComponents; ++i)
+                    group->AppendChild(modeltest::MakeRect(i, 0, 5, 5).Get());
+                held.push_back(group);
+                return WriteDrawingStream({ 0, 0 }, Of({ group.Get() }), StreamDependents::None);
+            }(),
+            false },
+        { "vertices at the limit", streamOf(2, manyVertices(int(kMaxOutsideVertices / 2))), true },
+        { "vertices beyond the limit", streamOf(1, manyVertices(int(kMaxOutsideVertices + 1))), false },
+        { "text at the limit", streamOf(2, longText(kMaxOutsideTextLength / 2)), true },
+        { "text beyond the limit", streamOf(2, longText(kMaxOutsideTextLength / 2 + 1)), false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_NO_THROW((void)ReadDrawingStream(row.stream));
+        for (const StreamSource source : { StreamSource::Clipboard, StreamSource::Drop }) {
+            if (row.fromOutside) {
+                EXPECT_NO_THROW((void)ReadDrawingStream(row.stream, source));
+            } else {
+                EXPECT_THROW((void)ReadDrawingStream(row.stream, source), ArchiveException);
+            }
         }
     }
 }
