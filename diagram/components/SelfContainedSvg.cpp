@@ -2,7 +2,6 @@
 
 #include "diagram/components/CDMetafileComponent.h"
 
-#include <QLatin1StringView>
 #include <QString>
 #include <QXmlStreamReader>
 
@@ -23,7 +22,7 @@ bool IsGzipCompressed(const QByteArray& bytes)
 // "base64," as its parser looks for them.
 bool IsHarmlessDataUri(QStringView uri, int depth)
 {
-    const qsizetype start = uri.lastIndexOf(QLatin1StringView("base64,"));
+    const qsizetype start = uri.lastIndexOf(QLatin1String("base64,"));
     if (start < 0)
         return true;
     const QByteArray payload = QByteArray::fromBase64(uri.mid(start + 7).toLatin1());
@@ -39,7 +38,7 @@ bool IsHarmlessReference(QStringView reference, int depth)
     const QStringView target = reference.trimmed();
     if (target.startsWith(u'#'))
         return true;
-    if (target.startsWith(QLatin1StringView("data:"), Qt::CaseInsensitive))
+    if (target.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
         return IsHarmlessDataUri(target, depth);
     return false;
 }
@@ -47,10 +46,10 @@ bool IsHarmlessReference(QStringView reference, int depth)
 // Every `url(...)` in an attribute or a style sheet, quotes stripped.
 bool HasOnlyHarmlessUrls(QStringView text, int depth)
 {
-    if (text.contains(QLatin1StringView("@import"), Qt::CaseInsensitive))
+    if (text.contains(QLatin1String("@import"), Qt::CaseInsensitive))
         return false;
     qsizetype at = 0;
-    while ((at = text.indexOf(QLatin1StringView("url("), at, Qt::CaseInsensitive)) >= 0) {
+    while ((at = text.indexOf(QLatin1String("url("), at, Qt::CaseInsensitive)) >= 0) {
         at += 4;
         const qsizetype end = text.indexOf(u')', at);
         if (end < 0)
@@ -69,7 +68,7 @@ bool HasOnlyHarmlessAttributes(const QXmlStreamAttributes& attributes, int depth
 {
     for (const QXmlStreamAttribute& attribute : attributes) {
         const QStringView value = attribute.value();
-        if (attribute.name() == QLatin1StringView("href") && !IsHarmlessReference(value, depth))
+        if (attribute.name() == QLatin1String("href") && !IsHarmlessReference(value, depth))
             return false;
         if (!HasOnlyHarmlessUrls(value, depth))
             return false;
@@ -101,13 +100,12 @@ bool IsSelfContained(const QByteArray& bytes, int depth)
                 return false;
             break;
         case QXmlStreamReader::ProcessingInstruction:
-            if (reader.processingInstructionTarget().compare(QLatin1StringView("xml-stylesheet"), Qt::CaseInsensitive)
-                == 0)
+            if (reader.processingInstructionTarget().compare(QLatin1String("xml-stylesheet"), Qt::CaseInsensitive) == 0)
                 return false;
             break;
         case QXmlStreamReader::StartElement:
             sawElement = true;
-            inStyleSheet = reader.name() == QLatin1StringView("style");
+            inStyleSheet = reader.name() == QLatin1String("style");
             if (!HasOnlyHarmlessAttributes(reader.attributes(), depth))
                 return false;
             break;

@@ -126,7 +126,8 @@ Qt::DropAction CDDropTarget::OnDragEnter(const QMimeData& data, Qt::DropActions 
     m_tracker.SetComponents(components);
     m_tracker.SetDependants(ListComponents(m_dependants));
     m_bounds = {};
-    for (const CDComponent* component : WithMoveDependents(components).Items())
+    const Common::CCArray_T<CDComponent*> arriving = WithMoveDependents(components);
+    for (const CDComponent* component : arriving.Items())
         m_bounds = UnionRects(m_bounds, component->GetBounds());
     int dx = m_dropOffset.x();
     int dy = m_dropOffset.y();
