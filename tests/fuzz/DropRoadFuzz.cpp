@@ -104,7 +104,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     road.model->AppendChild(road.kept.Get());
     road.view = std::make_unique<CDViewport>();
     road.view->SetModel(road.model.Get());
-    road.view->Create(road.view.get(), nullptr);
+    if (!road.view->Create(road.view.get(), nullptr))
+        Fail("no view");
     road.view->resize(400, 300);
     road.view->SetViewportRect({ 0, 0, 400, 300 });
     road.view->OnInitialUpdate();

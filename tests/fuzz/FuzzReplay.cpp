@@ -67,8 +67,10 @@ QByteArray Mutate(const std::vector<QByteArray>& seeds, std::mt19937& random)
         const auto at = [&] { return input.isEmpty() ? 0 : qsizetype(random() % std::uint32_t(input.size())); };
         switch (random() % 6) {
         case 0: // flip a bit
-            if (!input.isEmpty())
-                input[at()] = char(input[at()] ^ char(1 << (random() % 8)));
+            if (!input.isEmpty()) {
+                const qsizetype position = at();
+                input[position] = char(input[position] ^ char(1 << (random() % 8)));
+            }
             break;
         case 1: // an interesting value in four bytes
             if (input.size() >= 4) {
