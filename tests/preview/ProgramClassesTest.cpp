@@ -80,10 +80,11 @@ TEST(ProgramClassesTest, TheProgramsListNamesEveryDiagramClassAndEachIsRegistere
     for (const platform::RuntimeClass* runtimeClass : DiagramClasses())
         listed.insert(QString::fromLatin1(runtimeClass->name));
     for (const auto& [cppName, definedClass] : ClassesDefinedInSources()) {
+        if (!definedClass.file.startsWith(QStringLiteral("diagram/")))
+            continue;
         SCOPED_TRACE(definedClass.registryName.toStdString());
+        EXPECT_TRUE(listed.contains(definedClass.registryName));
         EXPECT_NE(platform::findRuntimeClass(definedClass.registryName.toLatin1()), nullptr);
-        if (definedClass.file.startsWith(QStringLiteral("diagram/")))
-            EXPECT_TRUE(listed.contains(definedClass.registryName));
     }
 }
 

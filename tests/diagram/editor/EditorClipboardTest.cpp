@@ -112,7 +112,7 @@ TEST(EditorClipboardTest, PasteTakesTheFirstFormatItAcceptsAndDecodesIt)
             OfferedKind::Unreadable },
         { "URI list only",
             [&](QMimeData& d) {
-                d.setUrls({ QUrl::fromLocalFile(picture), QUrl("https://example.com/") });
+                d.setUrls({ QUrl::fromLocalFile(picture), QUrl(QStringLiteral("https://example.com/")) });
             },
             true, true, OfferedKind::None },
         { "text at the length limit",

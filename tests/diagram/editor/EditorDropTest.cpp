@@ -289,8 +289,9 @@ TEST_F(EditorDropTest, ASymbolWhoseLabelReachesFarOutsideTheCanvasIsRefused)
     auto* label = new CDLabelComponent(8);
     static_cast<CDSymbolComponent*>(owner.Get())->AddLabel(label);
     label->Create({ 40, 40, 90, 60 });
-    label->SetVertices({ { 40, 40 }, { 90, 40 }, { 90, -800000000 }, { 40, 60 } });
+    label->SetVertices({ { 40, 40 }, { 90, 40 }, { 90, -500000 }, { 40, 60 } });
     CDRgn region;
+    label->RecalcRegion(&region, false);
     owner->RecalcRegion(&region, false);
     const auto data = DragOf({ owner.Get() });
 
