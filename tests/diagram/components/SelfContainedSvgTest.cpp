@@ -51,9 +51,7 @@ TEST(SelfContainedSvgTest, OnlyDocumentsThatNameNothingOutsideThemselvesPass)
         { "plain shapes", Svg(R"(<rect width="5" height="5" fill="red"/>)"), true },
         { "links inside the document",
             Svg(R"(<defs><linearGradient id="g"/><rect id="r" width="1" height="1"/></defs>)"
-                R"(<use xlink:href="#r"/><rect width="5" height="5" style="fill: url( '#g' )"
-                    /
-                >) "),
+                R"svg(<use xlink:href="#r"/><rect width="5" height="5" style="fill: url( '#g' )"/>)svg"),
             true },
         { "embedded PNG", Svg(ImageOf(DataUri("image/png", Png()))), true },
         { "embedded document naming nothing",
@@ -70,24 +68,21 @@ TEST(SelfContainedSvgTest, OnlyDocumentsThatNameNothingOutsideThemselvesPass)
         { "href under another prefix",
             Svg(R"(<image xmlns:q="http://www.w3.org/1999/xlink" width="2" height="2" q:href="/tmp/fifo"/>)"), false },
         { "use of another document", Svg(R"(<use xlink:href="other.svg#r"/>)"), false },
-        {
-            "paint from another document",
-            Svg(R"(<rect width="5" height="5" fill="url(other.svg#g)" / >) "), false },
-            { "style sheet importing", Svg("<style>@import 'other.css';</style>"), false },
-            { "style sheet naming a file", Svg("<style>rect { fill: url(/etc/passwd) }</style>"), false },
-            { "style sheet processing instruction",
-                Svg("<rect width=\"1\" height=\"1\"/>", R"(<?xml-stylesheet href="style.css" type="text/css"?>)"),
-                false },
-            { "external entity", Svg("<text>&x;</text>", R"(<!DOCTYPE svg [<!ENTITY x SYSTEM "file:///etc/passwd">]>)"),
-                false },
-            { "embedded document naming a file", Svg(ImageOf(DataUri("image/svg+xml", namesFile))), false },
-            { "embedded compressed data", Svg(ImageOf(DataUri("image/svg+xml", gzipMagic + "rest"))), false },
-            { "gzip magic", gzipMagic + Svg({}), false },
-            { "not well-formed", "<svg><rect", false },
-            { "no element", "<?xml version=\"1.0\"?>", false },
-            { "empty", QByteArray(), false },
-            { "beyond the size limit", Svg(QByteArray(CDMetafileComponent::kMaxBytes, ' ')), false },
-        };
+        { "paint from another document", Svg(R"svg(<rect width="5" height="5" fill="url(other.svg#g)"/>)svg"), false },
+        { "style sheet importing", Svg("<style>@import 'other.css';</style>"), false },
+        { "style sheet naming a file", Svg("<style>rect { fill: url(/etc/passwd) }</style>"), false },
+        { "style sheet processing instruction",
+            Svg("<rect width=\"1\" height=\"1\"/>", R"(<?xml-stylesheet href="style.css" type="text/css"?>)"), false },
+        { "external entity", Svg("<text>&x;</text>", R"(<!DOCTYPE svg [<!ENTITY x SYSTEM "file:///etc/passwd">]>)"),
+            false },
+        { "embedded document naming a file", Svg(ImageOf(DataUri("image/svg+xml", namesFile))), false },
+        { "embedded compressed data", Svg(ImageOf(DataUri("image/svg+xml", gzipMagic + "rest"))), false },
+        { "gzip magic", gzipMagic + Svg({}), false },
+        { "not well-formed", "<svg><rect", false },
+        { "no element", "<?xml version=\"1.0\"?>", false },
+        { "empty", QByteArray(), false },
+        { "beyond the size limit", Svg(QByteArray(CDMetafileComponent::kMaxBytes, ' ')), false },
+    };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(IsSelfContainedSvg(row.bytes), row.passes);
