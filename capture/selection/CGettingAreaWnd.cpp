@@ -287,7 +287,7 @@ void CGettingAreaWnd::mousePressEvent(QMouseEvent* event)
     m_selection->OnLButtonDown(m_mousePosition);
 }
 
-void CGettingAreaWnd::mouseMoveEvent(QMouseEvent* event)
+void CGettingAreaWnd::mouseMoveEvent(QMouseEvent*)
 {
     if (!m_selection)
         return;

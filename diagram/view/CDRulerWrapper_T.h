@@ -9,6 +9,8 @@
 #include "diagram/components/CDRulerComponent.h"
 #include "diagram/components/RectFunctions.h"
 #include "diagram/core/CDFillProperties.h"
+#include "diagram/core/CDRuler.h"
+#include "diagram/core/CGraphicsContext.h"
 #include "diagram/core/PropertyIds.h"
 #include "diagram/core/SmartPtr.h"
 #include "diagram/core/WinMessages.h"

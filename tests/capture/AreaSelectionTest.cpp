@@ -81,8 +81,9 @@ TEST_F(AreaSelectionTest, OpeningTakesTheInitialOrTheRecentRectangle)
         AreaSelection selection(host, testsupport::smallMetrics());
         selection.Open(c.mode, { 950, 750 }, {}, c.initial, c.recent);
         ASSERT_EQ(selection.Tracker() != nullptr, c.tracker.has_value());
-        if (c.tracker)
+        if (c.tracker) {
             EXPECT_EQ(selection.Tracker()->GetRect(), *c.tracker);
+        }
     }
 }
 

@@ -54,8 +54,9 @@ TEST(CDWndComponentTest, RecordsWriteTheBaseFirstAndKindsLeaveTheControlIdOut)
         auto* window = dynamic_cast<CDWndComponent*>(read.Get());
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->GetWindowRect(), (Rect { 10, 20, 110, 45 }));
-        if (c.controlId != 0)
+        if (c.controlId != 0) {
             EXPECT_EQ(dynamic_cast<CDControlComponent*>(window)->GetControlId(), c.controlId);
+        }
         componenttest::RemoveAllValues(*window);
         EXPECT_EQ(diagramtest::Store(*window).toHex(), c.record.toHex());
         const auto load = [](const QByteArray& input) { (void)LoadComponent(input); };
@@ -93,8 +94,9 @@ TEST(CDWndComponentTest, NewComponentsCarryTheirDefaults)
         EXPECT_TRUE(c.component->HasValue(PROP_LINE));
         QString text;
         EXPECT_EQ(c.component->GetStringValue(PROP_TEXT, &text), c.text != nullptr);
-        if (c.text != nullptr)
+        if (c.text != nullptr) {
             EXPECT_EQ(text, QString::fromLatin1(c.text));
+        }
         EXPECT_TRUE(c.component->IsClosed());
         // Without a parent window nothing is made.
         EXPECT_FALSE(c.component->CreateComponentWindow(nullptr));
