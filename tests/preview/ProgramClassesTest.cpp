@@ -25,7 +25,7 @@ struct DefinedClass
 std::map<QString, DefinedClass> ClassesDefinedInSources()
 {
     static const QRegularExpression definition(
-        QStringLiteral(R"(RuntimeClass\s+([\w:]+)::s_runtimeClass\s*\(\s*"(\w+)")"));
+        QStringLiteral(R"re(RuntimeClass\s+([\w:]+)::s_runtimeClass\s*\(\s*"(\w+)")re"));
     std::map<QString, DefinedClass> classes;
     const QString root = QStringLiteral(SNAPWRIGHT_SOURCE_DIR);
     QDirIterator files(root, { QStringLiteral("*.cpp") }, QDir::Files, QDirIterator::Subdirectories);
