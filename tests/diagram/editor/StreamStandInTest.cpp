@@ -57,7 +57,19 @@ void* operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+// Every form that may pair with the plain ones is replaced too, so that a block is
+// always freed by the allocator that gave it.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    return std::malloc(size == 0 ? 1 : size);
+}
+
 void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, const std::nothrow_t&) noexcept
 {
     std::free(block);
 }
