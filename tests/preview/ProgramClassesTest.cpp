@@ -56,8 +56,9 @@ TEST(ProgramClassesTest, EveryClassTheSourcesDefineIsInTheProgramBinary)
     QSet<QString> linked;
     for (const QByteArray& line : nm.readAllStandardOutput().split('\n')) {
         const QString symbol = QString::fromLatin1(line).section(QLatin1Char(' '), 2);
+        // The sources name a class inside its namespace block; nm names it qualified.
         if (symbol.endsWith(QStringLiteral("::s_runtimeClass")))
-            linked.insert(symbol.chopped(16));
+            linked.insert(symbol.chopped(16).section(QStringLiteral("::"), -1));
     }
     // The marker colours are instances of one template, which nm names by its argument.
     qsizetype templated = 0;
