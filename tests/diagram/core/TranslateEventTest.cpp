@@ -283,8 +283,9 @@ TEST(TranslateEventTest, MenuKeyAndShiftF10AskForTheMenuAtTheCursor)
         EXPECT_NE(out.front().message, WM_CONTEXTMENU); // the key message comes first
         const bool asked = out.back().message == WM_CONTEXTMENU;
         EXPECT_EQ(asked, c.asks);
-        if (asked)
+        if (asked) {
             EXPECT_EQ(out.back(), (WinMsg { WM_CONTEXTMENU, WindowHandleOf(&view), atCursor }));
+        }
     }
     EventTranslator translator;
     for (const WinMsg& m : translator.Translate(*key(QEvent::KeyRelease, Qt::Key_Menu, {}, 0), view))
