@@ -113,8 +113,9 @@ TEST_F(EditorControllerTest, OneMenuRequestPerRightReleaseAndOnlyWhereTheStateAs
         editor->SetState(row.state);
         RightClickThroughView({ 150, 120 });
         ASSERT_EQ(probe->menus.size(), row.menus);
-        if (row.menus == 1)
+        if (row.menus == 1) {
             EXPECT_EQ(probe->menus.front(), view->mapToGlobal(QPoint(150, 120))) << "a screen point";
+        }
     }
 }
 

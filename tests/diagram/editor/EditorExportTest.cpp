@@ -102,8 +102,9 @@ TEST_F(EditorExportTest, LosslessImageHoldsThePixelsOfTheRender)
         const QImage written = QImage(path).convertToFormat(QImage::Format_RGB32);
         const QImage expected = Rendered(row.what, row.width, row.height);
         ASSERT_FALSE(written.isNull());
-        if (row.width > 1)
+        if (row.width > 1) {
             EXPECT_EQ(written.size(), QSize(row.width, row.height));
+        }
         EXPECT_EQ(written, expected);
     }
 }

@@ -53,8 +53,9 @@ TEST_F(CDViewportHitTest, HandlesAreHitUpTo3PixelsBeyondTheirSquare)
         CDComponent* hit = view->HitTestHandle(c.at, &index, &kind);
         EXPECT_EQ(hit, c.index >= 0 ? rect : nullptr);
         EXPECT_EQ(index, c.index);
-        if (hit != nullptr)
+        if (hit != nullptr) {
             EXPECT_EQ(kind, CDComponent::HANDLE_KIND_SELECTION);
+        }
     }
 }
 

@@ -352,10 +352,12 @@ TEST_F(CDViewportTest, NewLabelsGetNoBorderNoFillAndCentredAutoSizedText)
 {
     SmartPtr<CDComponent> label(new CDLabelComponent);
     view->ApplyDefaultProperties(label.Get());
-    if (const auto* line = dynamic_cast<const CDLineProperties*>(label->FindProperty(PROP_LINE, false)))
+    if (const auto* line = dynamic_cast<const CDLineProperties*>(label->FindProperty(PROP_LINE, false))) {
         EXPECT_EQ(line->GetLineStyle(), 0);
-    if (const auto* fill = dynamic_cast<const CDFillProperties*>(label->FindProperty(PROP_FILL, false)))
+    }
+    if (const auto* fill = dynamic_cast<const CDFillProperties*>(label->FindProperty(PROP_FILL, false))) {
         EXPECT_EQ(fill->GetFillStyle(), 0);
+    }
     struct Expected
     {
         int id;

@@ -240,8 +240,9 @@ TEST_F(ViewPrintTest, TwoTilesPrintAsTwoPdfPages)
         ASSERT_NE(dc.Painter(), nullptr);
         CGraphicsContext context(&dc, &dc, true, 0);
         for (int page = 1; page <= info.maxPage; ++page) {
-            if (page > 1)
+            if (page > 1) {
                 ASSERT_TRUE(info.printer->newPage());
+            }
             info.currentPage = page;
             view->PrepareDCForPage(&context, &info);
             view->PrintPage(&context, info);
