@@ -2,6 +2,8 @@
 
 #include "platform/SyncEvent.h"
 
+#include <QtGlobal>
+
 #include <atomic>
 #include <thread>
 

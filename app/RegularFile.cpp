@@ -1,5 +1,7 @@
 #include "app/RegularFile.h"
 
+#include "app/paths/CFileSpec.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -65,7 +67,9 @@ RegularFileRead readRegularFile(const QString& path, qint64 maxBytes)
     const auto tooLong = [&] {
         result.state = RegularFileState::Failed;
         result.bytes.clear();
-        result.problem = QStringLiteral("it is larger than %1 bytes").arg(maxBytes);
+        // Said as the user reads sizes: the file may well be whole, only too long to read.
+        result.problem
+            = QStringLiteral("it is larger than %1, the most the program reads").arg(CFileSpec::FormatFileSize(maxBytes));
     };
     struct stat status = {};
     if (::fstat(fd, &status) == 0 && status.st_size > maxBytes) {

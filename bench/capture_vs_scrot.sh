@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Times a whole capture of the screen to a PNG file, side by side with scrot and maim,
 # on its own Xvfb screen of 1920x1080 and then of 3840x2160, each showing half text
-# and half noise. Our captures run without the drop shadow (`-shadow no`, which the
-# settings keep), so all three do the same job. First the one-shot processes: scrot,
-# maim and `snapwright -screen -justnow`, in turn, round after round, so that a change
-# in the machine's speed hits them alike. Then, with our program resident, scrot again
+# and half noise. Our captures run without the drop shadow and the preview (`-shadow no
+# -preview no`, which the settings keep), so all three do the same job and none waits
+# for a user. First the one-shot processes: scrot, maim and `snapwright -screen
+# -justnow`, in turn, round after round, so that a change in the machine's speed hits
+# them alike. Then, with our program resident, scrot again
 # beside a hand-over (`snapwright -screen` started) and the capture hot key pressed
 # through XTEST, both until the PNG is renamed into place: once as set up by default,
 # where the widget on the screen is hidden for the grab and the screen given time to be
@@ -67,7 +68,7 @@ run_maim() { rm -f "$work/maim.png"; local t=$(now_us); maim "$work/maim.png" >/
 run_ours() {
     rm -rf "$shots"
     local t=$(now_us)
-    "$program" -screen -justnow -shadow no >/dev/null 2>&1
+    "$program" -screen -justnow -shadow no -preview no >/dev/null 2>&1
     local elapsed=$(( $(now_us) - t ))
     local file
     file=$(find "$shots" -iname '*.png' 2>/dev/null | head -n 1)
@@ -77,11 +78,11 @@ run_ours() {
 
 # With the program resident: the file is waited for in the captures folder.
 # A hand-over prints the microseconds until the file and until the second start ended.
-run_handover() { rm -f "$shots"/*.[pP][nN][gG]; "$until_saved" "$shots" run "$program" -screen; }
+run_handover() { rm -f "$shots"/*.[pP][nN][gG]; "$until_saved" "$shots" run "$program" -screen -preview no; }
 run_hot_key() { rm -f "$shots"/*.[pP][nN][gG]; "$until_saved" "$shots" key Print; }
 
 start_resident() {
-    "$program" -nosplash >/dev/null 2>&1 &
+    "$program" -nosplash -preview no >/dev/null 2>&1 &
     resident_pid=$!
     # A hand-over needs the instance to listen; the hot key needs it to have registered.
     while [ -z "$(find "$XDG_RUNTIME_DIR" -type s 2>/dev/null)" ]; do sleep 0.05; done
@@ -208,7 +209,7 @@ for size in 1920x1080 3840x2160; do
     echo "  selection overlay from the hot key: first opening $overlay_first_ms   the next $overlay_later_ms"
     echo "  start-up trace of the one-shot:"
     rm -rf "$shots"
-    "$startup_trace" "$rounds" "$program" -screen -justnow -shadow no
+    "$startup_trace" "$rounds" "$program" -screen -justnow -shadow no -preview no
     scrot_bytes=$(stat -c %s "$work/scrot.png")
     maim_bytes=$(stat -c %s "$work/maim.png")
     ours_bytes=$(stat -c %s "$work/ours.png")

@@ -70,6 +70,7 @@ void CBaseEngine::Reset()
     m_captureMode = 0;
     m_captureRect = QRect();
     m_outputPath.clear();
+    m_outputPathChosen = false;
 }
 
 void CBaseEngine::SetLastError(quint32 code, const QString& text)

@@ -40,6 +40,10 @@ public:
     [[nodiscard]] QRect GetMonitorRect() const { return m_monitorRect; }
     [[nodiscard]] int GetCaptureMode() const { return m_captureMode; }
     [[nodiscard]] QString GetOutputPath() const { return m_outputPath; }
+    // Whether the user chose the output path's place in a dialog: the session then saves
+    // there without asking for the name again.
+    void SetOutputPathChosen(bool chosen) { m_outputPathChosen = chosen; }
+    [[nodiscard]] bool IsOutputPathChosen() const { return m_outputPathChosen; }
     // The next session's tag, which its end messages carry back in lParam so that the
     // main window knows whose capture ended.
     void SetCaptureTag(quint64 tag) { m_captureTag = tag; }
@@ -64,6 +68,7 @@ protected:
     int m_captureMode = 0;
     QRect m_captureRect;
     QString m_outputPath;
+    bool m_outputPathChosen = false;
     quint64 m_captureTag = 0;
 
 private:

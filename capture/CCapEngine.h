@@ -3,6 +3,7 @@
 #include "capture/CBaseEngine.h"
 #include "capture/ShutterSound.h"
 #include "capture/image/ImageClipboard.h"
+#include "platform/MidRunExit.h"
 
 #include <memory>
 #include <vector>
@@ -47,4 +48,7 @@ public:
 private:
     std::vector<std::unique_ptr<CCaptureSession>> m_sessions; // in creation order
     capture::ShutterSound m_shutterSound;
+    // A display lost under a running capture ends the process from inside exit(): the
+    // sessions stop first, as at the engine's end, so no reserved file is left behind.
+    platform::MidRunExitAction m_stopAtMidRunExit { [this] { OnDestroy(); } };
 };

@@ -4,6 +4,7 @@
 #include "capture/CCapEngine.h"
 #include "capture/CMonitors.h"
 #include "capture/CaptureOwner.h"
+#include "capture/OutputPath.h"
 #include "capture/image/CGDib.h"
 #include "capture/printing/CDMeasure.h"
 #include "platform/AtomTable.h"
@@ -44,6 +45,9 @@ bool CCaptureSession::Start(CCapEngine* engine, const QString& outputPath)
         return false;
     }
     // Everything the worker reads is copied now, so the next request cannot change it.
+    m_outputChosen = engine->IsOutputPathChosen();
+    if (m_outputChosen)
+        m_imageFormat = capture::ImageFormatFromExtension(QFileInfo(m_outputPath).suffix(), capture::ImageFormat::PNG);
     m_options = owner->captureOptions();
     m_captureRect = engine->GetCaptureRect();
     m_tag = engine->GetCaptureTag();

@@ -31,7 +31,7 @@ class CGDib;
 // post-process, preview, then clipboard, print, save and e-mail. Created, started,
 // stopped and destroyed by the engine on the UI thread. Everything the worker uses is
 // moved in at Start. While the worker waits for its preview, the preview window (UI
-// thread) may read and replace the image and sets one of the two events.
+// thread) may read and replace the image and sets its continue or its cancel event.
 class CCaptureSession
 {
 public:
@@ -64,7 +64,9 @@ public:
     [[nodiscard]] bool IsShadowApplied() const { return m_shadowApplied; }
     [[nodiscard]] platform::WindowHandle GetMainWindow() const { return m_mainWindow; }
     [[nodiscard]] platform::SyncEvent& GetContinueEvent() { return m_continueEvent; }
-    [[nodiscard]] platform::SyncEvent& GetCancelEvent() { return m_cancelEvent; }
+    // Heard only while the session waits for the preview window it was given: a frame
+    // dropped while it was made cancels nothing.
+    [[nodiscard]] platform::SyncEvent& GetPreviewCancelEvent() { return m_previewCancelEvent; }
 
     [[nodiscard]] const capture::CaptureOptions& GetOptions() const { return m_options; }
     [[nodiscard]] QString GetDocumentName() const { return m_documentName; }
@@ -108,12 +110,15 @@ private:
     platform::WindowHandle m_previewWindow = platform::WindowHandle::Null;
     std::thread m_workerThread;
     platform::SyncEvent m_continueEvent { platform::SyncEvent::Reset::Manual };
+    platform::SyncEvent m_previewCancelEvent { platform::SyncEvent::Reset::Manual };
+    // Set by a stop: every wait of the worker wakes on it.
     platform::SyncEvent m_cancelEvent { platform::SyncEvent::Reset::Manual };
     int m_placeholder = -1; // file descriptor of the reserved, still empty output file
     QString m_placeholderPath;
     QString m_documentName;
     QString m_outputPath;
     capture::ImageFormat m_imageFormat = capture::ImageFormat::PNG;
+    bool m_outputChosen = false; // the user chose the output file's place before the grab
     int m_quality = 100;
     bool m_cancelled = false;
     quint32 m_errorCode = 0;

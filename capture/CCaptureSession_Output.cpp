@@ -160,7 +160,8 @@ bool CCaptureSession::Print()
 
 bool CCaptureSession::Save()
 {
-    if (m_options.saveToFile) {
+    // A place the user chose before the grab is where the capture goes, asked no more.
+    if (m_options.saveToFile && !m_outputChosen) {
         // The main window names the file anew and must find the reserved name free; the
         // name it answers is reserved again at once (SetOutputPath).
         DeleteReservedFile();

@@ -134,8 +134,9 @@ bool CCaptureSession::Preview()
     m_previewWindow = preview;
     if (m_options.previewToForeground)
         (void)platform::postMessage(m_mainWindow, WM_BRING_TO_FRONT, 0, platform::LParam(preview));
-    const std::optional<std::size_t> which = platform::SyncEvent::waitAny({&m_continueEvent, &m_cancelEvent});
-    if (which == 1u)
+    const std::optional<std::size_t> which
+        = platform::SyncEvent::waitAny({&m_continueEvent, &m_previewCancelEvent, &m_cancelEvent});
+    if (which != 0u)
         m_cancelled = true;
     return true;
 }

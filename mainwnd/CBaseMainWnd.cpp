@@ -188,6 +188,7 @@ bool CBaseMainWnd::ExitApplication()
     if (!CloseAllPreviews(m_sessionEnding))
         return false;
     UnregisterHotKeys();
+    EndCapturesCutShort();
     m_exiting = true;
     return close();
 }

@@ -18,6 +18,7 @@
 #include "uikit/MainWindowLink.h"
 
 #include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <deque>
@@ -265,6 +266,9 @@ protected:
     [[nodiscard]] DetailManagerLink& Details() const { return *m_details; }
 
     bool m_hiddenForCapture = false;
+    // Whether the user chose the place of the last name GetOutputFileName gave, in a
+    // dialog it showed.
+    bool m_outputPlaceChosen = false;
 
 private:
     void OnCaptureStateMessage(platform::MessageId id, platform::WParam wParam, platform::LParam lParam);
@@ -285,9 +289,15 @@ private:
     // Ends the run at the next idle moment when a "justnow" capture has ended and no
     // capture is under way or queued, nor a command line that may bring one.
     void ExitWhenNoCaptureLeft();
+    // The run ends before these captures reported back: each ends as cancelled, so a
+    // start waiting for one learns that no file was saved.
+    void EndCapturesCutShort();
     [[nodiscard]] static bool IsCaptureCommand(int command);
     void OnDropFiles(const QStringList& paths);
     void OnCommandMessage(int command, quint64 outcomeTo);
+    // Asks for WM_CAPTURE_NOW again a moment later while a popup of ours leaves the
+    // screen; false once it has waited long enough.
+    bool PostponeGrabForPopup();
     // The command updates of the widget and its menus run at the next idle moment.
     void ScheduleIdleUpdate();
     // The detail windows left for later are readied once the event loop first waits with
@@ -303,6 +313,7 @@ private:
     quint64 m_lastTicket = 0;
     int m_captureCommandsQueued = 0; // posted by PostCommand and not yet run
     int m_commandLinesQueued = 0; // WM_PROCESS_COMMAND_LINE posted and not yet run
+    QElapsedTimer m_grabPostponed; // since the grab first waited for a popup to leave
     bool m_exitWhenNoCaptureLeft = false;
     bool m_pendingSave = false;
     bool m_saving = false;

@@ -31,6 +31,9 @@ namespace {
 
 const QString kOpenSwitch = QStringLiteral("open");
 const QString kJustNowSwitch = QStringLiteral("justnow");
+// How often, and how long at most, a grab asks whether our popup has left the screen.
+constexpr int kPopupPollMs = 10;
+constexpr qint64 kPopupLeaveLimitMs = 2000;
 
 } // namespace
 
@@ -65,6 +68,7 @@ void CBaseMainWnd::OnCaptureFullScreen(quint64 outcomeTo)
         return;
     }
     const quint64 ticket = TakeOnCapture(outcomeTo);
+    (void)CloseNotificationForGrab();
     HideWidgetForCapture();
     const PropRef option(m_captureSettings.FindProp(OPT_CAPTURE_DISPLAY));
     const auto* display = dynamic_cast<const CMonitorProp*>(option.get());
@@ -129,6 +133,7 @@ bool CBaseMainWnd::StartCapture(int mode, const QRect& requested, quint64 ticket
         return false;
     }
     m_engine->SetOutputPath(path);
+    m_engine->SetOutputPathChosen(m_outputPlaceChosen);
     // WM_CAPTURE_NOW comes in this order, from the countdown or at once.
     m_capturesStarting.push_back(ticket);
 
@@ -146,6 +151,10 @@ bool CBaseMainWnd::StartCapture(int mode, const QRect& requested, quint64 ticket
 
 void CBaseMainWnd::OnCaptureNow()
 {
+    // Our own popup is never in a capture, also one shown since the command.
+    if (CloseNotificationForGrab() && PostponeGrabForPopup())
+        return;
+    m_grabPostponed.invalidate();
     quint64 ticket = 0;
     if (!m_capturesStarting.empty()) {
         ticket = m_capturesStarting.front();
@@ -169,6 +178,17 @@ void CBaseMainWnd::OnCaptureNow()
     UpdateStateIndicators(false);
     RefreshTaskbar();
     OnCaptureEnded(ticket, std::nullopt, failure);
+}
+
+bool CBaseMainWnd::PostponeGrabForPopup()
+{
+    if (!m_grabPostponed.isValid())
+        m_grabPostponed.start();
+    if (m_grabPostponed.elapsed() >= kPopupLeaveLimitMs)
+        return false;
+    // Whichever capture comes next takes the ticket in front, so asking anew keeps the order.
+    QTimer::singleShot(kPopupPollMs, this, [this] { (void)platform::postMessage(handle(), WM_CAPTURE_NOW); });
+    return true;
 }
 
 void CBaseMainWnd::OnAreaSelected(const QRect* selection)
@@ -295,6 +315,12 @@ void CBaseMainWnd::OnCaptureRefused(quint64 outcomeTo)
     // Another capture's selection or countdown is under way.
     OnCaptureEnded(TakeOnCapture(outcomeTo), std::nullopt,
         QStringLiteral("The capture was not made: another capture was under way."), true);
+}
+
+void CBaseMainWnd::EndCapturesCutShort()
+{
+    while (!m_capturesTaken.empty())
+        OnCaptureEnded(m_capturesTaken.begin()->first, std::nullopt, QStringLiteral("The capturing has been canceled"));
 }
 
 void CBaseMainWnd::ExitWhenNoCaptureLeft()

@@ -12,7 +12,7 @@
 #include "mainwnd/Notifications.h"
 #include "platform/KeySource.h"
 #include "uikit/MessageBoxes.h"
-#include "uikit/WaitCursor.h"
+#include "platform/WaitCursor.h"
 
 #include <QTimerEvent>
 
@@ -127,7 +127,7 @@ void CBaseMainWnd::OnProfileLoaded()
 
 platform::LResult CBaseMainWnd::OnReloadProfile()
 {
-    const WaitCursor wait;
+    const platform::WaitCursor wait;
     const QString profile = m_captureSettings.GetCurrentProfileName();
     (void)m_captureSettings.Load(m_captureSettings.GetPath());
     // Sends WM_PROFILE_NAME_CHANGED and WM_PROFILE_LOADED, even with the name unchanged.
@@ -137,7 +137,7 @@ platform::LResult CBaseMainWnd::OnReloadProfile()
 
 platform::LResult CBaseMainWnd::OnProfileLoadedMessage()
 {
-    const WaitCursor wait;
+    const platform::WaitCursor wait;
     OnProfileLoaded();
     return 0;
 }

@@ -18,6 +18,37 @@
 #include <QProcess>
 #include <QTextStream>
 
+namespace {
+
+// The program's dialogs, noting whether the user chose a file or a folder in one.
+class PlaceChoosingPrompts : public capture::DialogOutputPathPrompts
+{
+public:
+    using DialogOutputPathPrompts::DialogOutputPathPrompts;
+
+    bool browseForFile(
+        QString& path, const QString& defaultExtension, const QString& filter, const QString& title) override
+    {
+        return noteChoice(DialogOutputPathPrompts::browseForFile(path, defaultExtension, filter, title));
+    }
+    bool browseForFolder(QString& folder) override
+    {
+        return noteChoice(DialogOutputPathPrompts::browseForFolder(folder));
+    }
+    [[nodiscard]] bool placeChosen() const { return m_placeChosen; }
+
+private:
+    bool noteChoice(bool chosen)
+    {
+        m_placeChosen = m_placeChosen || chosen;
+        return chosen;
+    }
+
+    bool m_placeChosen = false;
+};
+
+} // namespace
+
 void CSwMainWnd::HideWidgetForCapture()
 {
     if (!CaptureSettings().GetBool(OPT_HIDE_WHEN_CAPTURING, false) || !isVisible())
@@ -116,10 +147,12 @@ bool CSwMainWnd::GetOutputFileName(QString& path, bool automatic, const QString&
         if (automatic)
             ask = false;
     }
-    capture::DialogOutputPathPrompts prompts(this, [&settings](const QString& chosen) {
+    PlaceChoosingPrompts prompts(this, [&settings](const QString& chosen) {
         const PropRef option(settings.FindProp(OPT_CAPTURE_FOLDER));
         if (auto* captureFolder = dynamic_cast<CZelFolderProp*>(option.get()))
             (void)captureFolder->AddRecentFolder(chosen, false);
     });
-    return capture::ResolveOutputPath(prompts, automatic, path, ask, folder, baseName, extension, title);
+    const bool resolved = capture::ResolveOutputPath(prompts, automatic, path, ask, folder, baseName, extension, title);
+    m_outputPlaceChosen = resolved && prompts.placeChosen();
+    return resolved;
 }

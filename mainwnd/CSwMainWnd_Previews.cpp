@@ -7,7 +7,7 @@
 #include "uikit/CBasePreviewWnd.h"
 #include "uikit/MessageBoxes.h"
 #include "uikit/PreviewWindowFactory.h"
-#include "uikit/WaitCursor.h"
+#include "platform/WaitCursor.h"
 
 #include <QFileInfo>
 #include <QWidget>
@@ -36,7 +36,7 @@ platform::WindowHandle CSwMainWnd::CreatePreviewWindow(int /*mode*/, CCaptureSes
     // A quiet run answers nothing, so it shows no preview and goes on as without one.
     if (!session || g_quietMode)
         return platform::WindowHandle::Null;
-    const WaitCursor waitCursor;
+    const platform::WaitCursor waitCursor;
     std::unique_ptr<CBasePreviewWnd> preview = NewPreviewWindow(*session);
     if (!preview || !preview->IsReady() || !preview->CreatePreview() || !preview->Frame())
         return platform::WindowHandle::Null; // the session goes on without a preview

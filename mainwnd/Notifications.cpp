@@ -6,16 +6,24 @@
 #include "mainwnd/CNotificationPopup.h"
 #include "mainwnd/NotificationHost.h"
 #include "platform/VersionNumbers.h"
+#include "platform/x11/ClientWindows.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 constexpr int kSlideSpeed = 20;
 constexpr int kTransparency = 200;
 constexpr int kAutoCloseTime = 3000;
+
+// The X windows of popups closed for a grab that may still be on screen: each popup and
+// the frame that held it.
+std::vector<quintptr> s_leavingScreen;
 } // namespace
 
 bool ShowNotificationText(const QString& key, const QString& text, int kind)
@@ -55,4 +63,18 @@ void CloseNotification()
         popup->hide();
         popup->close();
     }
+}
+
+bool CloseNotificationForGrab()
+{
+    if (CNotificationPopup* popup = CNotificationPopup::OnScreen()) {
+        const auto window = quintptr(popup->winId());
+        s_leavingScreen.push_back(window);
+        s_leavingScreen.push_back(platform::x11::topLevelHolding(window));
+        CloseNotification();
+        // The unmap reaches the server before anything is asked of it.
+        QGuiApplication::sync();
+    }
+    std::erase_if(s_leavingScreen, [](quintptr window) { return !platform::x11::isViewable(window); });
+    return !s_leavingScreen.empty();
 }

@@ -21,3 +21,8 @@ template <typename... Args> bool ShowNotification(const QString& format, const A
 
 // Hides and closes the popup on screen, if any.
 void CloseNotification();
+
+// Closes the popup on screen, if any, before the screen is grabbed: true while the X
+// server still shows it or a popup closed so before. The X server takes the popup away
+// at once, but a window manager takes the frame around it away in its own time.
+[[nodiscard]] bool CloseNotificationForGrab();

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <memory>
 #include <mutex>
 
 namespace platform {
@@ -396,12 +395,21 @@ Serializable* Archive::ReadObject(const RuntimeClass* expected, bool* wasReferen
         fail(ArchiveException::Cause::BadIndex, "too many objects in archive");
     if (m_reading.size() >= size_t(kMaxNesting))
         fail(ArchiveException::Cause::TooDeep, "objects nested too deeply in archive");
-    std::unique_ptr<Serializable> object(runtimeClass->create());
-    m_loaded.push_back({object.get(), false, 0});
-    m_reading.push_back(object.get());
+    Serializable* object = runtimeClass->create();
+    object->HoldWhileRead();
+    m_loaded.push_back({object, false, 0});
+    m_reading.push_back(object);
     const auto leave = qScopeGuard([this] { m_reading.pop_back(); });
-    object->Serialize(*this);
-    return object.release();
+    try {
+        object->Serialize(*this);
+    } catch (...) {
+        // Whoever took a reference while it was read frees it.
+        if (object->EndReadHold() == 0)
+            delete object;
+        throw;
+    }
+    object->EndReadHold();
+    return object;
 }
 
 bool Archive::IsBeingRead(const Serializable* object) const

@@ -69,6 +69,11 @@ public:
     [[nodiscard]] virtual const RuntimeClass* runtimeClass() const = 0;
     // Writes the schema-dependent fields, or reads them back; base classes first.
     virtual void Serialize(Archive& archive) = 0;
+    // A reference-counted class holds a reference while the archive reads it, so that
+    // no reference taken and dropped during the read frees it. Ending the hold never
+    // frees; it answers the references others still hold.
+    virtual void HoldWhileRead() { }
+    virtual int EndReadHold() { return 0; }
 };
 
 // A little-endian binary archive over a byte buffer, storing or loading. Objects

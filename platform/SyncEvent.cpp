@@ -14,10 +14,13 @@ struct EventHub
     std::condition_variable changed;
 };
 
+// Never destroyed: an exit() called while a worker waits (Qt's X11 plugin calls exit(1)
+// when its connection breaks) would otherwise destroy the condition under the waiter,
+// and destroying a condition that a thread waits on never returns.
 EventHub& hub()
 {
-    static EventHub instance;
-    return instance;
+    static EventHub* const instance = new EventHub;
+    return *instance;
 }
 
 } // namespace

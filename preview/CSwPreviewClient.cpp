@@ -50,13 +50,19 @@ void CSwPreviewClient::OnSize(QSize size)
     if (m_viewport == nullptr || size == m_lastSize || size.isEmpty())
         return;
     m_lastSize = size;
+    // Rendered once, when the view has its size, bars, margins and zoom.
+    m_viewport->SetPaintingEnabled(false);
     const QRect area = ViewRect();
     m_viewport->setGeometry(area);
     m_viewport->SetViewportRect({ 0, 0, area.width(), area.height() });
     if (!m_viewport->IsInitialised()) {
         m_viewport->OnInitialUpdate();
         m_viewport->SetInitialised(true);
+    } else if (m_viewport->KeepsStartZoom()) {
+        m_viewport->ApplyStartZoom();
     }
+    m_viewport->SetPaintingEnabled(true);
+    m_viewport->Invalidate(true, false);
     m_viewport->show();
 }
 

@@ -57,8 +57,6 @@ void CSwViewport::OnInitialUpdate()
     const bool rulers = Option(PVW_RULERS, false);
     SetRulerVisible(1, rulers);
     SetRulerVisible(2, rulers);
-    // What the view's window shows at 100 %, whatever the bars will take.
-    const QSize shown = size();
     CDRulerScrollViewport::OnInitialUpdate();
     SetGridZoomThreshold(kGridZoomThreshold);
     SetNudgeStep(1);
@@ -70,18 +68,27 @@ void CSwViewport::OnInitialUpdate()
     SetGridlines(Option(PVW_GRID, false) ? 1 : 0);
     SetTransparencyGrid(Option(PVW_TRANSP_GRID, false) ? 1 : 0);
 
-    CDModel* model = GetDrawing();
-    CDComponent* screenshot = model != nullptr ? model->GetBackground() : nullptr;
-    if (screenshot != nullptr) {
-        const Rect shot = screenshot->GetBounds();
-        if (shown.width() < shot.Width() || shown.height() < shot.Height()) {
-            Collection only;
-            only.Add(screenshot);
-            ZoomToComponents(only);
-        }
-    }
+    ApplyStartZoom();
     // The start tool, once the view is ready for commands.
     QTimer::singleShot(0, this, [this] { (void)OnCmdMsg(ID_PREVIEW_TOOL_ZOOM, 0, nullptr, nullptr); });
+}
+
+void CSwViewport::ApplyStartZoom()
+{
+    CDModel* model = GetDrawing();
+    CDComponent* screenshot = model != nullptr ? model->GetBackground() : nullptr;
+    if (screenshot == nullptr)
+        return;
+    const Rect shot = screenshot->GetBounds();
+    const QSize room = GetSizeWithoutBars();
+    if (room.width() < shot.Width() || room.height() < shot.Height()) {
+        Collection only;
+        only.Add(screenshot);
+        ZoomToComponents(only);
+    } else {
+        ZoomAbout(100, { kCentre, kCentre });
+    }
+    m_startZoom = GetZoom();
 }
 
 void CSwViewport::FillDesk(CGraphicsContext* context, const Rect& rect)

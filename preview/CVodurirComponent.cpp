@@ -2,6 +2,8 @@
 
 #include "preview/CImageTrackerComp.h"
 
+#include "diagram/editor/CDController.h"
+
 #include "diagram/core/CGraphicsContext.h"
 #include "diagram/core/PropertyIds.h"
 
@@ -80,4 +82,11 @@ CDComponent* CVodurirComponent::CreateTracker()
     CImageTrackerComp* referenced = tracker.Get();
     referenced->AddRef();
     return referenced;
+}
+
+bool CVodurirComponent::OnDoubleClick(void* controller, QPoint)
+{
+    if (controller == nullptr || IsControlHandleMode())
+        return false;
+    return static_cast<CDController*>(controller)->BeginControlRectEdit(this) != 0;
 }

@@ -33,6 +33,9 @@ public:
     // A CImageTrackerComp over the control rectangle, kept inside the screenshot; none
     // when the rectangle is empty. The caller owns one reference.
     [[nodiscard]] CDComponent* CreateTracker() override;
+    // Asks `controller` (a CDController) to edit the control rectangle; false without a
+    // controller or while the rectangle is edited already, so that the controller ends it.
+    bool OnDoubleClick(void* controller, QPoint point) override;
 
 protected:
     CVodurirComponent(const CVodurirComponent& source) = default;

@@ -4,6 +4,6 @@
 
 PreviewSession PreviewSession::Of(CCaptureSession& session)
 {
-    return { session.GetImage(), &session.GetContinueEvent(), &session.GetCancelEvent(), session.GetDocumentName(),
-        session.GetMainWindow() };
+    return { session.GetImage(), &session.GetContinueEvent(), &session.GetPreviewCancelEvent(),
+        session.GetDocumentName(), session.GetMainWindow() };
 }

@@ -4,8 +4,10 @@
 #include "capture/selection/CGettingAreaWnd.h"
 #include "details/editors/FileOptionEditors.h"
 #include "details/editors/ImageOptionEditors.h"
+#include "platform/MidRunExit.h"
 #include "platform/StartupTrace.h"
 #include "preview/PreviewWindows.h"
+#include "program/DisplayRequirement.h"
 #include "program/ProgramFrontEnd.h"
 
 #include <QApplication>
@@ -20,19 +22,8 @@ int main(int argc, char* argv[])
 {
     namespace trace = platform::startupTrace;
     trace::mark("main entered");
-    // Qt would abort without a word when it has no display to connect to. A bad command
-    // line is still worth its own report, which needs no display.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        QStringList arguments;
-        for (int i = 1; i < argc; ++i)
-            arguments << QString::fromLocal8Bit(argv[i]);
-        if (const AppSwitches::ParseResult parsed = AppSwitches().Parse(arguments); !parsed.ok) {
-            AppSwitches::WriteError(parsed.error);
-            return CZelApp::kExitBadCommandLine;
-        }
-        QTextStream(stderr) << "Snapwright needs an X11 display (DISPLAY is not set).\n";
-        return CZelApp::kExitFailure;
-    }
+    if (const std::optional<int> refused = RefuseWithoutDisplay(argc, argv))
+        return *refused;
     {
         // A later start hands its command line over before it loads what only a first
         // start needs (the display, fonts, settings): the socket needs no more than this.
@@ -50,6 +41,9 @@ int main(int argc, char* argv[])
     // The widget may be hidden and every other window closed: the program stays resident
     // until it is told to exit.
     QApplication::setQuitOnLastWindowClosed(false);
+    // A lost X display makes Qt call exit(1) from inside the event loop, while capture
+    // threads may wait for a preview that will never answer.
+    const platform::MidRunExit midRunExit;
     trace::mark("Qt application made");
 
     // The options' dialogs live above the settings store, which reaches them only once

@@ -5,9 +5,9 @@
 #include "platform/kit/PropertyItem.h"
 
 #include <QPointer>
-
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <pugixml.hpp>
 

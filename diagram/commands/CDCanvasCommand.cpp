@@ -2,6 +2,8 @@
 
 #include "diagram/commands/CommandSupport.h"
 
+#include "diagram/components/CDRgn.h"
+
 #include "diagram/core/CommandTypes.h"
 
 #include "diagram/model/UpdateHints.h"
@@ -29,22 +31,31 @@ void CDCanvasCommand::SetNewCanvas(QPoint origin, QSize size)
 
 bool CDCanvasCommand::Execute()
 {
-    ApplyCanvas(m_newOrigin, m_newSize);
+    m_background = commands::drawingOf(*this).GetBackground();
+    m_backgroundPosition = m_background ? m_background->SavePosition() : nullptr;
+    ApplyCanvas(m_newOrigin, m_newSize, m_scaleBackground != 0);
+    commands::notifyViews(*this);
     return true;
 }
 
 bool CDCanvasCommand::Unexecute()
 {
-    ApplyCanvas(m_oldOrigin, m_oldSize);
+    CDModel& drawing = commands::drawingOf(*this);
+    ApplyCanvas(m_oldOrigin, m_oldSize, false);
+    if (m_background && m_background.Get() == drawing.GetBackground() && m_backgroundPosition) {
+        m_background->RestorePosition(m_backgroundPosition.get());
+        CDRgn region;
+        m_background->RecalcRegion(&region, false);
+    }
+    commands::notifyViews(*this);
     return true;
 }
 
-void CDCanvasCommand::ApplyCanvas(QPoint origin, QSize size)
+void CDCanvasCommand::ApplyCanvas(QPoint origin, QSize size, bool scaleBackground)
 {
     CDModel& drawing = commands::drawingOf(*this);
     drawing.MoveCanvas(origin);
-    drawing.ResizeCanvas(size, m_scaleBackground != 0);
-    commands::notifyViews(*this);
+    drawing.ResizeCanvas(size, scaleBackground);
 }
 
 std::unique_ptr<CDCommand> CDCanvasCommand::Clone() const

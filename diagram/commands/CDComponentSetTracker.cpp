@@ -68,9 +68,18 @@ CDComponentSetTracker::Trackers CDComponentSetTracker::MakeTrackers(const Compon
     return trackers;
 }
 
+void CDComponentSetTracker::DropFeedbackOf(const Trackers& trackers)
+{
+    std::erase_if(m_feedback, [&trackers](const CDComponentTracker* shown) {
+        return std::any_of(trackers.begin(), trackers.end(),
+            [shown](const std::unique_ptr<CDComponentTracker>& tracker) { return tracker.get() == shown; });
+    });
+}
+
 void CDComponentSetTracker::SetComponents(const Components& components)
 {
     m_unionBounds = {};
+    DropFeedbackOf(m_trackers);
     m_trackers = MakeTrackers(components);
     m_singlePort = components.GetSize() == 1 && dynamic_cast<CDPortComponent*>(components[0]) != nullptr;
     for (CDComponent* component : components.Items()) {
@@ -85,6 +94,7 @@ void CDComponentSetTracker::SetComponents(const Components& components)
 
 void CDComponentSetTracker::SetDependants(const Components& components)
 {
+    DropFeedbackOf(m_dependants);
     m_dependants = MakeTrackers(components);
 }
 

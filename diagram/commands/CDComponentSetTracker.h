@@ -62,6 +62,7 @@ public:
     void AddConnectedDependants(const CDConnectionMap& connections);
 
     [[nodiscard]] const Trackers& GetTrackers() const { return m_trackers; }
+    [[nodiscard]] const Trackers& GetDependants() const { return m_dependants; }
     [[nodiscard]] const std::vector<CDComponentTracker*>& GetFeedback() const { return m_feedback; }
     void AddFeedback(CDComponentTracker* tracker) { m_feedback.push_back(tracker); }
     void ClearFeedback() { m_feedback.clear(); }
@@ -69,6 +70,8 @@ public:
 
 private:
     static Trackers MakeTrackers(const Components& components);
+    // The feedback shows none of the trackers about to be deleted.
+    void DropFeedbackOf(const Trackers& trackers);
     // Lets the links of the tracked symbols follow, then adds the connected dependants
     // to the feedback and draws it. With `noted` (a move), each component then keeps
     // its bounds of this step as its previous ones, so the next step repaints them.

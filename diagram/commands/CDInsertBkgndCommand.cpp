@@ -111,6 +111,7 @@ bool CDDeleteBkgndCommand::Execute()
         if (!m_background)
             return false;
     }
+    m_fittedBounds = m_background->GetBounds();
     drawing.SetBackground(m_replacement.Get());
     m_replacement = nullptr;
     drawing.InsertChild(m_background.Get(), 0);
@@ -136,7 +137,7 @@ bool CDDeleteBkgndCommand::Unexecute()
             children.Add(child.Get());
         drawing.GroupComponents(&children, m_background.Get(), SavedIndex(m_background.Get()));
         SaveOrigin(m_background.Get());
-        m_background->SetBounds(drawing.GetBounds());
+        m_background->SetBounds(m_fittedBounds);
         drawing.RemoveComponent(m_background.Get());
         m_replacement = drawing.GetBackground();
         drawing.SetBackground(m_background.Get());

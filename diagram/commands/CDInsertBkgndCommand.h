@@ -2,6 +2,7 @@
 
 #include "diagram/commands/CDIndexedCommand.h"
 
+#include "diagram/core/Rect.h"
 #include "diagram/core/SmartPtr.h"
 
 #include <unordered_map>
@@ -47,4 +48,6 @@ private:
     // The background Undo found in place, put back by Redo.
     SmartPtr<CDComponent> m_replacement;
     std::vector<SmartPtr<CDComponent>> m_formerChildren;
+    // Where the background lay while it was the background; undo puts it back there.
+    Common::Rect m_fittedBounds;
 };

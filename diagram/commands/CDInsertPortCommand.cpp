@@ -2,6 +2,7 @@
 
 #include "diagram/commands/CommandSupport.h"
 
+#include "diagram/components/CDConnection.h"
 #include "diagram/components/CDSymbolComponent.h"
 
 #include "diagram/core/CommandTypes.h"
@@ -10,6 +11,7 @@
 #include <vector>
 
 using commands::componentsOf;
+using Common::CCArray_T;
 
 namespace {
 
@@ -57,15 +59,32 @@ void CDInsertPortCommand::SetSymbol(CDSymbolComponent* symbol)
     m_symbol = symbol;
 }
 
+void CDInsertPortCommand::SetPlaces(const CDPortPlaces& places)
+{
+    m_places = places;
+}
+
 bool CDInsertPortCommand::Execute()
 {
-    if (m_symbol) {
-        for (CDPortComponent* port : PortsOf(*this)) {
-            const QPoint world = port->GetLocation();
-            m_symbol->AddPort(port);
-            port->SetLocation(world);
-            CDRgn region;
-            m_symbol->RecalcRegion(&region, false);
+    std::vector<const CDPortPlace*> rejoin;
+    for (CDPortComponent* port : PortsOf(*this)) {
+        const auto place = m_places.find(port);
+        CDSymbolComponent* owner = place != m_places.end() ? place->second.owner.Get() : m_symbol.Get();
+        if (owner == nullptr)
+            continue;
+        const QPoint world = port->GetLocation();
+        owner->AddPort(port, place != m_places.end() ? place->second.index : -1);
+        port->SetLocation(world);
+        CDRgn region;
+        owner->RecalcRegion(&region, false);
+        if (place != m_places.end())
+            rejoin.push_back(&place->second);
+    }
+    // Joined once every port is back, since a connection may join two of them.
+    for (const CDPortPlace* place : rejoin) {
+        for (const auto& [source, target] : place->joints) {
+            if (CDSymbolComponent* sourceOwner = source->GetOwner())
+                sourceOwner->Connect(source.Get(), target.Get());
         }
     }
     MakeUniqueNames();
@@ -89,6 +108,7 @@ std::unique_ptr<CDCommand> CDInsertPortCommand::Clone() const
 {
     auto clone = std::make_unique<CDInsertPortCommand>(GetModel());
     CopyPortCommand(*this, m_symbol.Get(), *clone, false);
+    clone->SetPlaces(m_places);
     return clone;
 }
 
@@ -114,6 +134,7 @@ bool CDDeletePortCommand::Execute()
 {
     ClearIndices();
     SaveIndices(componentsOf(*this));
+    m_places.clear();
     for (CDPortComponent* port : PortsOf(*this)) {
         if (!m_symbol)
             m_symbol = port->GetOwner();
@@ -134,9 +155,23 @@ void CDDeletePortCommand::RemovePort(CDPortComponent* port)
         return;
     const QPoint world = port->GetLocation();
     const SmartPtr<CDPortComponent> held(port);
+    // A connection to a port that is gone would leave its link joined to nothing.
+    CDPortPlace& place = m_places[port];
+    place.owner = owner;
+    CCArray_T<CDConnection*> joined;
+    owner->GetPortConnections(port, &joined);
+    const std::vector<SmartPtr<CDConnection>> connections(joined.Items().begin(), joined.Items().end());
+    for (const SmartPtr<CDConnection>& connection : connections) {
+        // A connection listed twice was ended at its first listing.
+        if (connection->GetSource() == nullptr)
+            continue;
+        place.joints.emplace_back(connection->GetSource(), connection->GetTarget());
+        owner->RemoveConnection(connection.Get());
+    }
     // A child symbol's port leaves that symbol's own list.
     const auto& own = owner->GetOwnPorts().Items();
-    owner->RemovePort(int(std::find(own.begin(), own.end(), port) - own.begin()));
+    place.index = int(std::find(own.begin(), own.end(), port) - own.begin());
+    owner->RemovePort(place.index);
     if (CDComponent* parent = port->GetParent()) {
         parent->RemoveChild(parent->IndexOfChild(port));
         port->SetParent(nullptr, false);
@@ -148,6 +183,7 @@ std::unique_ptr<CDCommand> CDDeletePortCommand::CreateInverse()
 {
     auto inverse = std::make_unique<CDInsertPortCommand>(GetModel());
     CopyPortCommand(*this, m_symbol.Get(), *inverse, true);
+    inverse->SetPlaces(m_places);
     return inverse;
 }
 

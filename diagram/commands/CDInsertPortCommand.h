@@ -4,11 +4,27 @@
 
 #include "diagram/core/SmartPtr.h"
 
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
 class CDPortComponent;
 class CDSymbolComponent;
 
+// Where a deleted port was: its owner, its place among the owner's own ports, and the
+// connections that joined it (source and target port each).
+struct CDPortPlace
+{
+    SmartPtr<CDSymbolComponent> owner;
+    int index = -1;
+    std::vector<std::pair<SmartPtr<CDPortComponent>, SmartPtr<CDPortComponent>>> joints;
+};
+using CDPortPlaces = std::unordered_map<const CDPortComponent*, CDPortPlace>;
+
 // Gives a symbol new ports, each staying where it is on the drawing, and names them.
-// Undone by deleting the ports again. Holds a reference to the symbol. UI thread only.
+// A port with a place (the undo of a delete) goes back to its owner at its place there
+// and is joined again as it was. Undone by deleting the ports again. Holds a reference
+// to the symbol. UI thread only.
 class CDInsertPortCommand : public CDIndexedCommand
 {
 public:
@@ -23,13 +39,16 @@ public:
 
     void SetSymbol(CDSymbolComponent* symbol);
     [[nodiscard]] CDSymbolComponent* GetSymbol() const { return m_symbol.Get(); }
+    void SetPlaces(const CDPortPlaces& places);
 
 private:
     SmartPtr<CDSymbolComponent> m_symbol;
+    CDPortPlaces m_places;
 };
 
 // Takes ports off their symbol (the first port's owner unless one is given), each
-// staying where it is on the drawing. Undone by inserting them again. UI thread only.
+// staying where it is on the drawing, and ends the connections that joined them. Undone
+// by inserting them again where they were. UI thread only.
 class CDDeletePortCommand : public CDIndexedCommand
 {
 public:
@@ -48,4 +67,5 @@ private:
     void RemovePort(CDPortComponent* port);
 
     SmartPtr<CDSymbolComponent> m_symbol;
+    CDPortPlaces m_places;
 };

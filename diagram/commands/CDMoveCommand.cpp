@@ -3,6 +3,7 @@
 #include "diagram/commands/CommandSupport.h"
 
 #include "diagram/core/CommandTypes.h"
+#include "diagram/core/SaturatingCast.h"
 
 #include "diagram/model/UpdateHints.h"
 
@@ -50,7 +51,7 @@ std::unique_ptr<CDMoveCommand> CDMoveCommand::MakeSameKind() const
 std::unique_ptr<CDCommand> CDMoveCommand::CreateInverse()
 {
     std::unique_ptr<CDMoveCommand> inverse = MakeSameKind();
-    inverse->SetOffset(-m_dx, -m_dy);
+    inverse->SetOffset(Common::SaturatingNarrow(-qint64(m_dx)), Common::SaturatingNarrow(-qint64(m_dy)));
     commands::addComponentsReversed(*this, *inverse);
     return inverse;
 }

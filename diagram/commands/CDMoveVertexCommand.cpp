@@ -2,6 +2,10 @@
 
 #include "diagram/commands/CommandSupport.h"
 
+#include "diagram/components/CDComponent.h"
+#include "diagram/components/CDComponentPosition.h"
+#include "diagram/components/CDTransform.h"
+
 #include "diagram/core/CommandTypes.h"
 
 #include "diagram/model/UpdateHints.h"
@@ -12,10 +16,45 @@ void VertexOffsetCommand::SetOffset(int dx, int dy)
     m_dy = dy;
 }
 
+namespace {
+
+bool SamePlace(const CDComponentPosition& a, const CDComponentPosition& b)
+{
+    const CDTransform* ta = a.GetTransform();
+    const CDTransform* tb = b.GetTransform();
+    const bool sameTransform = ta == nullptr || tb == nullptr ? ta == tb : *ta == *tb;
+    return sameTransform && a.GetVertices() == b.GetVertices() && a.GetCtrlPoints() == b.GetCtrlPoints();
+}
+
+} // namespace
+
+VertexOffsetCommand::~VertexOffsetCommand() = default;
+
 bool VertexOffsetCommand::Execute()
 {
-    Apply(commands::drawingOf(*this), commands::componentsOf(*this));
+    const CDModel::Collection components = commands::componentsOf(*this);
+    m_before.clear();
+    for (CDComponent* component : components.Items())
+        m_before.push_back({ SmartPtr<CDComponent>(component), component->SavePosition() });
+    Apply(commands::drawingOf(*this), components);
     commands::notifyViews(*this);
+    return true;
+}
+
+bool VertexOffsetCommand::Unexecute()
+{
+    // The opposite drag first, so that what follows a drag (ends on their ports, labels,
+    // joined links) follows back.
+    const std::unique_ptr<CDCommand> inverse = CreateInverse();
+    auto& opposite = static_cast<VertexOffsetCommand&>(*inverse);
+    opposite.Apply(commands::drawingOf(opposite), commands::componentsOf(opposite));
+    for (const Before& before : m_before) {
+        if (SamePlace(*before.component->SavePosition(), *before.position))
+            continue;
+        before.component->RestorePosition(before.position.get());
+        before.component->UpdateRegion();
+    }
+    commands::notifyViews(opposite);
     return true;
 }
 

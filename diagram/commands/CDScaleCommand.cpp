@@ -6,7 +6,19 @@
 
 #include "diagram/model/UpdateHints.h"
 
+#include <cmath>
+
 using commands::componentsOf;
+
+namespace {
+
+// Only a factor with a finite inverse can be undone.
+bool Invertible(float factor)
+{
+    return factor != 0.0f && std::isfinite(factor) && std::isfinite(1.0f / factor);
+}
+
+} // namespace
 
 CDScaleCommand::CDScaleCommand(Common::CMvcModel* model)
     : CDCommand(model)
@@ -29,6 +41,8 @@ void CDScaleCommand::SetScale(float sx, float sy, int handle)
 
 bool CDScaleCommand::Execute()
 {
+    if (!Invertible(m_sx) || !Invertible(m_sy))
+        return false;
     const CDModel::Collection components = componentsOf(*this);
     commands::drawingOf(*this).ScaleComponents(&components, m_sx, m_sy, m_handle);
     commands::notifyViews(*this);

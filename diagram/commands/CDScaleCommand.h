@@ -4,7 +4,9 @@
 
 // Scales the components by (sx, sy) about one of their handles (0 to 7 clockwise from
 // the top-left corner, 8 the centre). Undo scales back by the reciprocals about the
-// handle that a negative factor carried to the anchor's place. UI thread only.
+// handle that a negative factor carried to the anchor's place, so a factor without a
+// finite reciprocal (0 among them) is refused: Execute answers false and changes
+// nothing. UI thread only.
 class CDScaleCommand : public CDCommand
 {
 public:

@@ -9,9 +9,9 @@
 class CDComponent;
 class CDComponentPosition;
 
-// What the spacing and size commands share: each component's whole position is saved
-// when it is added, and undo restores exactly that, so Undo always gives back the state
-// the command was built in. Holds a reference to every component it saved. UI thread only.
+// What the spacing and size commands share: each component's whole position, and that of
+// what follows it, is saved when it is added, and undo restores exactly that and lets the
+// links follow, so Undo always gives back the state the command was built in. Holds a reference to every component it saved. UI thread only.
 class PositionRestoringCommand : public CDCommand
 {
 public:
@@ -29,4 +29,7 @@ private:
         std::unique_ptr<CDComponentPosition> position;
     };
     std::unordered_map<const Common::CMvcVisualComponent*, Saved> m_saved;
+    // What follows the components when they move or change size (their labels), each
+    // with its position when it was first met.
+    std::unordered_map<const CDComponent*, Saved> m_dependents;
 };

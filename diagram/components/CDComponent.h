@@ -75,6 +75,8 @@ public:
     int AddRef() override;
     int Release() override;
     bool QueryGuid(const Common::Guid& id, void** facet) override;
+    void HoldWhileRead() override { ++m_refCount; }
+    int EndReadHold() override { return --m_refCount; }
 
     // The record every component kind contains (CDComponent_Archive.cpp): schema 2, id,
     // bounds, transform, values, children and the attached object. Records read must form

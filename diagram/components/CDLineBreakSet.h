@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 // The lines of a laid-out text: per line the index of its first character and its

@@ -173,11 +173,14 @@ void CDSymbolComponent::ResetCenterPort()
     SetTypeName(IDS_SYMBOL);
 }
 
-bool CDSymbolComponent::AddPort(CDPortComponent* port)
+bool CDSymbolComponent::AddPort(CDPortComponent* port, int index)
 {
     if (port == nullptr || IndexOf(m_ports, port) >= 0)
         return false;
-    m_ports.Add(SmartPtr<CDPortComponent>(port));
+    if (index >= 0 && index < m_ports.GetSize())
+        m_ports.InsertAt(index, SmartPtr<CDPortComponent>(port));
+    else
+        m_ports.Add(SmartPtr<CDPortComponent>(port));
     port->SetOwner(this);
     if (ComponentIndex* index = GetPortIndex())
         index->AddComponent(port);

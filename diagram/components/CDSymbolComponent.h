@@ -156,7 +156,8 @@ public:
 
     // Ports. The centre port is never in the port list. The flat port order is the own
     // ports, then each child symbol's, in child order.
-    bool AddPort(CDPortComponent* port);
+    // At `index` of the own ports when it lies in the list, else at the end.
+    bool AddPort(CDPortComponent* port, int index = -1);
     // False for a null entry; raises std::invalid_argument outside the list.
     bool RemovePort(int index);
     void RemovePorts();
@@ -303,6 +304,8 @@ public:
 protected:
     CDSymbolComponent(const CDSymbolComponent& source);
     [[nodiscard]] const Common::CPropertyDescriptorMap& GetClassDescriptors() const override;
+    // For a symbol whose frame is not its body: labels are placed around `frame`.
+    void SetFrameRegion(const CDRgn& frame) { m_frameRegion.Assign(frame); }
 
 private:
     enum class EdgeDirection { Any, Out, In };

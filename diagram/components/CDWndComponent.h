@@ -6,8 +6,8 @@
 #include "diagram/core/Rect.h"
 
 #include <QPointer>
+#include <QWidget>
 
-class QWidget;
 class WindowPlacementRequest;
 
 // A component that owns a child window of the view (an edit box, a button, a rich-text

@@ -3,6 +3,7 @@
 #include "diagram/editor/DrawingStream.h"
 
 #include "diagram/commands/CDComponentSetTracker.h"
+#include "diagram/components/CDComponent.h"
 #include "diagram/core/CCArray_T.h"
 #include "diagram/core/Rect.h"
 #include "diagram/core/WinMessages.h"
@@ -13,7 +14,6 @@
 
 #include <optional>
 
-class CDComponent;
 class CDController;
 class CDViewport;
 class QMimeData;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "diagram/components/CDComponent.h"
 #include "diagram/core/CCArray_T.h"
 #include "diagram/core/SmartPtr.h"
 
 #include <QByteArray>
 #include <QPoint>
 
-class CDComponent;
 class CDModel;
 
 namespace platform {

@@ -132,8 +132,9 @@ public:
     void MakeSameHeight(const Collection* components, int height, int handle);
     void MakeSameSize(const Collection* components, QSize size, int handle);
     void GroupComponents(const Collection* components, CDComponent* group, int index);
-    // 0 for a component that is not a group, its parent for a group below the top level,
-    // else the group. `indexMap` gives the children their former places in the drawing.
+    // 0 for a component that is neither a group nor a container with children, its
+    // parent for a group below the top level, else the group. `indexMap` gives the
+    // children their former places in the drawing.
     CDComponent* UngroupComponent(CDComponent* group, const std::unordered_map<CDComponent*, int>* indexMap);
     // Copies of the components, and of the ports found in them as ports, go into the
     // target symbol; answers the target.
@@ -184,7 +185,8 @@ public:
     [[nodiscard]] CDComponent* GetModel() const override { return const_cast<CDModel*>(this); }
     [[nodiscard]] ComponentIndex* GetComponentIndex() const override { return const_cast<CDBspTree*>(&m_componentIndex); }
     bool AppendChild(CDComponent* child) override;
-    // Labels are indexed but stay with their owners; every other element is appended.
+    // Labels that their owners brought in stay where they are; every other element is
+    // appended.
     bool AppendChildren(const Collection* components) override;
     bool InsertChild(CDComponent* child, int index) override;
     // Raises std::invalid_argument outside the children.

@@ -21,20 +21,27 @@ namespace {
 
 constexpr qint32 kVersion = 7;
 constexpr qint64 kObjectTagSize = 2;
-// A canvas is a picture's size. The index cuts every entry at each cell line it crosses,
-// and its cells shrink with the shorter side, so a canvas from a record may be neither
-// huge nor so thin that one entry becomes hundreds of thousands of cells.
-constexpr qint64 kMaxCanvasSide = 1 << 16;
-constexpr qint64 kMaxIndexCells = 1 << 12;
+// A canvas is a picture's size, panoramas and thin strips included. The index cuts every
+// entry at each cell line it crosses, and its cells shrink with the shorter side, so a
+// canvas may be neither huge nor so thin that one entry becomes hundreds of thousands of
+// cells. The writer keeps to the same bounds, so that a drawing written reads back.
+constexpr qint64 kMaxCanvasSide = 1 << 20;
+constexpr qint64 kMaxIndexCells = 1 << 16;
 
-bool IsIndexableCanvas(qint64 width, qint64 height)
+void RequireIndexableCanvas(const Rect& canvas)
 {
-    if (width < 0 || height < 0 || width > kMaxCanvasSide || height > kMaxCanvasSide)
-        return false;
-    // The index's smallest cell: a tenth of the shorter side, at least 2.
-    const qint64 cell = std::max<qint64>(2, (std::min(width, height) + 5) / 10);
-    const auto cellsAlong = [cell](qint64 side) { return std::max<qint64>(1, (side + cell - 1) / cell); };
-    return cellsAlong(width) * cellsAlong(height) <= kMaxIndexCells;
+    const qint64 width = qint64(canvas.right) - canvas.left;
+    const qint64 height = qint64(canvas.bottom) - canvas.top;
+    const auto fits = [width, height] {
+        if (width < 0 || height < 0 || width > kMaxCanvasSide || height > kMaxCanvasSide)
+            return false;
+        // The index's smallest cell: a tenth of the shorter side, at least 2.
+        const qint64 cell = std::max<qint64>(2, (std::min(width, height) + 5) / 10);
+        const auto cellsAlong = [cell](qint64 side) { return std::max<qint64>(1, (side + cell - 1) / cell); };
+        return cellsAlong(width) * cellsAlong(height) <= kMaxIndexCells;
+    };
+    if (!fits())
+        throw ArchiveException(ArchiveException::Cause::BadCount, "canvas size out of range");
 }
 
 // The values a child's record gave it that joining another parent would overwrite: the
@@ -124,6 +131,7 @@ void CDModel::Serialize(Archive& archive)
 
 void CDModel::WriteRecord(Archive& archive)
 {
+    RequireIndexableCanvas(GetBounds());
     CDComponent::Serialize(archive);
     archive << kVersion;
     m_pageSettings.Serialize(archive);
@@ -143,11 +151,7 @@ CDModel::ReadFields CDModel::ReadRecord(Archive& archive)
     for (const SmartPtr<CDProperty>& value : GetProperties())
         fields.defaults.push_back(value.Get());
     CDComponent::Serialize(archive);
-    const Rect canvas = GetBounds();
-    const qint64 width = qint64(canvas.right) - canvas.left;
-    const qint64 height = qint64(canvas.bottom) - canvas.top;
-    if (!IsIndexableCanvas(width, height))
-        throw ArchiveException(ArchiveException::Cause::BadCount, "canvas size out of range");
+    RequireIndexableCanvas(GetBounds());
 
     archive >> fields.version;
     m_pageSettings.Serialize(archive);

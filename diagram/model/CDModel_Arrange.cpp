@@ -7,8 +7,10 @@
 #include "diagram/components/CDSymbolComponent.h"
 
 #include "diagram/core/PropertyIds.h"
+#include "diagram/core/SaturatingCast.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 using namespace Common;
@@ -136,9 +138,19 @@ void CDModel::ChangeOrder(const Collection* components, int mode)
     if (components == nullptr)
         return;
     const int count = GetChildCount();
-    Collection listed;
-    for (CDComponent* component : components->Items()) {
-        listed.Add(component);
+    // A step forward or back goes past a neighbour that is not listed: the most forward
+    // component steps first, so that listed neighbours move as one block instead of
+    // trading places with each other.
+    std::vector<CDComponent*> order(components->Items().begin(), components->Items().end());
+    if (mode == 2 || mode == 3) {
+        std::stable_sort(order.begin(), order.end(), [this, mode](CDComponent* a, CDComponent* b) {
+            return mode == 2 ? IndexOfChild(a) > IndexOfChild(b) : IndexOfChild(a) < IndexOfChild(b);
+        });
+    }
+    const auto listedAt = [this, components](int index) {
+        return index >= 0 && index < GetChildCount() && components->Find(GetChild(index)) >= 0;
+    };
+    for (CDComponent* component : order) {
         const int index = IndexOfChild(component);
         if (index < 0)
             continue;
@@ -153,13 +165,13 @@ void CDModel::ChangeOrder(const Collection* components, int mode)
             InsertChild(component, 0);
             break;
         case 2:
-            if (index < count - 1) {
+            if (index < count - 1 && !listedAt(index + 1)) {
                 RemoveChild(index);
                 InsertChild(component, std::min(GetChildCount(), index + 1));
             }
             break;
         case 3:
-            if (index >= 1) {
+            if (index >= 1 && !listedAt(index - 1)) {
                 RemoveChild(index);
                 InsertChild(component, std::min(GetChildCount(), index - 1));
             }
@@ -167,34 +179,43 @@ void CDModel::ChangeOrder(const Collection* components, int mode)
         default: break;
         }
     }
-    UpdateComponents(&listed);
+    UpdateComponents(components);
     SetModified(1);
 }
 
 void CDModel::Distribute(const Collection* components, bool vertical, const int* gap)
 {
-    const int minimum = gap != nullptr ? 2 : 3;
-    if (components == nullptr || components->GetSize() < minimum)
+    if (components == nullptr)
         return;
-    const CDComponentOrderedSet ordered(vertical ? &CompareVertCenter : &CompareHorzCenter, *components);
+    // Links run between the others and follow them; spacing them too would pull their
+    // ends off their ports.
+    const Collection spaced = model::withoutLinks(*components);
+    const int minimum = gap != nullptr ? 2 : 3;
+    if (spaced.GetSize() < minimum)
+        return;
+    const CDComponentOrderedSet ordered(vertical ? &CompareVertCenter : &CompareHorzCenter, spaced);
     const auto low = [vertical](const Rect& r) { return vertical ? r.top : r.left; };
     const auto high = [vertical](const Rect& r) { return vertical ? r.bottom : r.right; };
-    int spacing = 0;
+    qint64 spacing = 0;
     if (gap != nullptr) {
         spacing = *gap;
     } else {
         qint64 sum = 0;
         for (int i = 1; i < ordered.GetSize(); ++i)
             sum += qint64(low(ordered[i]->GetRegionBounds())) - high(ordered[i - 1]->GetRegionBounds());
-        spacing = int(sum / (ordered.GetSize() - 1));
+        spacing = sum / (ordered.GetSize() - 1);
     }
     for (int i = 1; i < ordered.GetSize(); ++i) {
-        const int wanted = high(ordered[i - 1]->GetRegionBounds()) + spacing;
-        const int offset = wanted - low(ordered[i]->GetRegionBounds());
+        const Rect bounds = ordered[i]->GetRegionBounds();
+        const qint64 wanted = high(ordered[i - 1]->GetRegionBounds()) + spacing;
+        // A place beyond the coordinate range stops at its edge.
+        const qint64 least = qint64(INT_MIN) - std::min(low(bounds), high(bounds));
+        const qint64 most = qint64(INT_MAX) - std::max(low(bounds), high(bounds));
+        const int offset = SaturatingNarrow(std::max(least, std::min(most, wanted - low(bounds))));
         if (offset != 0)
             ordered[i]->Translate(vertical ? 0 : offset, vertical ? offset : 0);
     }
-    model::replaceConnectedLinks(*components);
+    model::replaceConnectedLinks(spaced);
     SetModified(1);
 }
 

@@ -13,21 +13,14 @@ using namespace Common;
 
 namespace {
 
-// The union of the components' rectangles, each moved by the offset; none for no
-// components.
-std::optional<Rect> UnionOf(const CDModel::Collection* components, int dx, int dy)
+// The union of the components' rectangles; none for no components.
+std::optional<Rect> UnionOf(const CDModel::Collection* components)
 {
     if (components == nullptr || components->IsEmpty())
         return std::nullopt;
     Rect all {};
-    for (const CDComponent* component : components->Items()) {
-        Rect bounds = GetNormalizedBounds(*component);
-        bounds.left = SaturatingNarrow(qint64(bounds.left) + dx);
-        bounds.right = SaturatingNarrow(qint64(bounds.right) + dx);
-        bounds.top = SaturatingNarrow(qint64(bounds.top) + dy);
-        bounds.bottom = SaturatingNarrow(qint64(bounds.bottom) + dy);
-        all = UnionRects(all, bounds);
-    }
+    for (const CDComponent* component : components->Items())
+        all = UnionRects(all, GetNormalizedBounds(*component));
     return all;
 }
 
@@ -37,21 +30,19 @@ bool FitsInto(const Rect& subject, const Rect& canvas)
         && qint64(subject.bottom) - subject.top <= qint64(canvas.bottom) - canvas.top;
 }
 
-// How far the subject must move to lie inside the canvas: right and bottom first, then
-// left and top, each tested on the subject as given.
-QPoint CorrectionInto(const Rect& subject, const Rect& canvas)
+// The offset along one axis that brings the span [low, high], moved by `offset`, inside
+// [min, max]; formed in 64 bits, so that an offset near the 32-bit limits still lands
+// the whole span, not a span squeezed against the limit.
+qint64 OffsetInto(int low, int high, int offset, int min, int max)
 {
-    qint64 x = 0;
-    qint64 y = 0;
-    if (subject.right > canvas.right)
-        x += qint64(canvas.right) - subject.right;
-    if (subject.bottom > canvas.bottom)
-        y += qint64(canvas.bottom) - subject.bottom;
-    if (subject.left < canvas.left)
-        x += qint64(canvas.left) - subject.left;
-    if (subject.top < canvas.top)
-        y += qint64(canvas.top) - subject.top;
-    return { SaturatingNarrow(x), SaturatingNarrow(y) };
+    qint64 shift = offset;
+    const qint64 movedLow = qint64(low) + offset;
+    const qint64 movedHigh = qint64(high) + offset;
+    if (movedHigh > max)
+        shift += qint64(max) - movedHigh;
+    if (movedLow < min)
+        shift += qint64(min) - movedLow;
+    return shift;
 }
 
 } // namespace
@@ -81,7 +72,7 @@ int CDModel::CanMoveComponentsBy(const Collection* components, int dx, int dy) c
 
 int CDModel::ClampPositionToCanvas(const Collection* components, int* x, int* y, const Rect* rect) const
 {
-    const std::optional<Rect> subject = rect != nullptr ? std::optional<Rect>(*rect) : UnionOf(components, 0, 0);
+    const std::optional<Rect> subject = rect != nullptr ? std::optional<Rect>(*rect) : UnionOf(components);
     if (!subject)
         return 1;
     Rect moved = *subject;
@@ -89,33 +80,22 @@ int CDModel::ClampPositionToCanvas(const Collection* components, int* x, int* y,
     const Rect canvas = GetBounds();
     if (!FitsInto(moved, canvas))
         return 0;
-    const int width = moved.Width();
-    const int height = moved.Height();
-    moved = { *x, *y, SaturatingNarrow(qint64(*x) + width), SaturatingNarrow(qint64(*y) + height) };
-    const QPoint correction = CorrectionInto(moved, canvas);
-    *x = SaturatingNarrow(qint64(*x) + correction.x());
-    *y = SaturatingNarrow(qint64(*y) + correction.y());
+    *x = SaturatingNarrow(OffsetInto(0, moved.Width(), *x, canvas.left, canvas.right));
+    *y = SaturatingNarrow(OffsetInto(0, moved.Height(), *y, canvas.top, canvas.bottom));
     return 1;
 }
 
 int CDModel::ClampMoveOffset(const Collection* components, int* dx, int* dy, const Rect* rect) const
 {
-    std::optional<Rect> subject;
-    if (rect != nullptr) {
-        subject = Rect { SaturatingNarrow(qint64(rect->left) + *dx), SaturatingNarrow(qint64(rect->top) + *dy),
-                         SaturatingNarrow(qint64(rect->right) + *dx), SaturatingNarrow(qint64(rect->bottom) + *dy) };
-    } else {
-        subject = UnionOf(components, *dx, *dy);
-    }
+    std::optional<Rect> subject = rect != nullptr ? std::optional<Rect>(*rect) : UnionOf(components);
     if (!subject)
         return 1;
     NormalizeRect(&*subject);
     const Rect canvas = GetBounds();
     if (!FitsInto(*subject, canvas))
         return 0;
-    const QPoint correction = CorrectionInto(*subject, canvas);
-    *dx = SaturatingNarrow(qint64(*dx) + correction.x());
-    *dy = SaturatingNarrow(qint64(*dy) + correction.y());
+    *dx = SaturatingNarrow(OffsetInto(subject->left, subject->right, *dx, canvas.left, canvas.right));
+    *dy = SaturatingNarrow(OffsetInto(subject->top, subject->bottom, *dy, canvas.top, canvas.bottom));
     return 1;
 }
 

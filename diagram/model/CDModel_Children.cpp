@@ -77,9 +77,10 @@ bool CDModel::AppendChildren(const Collection* components)
         return false;
     Collection kept;
     for (CDComponent* component : components->Items()) {
-        if (component == nullptr)
+        // A label whose owner came before it is in already, placed and indexed.
+        if (component == nullptr || (IsLabel(*component) && IndexOfChild(component) >= 0))
             continue;
-        if (!IsLabel(*component) && !CDComponent::AppendChild(component))
+        if (!CDComponent::AppendChild(component))
             continue;
         kept.Add(component);
         component->InternProperties();

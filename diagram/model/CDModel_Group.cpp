@@ -85,7 +85,9 @@ void CDModel::GroupComponents(const Collection* components, CDComponent* group, 
 
 CDComponent* CDModel::UngroupComponent(CDComponent* group, const std::unordered_map<CDComponent*, int>* indexMap)
 {
-    if (group == nullptr || !group->IsGroup())
+    // A container the group command filled counts whatever its size, so that the group
+    // of one component it made can be undone.
+    if (group == nullptr || (!group->IsGroup() && !(group->CanContain() && group->GetChildCount() > 0)))
         return nullptr;
     if (group->GetParent() != this)
         return group->GetParent();
@@ -114,7 +116,9 @@ CDComponent* CDModel::UngroupComponent(CDComponent* group, const std::unordered_
             });
     }
     for (const SmartPtr<CDComponent>& child : children) {
-        group->RemoveChildComponent(child.Get());
+        // A label that its symbol took along is out already, and in the drawing again.
+        if (!group->RemoveChildComponent(child.Get()))
+            continue;
         CDRgn region;
         child->RecalcRegion(&region, false);
         const int saved = savedIndex(child.Get());

@@ -3,7 +3,11 @@
 #include "diagram/core/CCArray_T.h"
 #include "diagram/core/CEventFactory.h"
 #include "diagram/core/CMvcController.h"
+#include "diagram/core/CGraphicsContext.h"
 #include "diagram/core/CMvcModel.h"
+#include "diagram/core/Rect.h"
+#include "diagram/model/CMvcVisualPart.h"
+#include "diagram/model/ILogCoordinates.h"
 #include "diagram/model/IZoom.h"
 
 #include <QPoint>

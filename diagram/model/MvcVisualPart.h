@@ -5,8 +5,8 @@
 
 #include <QPointer>
 #include <QRegion>
+#include <QWidget>
 
-class QWidget;
 
 namespace Common {
 

@@ -3,6 +3,7 @@
 #include "diagram/components/CDComponent.h"
 #include "diagram/components/CDConnectionMap.h"
 #include "diagram/components/CDSymbolComponent.h"
+#include "diagram/components/GraphInterfaces.h"
 
 namespace model {
 
@@ -16,6 +17,16 @@ ComponentList makeWorkList(const ComponentList* components, DependentsOf depende
     for (CDComponent* component : components->Items())
         (component->*dependents)(&work);
     return work;
+}
+
+ComponentList withoutLinks(const ComponentList& components)
+{
+    ComponentList kept;
+    for (CDComponent* component : components.Items()) {
+        if (Common::QueryFacet<IODEdge>(component) == nullptr)
+            kept.Add(component);
+    }
+    return kept;
 }
 
 void replaceConnectedLinks(const ComponentList& components)

@@ -17,6 +17,9 @@ using DependentsOf = int (CDComponent::*)(ComponentList*) const;
 // (those that follow it when it moves, rotates or scales). A null list gives none.
 [[nodiscard]] ComponentList makeWorkList(const ComponentList* components, DependentsOf dependents);
 
+// The components that are not links (edges of the drawing's graph), in order.
+[[nodiscard]] ComponentList withoutLinks(const ComponentList& components);
+
 // Re-places the links of the symbols among the components with one connection map, so
 // that a connection between two of them, which moved together, is left as it is.
 void replaceConnectedLinks(const ComponentList& components);

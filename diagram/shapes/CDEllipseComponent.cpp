@@ -44,6 +44,18 @@ void CDEllipseComponent::Serialize(platform::Archive& archive)
         KeepPointCount();
 }
 
+CDEllipseComponent::CDEllipseComponent(const CDEllipseComponent& source)
+    : CD2DShapeComponent(source)
+{
+    // The closed shape's copy leaves the rectangle empty; setting it rewrites the vertices
+    // and handles, which stay as copied.
+    const std::vector<QPoint> vertices = m_vertices;
+    const std::vector<QPoint> handles = m_ctrlPoints;
+    SetShapeRect(source.GetShapeRect());
+    m_vertices = vertices;
+    m_ctrlPoints = handles;
+}
+
 CDComponent* CDEllipseComponent::Clone() const
 {
     return new CDEllipseComponent(*this);

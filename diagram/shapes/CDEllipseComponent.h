@@ -31,7 +31,8 @@ public:
         const Common::Rect& shapeRect, std::vector<FloatPoint>* points, const CDTransform* transform) const override;
 
 protected:
-    CDEllipseComponent(const CDEllipseComponent& source) = default;
+    // Also takes the shape rectangle, from which the outline is computed.
+    CDEllipseComponent(const CDEllipseComponent& source);
 
 private:
     static constexpr int kPointCount = 13;

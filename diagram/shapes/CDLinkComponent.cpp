@@ -6,8 +6,10 @@
 
 #include "diagram/components/CDCirclePort.h"
 #include "diagram/components/CDConnection.h"
+#include "diagram/components/CDLabelComponent.h"
 #include "diagram/components/CDPortComponent.h"
 #include "diagram/components/CDRgn.h"
+#include "diagram/components/ComponentIndex.h"
 
 #include "diagram/core/CDEditProperties.h"
 #include "diagram/core/PropertyIds.h"
@@ -173,22 +175,25 @@ bool CDLinkComponent::CanDeleteVertex() const
 
 CDRgn* CDLinkComponent::GetRegionCopy(CDRgn* region) const
 {
-    region->Assign(m_fullRegion);
+    region->Assign(GetRegion());
     return region;
 }
 
 const CDRgn& CDLinkComponent::RebuildRegion()
 {
-    const CDRgn& region = CDComponent::RebuildRegion();
+    CDRgn region;
+    region.Assign(CDComponent::RebuildRegion());
     // The end ports live in the link's space but are no part of its outline.
     PushTransform();
     for (const SmartPtr<CDPortComponent>& port : GetOwnPorts().Items())
         port->RebuildRegion();
     PopTransform();
-    m_fullRegion.Assign(region);
+    // Kept, so that a label placed later takes the line in with it.
+    SetFrameRegion(region);
     for (const SmartPtr<CDLabelComponent>& label : GetLabels().Items())
-        m_fullRegion.Append(label->RebuildRegion());
-    return region;
+        region.Append(label->RebuildRegion());
+    SetRegionAndBounds(region);
+    return GetRegion();
 }
 
 void CDLinkComponent::UpdateRegion()

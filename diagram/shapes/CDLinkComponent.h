@@ -56,8 +56,8 @@ public:
     [[nodiscard]] bool CanInsertVertex() const;
     [[nodiscard]] bool CanDeleteVertex() const;
 
-    // The region is the shape's; the end ports are rebuilt but not part of it. The copy
-    // adds the labels'.
+    // The region is the shape's, the frame the labels are placed around, and the labels';
+    // the end ports are rebuilt but not part of it. The copy is the same.
     CDRgn* GetRegionCopy(CDRgn* region) const override;
     const CDRgn& RebuildRegion() override;
     [[nodiscard]] Common::Rect GetOwnRegionBounds() const override { return {}; }
@@ -157,5 +157,4 @@ private:
         bool (IODLinkShape::*followUp)(int, CDPortComponent*, CDPortComponent*));
 
     SmartPtr<IODLinkShape> m_shape;
-    CDRgn m_fullRegion;
 };

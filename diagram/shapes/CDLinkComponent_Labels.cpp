@@ -21,26 +21,45 @@ constexpr int kCenter = 8;
 const QString kNewLabelText = QStringLiteral("Link Label");
 constexpr float kRadiansPerDegree = 0.017453292f;
 
-// The label's spacings, or (0, 0) without an Orientation value.
-QPoint Spacing(const CDOrientationProperties* orientation)
+// Placement is summed in 64 bits and saturated at the int limits: bounds, sizes and
+// spacings from a record may lie anywhere in the int range.
+struct Place
 {
-    return orientation != nullptr ? QPoint(orientation->GetHorzSpacing(), orientation->GetVertSpacing()) : QPoint();
+    qint64 x = 0;
+    qint64 y = 0;
+
+    Place operator+(Place other) const { return { x + other.x, y + other.y }; }
+    Place operator-(Place other) const { return { x - other.x, y - other.y }; }
+    [[nodiscard]] QPoint Saturated() const { return { SaturatingNarrow(x), SaturatingNarrow(y) }; }
+};
+
+Place At(QPoint p)
+{
+    return { p.x(), p.y() };
 }
 
-// Where a label of `size` goes inside `bounds` by its control point.
-QPoint PlaceInBounds(const Rect& bounds, QSize size, int controlPoint)
+// The label's spacings, or (0, 0) without an Orientation value.
+Place Spacing(const CDOrientationProperties* orientation)
 {
-    const int cx = bounds.left + bounds.Width() / 2 - size.width() / 2;
-    const int cy = bounds.top + bounds.Height() / 2 - size.height() / 2;
-    const int right = bounds.right - size.width();
-    const int bottom = bounds.bottom - size.height();
+    return orientation != nullptr ? Place { orientation->GetHorzSpacing(), orientation->GetVertSpacing() } : Place {};
+}
+
+// Where a label of size (w, h) goes inside `bounds` by its control point.
+Place PlaceInBounds(const Rect& bounds, qint64 w, qint64 h, int controlPoint)
+{
+    const qint64 left = bounds.left;
+    const qint64 top = bounds.top;
+    const qint64 cx = left + (bounds.right - left) / 2 - w / 2;
+    const qint64 cy = top + (bounds.bottom - top) / 2 - h / 2;
+    const qint64 right = bounds.right - w;
+    const qint64 bottom = bounds.bottom - h;
     switch (controlPoint) {
     case 0:
-        return { bounds.left, bounds.top };
+        return { left, top };
     case 1:
-        return { cx, bounds.top };
+        return { cx, top };
     case 2:
-        return { right, bounds.top };
+        return { right, top };
     case 3:
         return { right, cy };
     case 4:
@@ -48,9 +67,9 @@ QPoint PlaceInBounds(const Rect& bounds, QSize size, int controlPoint)
     case 5:
         return { cx, bottom };
     case 6:
-        return { bounds.left, bottom };
+        return { left, bottom };
     case 7:
-        return { bounds.left, cy };
+        return { left, cy };
     case 8:
         return { cx, cy };
     default:
@@ -82,7 +101,8 @@ CDLabelComponent* CDLinkComponent::AddLabelAt(const QString& text, int controlPo
 QPoint CDLinkComponent::GetLabelPosition(const CDLabelComponent* label) const
 {
     const Rect frame = label->GetBounds();
-    const QSize size(frame.Width(), frame.Height());
+    const qint64 w = qint64(frame.right) - frame.left;
+    const qint64 h = qint64(frame.bottom) - frame.top;
     int controlPoint = kCenter;
     label->GetIntValue(PROP_CONTROL_POINT, &controlPoint);
     const auto* orientation
@@ -98,13 +118,14 @@ QPoint CDLinkComponent::GetLabelPosition(const CDLabelComponent* label) const
         // A positive distance lies to the left of the segment's direction.
         const float theta = float(1800 - GetSegmentAngle(a.x(), a.y(), b.x(), b.y())) / 10.0f * kRadiansPerDegree;
         const auto distance = float(along->GetDistance());
-        const QPoint off(
-            SaturatingRound(double(std::sin(theta) * distance)), SaturatingRound(double(std::cos(theta) * distance)));
-        const QPoint anchor = GetHandleAnchor(Rect { 0, 0, size.width(), size.height() }, controlPoint);
-        return at + off + Spacing(orientation) - anchor;
+        const Place off { SaturatingRound(double(std::sin(theta) * distance)),
+            SaturatingRound(double(std::cos(theta) * distance)) };
+        const QPoint anchor
+            = GetHandleAnchor(Rect { 0, 0, SaturatingNarrow(w), SaturatingNarrow(h) }, controlPoint);
+        return (At(at) + off + Spacing(orientation) - At(anchor)).Saturated();
     }
     int enabled = 0;
     if (orientation != nullptr && label->GetIntValue(PROP_ENABLE_ORIENTATION, &enabled) && enabled != 0)
-        return PlaceInBounds(GetBounds(), size, controlPoint) + Spacing(orientation);
+        return (PlaceInBounds(GetBounds(), w, h, controlPoint) + Spacing(orientation)).Saturated();
     return { frame.left, frame.top };
 }

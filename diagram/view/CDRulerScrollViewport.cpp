@@ -52,6 +52,8 @@ void CDRulerScrollViewport::ZoomAbout(int percent, QPoint at)
 void CDRulerScrollViewport::ZoomToRect(const Rect& rect)
 {
     BeginZoom();
+    // Fitted to the room without bars: a fitted drawing needs none.
+    HideScrollBars();
     Base::ZoomToRect(rect);
     EndZoom();
 }

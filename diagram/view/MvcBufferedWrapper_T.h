@@ -1,6 +1,8 @@
 #pragma once
 
 #include "diagram/components/RectFunctions.h"
+#include "diagram/core/CGraphicsContext.h"
+#include "diagram/core/CMvcVisualComponent.h"
 #include "diagram/core/Rect.h"
 
 #include "platform/gdi/GdiDc.h"
@@ -144,14 +146,18 @@ public:
         if (updateNow)
             this->UpdateWindow();
     }
+    // A new size is a new picture, as a window that redraws when resized has it: the
+    // whole view is pending, and a buffer made anew is rendered whole.
     QSize SetSize(int cx, int cy) override
     {
+        const QSize before = this->GetSize();
         const QSize previous = View::SetSize(cx, cy);
         if (m_buffering && this->GetWnd() != nullptr) {
             const Rect area = this->GetWholeArea();
             if (m_buffer && (m_dimension.width() < area.Width() || m_dimension.height() < area.Height()))
                 DestroyOffscreenBuffer();
-            CreateOffscreenBuffer();
+            if (CreateOffscreenBuffer() || before != this->GetSize())
+                this->InvalidateDeviceRect(this->GetBounds(), false);
             UpdateBuffer();
         }
         return previous;

@@ -70,6 +70,9 @@ public:
             return;
         m_sizeBox = new QWidget(window);
         m_sizeBox->setEnabled(false);
+        // Filled: the view's buffer under it holds the drawing.
+        m_sizeBox->setAutoFillBackground(true);
+        m_sizeBox->setBackgroundRole(QPalette::Button);
         m_horz = new QScrollBar(Qt::Horizontal, window);
         m_vert = new QScrollBar(Qt::Vertical, window);
         for (QScrollBar* bar : { m_horz, m_vert }) {
@@ -106,8 +109,7 @@ public:
     // A bar shows exactly when its page is smaller than its range; true when one changed.
     virtual bool UpdateScrollBarVisibility()
     {
-        return ShowScrollBars(m_horzState.page < m_horzState.max - m_horzState.min + 1,
-                              m_vertState.page < m_vertState.max - m_vertState.min + 1);
+        return ShowScrollBars(NeedsBar(m_horzState), NeedsBar(m_vertState));
     }
     virtual void LayoutScrollBars(int dx, int dy)
     {
@@ -192,7 +194,9 @@ public:
         QSize area = this->GetLogicalAreaSize();
         this->LogicalToDeviceSize(area);
         const QSize view = this->GetSize();
-        const auto margin = [](int a, int v, int min) { return a + 2 * min < v ? (v - a) / 2 : min; };
+        // An area that fits is centred with whatever room is left, so nothing scrolls;
+        // only a larger one gets the minimum margins to scroll into.
+        const auto margin = [](int a, int v, int min) { return a <= v ? (v - a) / 2 : min; };
         const QSize old = this->GetMargins();
         const QSize margins(margin(std::abs(area.width()), view.width(), minimum.width()),
                             margin(std::abs(area.height()), view.height(), minimum.height()));
@@ -278,6 +282,12 @@ public:
     }
 
 protected:
+    // Gives the view the room of its bars; the next full update shows those still needed.
+    void HideScrollBars()
+    {
+        if (m_horz != nullptr && ShowScrollBars(false, false))
+            LayoutScrollBars(0, 0);
+    }
     // Whole notches of the wheel. Touchpads send parts of a notch: they are summed until
     // they make one, so small deltas scroll as often as the wheel's.
     int TakeNotches(int delta)
@@ -304,14 +314,37 @@ protected:
             return;
         // Showing or hiding a bar resizes the view, which moves the centring margins.
         for (int pass = 0; pass < 2; ++pass) {
-            AdjustMargins();
-            UpdateScrollRange();
-            CenterIfSmaller();
-            UpdateScrollPage();
+            UpdateScrollState();
             if (!UpdateScrollBarVisibility())
-                return;
+                break;
             LayoutScrollBars(0, 0);
         }
+        // Bars shown take the room that keeps them needed: an area that fits the view
+        // without them needs none.
+        if ((m_horzShown || m_vertShown) && FitsWithoutBars()) {
+            (void)ShowScrollBars(false, false);
+            LayoutScrollBars(0, 0);
+            UpdateScrollState();
+        }
+    }
+    // The room the view has without its bars.
+    [[nodiscard]] QSize GetSizeWithoutBars() const
+    {
+        return this->GetSize() + QSize(m_vertShown ? BarExtent() : 0, m_horzShown ? BarExtent() : 0);
+    }
+    [[nodiscard]] bool FitsWithoutBars()
+    {
+        QSize area = this->GetLogicalAreaSize();
+        this->LogicalToDeviceSize(area);
+        const QSize room = GetSizeWithoutBars();
+        return std::abs(area.width()) <= room.width() && std::abs(area.height()) <= room.height();
+    }
+    void UpdateScrollState()
+    {
+        AdjustMargins();
+        UpdateScrollRange();
+        CenterIfSmaller();
+        UpdateScrollPage();
     }
 
 private:
@@ -351,6 +384,7 @@ private:
             OnVScroll(code, 0, bar);
         bar->setSliderPosition((bar == m_horz ? m_horzState : m_vertState).pos);
     }
+    static bool NeedsBar(const ScrollBarState& state) { return state.page < state.max - state.min + 1; }
     bool ShowScrollBars(bool horizontal, bool vertical)
     {
         const bool changed = horizontal != m_horzShown || vertical != m_vertShown;

@@ -1,6 +1,7 @@
 #include "diagram/view/ScaleBitmap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -43,9 +44,11 @@ std::vector<Weight> BuildWeights(int n, int m, bool shrinking)
     return table;
 }
 
+// Rounded: the weights of a cell sum to 1 only up to float error, so a flat colour
+// would otherwise come out one below itself.
 quint8 ToByte(float value)
 {
-    return quint8(std::clamp(value, 0.0f, 255.0f));
+    return quint8(std::lround(std::clamp(value, 0.0f, 255.0f)));
 }
 
 void Shrink(const QImage& source, QImage& target)

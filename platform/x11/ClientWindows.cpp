@@ -154,4 +154,32 @@ std::optional<QPoint> pointerPosition()
     return QPoint(pointer->root_x, pointer->root_y);
 }
 
+quintptr topLevelHolding(quintptr window)
+{
+    xcb_connection_t* connection = qtConnection();
+    const std::optional<xcb_window_t> root = rootWindow(connection);
+    if (!root || window == 0)
+        return 0;
+    auto current = xcb_window_t(window);
+    for (;;) {
+        const auto tree
+            = answer<xcb_query_tree_reply_t>(xcb_query_tree_reply, connection, xcb_query_tree(connection, current));
+        if (!tree)
+            return 0;
+        if (tree->parent == *root || tree->parent == XCB_WINDOW_NONE)
+            return current;
+        current = tree->parent;
+    }
+}
+
+bool isViewable(quintptr window)
+{
+    xcb_connection_t* connection = qtConnection();
+    if (!connection || window == 0)
+        return false;
+    const auto attributes = answer<xcb_get_window_attributes_reply_t>(
+        xcb_get_window_attributes_reply, connection, xcb_get_window_attributes(connection, xcb_window_t(window)));
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
 } // namespace platform::x11

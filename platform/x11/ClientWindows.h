@@ -27,4 +27,11 @@ struct ClientWindow
 // Where the pointer is on the root window; nothing without an X display. UI thread only.
 [[nodiscard]] std::optional<QPoint> pointerPosition();
 
+// The child of the root window that holds `window`: the window manager's frame around
+// it, or the window itself; 0 when it is gone or there is no X display. UI thread only.
+[[nodiscard]] quintptr topLevelHolding(quintptr window);
+// Whether the X server shows `window` now (it and all its ancestors are mapped); false
+// when it is gone or there is no X display. UI thread only.
+[[nodiscard]] bool isViewable(quintptr window);
+
 } // namespace platform::x11

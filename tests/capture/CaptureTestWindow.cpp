@@ -93,12 +93,14 @@ platform::LResult CaptureTestWindow::handleMessage(platform::MessageId id, platf
     // A send cancelled by a stop may arrive after its session is gone.
     CCaptureSession* session = m_engine ? m_engine->FindSession(lParam) : nullptr;
     if (id == WM_CREATE_PREVIEW) {
+        if (session && m_previewMaker)
+            return platform::LResult(m_previewMaker(*session));
         if (!session || !m_makePreview)
             return 0;
         auto& preview = m_previews[session];
         preview = std::make_unique<FakePreview>();
         if (m_cancelPreview)
-            session->GetCancelEvent().set();
+            session->GetPreviewCancelEvent().set();
         return platform::LResult(preview->handle());
     }
     if (id == WM_QUERY_OUTPUT_FILE) {

@@ -2,12 +2,14 @@
 
 #include "capture/CCapEngine.h"
 #include "capture/CaptureOwner.h"
+#include "capture/image/CGDib.h"
 #include "capture/printing/CImagePrinting.h"
 #include "platform/MessageTarget.h"
 
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 #include <map>
 #include <memory>
@@ -90,6 +92,8 @@ public:
     // WM_CREATE_PREVIEW: whether a preview window is made.
     bool m_makePreview = true;
     bool m_cancelPreview = false; // the preview is cancelled as soon as it exists
+    // When set, WM_CREATE_PREVIEW is answered with what this makes instead.
+    std::function<platform::WindowHandle(CCaptureSession&)> m_previewMaker;
     std::map<CCaptureSession*, std::unique_ptr<FakePreview>> m_previews;
     int m_destroyedPreviews = 0;
 };

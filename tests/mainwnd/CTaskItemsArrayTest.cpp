@@ -292,8 +292,9 @@ TEST_F(CTaskItemsArrayTest, ExitWithoutUsableTasksFileWritesAndAppliesTheDefault
         EXPECT_TRUE(entry.contains(QStringLiteral("\nName=Capture Full Screen\n")));
         // The user's own file is never lost to the defaults.
         EXPECT_EQ(QFile::exists(tasksPath() + QStringLiteral(".corrupt")), !content.isEmpty());
-        if (!content.isEmpty())
+        if (!content.isEmpty()) {
             EXPECT_EQ(readFile(tasksPath() + QStringLiteral(".corrupt")), content);
+        }
     }
 }
 

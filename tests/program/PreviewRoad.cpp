@@ -219,4 +219,15 @@ int PreviewRoadE2ETest::EndStatus()
     return m_last->exitStatus() == QProcess::NormalExit ? m_last->exitCode() : -1;
 }
 
+void PreviewRoadE2ETest::ApplyAndExpectThePatternSaved(const QString& preview)
+{
+    programtest::typeKeyInto(preview, QStringLiteral("F2"));
+    ASSERT_EQ(EndStatus(), 0) << m_last->readAllStandardError().data();
+    const QStringList captures = m_home.captures();
+    ASSERT_EQ(captures.size(), 1);
+    EXPECT_EQ(QImage(m_home.captureFolder() + u'/' + captures.first()).convertToFormat(QImage::Format_RGB32),
+        patternImage(QGuiApplication::primaryScreen()->size()))
+        << "the saved file is not the capture as taken";
+}
+
 } // namespace previewroad

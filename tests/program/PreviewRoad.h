@@ -65,6 +65,9 @@ protected:
     QString StartWithPreview();
     // The last start's exit status, once it ended (-1 for a crash).
     int EndStatus();
+    // F2 in the preview: the start ends with 0 and saves one file that holds the root
+    // pattern alone, whatever the preview showed over it.
+    void ApplyAndExpectThePatternSaved(const QString& preview);
 };
 
 } // namespace previewroad

@@ -2,10 +2,8 @@
 #include "tests/mainwnd/XdoTool.h"
 #include "tests/program/PreviewRoad.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
-#include <QScreen>
 
 #include <algorithm>
 #include <memory>
@@ -168,13 +166,7 @@ TEST_F(PreviewRoadDropE2ETest, ADroppedTextShowsWhereItLandsMovesWithThePointerA
     })) << "changed at the new place: "
         << moved << " of " << dropped << ", left at the old place " << left;
 
-    programtest::typeKeyInto(m_preview, QStringLiteral("F2"));
-    ASSERT_EQ(EndStatus(), 0) << m_last->readAllStandardError().data();
-    const QStringList captures = m_home.captures();
-    ASSERT_EQ(captures.size(), 1);
-    EXPECT_EQ(QImage(m_home.captureFolder() + u'/' + captures.first()).convertToFormat(QImage::Format_RGB32),
-        previewroad::patternImage(QGuiApplication::primaryScreen()->size()))
-        << "the saved file is not the capture as taken";
+    ApplyAndExpectThePatternSaved(m_preview);
 }
 
 } // namespace

@@ -176,4 +176,35 @@ TEST_F(PreviewRoadOutputE2ETest, EveryWayToCancelSavesNothingAndNotifiesTheCance
     }
 }
 
+TEST_F(PreviewRoadOutputE2ETest, PrintWhileTheLastCapturesNotificationIsUpSavesTheScreenWithoutIt)
+{
+    StartResident(true);
+    const qint64 pid = m_resident->processId();
+    const QImage pattern = previewroad::patternImage(m_screen);
+    int captures = 0;
+    for (const bool preview : { false, true }) {
+        SCOPED_TRACE(preview ? "with the preview" : "without the preview");
+        handOver({ QStringLiteral("-preview"), preview ? QStringLiteral("yes") : QStringLiteral("no") });
+        for (int round = 0; round < 2; ++round) {
+            // "The capturing has been finished" of the last capture stays up for three seconds.
+            if (captures > 0) {
+                ASSERT_TRUE(waitFor([&] {
+                    return !programtest::visibleWindowsOfType(pid, "_NET_WM_WINDOW_TYPE_UTILITY").isEmpty();
+                })) << "no notification";
+            }
+            if (preview) {
+                const QString window = PressPrint();
+                ASSERT_FALSE(window.isEmpty()) << "no preview window";
+                programtest::typeKeyInto(window, QStringLiteral("F2"));
+            } else {
+                (void)xdotest::xdotool({ QStringLiteral("key"), QStringLiteral("Print") });
+            }
+            ASSERT_FALSE(WaitForCapture(++captures).isEmpty());
+            for (const QString& name : m_home.captures())
+                EXPECT_EQ(QImage(m_home.captureFolder() + u'/' + name).convertToFormat(QImage::Format_RGB32), pattern)
+                    << name.toStdString() << " holds more than the screen";
+        }
+    }
+}
+
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "diagram/model/CDModel.h"
 
+#include "diagram/components/CDBspTree.h"
 #include "diagram/components/CDComponent.h"
 #include "diagram/components/CDConnection.h"
+#include "diagram/components/CDPortComponent.h"
 #include "diagram/components/CDSymbolComponent.h"
 #include "diagram/components/IODVertices.h"
 
@@ -19,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -51,8 +54,8 @@ public:
     }
 
     // Everything observable of the drawing but the components' names: the canvas, the
-    // theme, the background and the tree in z-order with each component's geometry,
-    // text frame, values and connections.
+    // theme, the background, the tree in z-order with each component's geometry, text
+    // frame, values, ports and connections, and what both indexes hold.
     QString Snapshot()
     {
         QStringList lines;
@@ -63,6 +66,8 @@ public:
                      .arg(Label(model->GetBackground()));
         for (const SmartPtr<CDComponent>& child : model->GetChildren().Items())
             Describe(*child, 0, &lines);
+        lines << "components " + DescribeIndex(model->GetIndex());
+        lines << "ports " + DescribeIndex(*model->GetPortIndex());
         return lines.join(u'\n');
     }
 
@@ -112,14 +117,53 @@ private:
                             .arg(QString::fromLatin1(diagramtest::Store(*value).toHex()));
         }
         if (const auto* symbol = dynamic_cast<const CDSymbolComponent*>(&component)) {
-            for (const SmartPtr<CDConnection>& connection : symbol->GetOwnConnections().Items()) {
-                line += " link " + Label(connection->GetSource() ? connection->GetSource()->GetOwner() : nullptr) + "-"
-                    + Label(connection->GetTarget() ? connection->GetTarget()->GetOwner() : nullptr);
+            for (const SmartPtr<CDPortComponent>& port : symbol->GetOwnPorts().Items()) {
+                const QPoint at = port->GetLocation();
+                line += QString(" port %1(%2,%3)").arg(Label(port.Get())).arg(at.x()).arg(at.y());
             }
+            // The ends of each connection; the order a symbol lists them in is no part of
+            // the drawing.
+            QStringList links;
+            for (const SmartPtr<CDConnection>& connection : symbol->GetOwnConnections().Items()) {
+                links << " link " + Label(connection->GetSource() ? connection->GetSource()->GetOwner() : nullptr) + "-"
+                        + Label(connection->GetTarget() ? connection->GetTarget()->GetOwner() : nullptr);
+            }
+            links.sort();
+            line += links.join(QString());
         }
         *lines << line;
         for (const SmartPtr<CDComponent>& child : component.GetChildren().Items())
             Describe(*child, depth + 1, lines);
+    }
+
+    // Each indexed component with the union of its entries, by label; the pointers are
+    // only keys, so an entry of a component that died shows as one the tree lacks.
+    QString DescribeIndex(const CDBspTree& index)
+    {
+        std::map<const CDComponent*, Common::Rect> covered;
+        std::vector<const CDBspNode*> nodes { index.GetRoot() };
+        while (!nodes.empty()) {
+            const CDBspNode* node = nodes.back();
+            nodes.pop_back();
+            if (node == nullptr)
+                continue;
+            for (const CDBspRect& entry : node->GetEntries().Items()) {
+                const Common::Rect& r = entry.rect;
+                const Common::Rect piece { std::min(r.left, r.right), std::min(r.top, r.bottom),
+                    std::max(r.left, r.right), std::max(r.top, r.bottom) };
+                auto [it, added] = covered.try_emplace(entry.component, piece);
+                if (!added)
+                    it->second = { std::min(it->second.left, piece.left), std::min(it->second.top, piece.top),
+                        std::max(it->second.right, piece.right), std::max(it->second.bottom, piece.bottom) };
+            }
+            nodes.push_back(node->GetLowChild());
+            nodes.push_back(node->GetHighChild());
+        }
+        QStringList entries;
+        for (const auto& [component, rect] : covered)
+            entries << Label(component) + Describe(rect);
+        entries.sort();
+        return entries.join(u' ');
     }
 
     std::map<const CDComponent*, QString> m_labels;

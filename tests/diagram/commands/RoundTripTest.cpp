@@ -267,6 +267,10 @@ TEST(RoundTripTest, UndoGivesBackTheDrawingAndRedoDoesItAgain)
         EXPECT_EQ(drawing.Snapshot(), before);
         ASSERT_EQ(drawing.model->Redo(), done);
         EXPECT_EQ(drawing.Snapshot(), afterDo);
+        ASSERT_EQ(drawing.model->Undo(), done);
+        EXPECT_EQ(drawing.Snapshot(), before) << "a second undo";
+        ASSERT_EQ(drawing.model->Redo(), done);
+        EXPECT_EQ(drawing.Snapshot(), afterDo) << "a second redo";
     }
 }
 

@@ -7,6 +7,7 @@
 #include "diagram/components/CDRectComponent.h"
 #include "diagram/components/IODVertices.h"
 
+#include "diagram/core/GraphicsContexts.h"
 #include "diagram/core/PropertyIds.h"
 
 #include "platform/Archive.h"
@@ -220,6 +221,40 @@ TEST_F(TrackerTest, LimitScaleTakesWhatEveryComponentAccepts)
         EXPECT_FLOAT_EQ(sx, c.limitedX);
         EXPECT_FLOAT_EQ(sy, c.limitedY);
     }
+}
+
+TEST_F(TrackerTest, NewComponentsOrDependantsLeaveNoFeedbackOfTheTrackersTheyReplace)
+{
+    commandtest::Drawing drawing;
+    CDSymbolComponent* left = linktest::BoxSymbol({ 10, 10, 30, 30 }, { 30, 20 });
+    drawing.Add(left);
+    CDSymbolComponent* right = linktest::BoxSymbol({ 100, 10, 120, 30 }, { 100, 20 });
+    drawing.Add(right);
+    CDLinkComponent* link
+        = linktest::LinkBetween(*drawing.model, componenttest::PortOf(*left, 0), componenttest::PortOf(*right, 0));
+    const SmartPtr<CDComponent> other = modeltest::MakeRect(150, 150, 20, 20);
+    CDComponentSetTracker tracker;
+    tracker.SetComponents(Of({ left }));
+    tracker.SetDependants(Of({ link }));
+    tracker.MoveAll(nullptr, 10, 5);
+    ASSERT_EQ(tracker.GetFeedback().size(), 2u) << "the symbol and the link that followed it";
+
+    const auto held = [&tracker]() {
+        std::vector<const CDComponentTracker*> live;
+        for (const auto* trackers : { &tracker.GetTrackers(), &tracker.GetDependants() })
+            for (const auto& kept : *trackers)
+                live.push_back(kept.get());
+        for (const CDComponentTracker* shown : tracker.GetFeedback())
+            EXPECT_NE(std::find(live.begin(), live.end(), shown), live.end()) << "feedback of a deleted tracker";
+    };
+    tracker.SetDependants(Of({ other.Get() }));
+    held();
+    EXPECT_EQ(tracker.GetFeedback().size(), 1u) << "the dragged symbol stays shown";
+    tracker.SetComponents(Of({ other.Get() }));
+    held();
+    EXPECT_TRUE(tracker.GetFeedback().empty());
+    Common::CMemoryGraphicsContext context;
+    tracker.DrawTracking(&context);
 }
 
 TEST_F(TrackerTest, DependantsJoinTheFeedbackWhenTheyOwnAConnectedEnd)

@@ -4,6 +4,7 @@
 #include "diagram/components/CDConnection.h"
 #include "diagram/components/CDLabelComponent.h"
 #include "diagram/components/CDPortComponent.h"
+#include "diagram/components/CDRectComponent.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
 #include "tests/diagram/components/SymbolTestSupport.h"
@@ -234,6 +235,26 @@ TEST(CDSymbolArchiveTest, ASymbolInsideItsOwnPortOrConnectionRaisesTheArchiveErr
     EXPECT_THROW(LoadComponent(joined), ArchiveException);
     outer->RemoveAllConnections();
     outerPort->RemoveAllChildren();
+}
+
+TEST(CDSymbolArchiveTest, ACutRecordOfJoinedNestedSymbolsRaisesTheArchiveErrorAtEveryLength)
+{
+    // Symbol A wraps a rectangle that holds symbol B, A's port joined to B's: a record cut
+    // inside B lets B's detach tell A, still being read, of the connection.
+    const SmartPtr<CDSymbolComponent> outer(SymbolWithPorts({ { 40, 20 } }));
+    const SmartPtr<CDRectComponent> frame(new CDRectComponent);
+    frame->Create({ 0, 0, 40, 40 });
+    outer->AppendChild(frame.Get());
+    auto* inner = SymbolWithPorts({ { 20, 20 } });
+    frame->AppendChild(inner);
+    ASSERT_NE(outer->Connect(PortOf(*outer, 0), PortOf(*inner, 0)), nullptr);
+    const QByteArray record = Store(*outer);
+    ASSERT_TRUE(LoadComponent(record));
+    for (qsizetype length = 0; length < record.size(); ++length) {
+        SCOPED_TRACE(length);
+        EXPECT_THROW(LoadComponent(record.left(length)), ArchiveException);
+    }
+    outer->RemoveAllConnections();
 }
 
 } // namespace

@@ -133,8 +133,9 @@ TEST_F(EditorRoadX11Test, RectangleAndEllipseSpanTheDrag)
         const QRect dragged(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
             QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
         // The ellipse's bounds hold its whole outline, a little beyond the dragged box.
-        if (c.exact)
+        if (c.exact) {
             EXPECT_EQ(shape.bounds, dragged);
+        }
         EXPECT_TRUE(shape.bounds.contains(dragged));
         EXPECT_LE((shape.bounds.center() - dragged.center()).manhattanLength(), 2);
         TearDown();

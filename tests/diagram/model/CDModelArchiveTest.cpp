@@ -265,27 +265,47 @@ TEST_F(ArchiveTest, DamagedRecordsEitherReadOrRaiseTheArchiveError)
     EXPECT_GT(raised, 0);
 }
 
-TEST_F(ArchiveTest, ACanvasTooLargeOrThinForTheIndexIsRefused)
+TEST_F(ArchiveTest, EveryCanvasWrittenReadsBackAndOneTheIndexCannotTakeIsRefused)
 {
-    struct Row { const char* name; int width, height; bool read; };
-    const Row rows[] = {
-        { "too wide", 70000, 100, false },
-        { "thin and long", 65536, 20, false },
-        { "a wide screen", 16384, 1080, true },
-        { "empty", 0, 0, true },
+    struct Row { const char* name; int width, height; };
+    const Row written[] = {
+        { "a strip", 10000, 100 },
+        { "a thin strip", 3000, 40 },
+        { "two rows", 65536, 2 },
+        { "a panorama", 70000, 500 },
+        { "a wide screen", 16384, 1080 },
+        { "empty", 0, 0 },
     };
-    for (const Row& row : rows) {
+    for (const Row& row : written) {
         SCOPED_TRACE(row.name);
         model->NewDrawing(false, 0, 0, row.width, row.height);
-        const QByteArray bytes = Store(*model);
+        AddOneRect(*model);
         const SmartPtr<CDModel> target(new CDModel);
-        if (row.read) {
-            EXPECT_NO_THROW(Load(*target, bytes));
-            EXPECT_EQ(target->GetBounds(), (Rect { 0, 0, row.width, row.height }));
-        } else {
-            EXPECT_THROW(Load(*target, bytes), ArchiveException);
-            EXPECT_EQ(target->GetBounds(), (Rect {}));
-        }
+        ASSERT_NO_THROW(Load(*target, Store(*model)));
+        EXPECT_EQ(target->GetBounds(), (Rect { 0, 0, row.width, row.height }));
+        EXPECT_EQ(target->GetChildCount(), 1);
+    }
+
+    // The root record's bounds follow its schema and id.
+    const auto withCanvas = [](QByteArray bytes, qint32 right, qint32 bottom) {
+        std::memcpy(bytes.data() + 16, &right, sizeof right);
+        std::memcpy(bytes.data() + 20, &bottom, sizeof bottom);
+        return bytes;
+    };
+    const Row refused[] = {
+        { "a side beyond a million", 2000000, 1000 },
+        { "a line a million long", 1000000, 2 },
+        { "negative", -10, 100 },
+    };
+    model->NewDrawing(false, 0, 0, 640, 480);
+    const QByteArray valid = Store(*model);
+    for (const Row& row : refused) {
+        SCOPED_TRACE(row.name);
+        const SmartPtr<CDModel> target(new CDModel);
+        EXPECT_THROW(Load(*target, withCanvas(valid, row.width, row.height)), ArchiveException);
+        EXPECT_EQ(target->GetBounds(), (Rect {}));
+        model->NewDrawing(false, 0, 0, row.width, row.height);
+        EXPECT_THROW(Store(*model), ArchiveException) << "what cannot be read back is not written";
     }
 }
 

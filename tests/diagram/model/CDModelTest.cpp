@@ -301,7 +301,7 @@ TEST_F(ModelTest, ChildrenJoinAndLeaveTheIndexIdsAndModifiedFlag)
     EXPECT_THROW(model->RemoveChild(-1), std::invalid_argument);
 }
 
-TEST_F(ModelTest, ALabelJoiningWithOthersIsIndexedButNeverAChild)
+TEST_F(ModelTest, ALabelJoiningWithOthersIsAChildAndIndexed)
 {
     const SmartPtr<CDComponent> rect = MakeRect(10, 10, 20, 20);
     const SmartPtr<CDLabelComponent> label(new CDLabelComponent);
@@ -310,14 +310,13 @@ TEST_F(ModelTest, ALabelJoiningWithOthersIsIndexedButNeverAChild)
 
     EXPECT_TRUE(model->AppendChildren(&joining));
 
-    EXPECT_EQ(model->GetChildCount(), 1);
-    EXPECT_EQ(label->GetParent(), nullptr);
+    // Nothing is in an index that is not in the drawing.
+    EXPECT_EQ(model->GetChildCount(), 2);
+    EXPECT_EQ(label->GetParent(), model.Get());
     CDModel::Collection hits;
     EXPECT_EQ(model->HitTest(&hits, { 70, 65 }, 0), 1);
     ASSERT_EQ(hits.GetSize(), 1);
     EXPECT_EQ(hits[0], label.Get());
-    // The symbol that owns a label takes it out of the index; here a new drawing does.
-    model->NewDrawing(false, 0, 0, 100, 100);
 }
 
 TEST_F(ModelTest, AJoiningComponentBringsItsStyleOnce)

@@ -12,6 +12,7 @@
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
+#include "tests/diagram/shapes/RecordUseSupport.h"
 
 #include "platform/Archive.h"
 
@@ -270,7 +271,7 @@ TEST(CD1DShapeComponentTest, RecordIsSchemaTwoThenThePointRecord)
     Points vertices;
     loaded->GetVertices(&vertices);
     EXPECT_EQ(vertices, (Points { { 1, 2 }, { 3, 4 } }));
-    const auto load = [](const QByteArray& input) { (void)componenttest::LoadComponent(input); };
+    const auto load = shapestest::ReadAndUse;
     EXPECT_GE(diagramtest::FuzzRecord(expected, load), expected.size());
 }
 

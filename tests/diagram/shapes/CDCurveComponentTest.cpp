@@ -2,6 +2,7 @@
 #include "diagram/shapes/CDClosedCurveComponent.h"
 #include "diagram/shapes/CDClosedCurveDesigns.h"
 
+#include "diagram/components/BezierFlattening.h"
 #include "diagram/components/CDRgn.h"
 
 #include "diagram/core/CDEndpointProperty.h"
@@ -14,6 +15,7 @@
 #include "tests/diagram/shapes/EndpointTestSupport.h"
 #include "tests/diagram/shapes/RecordingPaintDevice.h"
 #include "tests/diagram/shapes/ShapeTestSupport.h"
+#include "tests/diagram/shapes/RecordUseSupport.h"
 
 #include "platform/Archive.h"
 
@@ -22,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -222,6 +226,79 @@ TEST(CDCurveComponentTest, TrackingOutlinesTheFlattenedCurve)
     EXPECT_EQ(device.Ops().back().points.back(), QPointF(100, 0));
 }
 
+// The distance from `p` to the cubic through the four points, sampled finely.
+double DistanceToPiece(QPointF p, const Points& piece)
+{
+    double nearest = 1e300;
+    for (int i = 0; i <= 4000; ++i) {
+        const double t = i / 4000.0;
+        const double u = 1 - t;
+        const double a = u * u * u;
+        const double b = 3 * u * u * t;
+        const double c = 3 * u * t * t;
+        const double d = t * t * t;
+        const double x = a * piece[0].x() + b * piece[1].x() + c * piece[2].x() + d * piece[3].x();
+        const double y = a * piece[0].y() + b * piece[1].y() + c * piece[2].y() + d * piece[3].y();
+        nearest = std::min(nearest, std::hypot(p.x() - x, p.y() - y));
+    }
+    return nearest;
+}
+
+// Far from the origin single precision cannot tell neighbouring units apart.
+TEST(CDCurveComponentTest, FlatteningFarFromTheOriginStaysWithinAUnitOfTheCurve)
+{
+    const Points arch = { { 20000000, -20000000 }, { 20000000, -19999000 }, { 20001000, -19999000 },
+        { 20001000, -20000000 } };
+    const std::vector<QPoint> flat = FlattenBezier(arch.data(), 4);
+    ASSERT_GE(flat.size(), 8U);
+    EXPECT_EQ(flat.front(), arch.front());
+    EXPECT_EQ(flat.back(), arch.back());
+    for (const QPoint p : flat)
+        EXPECT_LE(DistanceToPiece(p, arch), 1.5) << p.x() << "," << p.y();
+}
+
+// A piece with points at the edges of the int range can never meet the one-unit test;
+// such a record (a paste or drop carries it) must still flatten, hit-test and draw in
+// bounded time and memory.
+TEST(CDCurveComponentTest, CurvesAtTheIntLimitsFlattenIntoBoundedRegions)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    const Points extreme = { { 10, kMax }, { 30, 0 }, { -1442840516, 80 }, { 90, 40 } };
+    const Points corners = { { kMin, kMin }, { kMax, kMin }, { kMin, kMax }, { kMax, kMax } };
+    const std::vector<QPoint> flat = FlattenBezier(extreme.data(), 4);
+    EXPECT_LE(flat.size(), 1025U);
+    EXPECT_EQ(flat.front(), extreme.front());
+    EXPECT_EQ(flat.back(), extreme.back());
+
+    struct Case
+    {
+        const char* name;
+        Points points;
+    };
+    Points manyPieces = extreme;
+    for (int i = 0; i < 3; ++i)
+        manyPieces.insert(manyPieces.end(), corners.begin() + 1, corners.end());
+    const Case cases[] = { { "one piece", extreme }, { "four pieces at the corners", manyPieces } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SmartPtr<CDCurveComponent> curve = MakeCurve(c.points);
+        shapestest::SetReadOnly(*curve, false);
+        // The flattened pieces, the control polygon and nothing more.
+        EXPECT_LE(curve->GetRegion().GetPolygons().size(), 4U * 1024U + c.points.size());
+        const Rect bounds = curve->GetRegion().GetBounds();
+        EXPECT_TRUE(bounds.left <= 10 && bounds.right >= 90 && bounds.top <= 0 && bounds.bottom >= 80);
+        CDRgn copy;
+        EXPECT_LE(curve->GetRegionCopy(&copy)->GetPolygons().size(), 4U * 1024U);
+        EXPECT_EQ(PathOps(*curve).size(), 1U);
+        curve->SetTrackingFlag(true);
+        shapestest::RecordingPaintDevice device;
+        shapestest::DrawOn(&device, *curve);
+        EXPECT_GT(device.Ops().size(), 0U);
+        EXPECT_LE(device.Ops().size(), 4U * 1024U);
+    }
+}
+
 TEST(CDCurveComponentTest, CurveRecordIsSchemaTwoThenTheOneDimensionalShape)
 {
     const SmartPtr<CDCurveComponent> curve = MakeCurve(FirstPoints(4));
@@ -239,7 +316,7 @@ TEST(CDCurveComponentTest, CurveRecordIsSchemaTwoThenTheOneDimensionalShape)
     const SmartPtr<CDComponent> old = componenttest::LoadComponent(
         ClassTag("CDCurveComponent", 2) + Ints({ 1 }) + PointRecord(FirstPoints(4)) + ComponentRecord());
     EXPECT_EQ(LocalVertices(dynamic_cast<CDCurveComponent&>(*old)), FirstPoints(4));
-    const auto load = [](const QByteArray& input) { (void)componenttest::LoadComponent(input); };
+    const auto load = shapestest::ReadAndUse;
     EXPECT_GT(diagramtest::FuzzRecord(record, load), 0);
 }
 

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -95,6 +96,30 @@ TEST(CDEllipseComponentTest, EmptyEllipseTurnsOnlyTheFillStyleOffAndCopiesAsAnEl
     const auto* cloned = dynamic_cast<const CDFillProperties*>(clone->FindProperty(PROP_FILL, false));
     ASSERT_NE(cloned, nullptr);
     EXPECT_TRUE(cloned->IsEqual(*value));
+}
+
+// The editor sizes a component inserted by class from its clone.
+TEST(CDEllipseComponentTest, CloneHasTheOriginalsOutline)
+{
+    const Points corners = { { 0, 0 }, { 100, 0 }, { 100, 60 }, { 0, 60 } };
+    SmartPtr<CDEllipseComponent> byPoints(new CDEllipseComponent());
+    byPoints->SetPoints(&corners);
+    SmartPtr<CDEllipseComponent> empty(new CDEmptyEllipseComponent());
+    empty->Create({ 0, 0, 100, 60 });
+    const std::pair<const char*, SmartPtr<CDEllipseComponent>> cases[]
+        = { { "ellipse", MakeEllipse({ 0, 0, 100, 60 }) }, { "empty ellipse", empty }, { "set by points", byPoints } };
+    for (const auto& [name, original] : cases) {
+        SCOPED_TRACE(name);
+        original->UpdateRegion();
+        const SmartPtr<CDComponent> made(original->Clone());
+        auto& clone = dynamic_cast<CDEllipseComponent&>(*made);
+        clone.UpdateRegion();
+        EXPECT_EQ(clone.GetShapeRect(), (Rect { 0, 0, 100, 60 }));
+        EXPECT_EQ(shapestest::LocalVertices(clone), shapestest::LocalVertices(*original));
+        EXPECT_EQ(clone.GetWorldVertices(), kEllipsePoints);
+        EXPECT_EQ(clone.GetBounds(), original->GetBounds());
+        EXPECT_EQ(clone.GetRegion().HitTest(50, 30, 0), 1);
+    }
 }
 
 TEST(CDEllipseComponentTest, FilledAndStrokedPathButOnlyAnOutlineWhileTracked)

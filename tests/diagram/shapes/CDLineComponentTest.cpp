@@ -14,6 +14,7 @@
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 #include "tests/diagram/shapes/EndpointTestSupport.h"
 #include "tests/diagram/shapes/RecordingPaintDevice.h"
+#include "tests/diagram/shapes/RecordUseSupport.h"
 
 #include "platform/Archive.h"
 #include "platform/gdi/GdiDc.h"
@@ -31,6 +32,7 @@ using diagramtest::ClassTag;
 using diagramtest::Ints;
 using diagramtest::kNullTag;
 using diagramtest::Store;
+using shapestest::DrawOn;
 
 const QColor kBackground(Qt::white);
 const QColor kPen(Qt::black);
@@ -60,13 +62,6 @@ void SetLogicalLineWidth(CDComponent& line, int width)
     static_cast<CDLineProperties&>(*wider).SetLogicalWidth(width);
     line.SetProperty(*wider);
     line.UpdateRegion();
-}
-
-void DrawOn(QPaintDevice* device, CDComponent& component)
-{
-    platform::gdi::GdiDc dc(device);
-    CGraphicsContext context(&dc);
-    component.Draw(&context);
 }
 
 TEST(CDLineComponentTest, NewLineHasPlainEndsAndTheEndDescriptors)
@@ -158,7 +153,7 @@ TEST(CDLineComponentTest, RecordIsSchemaTwoThenTheOneDimensionalShape)
         EXPECT_EQ(dynamic_cast<CDLineComponent*>(read.Get())->GetVertex(1), QPoint(100, 50)) << c.name;
     }
     const QByteArray expected = ClassTag("CDLineComponent", 2) + Ints({ 2, 2 }) + PointAndComponentRecord();
-    const auto load = [](const QByteArray& input) { (void)componenttest::LoadComponent(input); };
+    const auto load = shapestest::ReadAndUse;
     EXPECT_GE(diagramtest::FuzzRecord(expected, load), expected.size());
 }
 

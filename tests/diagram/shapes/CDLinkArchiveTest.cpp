@@ -1,6 +1,8 @@
 #include "diagram/shapes/CDLinkComponent.h"
 
 #include "diagram/shapes/CDArrowLinkShape.h"
+#include "diagram/shapes/CDBezierLinkShape.h"
+#include "diagram/shapes/CDCurveLinkShape.h"
 #include "diagram/shapes/CDLineComponent.h"
 #include "diagram/shapes/CDLineLinkShape.h"
 
@@ -12,11 +14,13 @@
 #include "tests/diagram/shapes/EndpointTestSupport.h"
 #include "tests/diagram/shapes/LinkTestSupport.h"
 #include "tests/diagram/shapes/ShapeTestSupport.h"
+#include "tests/diagram/shapes/RecordUseSupport.h"
 
 #include "platform/Archive.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,7 +79,7 @@ TEST(CDLinkArchiveTest, RecordIsVersionOneThenTheSymbol)
     EXPECT_EQ(readLink->GetLinkShape(), nullptr);
     RemoveAllValuesOf(*readLink);
     EXPECT_EQ(Store(*read).toHex(), expected.toHex());
-    const auto load = [](const QByteArray& input) { (void)LoadComponent(input); };
+    const auto load = shapestest::ReadAndUse;
     EXPECT_GT(diagramtest::FuzzRecord(expected, load), 0);
 
     // Every end operation needs both end ports.
@@ -179,6 +183,26 @@ TEST(CDLinkArchiveTest, AnArrowLinkReadBackDrawsAsABlockArrow)
     link->UpdateRegion();
     EXPECT_EQ(link->GetRegion().HitTest(80, 50, 0), 1);
     EXPECT_EQ(link->GetRegion().HitTest(80, 25, 0), 0);
+}
+
+// Records of curved connectors, mutated, read and then used.
+TEST(CDLinkArchiveTest, CurvedConnectorRecordsStandUseAfterReading)
+{
+    const Points line = { { 10, 40 }, { 60, 10 }, { 120, 40 } };
+    const Points curve = { { 10, 40 }, { 30, 0 }, { 90, 80 }, { 120, 40 } };
+    const std::pair<const char*, SmartPtr<IODLinkShape>> shapes[] = {
+        { "Bezier", linktest::MakeShape<CDBezierLinkShape>(curve).Get() },
+        { "curve", linktest::MakeShape<CDCurveLinkShape>(line).Get() },
+    };
+    for (const auto& [name, shape] : shapes) {
+        SCOPED_TRACE(name);
+        const SmartPtr<CDLinkComponent> link(new CDLinkComponent());
+        link->SetLinkShape(shape.Get());
+        link->CreateWithPoints(nullptr, nullptr, nullptr);
+        RemoveAllValuesOf(*link);
+        const QByteArray record = Store(*link);
+        EXPECT_GT(diagramtest::FuzzRecord(record, shapestest::ReadAndUse), 0);
+    }
 }
 
 } // namespace

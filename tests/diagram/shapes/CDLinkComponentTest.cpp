@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -232,6 +233,48 @@ TEST(CDLinkComponentTest, ALabelSitsItsDistanceToTheLeftOfTheLinkAtItsPercent)
             label->SetIntValue(PROP_VERT_SPACING, c.spacing.y());
         }
         EXPECT_EQ(link->GetLabelPosition(label.Get()), c.position);
+    }
+}
+
+// Link, label and spacings from a record may lie anywhere in the int range.
+TEST(CDLinkComponentTest, LabelPlacementSaturatesAtTheIntLimits)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case
+    {
+        const char* name;
+        Points vertices;
+        bool alongTheLine;
+        int distance;
+        int controlPoint;
+        QPoint spacing;
+        QPoint position;
+    };
+    const Case cases[] = {
+        { "along the line, spacings at the limits", { { 0, 0 }, { 100, 0 } }, true, 20, 8, { kMax, kMin }, { kMax, kMin } },
+        // Single precision cannot tell the ends apart there, so no distance across is asked.
+        { "along a line at the right edge", { { kMax - 10, 0 }, { kMax, 0 } }, true, 0, 8, { 100, -5 }, { kMax, -5 } },
+        { "top left of the bounds", { { -50, -50 }, { 100, 0 } }, false, 0, 0, { kMin, kMin }, { kMin, kMin } },
+        { "bottom right of the bounds", { { -50, -50 }, { 100, 20 } }, false, 0, 4, { kMax, kMax }, { kMax, kMax } },
+        { "middle of a link across the int range", { { kMin + 5, kMin + 5 }, { kMax - 5, kMax - 5 } }, false, 0, 8, {},
+            { 0, 0 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SmartPtr<CDLinkComponent> link(new CDLinkComponent());
+        link->CreateWithPoints(&c.vertices, nullptr, nullptr);
+        const SmartPtr<CDLabelComponent> label(new CDLabelComponent(c.controlPoint));
+        if (c.alongTheLine) {
+            label->SetProperty(CDLineOrientation());
+            label->SetIntValue(PROP_LINE_ORIENTATION + 3, c.distance);
+        }
+        label->SetIntValue(PROP_HORZ_SPACING, c.spacing.x());
+        label->SetIntValue(PROP_VERT_SPACING, c.spacing.y());
+        const QPoint position = link->GetLabelPosition(label.Get());
+        // The middle of a link's bounds, which its outline widens a little.
+        EXPECT_NEAR(position.x(), c.position.x(), 2);
+        EXPECT_NEAR(position.y(), c.position.y(), 2);
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include "platform/RulerColors.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QStyle>
 
 using namespace Common;
 using namespace viewtest;
@@ -60,6 +62,45 @@ TEST_F(RulerScrollTest, SmallCanvasIsCentredWithoutBars)
     EXPECT_GT(canvas.left - bounds.left, 50);
     // Rulers inside, bars outside.
     EXPECT_EQ(bounds, (Rect { 20, 20, 400, 300 }));
+}
+
+TEST_F(RulerScrollTest, BarsShowOnlyWhereTheCanvasDoesNotFitTheRoomWithoutThem)
+{
+    // Within the rulers, the view has 380 x 280 pixels without bars.
+    const int bar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const struct
+    {
+        QSize canvas;
+        bool horz;
+        bool vert;
+    } cases[] = {
+        { { 380, 280 }, false, false },
+        { { 379, 279 }, false, false },
+        { { 381, 200 }, true, false },
+        { { 300, 281 }, false, true },
+        { { 381, 280 - bar + 1 }, true, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.canvas.width() << "x" << c.canvas.height());
+        Open(c.canvas);
+        EXPECT_EQ(view->IsHorzShown(), c.horz);
+        EXPECT_EQ(view->IsVertShown(), c.vert);
+        EXPECT_EQ(!view->GetHorzBar()->isHidden(), c.horz);
+        EXPECT_EQ(!view->GetVertBar()->isHidden(), c.vert);
+    }
+}
+
+TEST_F(RulerScrollTest, AFitUsesTheRoomOfTheBarsAndLeavesNone)
+{
+    Open({ 800, 600 });
+    ASSERT_TRUE(view->IsHorzShown());
+    view->ZoomToRect({ 0, 0, 800, 600 });
+    // The largest zoom at which the canvas fits 380 x 280.
+    EXPECT_EQ(view->GetZoom().x, std::min(380 * 100 / 800, 280 * 100 / 600));
+    EXPECT_FALSE(view->IsHorzShown());
+    EXPECT_FALSE(view->IsVertShown());
+    for (const ScrollBarState* state : { &view->GetHorzState(), &view->GetVertState() })
+        EXPECT_GE(state->page, state->max - state->min + 1);
 }
 
 TEST_F(RulerScrollTest, LargeCanvasShowsBarsThatScroll)

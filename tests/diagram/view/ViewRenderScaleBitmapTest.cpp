@@ -37,7 +37,7 @@ struct ScaleCase
     std::vector<std::vector<int>> source;
     QSize size;
     // Each expected pixel as its three channels, worked out from the covered areas and
-    // truncated to whole values.
+    // rounded to whole values.
     std::vector<std::vector<QRgb>> expected;
 };
 
@@ -55,15 +55,15 @@ TEST(ViewRenderScaleBitmapTest, ResamplesByCoveredArea)
                 { px(0, 255, 0), px(0, 255, 0), px(100, 155, 50), px(100, 155, 50) },
                 { px(200, 55, 100), px(200, 55, 100), px(255, 0, 127), px(255, 0, 127) },
                 { px(200, 55, 100), px(200, 55, 100), px(255, 0, 127), px(255, 0, 127) } } },
-        // 2/3 of the first pixel and 1/3 of the second: 33.3 red, 221.6 green, 16.6 blue.
-        { "3 to 2 splits the middle pixel", { { 0, 100, 200 } }, { 2, 1 }, { { px(33, 221, 16), px(166, 88, 83) } } },
+        // 2/3 of the first pixel and 1/3 of the second: 33.3 red, 221.7 green, 16.7 blue.
+        { "3 to 2 splits the middle pixel", { { 0, 100, 200 } }, { 2, 1 }, { { px(33, 222, 17), px(167, 88, 83) } } },
         // The middle target pixel lies half on each source pixel.
         { "2 to 3 mixes across the boundary", { { 0, 100 } }, { 3, 1 },
             { { px(0, 255, 0), px(50, 205, 25), px(100, 155, 50) } } },
         // The centre pixel covers 1/9 of each target pixel: 255 / 9 = 28.3; the others add
-        // nothing to red and their full weight to green.
+        // nothing to red and their full weight to green: 255 * 8 / 9 = 226.7.
         { "3 x 3 to 2 x 2 spreads the centre over all four", { { 0, 0, 0 }, { 0, 255, 0 }, { 0, 0, 0 } }, { 2, 2 },
-            { { px(28, 226, 14), px(28, 226, 14) }, { px(28, 226, 14), px(28, 226, 14) } } },
+            { { px(28, 227, 14), px(28, 227, 14) }, { px(28, 227, 14), px(28, 227, 14) } } },
         { "the same size keeps every pixel", { { 7, 8 }, { 9, 250 } }, { 2, 2 },
             { { px(7, 248, 3), px(8, 247, 4) }, { px(9, 246, 4), px(250, 5, 125) } } },
         { "one axis kept, the other enlarged", { { 0, 100 } }, { 2, 2 },
@@ -75,6 +75,25 @@ TEST(ViewRenderScaleBitmapTest, ResamplesByCoveredArea)
         ASSERT_TRUE(scaled.has_value());
         EXPECT_EQ(scaled->size(), c.size);
         EXPECT_EQ(Pixels(*scaled), c.expected);
+    }
+}
+
+TEST(ViewRenderScaleBitmapTest, AFlatColourStaysThatColourAtEverySize)
+{
+    const int sides[] = { 1, 2, 3, 5, 7, 10, 13, 16, 23 };
+    for (const QRgb colour : { qRgb(255, 255, 255), qRgb(1, 1, 1), qRgb(254, 128, 3) }) {
+        for (const int from : sides) {
+            QImage source(from, from + 2, QImage::Format_RGB32);
+            source.fill(colour);
+            for (const int to : sides) {
+                SCOPED_TRACE(testing::Message() << from << " to " << to << " colour " << std::hex << colour);
+                const std::optional<QImage> scaled = ScaleBitmap(source, to, to + 2);
+                ASSERT_TRUE(scaled.has_value());
+                const std::vector<std::vector<QRgb>> flat(
+                    std::size_t(to + 2), std::vector<QRgb>(std::size_t(to), colour | 0xFF000000));
+                EXPECT_EQ(Pixels(*scaled), flat);
+            }
+        }
     }
 }
 

@@ -248,6 +248,21 @@ TEST_F(ViewWrapperTest, BufferKeepsItsSlackAndGrowsPastIt)
     }
 }
 
+TEST_F(ViewWrapperTest, ABufferMadeAnewShowsTheWholeDrawingWhileASmallUpdateIsPending)
+{
+    const SmartPtr<CDComponent> rect = MakeRect(20, 10, 60, 40);
+    ASSERT_TRUE(model->AppendChild(rect.Get()));
+    view->Invalidate(true, false);
+    const QImage before = Grab();
+    // Pending, not yet painted, when the view grows past the buffer's slack.
+    view->InvalidateDeviceRect({ 0, 0, 5, 5 }, false);
+    view->resize(550, 450);
+    view->SetViewportRect({ 0, 0, 550, 450 });
+    ASSERT_EQ(view->GetBufferDimension(), QSize(650, 550));
+    // The view's bounds, where the desk, the drawing and its rectangle lie.
+    EXPECT_EQ(Differences(Grab().copy(20, 20, 380, 280), before.copy(20, 20, 380, 280)), "none");
+}
+
 TEST_F(ViewWrapperTest, PrintingDrawsStraightNotFromTheBuffer)
 {
     ASSERT_EQ(Grab().pixel(40, 30), Grab().pixel(50, 50));
