@@ -2,6 +2,7 @@
 
 #include "diagram/editor/EditorStates.h"
 #include "diagram/editor/OutsideDataLimits.h"
+#include "diagram/editor/OutsideDrawingCheck.h"
 
 #include "diagram/model/CDModel.h"
 
@@ -11,10 +12,6 @@
 #include "diagram/components/CDSymbolComponent.h"
 #include "diagram/components/CDTextComponent.h"
 #include "diagram/components/CDTransform.h"
-#include "diagram/components/IODVertices.h"
-
-#include "diagram/core/PropertyIds.h"
-#include "diagram/core/ReadCoordinateLimits.h"
 
 #include "platform/Archive.h"
 
@@ -216,15 +213,8 @@ void WriteList(
     }
 }
 
-bool IsWithinReadLimits(const CDTransform& transform)
-{
-    return Common::IsReadScale(transform.m11) && Common::IsReadScale(transform.m12)
-        && Common::IsReadScale(transform.m21) && Common::IsReadScale(transform.m22)
-        && Common::IsReadTranslation(transform.dx) && Common::IsReadTranslation(transform.dy);
-}
-
 // One record: the component with its ancestors' transform folded into its own.
-SmartPtr<CDComponent> ReadRecord(Archive& archive, StreamSource source)
+SmartPtr<CDComponent> ReadRecord(Archive& archive)
 {
     bool shared = false;
     auto* component = static_cast<CDComponent*>(archive.ReadObject(&CDComponent::s_runtimeClass, &shared));
@@ -237,11 +227,7 @@ SmartPtr<CDComponent> ReadRecord(Archive& archive, StreamSource source)
     CDTransform ancestors;
     ancestors.Serialize(archive);
     const CDTransform* own = component->GetTransform();
-    const CDTransform placed = ancestors.Multiply(own != nullptr ? *own : CDTransform());
-    // A component placed beyond any canvas only takes numbers past 32 bits on its way.
-    if (source != StreamSource::Tracking && !IsWithinReadLimits(placed))
-        throw ArchiveException(ArchiveException::Cause::BadCount, "drawing stream places a component out of range");
-    component->CopyTransform(placed);
+    component->CopyTransform(ancestors.Multiply(own != nullptr ? *own : CDTransform()));
     return held;
 }
 
@@ -253,7 +239,7 @@ void ReadList(Archive& archive, HeldComponents* target, StreamSource source)
     if (source != StreamSource::Tracking && count > kMaxOutsideComponents)
         throw ArchiveException(ArchiveException::Cause::BadCount, "drawing stream holds too many components");
     for (qint32 i = 0; i < count; ++i)
-        target->Add(ReadRecord(archive, source));
+        target->Add(ReadRecord(archive));
 }
 
 // Each top-level component once and free of any parent: a later record may have taken an
@@ -267,36 +253,6 @@ void CheckStandsAlone(const HeldComponents& components, const HeldComponents& de
                 throw ArchiveException(ArchiveException::Cause::BadIndex, "drawing stream lists a component twice");
         }
     }
-}
-
-// What the components read bring, their descendants included, against what one paste or
-// drop may bring; checked before anything is laid out.
-void CheckOutsideLimits(const HeldComponents& components, const HeldComponents& dependants)
-{
-    qint64 count = 0;
-    qint64 vertices = 0;
-    qint64 text = 0;
-    std::vector<const CDComponent*> pending;
-    for (const HeldComponents* list : { &dependants, &components }) {
-        for (const SmartPtr<CDComponent>& component : list->Items())
-            pending.push_back(component.Get());
-    }
-    while (!pending.empty()) {
-        const CDComponent* next = pending.back();
-        pending.pop_back();
-        ++count;
-        if (const auto* points = dynamic_cast<const IODVertices*>(next))
-            vertices += points->GetVertexCount();
-        if (const auto* handles = dynamic_cast<const IODCtrlHandles*>(next))
-            vertices += handles->GetCtrlHandleCount();
-        QString value;
-        if (next->GetStringValue(Common::PROP_TEXT, &value))
-            text += value.size();
-        for (const SmartPtr<CDComponent>& child : next->GetChildren().Items())
-            pending.push_back(child.Get());
-    }
-    if (count > kMaxOutsideComponents || vertices > kMaxOutsideVertices || text > kMaxOutsideTextLength)
-        throw ArchiveException(ArchiveException::Cause::BadCount, "drawing stream brings too much");
 }
 
 void DisconnectFromOutside(CDComponent* component, const HeldComponents& outside)
@@ -339,7 +295,7 @@ void ReadClipboardComponents(
     ReadList(archive, &readSet, source);
     CheckStandsAlone(readSet, readOutside);
     if (source != StreamSource::Tracking)
-        CheckOutsideLimits(readSet, readOutside);
+        CheckOutsideComponents(readSet, readOutside);
     const bool convertLegacy = source == StreamSource::Drop;
     for (const HeldComponents* list : { &readOutside, &readSet }) {
         for (const SmartPtr<CDComponent>& component : list->Items()) {

@@ -9,7 +9,12 @@
 #include "diagram/components/CDTextComponent.h"
 #include "diagram/components/CDTransform.h"
 
+#include "diagram/core/CDFontProperties.h"
+#include "diagram/core/CDLineOrientation.h"
+#include "diagram/core/CDLineProperties.h"
+#include "diagram/core/CDShadowProperties.h"
 #include "diagram/core/PropertyIds.h"
+#include "diagram/core/ReadCoordinateLimits.h"
 
 #include "platform/Archive.h"
 
@@ -409,6 +414,114 @@ TEST_F(EditorStreamTest, StreamsBringingMoreThanThePasteAndDropLimitsAreRefusedF
                 EXPECT_NO_THROW((void)ReadDrawingStream(row.stream, source));
             } else {
                 EXPECT_THROW((void)ReadDrawingStream(row.stream, source), ArchiveException);
+            }
+        }
+    }
+}
+
+// Geometry from outside stays where 32-bit sums and mappings of it are defined: every
+// point where its transforms take it, each transform, and the lengths a component
+// carries beside its points. Each is read up to its bound and refused one past it, also
+// where a symbol's record carries it in a child or a label.
+TEST_F(EditorStreamTest, GeometryFromOutsideIsReadUpToItsBoundAndRefusedPastIt)
+{
+    constexpr int kBound = Common::kMaxReadCoordinate;
+    const auto rect = [] { return modeltest::MakeRect(0, 0, 40, 30); };
+    const auto transformed = [](const SmartPtr<CDComponent>& component, const CDTransform& transform) {
+        component->CopyTransform(transform);
+        return component;
+    };
+    const auto valued = [](const SmartPtr<CDComponent>& component, const CDProperty& value) {
+        component->SetProperty(value);
+        return component;
+    };
+    const auto labelled = [](const std::function<void(CDLabelComponent&)>& change) {
+        const SmartPtr<CDComponent> owner(RectSymbol({ 10, 10, 50, 40 }, { 20, 20 }));
+        auto* label = new CDLabelComponent(8);
+        static_cast<CDSymbolComponent*>(owner.Get())->AddLabel(label);
+        label->Create({ 0, 0, 50, 20 });
+        change(*label);
+        return owner;
+    };
+    struct Row
+    {
+        const char* name;
+        std::function<SmartPtr<CDComponent>(bool past)> make;
+    };
+    const Row rows[] = {
+        { "a vertex where its transform takes it",
+            [&](bool past) {
+                const SmartPtr<CDComponent> shape = rect();
+                const int x = kBound / 2 + (past ? 1 : 0);
+                dynamic_cast<CDPointComponent&>(*shape).SetVertices({ { 0, 0 }, { x, 0 }, { x, 5 }, { 0, 5 } });
+                return transformed(shape, CDTransform(2, 0, 0, 2, 0, 0));
+            } },
+        { "a translation",
+            [&](bool past) {
+                return transformed(rect(), CDTransform(1, 0, 0, 1, float(past ? kBound + 1 : kBound - 40), 0));
+            } },
+        { "a child's scale inside a symbol",
+            [&](bool past) {
+                const SmartPtr<CDComponent> group(new CDSymbolComponent);
+                const float scale = past ? 257 : 256;
+                group->AppendChild(transformed(modeltest::MakeRect(0, 0, 4, 3), CDTransform(scale, 0, 0, scale, 0, 0)).Get());
+                return group;
+            } },
+        { "a label's own place",
+            [&](bool past) {
+                return labelled([past](CDLabelComponent& label) {
+                    label.CopyTransform(CDTransform(1, 0, 0, 1, 0, float(past ? -kBound - 1 : -kBound)));
+                });
+            } },
+        { "a label's spacing",
+            [&](bool past) {
+                return labelled([past](CDLabelComponent& label) {
+                    label.SetIntValue(Common::PROP_HORZ_SPACING, past ? -kMaxOutsideLength - 1 : -kMaxOutsideLength);
+                });
+            } },
+        { "a line's width",
+            [&](bool past) {
+                CDLineProperties line;
+                line.SetLogicalWidth(past ? kMaxOutsideLength + 1 : kMaxOutsideLength);
+                return valued(rect(), line);
+            } },
+        { "a shadow's offset",
+            [&](bool past) {
+                CDShadowProperties shadow;
+                shadow.SetVertOffset(past ? kMaxOutsideLength + 1 : kMaxOutsideLength);
+                return valued(rect(), shadow);
+            } },
+        { "a distance from a link",
+            [&](bool past) {
+                CDLineOrientation along(Common::PROP_LINE_ORIENTATION);
+                along.SetIntValue(CDLineOrientation::kSecondSubId,
+                    past ? kMaxOutsideLength + 1 : kMaxOutsideLength);
+                return valued(rect(), along);
+            } },
+        { "a font's size",
+            [&](bool past) {
+                CDFontProperties font;
+                font.SetFontSize(past ? kMaxOutsideFontSize + 1 : kMaxOutsideFontSize);
+                return valued(rect(), font);
+            } },
+        { "labels counted among the components",
+            [&](bool past) {
+                const SmartPtr<CDComponent> owner(RectSymbol({ 10, 10, 50, 40 }, { 20, 20 }));
+                for (int i = 0; i < (past ? kMaxOutsideComponents : kMaxOutsideComponents / 2); ++i)
+                    static_cast<CDSymbolComponent*>(owner.Get())->AddLabel(new CDLabelComponent(8));
+                return owner;
+            } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const bool past : { false, true }) {
+            const SmartPtr<CDComponent> component = row.make(past);
+            const QByteArray stream = WriteDrawingStream({ 0, 0 }, Of({ component.Get() }), StreamDependents::None);
+            EXPECT_NO_THROW((void)ReadDrawingStream(stream));
+            if (past) {
+                EXPECT_THROW((void)ReadDrawingStream(stream, StreamSource::Drop), ArchiveException);
+            } else {
+                EXPECT_NO_THROW((void)ReadDrawingStream(stream, StreamSource::Drop));
             }
         }
     }
