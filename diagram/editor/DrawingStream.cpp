@@ -213,8 +213,21 @@ void WriteList(
     }
 }
 
-// One record: the component with its ancestors' transform folded into its own.
-SmartPtr<CDComponent> ReadRecord(Archive& archive)
+// The components whose ancestors' transform was folded into their own, each once: a label
+// comes in its owner's record and may be listed again on its own.
+using Placed = std::unordered_set<const CDComponent*>;
+
+void FoldAncestors(CDComponent* component, const CDTransform& ancestors, Placed* placed)
+{
+    if (!placed->insert(component).second)
+        return;
+    const CDTransform* own = component->GetTransform();
+    component->CopyTransform(ancestors.Multiply(own != nullptr ? *own : CDTransform()));
+}
+
+// One record: the component with its ancestors' transform folded into its own, and into
+// its labels', which stood beside it under the same ancestors.
+SmartPtr<CDComponent> ReadRecord(Archive& archive, Placed* placed)
 {
     bool shared = false;
     auto* component = static_cast<CDComponent*>(archive.ReadObject(&CDComponent::s_runtimeClass, &shared));
@@ -226,12 +239,15 @@ SmartPtr<CDComponent> ReadRecord(Archive& archive)
         throw ArchiveException(ArchiveException::Cause::BadIndex, "drawing stream lists a part of a component");
     CDTransform ancestors;
     ancestors.Serialize(archive);
-    const CDTransform* own = component->GetTransform();
-    component->CopyTransform(ancestors.Multiply(own != nullptr ? *own : CDTransform()));
+    FoldAncestors(component, ancestors, placed);
+    if (const auto* symbol = dynamic_cast<const CDSymbolComponent*>(component)) {
+        for (const SmartPtr<CDLabelComponent>& label : symbol->GetLabels().Items())
+            FoldAncestors(label.Get(), ancestors, placed);
+    }
     return held;
 }
 
-void ReadList(Archive& archive, HeldComponents* target, StreamSource source)
+void ReadList(Archive& archive, HeldComponents* target, StreamSource source, Placed* placed)
 {
     qint32 count = 0;
     archive >> count;
@@ -239,7 +255,7 @@ void ReadList(Archive& archive, HeldComponents* target, StreamSource source)
     if (source != StreamSource::Tracking && count > kMaxOutsideComponents)
         throw ArchiveException(ArchiveException::Cause::BadCount, "drawing stream holds too many components");
     for (qint32 i = 0; i < count; ++i)
-        target->Add(ReadRecord(archive));
+        target->Add(ReadRecord(archive, placed));
 }
 
 // Each top-level component once and free of any parent: a later record may have taken an
@@ -291,8 +307,9 @@ void ReadClipboardComponents(
         throw ArchiveException(ArchiveException::Cause::WriteOnly, "drawing stream read from a storing archive");
     HeldComponents readOutside;
     HeldComponents readSet;
-    ReadList(archive, &readOutside, source);
-    ReadList(archive, &readSet, source);
+    Placed placed;
+    ReadList(archive, &readOutside, source, &placed);
+    ReadList(archive, &readSet, source, &placed);
     CheckStandsAlone(readSet, readOutside);
     if (source != StreamSource::Tracking)
         CheckOutsideComponents(readSet, readOutside);

@@ -159,6 +159,31 @@ TEST_F(EditorStreamTest, AGroupMemberCopiedAloneStandsAtItsAbsolutePlace)
     EXPECT_EQ(pasted.GetRegionBounds(), Common::Rect({ 70, 80, 110, 120 }));
 }
 
+// A symbol's labels are its siblings, placed by the same ancestors: they come with it to
+// its absolute place.
+TEST_F(EditorStreamTest, ASymbolCopiedOutOfAGroupBringsItsLabelsAlongToTheirAbsolutePlace)
+{
+    auto* group = drawing.Add(new CDSymbolComponent);
+    const SmartPtr<CDComponent> owner(RectSymbol({ 10, 10, 30, 30 }, { 20, 20 }));
+    group->AppendChild(owner.Get());
+    auto* label = new CDLabelComponent; // placed where it is put, not by its owner
+    static_cast<CDSymbolComponent*>(owner.Get())->AddLabel(label);
+    label->Create({ 40, 40, 90, 60 });
+    group->CopyTransform(CDTransform(1, 0, 0, 1, 50, 60));
+    CDRgn region;
+    group->RecalcRegion(&region, false);
+    ASSERT_EQ(label->GetRegionBounds(), Common::Rect({ 90, 100, 140, 120 }));
+
+    const DrawingStreamContents read
+        = ReadDrawingStream(WriteDrawingStream({ 0, 0 }, Of({ owner.Get() }), StreamDependents::None));
+
+    ASSERT_EQ(read.components.GetSize(), 1);
+    const auto& symbol = dynamic_cast<const CDSymbolComponent&>(*read.components[0]);
+    EXPECT_EQ(symbol.GetRegionBounds(), owner->GetRegionBounds());
+    ASSERT_EQ(symbol.GetLabels().GetSize(), 1);
+    EXPECT_EQ(symbol.GetLabels()[0]->GetRegionBounds(), Common::Rect({ 90, 100, 140, 120 }));
+}
+
 TEST_F(EditorStreamTest, ALinkToAnUncopiedSymbolTakesItAlongInListOneWithThatConnectionOnly)
 {
     auto* copied = static_cast<CDSymbolComponent*>(drawing.Add(RectSymbol({ 10, 10, 30, 30 }, { 20, 20 })));
@@ -572,6 +597,7 @@ TEST_F(EditorStreamTest, EveryShortenedStreamRaisesTheArchiveErrorAndAppendsNoth
     }
 }
 
+// Mutated streams come from outside only; the editor's tracking copies read what it wrote.
 TEST_F(EditorStreamTest, FuzzedStreamsAreReadOrRefusedWithTheArchiveErrorOnly)
 {
     const QByteArray stream = RichStream(drawing);
@@ -585,7 +611,7 @@ TEST_F(EditorStreamTest, FuzzedStreamsAreReadOrRefusedWithTheArchiveErrorOnly)
         for (int i = 0; i < changes; ++i)
             fuzzed[position(random)] = char(byte(random));
         try {
-            DrawingStreamContents read = ReadDrawingStream(fuzzed);
+            DrawingStreamContents read = ReadDrawingStream(fuzzed, StreamSource::Drop);
             DetachPastedComponents(&read);
         } catch (const ArchiveException&) {
             ++refused;
