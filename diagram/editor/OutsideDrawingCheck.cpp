@@ -63,8 +63,8 @@ bool MapsWithinReadLimits(const CDTransform& transform, QPoint point)
 }
 
 // The lengths the component's values carry, each within its bound (a shadow's
-// transparency, a percentage, among them). A font is drawn by its height, or by its size
-// when it has none.
+// transparency, a percentage, among them). A font is bounded in both its size and its
+// height: it is drawn by its height, or by its size when it has none.
 bool HasValuesWithinLimits(const CDComponent& component)
 {
     for (const SmartPtr<CDProperty>& value : component.GetProperties()) {
@@ -100,6 +100,22 @@ struct Part
 class OutsideWalk
 {
 public:
+    void Run(const HeldComponents& components, const HeldComponents& dependants)
+    {
+        for (const HeldComponents* list : { &dependants, &components }) {
+            for (const SmartPtr<CDComponent>& component : list->Items())
+                m_pending.push_back({ component.Get(), CDTransform() });
+        }
+        while (!m_pending.empty()) {
+            const Part next = m_pending.back();
+            m_pending.pop_back();
+            Visit(next);
+            if (m_count > kMaxOutsideComponents || m_vertices > kMaxOutsideVertices || m_text > kMaxOutsideTextLength)
+                Refuse("drawing stream brings too much");
+        }
+    }
+
+private:
     void Visit(const Part& part)
     {
         const CDComponent& component = *part.component;
@@ -128,22 +144,6 @@ public:
         }
     }
 
-    void Run(const HeldComponents& components, const HeldComponents& dependants)
-    {
-        for (const HeldComponents* list : { &dependants, &components }) {
-            for (const SmartPtr<CDComponent>& component : list->Items())
-                m_pending.push_back({ component.Get(), CDTransform() });
-        }
-        while (!m_pending.empty()) {
-            const Part next = m_pending.back();
-            m_pending.pop_back();
-            Visit(next);
-            if (m_count > kMaxOutsideComponents || m_vertices > kMaxOutsideVertices || m_text > kMaxOutsideTextLength)
-                Refuse("drawing stream brings too much");
-        }
-    }
-
-private:
     void CheckPoints(const CDComponent& component, const CDTransform& world)
     {
         std::vector<QPoint> points;
