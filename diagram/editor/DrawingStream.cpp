@@ -13,6 +13,9 @@
 #include "diagram/components/CDTextComponent.h"
 #include "diagram/components/CDTransform.h"
 
+#include "diagram/core/CDSPropCvtException.h"
+#include "diagram/core/PropertyIds.h"
+
 #include "platform/Archive.h"
 
 #include <algorithm>
@@ -271,6 +274,31 @@ void CheckStandsAlone(const HeldComponents& components, const HeldComponents& de
     }
 }
 
+// A symbol in a drawing places the labels it owns, and read ones would jump there once
+// inserted: they stand there from the start, so that every check of what was read sees
+// them where they will be.
+void PlaceOwnedLabels(CDComponent* component)
+{
+    auto* symbol = dynamic_cast<CDSymbolComponent*>(component);
+    if (symbol == nullptr || symbol->GetLabels().IsEmpty())
+        return;
+    try {
+        for (const SmartPtr<CDLabelComponent>& label : symbol->GetLabels().Items()) {
+            int enabled = 0;
+            if (!label->GetIntValue(Common::PROP_ENABLE_ORIENTATION, &enabled) || enabled != 1)
+                continue;
+            const QPoint place = symbol->GetLabelPosition(label.Get());
+            const Common::Rect bounds = label->GetBounds();
+            label->Translate(place.x() - bounds.left, place.y() - bounds.top);
+        }
+    } catch (const CDSPropCvtException&) {
+        throw ArchiveException(
+            ArchiveException::Cause::BadClass, "drawing stream places a label by a value of another kind");
+    }
+    CDRgn region;
+    symbol->RecalcRegion(&region, false);
+}
+
 void DisconnectFromOutside(CDComponent* component, const HeldComponents& outside)
 {
     std::vector<CDComponent*> pending { component };
@@ -320,6 +348,7 @@ void ReadClipboardComponents(
             component->RecalcRegion(&region, false);
             if (convertLegacy)
                 CDModel::ConvertLegacyDrawing(component.Get());
+            PlaceOwnedLabels(component.Get());
         }
     }
     for (const SmartPtr<CDComponent>& component : readOutside.Items())

@@ -198,4 +198,29 @@ TEST_F(EditorDropRangeTest, ATextWithLengthsAtTheirBoundsIsTakenAndDrawn)
     EXPECT_EQ(UndoCount(), 1);
 }
 
+// A label that its owner places stands, once inserted, where the owner puts it: the
+// canvas rule holds for that place, not for the one its record gave.
+TEST_F(EditorDropRangeTest, ALabelPlacedByItsOwnerLandsInsideTheCanvasOrTheDropIsRefused)
+{
+    for (const int spacing : { 40, 5000 }) {
+        SCOPED_TRACE(spacing);
+        const SmartPtr<CDComponent> owner
+            = Labelled([spacing](CDLabelComponent& label) { label.SetIntValue(Common::PROP_VERT_SPACING, spacing); });
+
+        const Outcome outcome = DropAndPaint(owner.Get());
+
+        const Common::Rect canvas = model->GetBounds();
+        for (int i = 1; i < model->GetChildCount(); ++i) {
+            const Common::Rect bounds = model->GetChild(i)->GetBounds();
+            EXPECT_TRUE(bounds.left >= canvas.left && bounds.top >= canvas.top && bounds.right <= canvas.right
+                && bounds.bottom <= canvas.bottom)
+                << model->GetChild(i)->runtimeClass()->name << " at " << bounds.left << ", " << bounds.top;
+        }
+        EXPECT_EQ(outcome.dropped, spacing == 40);
+        if (outcome.dropped) {
+            ASSERT_TRUE(editor->UndoCommand());
+        }
+    }
+}
+
 } // namespace

@@ -489,7 +489,8 @@ TEST_F(EditorStreamTest, GeometryFromOutsideIsReadUpToItsBoundAndRefusedPastIt)
             [&](bool past) {
                 const SmartPtr<CDComponent> group(new CDSymbolComponent);
                 const float scale = past ? 257 : 256;
-                group->AppendChild(transformed(modeltest::MakeRect(0, 0, 4, 3), CDTransform(scale, 0, 0, scale, 0, 0)).Get());
+                group->AppendChild(
+                    transformed(modeltest::MakeRect(0, 0, 4, 3), CDTransform(scale, 0, 0, scale, 0, 0)).Get());
                 return group;
             } },
         { "a label's own place",
@@ -519,8 +520,7 @@ TEST_F(EditorStreamTest, GeometryFromOutsideIsReadUpToItsBoundAndRefusedPastIt)
         { "a distance from a link",
             [&](bool past) {
                 CDLineOrientation along(Common::PROP_LINE_ORIENTATION);
-                along.SetIntValue(CDLineOrientation::kSecondSubId,
-                    past ? kMaxOutsideLength + 1 : kMaxOutsideLength);
+                along.SetIntValue(CDLineOrientation::kSecondSubId, past ? kMaxOutsideLength + 1 : kMaxOutsideLength);
                 return valued(rect(), along);
             } },
         { "a font's size",
