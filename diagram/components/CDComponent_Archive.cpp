@@ -10,6 +10,7 @@
 #include "diagram/core/CDOrientationProperties.h"
 #include "diagram/core/CDSPropCvtException.h"
 #include "diagram/core/PropertyIds.h"
+#include "diagram/core/ReadCoordinateLimits.h"
 
 #include <algorithm>
 
@@ -59,6 +60,10 @@ void CDComponent::Serialize(Archive& archive)
     }
     qint32 schema = 0;
     archive >> schema >> m_id >> m_bounds.left >> m_bounds.top >> m_bounds.right >> m_bounds.bottom;
+    for (const int edge : { m_bounds.left, m_bounds.top, m_bounds.right, m_bounds.bottom }) {
+        if (!IsReadCoordinate(edge))
+            fail(ArchiveException::Cause::BadCount, "bounds out of range");
+    }
 
     m_transform = CDTransform::ReadOwned(archive);
     ReadValues(archive, schema);

@@ -2,6 +2,7 @@
 
 #include "diagram/components/LogicalPainter.h"
 #include "diagram/components/RectCorners.h"
+#include "diagram/components/SelfContainedSvg.h"
 
 #include "diagram/core/CGraphicsContext.h"
 
@@ -19,12 +20,6 @@ namespace {
 constexpr qint32 kVersion = 1;
 constexpr qint32 kSchema = 1;
 constexpr double kHundredthsOfMmPerPixel = 2540.0 / 96.0;
-
-// Compressed documents are refused: their unpacked size is not bounded by the file's.
-bool IsCompressed(const QByteArray& bytes)
-{
-    return bytes.size() >= 2 && quint8(bytes[0]) == 0x1F && quint8(bytes[1]) == 0x8B;
-}
 
 } // namespace
 
@@ -55,7 +50,7 @@ const CPropertyDescriptorMap& CDMetafileComponent::GetClassDescriptors() const
 bool CDMetafileComponent::SetDocument(const QByteArray& bytes)
 {
     DropDocument();
-    if (bytes.isEmpty() || bytes.size() > kMaxBytes || IsCompressed(bytes))
+    if (!IsSelfContainedSvg(bytes))
         return false;
     auto renderer = std::make_unique<QSvgRenderer>(bytes);
     if (!renderer->isValid())

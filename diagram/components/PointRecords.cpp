@@ -1,5 +1,7 @@
 #include "diagram/components/PointRecords.h"
 
+#include "diagram/core/ReadCoordinateLimits.h"
+
 #include "platform/Archive.h"
 
 namespace {
@@ -27,6 +29,8 @@ std::vector<QPoint> ReadPointList(platform::Archive& archive)
         qint32 x = 0;
         qint32 y = 0;
         archive >> x >> y;
+        if (!Common::IsReadCoordinate(x) || !Common::IsReadCoordinate(y))
+            throw platform::ArchiveException(platform::ArchiveException::Cause::BadCount, "point out of range");
         point = QPoint(x, y);
     }
     return points;

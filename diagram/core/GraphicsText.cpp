@@ -1,6 +1,7 @@
 #include "diagram/core/GraphicsText.h"
 
 #include "diagram/core/GraphicsContexts.h"
+#include "diagram/core/SaturatingCast.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -18,8 +19,10 @@ int logicalOf(int points, const CGraphicsContext& context)
     if (!dc)
         return 0;
     const QSize ppi = dc->PixelsPerInch();
-    const QPoint device(ppi.width() * points / 72, ppi.height() * points / 72);
-    return std::abs(dc->DPtoLP(device).y() - dc->DPtoLP(QPoint(0, 0)).y());
+    // Font sizes come from drawings read from outside and may be any number.
+    const QPoint device(
+        SaturatingNarrow(qint64(ppi.width()) * points / 72), SaturatingNarrow(qint64(ppi.height()) * points / 72));
+    return SaturatingNarrow(std::abs(qint64(dc->DPtoLP(device).y()) - dc->DPtoLP(QPoint(0, 0)).y()));
 }
 
 } // namespace
@@ -36,8 +39,8 @@ int LogicalToPoints(int logical)
 {
     const CMemoryGraphicsContext screen;
     const platform::gdi::GdiDc* dc = screen.GetAttribDC();
-    const int pixels = std::abs(dc->LPtoDP(QPoint(logical, logical)).y() - dc->LPtoDP(QPoint(0, 0)).y());
-    return pixels * 72 / dc->PixelsPerInch().height();
+    const qint64 pixels = std::abs(qint64(dc->LPtoDP(QPoint(logical, logical)).y()) - dc->LPtoDP(QPoint(0, 0)).y());
+    return SaturatingNarrow(pixels * 72 / dc->PixelsPerInch().height());
 }
 
 QPointF RotatedTextShift(const QRectF& measured, const QRectF& layout, double angle)

@@ -93,7 +93,7 @@ CDController::PasteResult CDController::PasteFromClipboard(Common::CCArray_T<Sma
     case OfferedKind::Drawing: {
         DrawingStreamContents contents;
         try {
-            contents = ReadDrawingStream(offered.bytes);
+            contents = ReadDrawingStream(offered.bytes, StreamSource::Clipboard);
         } catch (const platform::ArchiveException&) {
             return PasteResult::Unreadable;
         }
@@ -160,8 +160,11 @@ CDController::PasteResult CDController::PasteAtAnchor()
     const PasteResult result = PasteFromClipboard(&pasted);
     if (result == PasteResult::Unreadable)
         ShowErrorBox(kUnreadableDataText);
-    if (result == PasteResult::Pasted)
+    if (result == PasteResult::Pasted) {
+        for (const SmartPtr<CDComponent>& component : pasted.Items())
+            KeepInsideCanvas(component.Get());
         PlacePastedComponents(ListComponents(pasted));
+    }
     return result;
 }
 

@@ -31,6 +31,21 @@ WParam KeysOf(Qt::KeyboardModifiers modifiers)
     return keys;
 }
 
+// The components with what moves along with them: a symbol's labels are not records of
+// their own but arrive, and must fit, all the same.
+Common::CCArray_T<CDComponent*> WithMoveDependents(const Common::CCArray_T<CDComponent*>& components)
+{
+    return CollectWithDependents(components, StreamDependents::Move);
+}
+
+bool LiesInsideCanvas(const CDModel& model, const CDController::Collection& components)
+{
+    const Common::CCArray_T<CDComponent*> arriving = WithMoveDependents(components);
+    int dx = 0;
+    int dy = 0;
+    return model.ClampMoveOffset(&arriving, &dx, &dy, nullptr) != 0 && dx == 0 && dy == 0;
+}
+
 } // namespace
 
 CDDropTarget::CDDropTarget(CDController& controller)
@@ -100,7 +115,7 @@ Qt::DropAction CDDropTarget::OnDragEnter(const QMimeData& data, Qt::DropActions 
         return EnterWithMadeComponent(m_controller.CreateComponentOfData(offered), data, allowed, keys, point);
     DrawingStreamContents read;
     try {
-        read = ReadDrawingStream(offered.bytes, true);
+        read = ReadDrawingStream(offered.bytes, StreamSource::Drop);
     } catch (const platform::ArchiveException&) {
         return Qt::IgnoreAction;
     }
@@ -111,7 +126,8 @@ Qt::DropAction CDDropTarget::OnDragEnter(const QMimeData& data, Qt::DropActions 
     m_tracker.SetComponents(components);
     m_tracker.SetDependants(ListComponents(m_dependants));
     m_bounds = {};
-    for (const CDComponent* component : components.Items())
+    const Common::CCArray_T<CDComponent*> arriving = WithMoveDependents(components);
+    for (const CDComponent* component : arriving.Items())
         m_bounds = UnionRects(m_bounds, component->GetBounds());
     int dx = m_dropOffset.x();
     int dy = m_dropOffset.y();
@@ -135,7 +151,7 @@ Qt::DropAction CDDropTarget::EnterWithMadeComponent(
     m_bounds = made->GetBounds();
     NormalizeRect(&m_bounds);
     // The component hangs from the mouse by its centre.
-    m_origin = { (m_bounds.left + m_bounds.right) / 2, (m_bounds.top + m_bounds.bottom) / 2 };
+    m_origin = { int((qint64(m_bounds.left) + m_bounds.right) / 2), int((qint64(m_bounds.top) + m_bounds.bottom) / 2) };
     m_dropOffset = {};
     m_feedbackShown = false;
     return OnDragOver(data, allowed, keys, point);
@@ -230,9 +246,15 @@ bool CDDropTarget::OnDrop(const QMimeData& data, Qt::DropAction action)
         return false;
     if (action != Qt::CopyAction && action != Qt::MoveAction)
         return false;
-    model->SetDroppedHere(true);
-    // The feedback moved the copies to where it showed them.
+    // The feedback moved the copies to where it showed them. They are checked there, not
+    // only on entry: links joined outside the set stretch on the way, and a far move ends
+    // at the integer limits.
     const CDController::Collection arriving = ListComponents(m_components);
+    if (!LiesInsideCanvas(*model, arriving)) {
+        ClearTarget();
+        return false;
+    }
+    model->SetDroppedHere(true);
     if (action == Qt::MoveAction && IsDragFromThisDrawing()) {
         m_controller.MoveComponents(FindDraggedComponents(), m_dropOffset.x(), m_dropOffset.y());
     } else if (action == Qt::MoveAction) {

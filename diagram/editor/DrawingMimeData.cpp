@@ -1,28 +1,56 @@
 #include "diagram/editor/DrawingMimeData.h"
 
-#include "diagram/components/CDMetafileComponent.h"
+#include "diagram/editor/OutsideDataLimits.h"
 
+#include "diagram/components/SelfContainedSvg.h"
+
+#include <QBuffer>
+#include <QImageReader>
 #include <QMimeData>
 #include <QSvgRenderer>
 #include <QVariant>
 
+#include <typeinfo>
+
 namespace {
+
+// Data made in this process holds its image as a QImage already. Asking other programs'
+// data for an image makes Qt guess a decoder from the bytes, and the SVG one behind a
+// guess opens the files the document names: from them only PNG is taken, as PNG.
+bool IsMadeHere(const QMimeData& data)
+{
+    return typeid(data) == typeid(QMimeData);
+}
+
+// QMimeData counts a URI list as text; a list of addresses is not text the editor takes.
+bool OffersText(const QMimeData& data)
+{
+    return data.hasFormat(QStringLiteral("text/plain"));
+}
 
 bool OffersImage(const QMimeData& data)
 {
-    return data.hasFormat(kPngMimeType) || data.hasImage();
+    return data.hasFormat(kPngMimeType) || (IsMadeHere(data) && data.hasImage());
+}
+
+QImage DecodePng(QByteArray bytes)
+{
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "PNG");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 QImage DecodeImage(const QMimeData& data)
 {
     if (data.hasFormat(kPngMimeType))
-        return QImage::fromData(data.data(kPngMimeType), "PNG");
+        return DecodePng(data.data(kPngMimeType));
     return qvariant_cast<QImage>(data.imageData());
 }
 
 bool IsSvgDocument(const QByteArray& bytes)
 {
-    if (bytes.isEmpty() || bytes.size() > CDMetafileComponent::kMaxBytes)
+    if (!IsSelfContainedSvg(bytes))
         return false;
     const QSvgRenderer renderer(bytes);
     return renderer.isValid();
@@ -50,9 +78,11 @@ OfferedData ReadOfferedData(const QMimeData& data, bool textEnabled, bool metafi
     if (data.hasFormat(kDrawingMimeType)) {
         offered.kind = OfferedKind::Drawing;
         offered.bytes = data.data(kDrawingMimeType);
-    } else if (textEnabled && data.hasText()) {
-        offered.kind = OfferedKind::Text;
+    } else if (textEnabled && OffersText(data)) {
         offered.text = data.text();
+        offered.kind = offered.text.size() <= kMaxOutsideTextLength ? OfferedKind::Text : OfferedKind::Unreadable;
+        if (offered.kind == OfferedKind::Unreadable)
+            offered.text.clear();
     } else if (OffersImage(data)) {
         offered.image = DecodeImage(data);
         offered.kind = offered.image.isNull() ? OfferedKind::Unreadable : OfferedKind::Image;
@@ -67,6 +97,6 @@ OfferedData ReadOfferedData(const QMimeData& data, bool textEnabled, bool metafi
 
 bool OffersEditorData(const QMimeData& data, bool textEnabled, bool metafileEnabled)
 {
-    return data.hasFormat(kDrawingMimeType) || (textEnabled && data.hasText()) || OffersImage(data)
+    return data.hasFormat(kDrawingMimeType) || (textEnabled && OffersText(data)) || OffersImage(data)
         || (metafileEnabled && data.hasFormat(kSvgMimeType));
 }

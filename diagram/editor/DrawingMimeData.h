@@ -40,9 +40,9 @@ struct OfferedData
 };
 
 // The first of the drawing stream, text (while `textEnabled`), an image and SVG (while
-// `metafileEnabled`) that `data` offers. Text is taken as Unicode; images decode within
-// Qt's allocation limit and SVG up to the metafile component's size limit, else the
-// answer is Unreadable.
+// `metafileEnabled`) that `data` offers. Text is taken as Unicode up to the outside text
+// limit; images decode within Qt's allocation limit; SVG must be self-contained and within
+// the metafile component's size limit; else the answer is Unreadable.
 [[nodiscard]] OfferedData ReadOfferedData(const QMimeData& data, bool textEnabled, bool metafileEnabled);
 
 // Whether `data` offers anything ReadOfferedData would choose, without decoding it.

@@ -1,6 +1,8 @@
 #include "diagram/editor/DrawingStream.h"
 
 #include "diagram/editor/EditorStates.h"
+#include "diagram/editor/OutsideDataLimits.h"
+#include "diagram/editor/OutsideDrawingCheck.h"
 
 #include "diagram/model/CDModel.h"
 
@@ -10,6 +12,9 @@
 #include "diagram/components/CDSymbolComponent.h"
 #include "diagram/components/CDTextComponent.h"
 #include "diagram/components/CDTransform.h"
+
+#include "diagram/core/CDSPropCvtException.h"
+#include "diagram/core/PropertyIds.h"
 
 #include "platform/Archive.h"
 
@@ -189,26 +194,43 @@ SmartPtr<CDComponent> TextOfLabel(const CDLabelComponent& label)
     return text;
 }
 
-void WriteList(Archive& archive, const Listing& list, const std::vector<CDConnection*>& connections)
+// `standIns` keeps the text components written for labels: the archive knows what it
+// wrote by address, and a freed stand-in's address may come back for the next one.
+void WriteList(
+    Archive& archive, const Listing& list, const std::vector<CDConnection*>& connections, HeldComponents* standIns)
 {
     archive << qint32(list.GetSize());
     for (CDComponent* component : list.Items()) {
         std::optional<ConnectionStrip> strip;
         if (auto* symbol = dynamic_cast<CDSymbolComponent*>(component))
             strip.emplace(symbol, connections);
-        SmartPtr<CDComponent> replacement;
+        CDComponent* written = component;
         if (const auto* label = dynamic_cast<const CDLabelComponent*>(component);
-            label != nullptr && list.Find(label->GetOwner()) < 0)
-            replacement = TextOfLabel(*label);
-        archive.WriteObject(replacement ? replacement.Get() : component);
+            label != nullptr && list.Find(label->GetOwner()) < 0) {
+            written = (*standIns)[standIns->Add(TextOfLabel(*label))].Get();
+        }
+        archive.WriteObject(written);
         CDTransform ancestors;
         component->GetWorldTransform(&ancestors);
         ancestors.Serialize(archive);
     }
 }
 
-// One record: the component with its ancestors' transform folded into its own.
-SmartPtr<CDComponent> ReadRecord(Archive& archive)
+// The components whose ancestors' transform was folded into their own, each once: a label
+// comes in its owner's record and may be listed again on its own.
+using Placed = std::unordered_set<const CDComponent*>;
+
+void FoldAncestors(CDComponent* component, const CDTransform& ancestors, Placed* placed)
+{
+    if (!placed->insert(component).second)
+        return;
+    const CDTransform* own = component->GetTransform();
+    component->CopyTransform(ancestors.Multiply(own != nullptr ? *own : CDTransform()));
+}
+
+// One record: the component with its ancestors' transform folded into its own, and into
+// its labels', which stood beside it under the same ancestors.
+SmartPtr<CDComponent> ReadRecord(Archive& archive, Placed* placed)
 {
     bool shared = false;
     auto* component = static_cast<CDComponent*>(archive.ReadObject(&CDComponent::s_runtimeClass, &shared));
@@ -220,18 +242,23 @@ SmartPtr<CDComponent> ReadRecord(Archive& archive)
         throw ArchiveException(ArchiveException::Cause::BadIndex, "drawing stream lists a part of a component");
     CDTransform ancestors;
     ancestors.Serialize(archive);
-    const CDTransform* own = component->GetTransform();
-    component->CopyTransform(ancestors.Multiply(own != nullptr ? *own : CDTransform()));
+    FoldAncestors(component, ancestors, placed);
+    if (const auto* symbol = dynamic_cast<const CDSymbolComponent*>(component)) {
+        for (const SmartPtr<CDLabelComponent>& label : symbol->GetLabels().Items())
+            FoldAncestors(label.Get(), ancestors, placed);
+    }
     return held;
 }
 
-void ReadList(Archive& archive, HeldComponents* target)
+void ReadList(Archive& archive, HeldComponents* target, StreamSource source, Placed* placed)
 {
     qint32 count = 0;
     archive >> count;
     archive.CheckCount(count, kMinRecordSize);
+    if (source != StreamSource::Tracking && count > kMaxOutsideComponents)
+        throw ArchiveException(ArchiveException::Cause::BadCount, "drawing stream holds too many components");
     for (qint32 i = 0; i < count; ++i)
-        target->Add(ReadRecord(archive));
+        target->Add(ReadRecord(archive, placed));
 }
 
 // Each top-level component once and free of any parent: a later record may have taken an
@@ -245,6 +272,31 @@ void CheckStandsAlone(const HeldComponents& components, const HeldComponents& de
                 throw ArchiveException(ArchiveException::Cause::BadIndex, "drawing stream lists a component twice");
         }
     }
+}
+
+// A symbol in a drawing places the labels it owns, and read ones would jump there once
+// inserted: they stand there from the start, so that every check of what was read sees
+// them where they will be.
+void PlaceOwnedLabels(CDComponent* component)
+{
+    auto* symbol = dynamic_cast<CDSymbolComponent*>(component);
+    if (symbol == nullptr || symbol->GetLabels().IsEmpty())
+        return;
+    try {
+        for (const SmartPtr<CDLabelComponent>& label : symbol->GetLabels().Items()) {
+            int enabled = 0;
+            if (!label->GetIntValue(Common::PROP_ENABLE_ORIENTATION, &enabled) || enabled != 1)
+                continue;
+            const QPoint place = symbol->GetLabelPosition(label.Get());
+            const Common::Rect bounds = label->GetBounds();
+            label->Translate(place.x() - bounds.left, place.y() - bounds.top);
+        }
+    } catch (const CDSPropCvtException&) {
+        throw ArchiveException(
+            ArchiveException::Cause::BadClass, "drawing stream places a label by a value of another kind");
+    }
+    CDRgn region;
+    symbol->RecalcRegion(&region, false);
 }
 
 void DisconnectFromOutside(CDComponent* component, const HeldComponents& outside)
@@ -271,26 +323,32 @@ void WriteClipboardComponents(Archive& archive, const Listing& components, Strea
         throw ArchiveException(ArchiveException::Cause::ReadOnly, "drawing stream written to a loading archive");
     const Listing set = CollectWithDependents(components, dependents);
     const std::vector<CDConnection*> connections = CollectConnections(set);
-    WriteList(archive, CollectOutside(set, connections), connections);
-    WriteList(archive, set, connections);
+    HeldComponents standIns;
+    WriteList(archive, CollectOutside(set, connections), connections, &standIns);
+    WriteList(archive, set, connections, &standIns);
 }
 
 void ReadClipboardComponents(
-    Archive& archive, HeldComponents* components, HeldComponents* dependants, bool convertLegacy)
+    Archive& archive, HeldComponents* components, HeldComponents* dependants, StreamSource source)
 {
     if (!archive.IsLoading())
         throw ArchiveException(ArchiveException::Cause::WriteOnly, "drawing stream read from a storing archive");
     HeldComponents readOutside;
     HeldComponents readSet;
-    ReadList(archive, &readOutside);
-    ReadList(archive, &readSet);
+    Placed placed;
+    ReadList(archive, &readOutside, source, &placed);
+    ReadList(archive, &readSet, source, &placed);
     CheckStandsAlone(readSet, readOutside);
+    if (source != StreamSource::Tracking)
+        CheckOutsideComponents(readSet, readOutside);
+    const bool convertLegacy = source == StreamSource::Drop;
     for (const HeldComponents* list : { &readOutside, &readSet }) {
         for (const SmartPtr<CDComponent>& component : list->Items()) {
             CDRgn region;
             component->RecalcRegion(&region, false);
             if (convertLegacy)
                 CDModel::ConvertLegacyDrawing(component.Get());
+            PlaceOwnedLabels(component.Get());
         }
     }
     for (const SmartPtr<CDComponent>& component : readOutside.Items())
@@ -308,7 +366,7 @@ QByteArray WriteDrawingStream(QPoint origin, const Listing& components, StreamDe
     return stream;
 }
 
-DrawingStreamContents ReadDrawingStream(const QByteArray& stream, bool convertLegacy)
+DrawingStreamContents ReadDrawingStream(const QByteArray& stream, StreamSource source)
 {
     DrawingStreamContents contents;
     Archive archive(stream);
@@ -316,7 +374,7 @@ DrawingStreamContents ReadDrawingStream(const QByteArray& stream, bool convertLe
     qint32 y = 0;
     archive >> x >> y;
     contents.origin = QPoint(x, y);
-    ReadClipboardComponents(archive, &contents.components, &contents.dependants, convertLegacy);
+    ReadClipboardComponents(archive, &contents.components, &contents.dependants, source);
     return contents;
 }
 

@@ -39,13 +39,18 @@ using HeldComponents = Common::CCArray_T<SmartPtr<CDComponent>>;
 void WriteClipboardComponents(
     platform::Archive& archive, const Common::CCArray_T<CDComponent*>& components, StreamDependents dependents);
 
+// Where a stream comes from. The editor's own tracking copies are taken whole; the
+// clipboard and drops may bring no more than OutsideDataLimits.h allows, and what is
+// dropped also goes through the drawing's legacy conversion.
+enum class StreamSource { Tracking, Clipboard, Drop };
+
 // Reads both lists; the caller reads the origin first. Each component read stands at its
 // absolute place, with its former ancestors' transforms folded into its own. List 2 is
-// appended to `components` and list 1 to `dependants` only when the whole stream was read;
-// with `convertLegacy` each one read goes through the drawing's legacy conversion. Bad
-// input raises platform::ArchiveException and appends nothing.
-void ReadClipboardComponents(
-    platform::Archive& archive, HeldComponents* components, HeldComponents* dependants, bool convertLegacy = false);
+// appended to `components` and list 1 to `dependants` only when the whole stream was read.
+// Bad input, or more than a clipboard or drop may bring, raises platform::ArchiveException
+// and appends nothing.
+void ReadClipboardComponents(platform::Archive& archive, HeldComponents* components, HeldComponents* dependants,
+    StreamSource source = StreamSource::Tracking);
 
 // What a whole stream holds.
 struct DrawingStreamContents
@@ -60,7 +65,8 @@ struct DrawingStreamContents
     QPoint origin, const Common::CCArray_T<CDComponent*>& components, StreamDependents dependents);
 // Raises platform::ArchiveException when the stream cannot be read (one shorter than the
 // origin included).
-[[nodiscard]] DrawingStreamContents ReadDrawingStream(const QByteArray& stream, bool convertLegacy = false);
+[[nodiscard]] DrawingStreamContents ReadDrawingStream(
+    const QByteArray& stream, StreamSource source = StreamSource::Tracking);
 
 // Makes pasted components stand on their own: a label keeps its owner only when the owner
 // was pasted with it, and the pasted symbols drop their connections to the outside

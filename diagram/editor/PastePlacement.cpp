@@ -50,7 +50,11 @@ Common::Rect MovePastedComponents(
     const QPoint offset = PasteOffset(anchor, bounds);
     int dx = offset.x();
     int dy = offset.y();
-    model.ClampMoveOffset(&placed, &dx, &dy, &bounds);
+    // A set that does not fit the canvas as a whole stays where each part was kept inside.
+    if (model.ClampMoveOffset(&placed, &dx, &dy, &bounds) == 0) {
+        dx = 0;
+        dy = 0;
+    }
     for (CDComponent* component : placed.Items())
         Translate(component, dx, dy);
     return { bounds.left + dx, bounds.top + dy, bounds.right + dx, bounds.bottom + dy };

@@ -17,7 +17,8 @@ class CDModel;
 [[nodiscard]] QPoint PasteOffset(QPoint anchor, const Common::Rect& bounds);
 
 // Moves the pasted components and their move dependents (each once) so that their union
-// lands at `anchor`, kept inside the canvas; answers the union where it now lies.
+// lands at `anchor`, kept inside the canvas; a union larger than the canvas is not moved.
+// Answers the union where it now lies.
 Common::Rect MovePastedComponents(
     const CDModel& model, QPoint anchor, const Common::CCArray_T<CDComponent*>& components);
 

@@ -2,8 +2,12 @@
 #include "tests/mainwnd/XdoTool.h"
 #include "tests/program/PreviewRoad.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <memory>
@@ -49,14 +53,16 @@ protected:
         return shown;
     }
 
-    // Starts the drag source of `text` once the capture is taken, so that the capture
-    // does not hold it.
-    bool StartSource(const QString& text)
+    // Starts the drag source of `text` (offered as `type` when one is given) once the
+    // capture is taken, so that the capture does not hold it.
+    bool StartSource(const QString& text, const QString& type = {})
     {
         m_source = std::make_unique<QProcess>();
-        m_source->start(QStringLiteral(TEXT_DRAG_SOURCE),
-            { QString::number(kSource.x()), QString::number(kSource.y()), QString::number(kSource.width()),
-                QString::number(kSource.height()), text });
+        QStringList arguments { QString::number(kSource.x()), QString::number(kSource.y()),
+            QString::number(kSource.width()), QString::number(kSource.height()), text };
+        if (!type.isEmpty())
+            arguments << type;
+        m_source->start(QStringLiteral(TEXT_DRAG_SOURCE), arguments);
         return WaitForLine(QByteArrayLiteral("window "));
     }
 
@@ -165,6 +171,39 @@ TEST_F(PreviewRoadDropE2ETest, ADroppedTextShowsWhereItLandsMovesWithThePointerA
         return DarkPixelsOffPattern(to, shown->origin) >= 40 && moved >= dropped * 9 / 10 && left == 0;
     })) << "changed at the new place: "
         << moved << " of " << dropped << ", left at the old place " << left;
+
+    ApplyAndExpectThePatternSaved(m_preview);
+}
+
+// An SVG whose picture names a named pipe: reading the pipe would hold the program's
+// thread until someone writes to it. The drag is refused without a look at the pipe, the
+// preview goes on answering, and Apply saves the capture alone.
+TEST_F(PreviewRoadDropE2ETest, AnSvgNamingAPipeIsRefusedAndTheCaptureIsSavedAlone)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pipe = folder.filePath(QStringLiteral("picture.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    testsupport::RootPattern pattern;
+    ASSERT_TRUE(pattern.paint());
+    const std::optional<previewroad::ShownPattern> shown = OpenAtFullSize();
+    ASSERT_TRUE(shown) << "the view does not show the capture at 100 %";
+    const QString svg = QStringLiteral(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="40">)svg"
+                                       R"svg(<image width="60" height="40" href="%1"/></svg>)svg")
+                            .arg(pipe);
+    ASSERT_TRUE(StartSource(svg, QStringLiteral("image/svg+xml")));
+
+    const QPoint from = kSource.center();
+    xdotest::moveMouse(from);
+    (void)xdotest::xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") });
+    xdotest::moveMouse(from + QPoint(30, 0));
+    ASSERT_TRUE(WaitForLine(QByteArrayLiteral("dragging")));
+    const QPoint over = shown->area.center();
+    xdotest::moveMouse(over - QPoint(1, 0));
+    xdotest::moveMouse(over);
+    (void)xdotest::xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
+    EXPECT_TRUE(WaitForLine(QByteArrayLiteral("dropped 0"))) << m_said.data();
+    EXPECT_FALSE(m_said.contains("action 1")) << m_said.data();
 
     ApplyAndExpectThePatternSaved(m_preview);
 }

@@ -1,5 +1,6 @@
 // Another program's window that drags a text, for dropping it on the program's windows
-// with real input. Arguments: x, y, width, height on the screen, and the text. Prints
+// with real input. Arguments: x, y, width, height on the screen, the text, and optionally
+// a MIME type under which the text's UTF-8 bytes are offered instead of as text. Prints
 // "window <id>" once shown, "action <n>" whenever the target's answer changes the drag's
 // action (1 copy, 0 refused) and "dropped <n>" when the drag ends. A mouse press and a
 // move on it start the drag. Ends by itself after two minutes if nobody ends it sooner.
@@ -24,10 +25,11 @@ void Say(const QString& line)
 class DragSource : public QWidget
 {
 public:
-    explicit DragSource(QString text)
+    DragSource(QString text, QString type)
         // Placed exactly where asked, without a frame or the window manager's placement.
         : QWidget(nullptr, Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
         , m_text(std::move(text))
+        , m_type(std::move(type))
     { }
 
 protected:
@@ -49,7 +51,10 @@ protected:
             return;
         auto* drag = new QDrag(this);
         auto* data = new QMimeData;
-        data->setText(m_text);
+        if (m_type.isEmpty())
+            data->setText(m_text);
+        else
+            data->setData(m_type, m_text.toUtf8());
         drag->setMimeData(data);
         connect(drag, &QDrag::actionChanged, this,
             [](Qt::DropAction action) { Say(QStringLiteral("action %1").arg(int(action))); });
@@ -60,6 +65,7 @@ protected:
 
 private:
     QString m_text;
+    QString m_type;
     QPoint m_pressedAt;
     bool m_shown = false;
 };
@@ -70,11 +76,11 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 6) {
-        std::fputs("usage: text_drag_source x y width height text\n", stderr);
+    if (args.size() != 6 && args.size() != 7) {
+        std::fputs("usage: text_drag_source x y width height text [type]\n", stderr);
         return 2;
     }
-    DragSource source(args[5]);
+    DragSource source(args[5], args.value(6));
     source.setGeometry(args[1].toInt(), args[2].toInt(), args[3].toInt(), args[4].toInt());
     source.show();
     QTimer::singleShot(120000, &app, &QApplication::quit);

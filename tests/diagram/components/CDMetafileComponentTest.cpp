@@ -10,6 +10,7 @@
 #include "tests/diagram/components/TestModel.h"
 #include "tests/diagram/components/VertexTestSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
+#include "tests/support/Gzip.h"
 #include "tests/support/ImageAt96Dpi.h"
 
 #include <QFile>
@@ -175,6 +176,30 @@ TEST_F(CDMetafileComponentTest, RecordCarriesTheDocumentAfterThePointRecord)
     }
     const auto load = [](const QByteArray& input) { (void)LoadComponent(input); };
     EXPECT_GE(diagramtest::FuzzRecord(withSvg, load), withSvg.size());
+}
+
+// A document from outside that names a file, or arrives compressed, reaches no parser on
+// any road into the component: a record, a paste or drop, a file.
+TEST_F(CDMetafileComponentTest, DocumentsNamingFilesOrCompressedAreRefusedOnEveryRoad)
+{
+    QImage blue(4, 4, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    const QString picture = folder.filePath(QStringLiteral("picture.png"));
+    ASSERT_TRUE(blue.save(picture, "PNG"));
+    const QByteArray namingFile = R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="48">)"
+                                  R"(<image width="96" height="48" href=")"
+        + picture.toUtf8() + R"("/></svg>)";
+    const QByteArray pointRecord = Ints({ 1, 0, 0, 2, 0, 0, 0, 0, 0 }) + kNullTag + Ints({ 0, 0 }) + kNullTag;
+    for (const QByteArray& document : { namingFile, testsupport::Gzip(kRedSvg) }) {
+        SCOPED_TRACE(document.left(40).toHex().toStdString());
+        const SmartPtr<CDComponent> read = LoadComponent(
+            ClassTag("CDMetafileComponent", 1) + pointRecord + Ints({ 1, int(document.size()) }) + document);
+        EXPECT_FALSE(dynamic_cast<CDMetafileComponent*>(read.Get())->HasMetafile());
+        const SmartPtr<CDMetafileComponent> pasted(new CDMetafileComponent);
+        EXPECT_EQ(pasted->SetMetafile(document), 0);
+        EXPECT_FALSE(pasted->HasMetafile());
+        EXPECT_EQ(pasted->LoadFromFile(Write("input.svg", document)), 0);
+    }
 }
 
 TEST_F(CDMetafileComponentTest, DrawsTheDocumentIntoItsBoundsAndOnlyTheBoundsWhileTracked)

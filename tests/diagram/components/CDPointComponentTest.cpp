@@ -222,6 +222,22 @@ TEST(CDPointComponentTest, RecordHoldsVerticesAndControlPointsBeforeTheComponent
 
     EXPECT_THROW(
         LoadComponent(ClassTag("CDPointComponent", 1) + Ints({ 1, 0x7FFFFFFF, 0 })), platform::ArchiveException);
+    // Coordinates beyond 2^20 either way would take sums and mappings past 32 bits.
+    struct Row
+    {
+        QPoint point;
+        bool readable;
+    };
+    for (const Row& row : { Row { { 1 << 20, -(1 << 20) }, true }, Row { { (1 << 20) + 1, 0 }, false },
+             Row { { 0, -(1 << 20) - 1 }, false }, Row { { 0x7FFFFFFF, 0 }, false } }) {
+        SCOPED_TRACE(testing::PrintToString(std::pair(row.point.x(), row.point.y())));
+        const QByteArray record = ClassTag("CDPointComponent", 1) + Ints({ 1, 1, row.point.x(), row.point.y(), 0 })
+            + Ints({ 2, 0, 0, 0, 0, 0 }) + kNullTag + Ints({ 0, 0 }) + kNullTag;
+        if (row.readable)
+            EXPECT_NO_THROW(LoadComponent(record));
+        else
+            EXPECT_THROW(LoadComponent(record), platform::ArchiveException);
+    }
     const auto load = [](const QByteArray& input) { (void)LoadComponent(input); };
     EXPECT_GE(diagramtest::FuzzRecord(expected, load), expected.size());
 }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <functional>
 
 using namespace Common;
@@ -297,6 +299,10 @@ TEST(CGraphicsContextTest, PointsAndLogicalLengthsConvert)
     EXPECT_EQ(PointsToLogical(3, nullptr), 4);
     EXPECT_EQ(LogicalToPoints(4), 3);
     EXPECT_EQ(LogicalToPoints(96), 72);
+    // Font sizes read from a drawing may be any number: the lengths saturate.
+    context.SetMapMode(MM_TEXT);
+    EXPECT_EQ(PointsToLogical(std::numeric_limits<int>::max(), &context), std::numeric_limits<int>::max());
+    EXPECT_EQ(LogicalToPoints(std::numeric_limits<int>::max()), 1610612735); // three quarters
 }
 
 TEST(DisplayMetricsTest, InstalledMetricsReachLengthsContextsTextAndTheRuler)

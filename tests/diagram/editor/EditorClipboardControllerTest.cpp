@@ -289,6 +289,34 @@ TEST_F(EditorClipboardTest, TextAnImageOrSvgPastesAsOneComponentAtTheAnchorThatO
     }
 }
 
+// Each pasted component is first moved, and scaled down when it is larger, into the
+// canvas; the anchor then moves the whole only as far as the canvas allows.
+TEST_F(EditorClipboardTest, PastedPicturesLargerThanTheCanvasAreScaledIntoIt)
+{
+    const Common::Rect canvas = model->GetBounds();
+    for (const QSize size : { QSize(2000, 1500), QSize(30, 3000), QSize(900, 40) }) {
+        SCOPED_TRACE(testing::PrintToString(std::pair(size.width(), size.height())));
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        auto data = std::make_unique<QMimeData>();
+        data->setImageData(picture);
+        QGuiApplication::clipboard()->setMimeData(data.release());
+        view->SetPasteAnchor({ 10, 10 });
+
+        ASSERT_EQ(editor->PasteAtAnchor(), CDController::PasteResult::Pasted);
+
+        ASSERT_EQ(model->GetChildCount(), 1);
+        const Common::Rect placed = model->GetChild(0)->GetBounds();
+        EXPECT_GE(placed.left, canvas.left);
+        EXPECT_GE(placed.top, canvas.top);
+        EXPECT_LE(placed.right, canvas.right);
+        EXPECT_LE(placed.bottom, canvas.bottom);
+        EXPECT_GT(placed.Width(), 0);
+        EXPECT_GT(placed.Height(), 0);
+        EXPECT_TRUE(editor->UndoCommand());
+    }
+}
+
 TEST_F(EditorClipboardTest, PasteTakesTheFirstKindItsOptionsAllow)
 {
     QImage picture(8, 8, QImage::Format_ARGB32);

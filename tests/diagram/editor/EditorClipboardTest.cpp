@@ -1,15 +1,19 @@
 #include "diagram/editor/DrawingMimeData.h"
+#include "diagram/editor/OutsideDataLimits.h"
 #include "diagram/editor/PastePlacement.h"
 
 #include "diagram/model/CDModel.h"
 
 #include "tests/diagram/model/ModelFixtures.h"
+#include "tests/support/Gzip.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QImage>
 #include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <functional>
 
@@ -48,6 +52,12 @@ TEST(EditorClipboardTest, CopyOffersTheStreamAndTheSvgOnlyWhenThereIsOne)
 
 TEST(EditorClipboardTest, PasteTakesTheFirstFormatItAcceptsAndDecodesIt)
 {
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("picture.png"));
+    ASSERT_TRUE(RedPixels().save(picture, "PNG"));
+    const QByteArray namingFile = R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)"
+                                  R"(<image width="3" height="2" href=")"
+        + picture.toUtf8() + R"("/></svg>)";
     const QString unicode = QStringLiteral("Grüße ✓ 日本");
     struct Row
     {
@@ -96,6 +106,27 @@ TEST(EditorClipboardTest, PasteTakesTheFirstFormatItAcceptsAndDecodesIt)
         { "SVG that does not parse", [](QMimeData& d) { d.setData(kSvgMimeType, "<svg><rect"); }, true, true,
             OfferedKind::Unreadable },
         { "empty SVG", [](QMimeData& d) { d.setData(kSvgMimeType, ""); }, true, true, OfferedKind::Unreadable },
+        { "SVG naming a local file", [&](QMimeData& d) { d.setData(kSvgMimeType, namingFile); }, true, true,
+            OfferedKind::Unreadable },
+        { "compressed SVG", [](QMimeData& d) { d.setData(kSvgMimeType, testsupport::Gzip(kSvg)); }, true, true,
+            OfferedKind::Unreadable },
+        { "URI list only",
+            [&](QMimeData& d) {
+                d.setUrls({ QUrl::fromLocalFile(picture), QUrl(QStringLiteral("https://example.com/")) });
+            },
+            true, true, OfferedKind::None },
+        { "text at the length limit",
+            [](QMimeData& d) { d.setText(QString(qsizetype(kMaxOutsideTextLength), QLatin1Char('a'))); }, true, true,
+            OfferedKind::Text },
+        { "text beyond the length limit",
+            [](QMimeData& d) { d.setText(QString(qsizetype(kMaxOutsideTextLength + 1), QLatin1Char('a'))); }, true,
+            true, OfferedKind::Unreadable },
+        { "text beside a URI list",
+            [&](QMimeData& d) {
+                d.setUrls({ QUrl::fromLocalFile(picture) });
+                d.setText(unicode);
+            },
+            true, true, OfferedKind::Text },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -111,7 +142,7 @@ TEST(EditorClipboardTest, PasteTakesTheFirstFormatItAcceptsAndDecodesIt)
             EXPECT_EQ(offered.bytes, "stream");
             break;
         case OfferedKind::Text:
-            EXPECT_EQ(offered.text, unicode);
+            EXPECT_EQ(offered.text, data.text());
             break;
         case OfferedKind::Image:
             EXPECT_EQ(offered.image.size(), QSize(3, 2));
@@ -195,6 +226,15 @@ TEST_F(EditorClipboardPlacementTest, PastedComponentsLandAtTheAnchorInsideTheCan
         EXPECT_EQ(placed, row.placed);
         EXPECT_EQ(pasted->GetBounds(), row.placed);
     }
+}
+
+TEST_F(EditorClipboardPlacementTest, ASetLargerThanTheCanvasIsNotMoved)
+{
+    const SmartPtr<CDComponent> wide = modeltest::MakeRect(-20, 20, 300, 20);
+    const Common::Rect before = wide->GetBounds();
+
+    EXPECT_EQ(Place(wide.Get(), { 100, 100 }), before);
+    EXPECT_EQ(wide->GetBounds(), before);
 }
 
 TEST_F(EditorClipboardPlacementTest, ASecondPasteAtTheAdvancedAnchorLandsOneGridStepOn)

@@ -6,13 +6,18 @@
 #include "diagram/commands/CDInsertCommand.h"
 #include "diagram/commands/CDMoveCommand.h"
 #include "diagram/components/CDImageComponent.h"
+#include "diagram/components/CDLabelComponent.h"
 #include "diagram/components/CDMetafileComponent.h"
+#include "diagram/components/CDRgn.h"
 #include "diagram/components/CDSymbolComponent.h"
+#include "diagram/components/CDTransform.h"
 #include "diagram/core/MvcTransactionModel.h"
 #include "diagram/view/CDRulerScrollViewport.h"
 #include "diagram/shapes/CDTextBlockComponent.h"
 
+#include "tests/diagram/components/SymbolTestSupport.h"
 #include "tests/diagram/editor/EditorFixtures.h"
+#include "tests/support/Gzip.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +26,7 @@
 #include <QDropEvent>
 #include <QImage>
 #include <QMimeData>
+#include <QUrl>
 
 #include <typeinfo>
 
@@ -190,6 +196,13 @@ TEST_F(EditorDropTest, DragsThatCannotBeTakenAreRefusedOnEntry)
     text.setText(QStringLiteral("words"));
     QMimeData svg;
     svg.setData(kSvgMimeType, kSvg);
+    QMimeData compressedSvg;
+    compressedSvg.setData(kSvgMimeType, testsupport::Gzip(kSvg));
+    QMimeData svgNamingFile;
+    svgNamingFile.setData(kSvgMimeType,
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="60" height="40"><image width="9" height="9" href="/nonexistent/picture.png"/></svg>)");
+    QMimeData uriList;
+    uriList.setUrls({ QUrl::fromLocalFile(QStringLiteral("/etc/hostname")) });
     struct Row
     {
         const char* name;
@@ -206,6 +219,9 @@ TEST_F(EditorDropTest, DragsThatCannotBeTakenAreRefusedOnEntry)
         { "SVG that does not parse", &brokenSvg },
         { "text while text paste is off", &text, 0, 1 },
         { "SVG while the metafile option is off", &svg, 1, 0 },
+        { "compressed SVG", &compressedSvg },
+        { "SVG naming a file", &svgNamingFile },
+        { "a URI list alone", &uriList },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -217,6 +233,74 @@ TEST_F(EditorDropTest, DragsThatCannotBeTakenAreRefusedOnEntry)
         EXPECT_EQ(model->GetChildCount(), 1);
         EXPECT_EQ(UndoCount(), 0);
     }
+}
+
+// Components placed beyond any canvas, at the integer limits or past them, never arrive.
+TEST_F(EditorDropTest, ComponentsPlacedFarBeyondAnyCanvasAreNeverInserted)
+{
+    for (const float far : { 1e30F, -1e30F, 3e9F, 2e6F }) {
+        SCOPED_TRACE(far);
+        const SmartPtr<CDComponent> faraway = editortest::MakeRect(100, 100, 40, 30);
+        CDTransform moved;
+        moved.dx = far;
+        moved.dy = far;
+        faraway->CopyTransform(moved);
+        const auto data = DragOf({ faraway.Get() });
+
+        const Qt::DropAction entered = Target().OnDragEnter(*data, kCopyOrMove, 0, { 130, 140 });
+        const bool dropped = entered != Qt::IgnoreAction && Target().OnDrop(*data, Qt::CopyAction);
+
+        EXPECT_FALSE(dropped);
+        EXPECT_EQ(model->GetChildCount(), 1);
+        EXPECT_EQ(UndoCount(), 0);
+        EXPECT_TRUE(Target().GetComponents().IsEmpty());
+    }
+}
+
+// The copies end where the feedback left them, and links joined to components outside
+// the dragged set stretch on the way: the canvas rule is checked on what would be
+// inserted, at the drop.
+TEST_F(EditorDropTest, CopiesThatEndedOutsideTheCanvasAreNotInserted)
+{
+    const SmartPtr<CDComponent> elsewhere = editortest::MakeRect(100, 100, 40, 30);
+    const auto data = DragOf({ elsewhere.Get() });
+    for (const QPoint shift : { QPoint(5000, 0), QPoint(0, -3000), QPoint(700, 0) }) {
+        SCOPED_TRACE(testing::PrintToString(std::pair(shift.x(), shift.y())));
+        ASSERT_EQ(Target().OnDragEnter(*data, kCopyOrMove, 0, { 130, 140 }), Qt::MoveAction);
+        CDComponent* copy = Target().GetComponents()[0].Get();
+        copy->Translate(shift.x(), shift.y());
+        CDRgn region;
+        copy->RecalcRegion(&region, false);
+
+        EXPECT_FALSE(Target().OnDrop(*data, Qt::MoveAction));
+
+        EXPECT_EQ(model->GetChildCount(), 1);
+        EXPECT_EQ(UndoCount(), 0);
+        EXPECT_TRUE(Target().GetComponents().IsEmpty());
+    }
+}
+
+// A symbol's labels travel inside its record and are inserted beside it: they count in
+// the canvas check like the symbol itself.
+TEST_F(EditorDropTest, ASymbolWhoseLabelReachesFarOutsideTheCanvasIsRefused)
+{
+    const SmartPtr<CDComponent> owner(componenttest::SymbolWithPorts({ { 20, 20 } }));
+    owner->AppendChild(editortest::MakeRect(10, 10, 30, 30).Get());
+    auto* label = new CDLabelComponent(8);
+    static_cast<CDSymbolComponent*>(owner.Get())->AddLabel(label);
+    label->Create({ 40, 40, 90, 60 });
+    label->SetVertices({ { 40, 40 }, { 90, 40 }, { 90, -500000 }, { 40, 60 } });
+    CDRgn region;
+    label->RecalcRegion(&region, false);
+    owner->RecalcRegion(&region, false);
+    const auto data = DragOf({ owner.Get() });
+
+    const Qt::DropAction entered = Target().OnDragEnter(*data, kCopyOrMove, 0, { 130, 140 });
+    const bool dropped = entered != Qt::IgnoreAction && Target().OnDrop(*data, Qt::CopyAction);
+
+    EXPECT_FALSE(dropped);
+    EXPECT_EQ(model->GetChildCount(), 1);
+    EXPECT_EQ(UndoCount(), 0);
 }
 
 TEST_F(EditorDropTest, TextAnImageOrSvgIsCopiedCentredOnTheMouseAndNeverMoved)

@@ -1,13 +1,20 @@
 #include "diagram/editor/DrawingStream.h"
+#include "diagram/editor/OutsideDataLimits.h"
 
 #include "diagram/components/CDConnection.h"
 #include "diagram/components/CDLabelComponent.h"
+#include "diagram/components/CDPointComponent.h"
 #include "diagram/components/CDRgn.h"
 #include "diagram/components/CDSymbolComponent.h"
 #include "diagram/components/CDTextComponent.h"
 #include "diagram/components/CDTransform.h"
 
+#include "diagram/core/CDFontProperties.h"
+#include "diagram/core/CDLineOrientation.h"
+#include "diagram/core/CDLineProperties.h"
+#include "diagram/core/CDShadowProperties.h"
 #include "diagram/core/PropertyIds.h"
+#include "diagram/core/ReadCoordinateLimits.h"
 
 #include "platform/Archive.h"
 
@@ -19,6 +26,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <random>
 
 using Common::CCArray_T;
@@ -149,6 +157,31 @@ TEST_F(EditorStreamTest, AGroupMemberCopiedAloneStandsAtItsAbsolutePlace)
     EXPECT_EQ(pasted.GetParent(), nullptr);
     // (10, 10, 30, 30) doubled, then moved by (50, 60).
     EXPECT_EQ(pasted.GetRegionBounds(), Common::Rect({ 70, 80, 110, 120 }));
+}
+
+// A symbol's labels are its siblings, placed by the same ancestors: they come with it to
+// its absolute place.
+TEST_F(EditorStreamTest, ASymbolCopiedOutOfAGroupBringsItsLabelsAlongToTheirAbsolutePlace)
+{
+    auto* group = drawing.Add(new CDSymbolComponent);
+    const SmartPtr<CDComponent> owner(RectSymbol({ 10, 10, 30, 30 }, { 20, 20 }));
+    group->AppendChild(owner.Get());
+    auto* label = new CDLabelComponent; // placed where it is put, not by its owner
+    static_cast<CDSymbolComponent*>(owner.Get())->AddLabel(label);
+    label->Create({ 40, 40, 90, 60 });
+    group->CopyTransform(CDTransform(1, 0, 0, 1, 50, 60));
+    CDRgn region;
+    group->RecalcRegion(&region, false);
+    ASSERT_EQ(label->GetRegionBounds(), Common::Rect({ 90, 100, 140, 120 }));
+
+    const DrawingStreamContents read
+        = ReadDrawingStream(WriteDrawingStream({ 0, 0 }, Of({ owner.Get() }), StreamDependents::None));
+
+    ASSERT_EQ(read.components.GetSize(), 1);
+    const auto& symbol = dynamic_cast<const CDSymbolComponent&>(*read.components[0]);
+    EXPECT_EQ(symbol.GetRegionBounds(), owner->GetRegionBounds());
+    ASSERT_EQ(symbol.GetLabels().GetSize(), 1);
+    EXPECT_EQ(symbol.GetLabels()[0]->GetRegionBounds(), Common::Rect({ 90, 100, 140, 120 }));
 }
 
 TEST_F(EditorStreamTest, ALinkToAnUncopiedSymbolTakesItAlongInListOneWithThatConnectionOnly)
@@ -347,6 +380,178 @@ TEST_F(EditorStreamTest, StreamsThatCannotBeReadRaiseTheArchiveError)
     }
 }
 
+// A paste or drop brings no more than a fraction of a second's work; the editor's own
+// tracking copies are taken whole.
+TEST_F(EditorStreamTest, StreamsBringingMoreThanThePasteAndDropLimitsAreRefusedFromOutsideOnly)
+{
+    std::vector<SmartPtr<CDComponent>> held;
+    const auto streamOf = [&](int count, const std::function<void(CDComponent&)>& shape) {
+        Listing listing;
+        for (int i = 0; i < count; ++i) {
+            held.push_back(modeltest::MakeRect(i % 100, i / 100, 5, 5));
+            shape(*held.back());
+            listing.Add(held.back().Get());
+        }
+        return WriteDrawingStream({ 0, 0 }, listing, StreamDependents::None);
+    };
+    const auto nothing = [](CDComponent&) {};
+    const auto manyVertices = [](int count) {
+        return [count](CDComponent& component) {
+            std::vector<QPoint> points;
+            for (int i = 0; i < count; ++i)
+                points.emplace_back(i % 50, i / 50);
+            dynamic_cast<CDPointComponent&>(component).SetVertices(points);
+        };
+    };
+    const auto longText = [](qint64 length) {
+        return [length](CDComponent& component) {
+            component.SetStringValue(Common::PROP_TEXT, QString(qsizetype(length), QLatin1Char('w')));
+        };
+    };
+    struct Row
+    {
+        const char* name;
+        QByteArray stream;
+        bool fromOutside;
+    };
+    const Row rows[] = {
+        { "components at the limit", streamOf(kMaxOutsideComponents, nothing), true },
+        { "one component too many", streamOf(kMaxOutsideComponents + 1, nothing), false },
+        { "children counted",
+            [&] {
+                const SmartPtr<CDComponent> group(new CDSymbolComponent);
+                for (int i = 0; i < kMaxOutsideComponents; ++i)
+                    group->AppendChild(modeltest::MakeRect(i, 0, 5, 5).Get());
+                held.push_back(group);
+                return WriteDrawingStream({ 0, 0 }, Of({ group.Get() }), StreamDependents::None);
+            }(),
+            false },
+        { "vertices at the limit", streamOf(2, manyVertices(int(kMaxOutsideVertices / 2))), true },
+        { "vertices beyond the limit", streamOf(1, manyVertices(int(kMaxOutsideVertices + 1))), false },
+        { "text at the limit", streamOf(2, longText(kMaxOutsideTextLength / 2)), true },
+        { "text beyond the limit", streamOf(2, longText(kMaxOutsideTextLength / 2 + 1)), false },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_NO_THROW((void)ReadDrawingStream(row.stream));
+        for (const StreamSource source : { StreamSource::Clipboard, StreamSource::Drop }) {
+            if (row.fromOutside) {
+                EXPECT_NO_THROW((void)ReadDrawingStream(row.stream, source));
+            } else {
+                EXPECT_THROW((void)ReadDrawingStream(row.stream, source), ArchiveException);
+            }
+        }
+    }
+}
+
+// Geometry from outside stays where 32-bit sums and mappings of it are defined: every
+// point where its transforms take it, each transform, and the lengths a component
+// carries beside its points. Each is read up to its bound and refused one past it, also
+// where a symbol's record carries it in a child or a label.
+TEST_F(EditorStreamTest, GeometryFromOutsideIsReadUpToItsBoundAndRefusedPastIt)
+{
+    constexpr int kBound = Common::kMaxReadCoordinate;
+    const auto rect = [] { return modeltest::MakeRect(0, 0, 40, 30); };
+    const auto transformed = [](const SmartPtr<CDComponent>& component, const CDTransform& transform) {
+        component->CopyTransform(transform);
+        return component;
+    };
+    const auto valued = [](const SmartPtr<CDComponent>& component, const CDProperty& value) {
+        component->SetProperty(value);
+        return component;
+    };
+    const auto labelled = [](const std::function<void(CDLabelComponent&)>& change) {
+        const SmartPtr<CDComponent> owner(RectSymbol({ 10, 10, 50, 40 }, { 20, 20 }));
+        auto* label = new CDLabelComponent(8);
+        static_cast<CDSymbolComponent*>(owner.Get())->AddLabel(label);
+        label->Create({ 0, 0, 50, 20 });
+        change(*label);
+        return owner;
+    };
+    struct Row
+    {
+        const char* name;
+        std::function<SmartPtr<CDComponent>(bool past)> make;
+    };
+    const Row rows[] = {
+        { "a vertex where its transform takes it",
+            [&](bool past) {
+                const SmartPtr<CDComponent> shape = rect();
+                const int x = kBound / 2 + (past ? 1 : 0);
+                dynamic_cast<CDPointComponent&>(*shape).SetVertices({ { 0, 0 }, { x, 0 }, { x, 5 }, { 0, 5 } });
+                return transformed(shape, CDTransform(2, 0, 0, 2, 0, 0));
+            } },
+        { "a translation",
+            [&](bool past) {
+                return transformed(rect(), CDTransform(1, 0, 0, 1, float(past ? kBound + 1 : kBound - 40), 0));
+            } },
+        { "a child's scale inside a symbol",
+            [&](bool past) {
+                const SmartPtr<CDComponent> group(new CDSymbolComponent);
+                const float scale = past ? 257 : 256;
+                group->AppendChild(
+                    transformed(modeltest::MakeRect(0, 0, 4, 3), CDTransform(scale, 0, 0, scale, 0, 0)).Get());
+                return group;
+            } },
+        { "a label's own place",
+            [&](bool past) {
+                return labelled([past](CDLabelComponent& label) {
+                    label.CopyTransform(CDTransform(1, 0, 0, 1, 0, float(past ? -kBound - 1 : -kBound)));
+                });
+            } },
+        { "a label's spacing",
+            [&](bool past) {
+                return labelled([past](CDLabelComponent& label) {
+                    label.SetIntValue(Common::PROP_HORZ_SPACING, past ? -kMaxOutsideLength - 1 : -kMaxOutsideLength);
+                });
+            } },
+        { "a line's width",
+            [&](bool past) {
+                CDLineProperties line;
+                line.SetLogicalWidth(past ? kMaxOutsideLength + 1 : kMaxOutsideLength);
+                return valued(rect(), line);
+            } },
+        { "a shadow's offset",
+            [&](bool past) {
+                CDShadowProperties shadow;
+                shadow.SetVertOffset(past ? kMaxOutsideLength + 1 : kMaxOutsideLength);
+                return valued(rect(), shadow);
+            } },
+        { "a distance from a link",
+            [&](bool past) {
+                CDLineOrientation along(Common::PROP_LINE_ORIENTATION);
+                along.SetIntValue(CDLineOrientation::kSecondSubId, past ? kMaxOutsideLength + 1 : kMaxOutsideLength);
+                return valued(rect(), along);
+            } },
+        { "a font's size",
+            [&](bool past) {
+                CDFontProperties font;
+                font.SetFontSize(past ? kMaxOutsideFontSize + 1 : kMaxOutsideFontSize);
+                return valued(rect(), font);
+            } },
+        { "labels counted among the components",
+            [&](bool past) {
+                const SmartPtr<CDComponent> owner(RectSymbol({ 10, 10, 50, 40 }, { 20, 20 }));
+                for (int i = 0; i < (past ? kMaxOutsideComponents : kMaxOutsideComponents / 2); ++i)
+                    static_cast<CDSymbolComponent*>(owner.Get())->AddLabel(new CDLabelComponent(8));
+                return owner;
+            } },
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (const bool past : { false, true }) {
+            const SmartPtr<CDComponent> component = row.make(past);
+            const QByteArray stream = WriteDrawingStream({ 0, 0 }, Of({ component.Get() }), StreamDependents::None);
+            EXPECT_NO_THROW((void)ReadDrawingStream(stream));
+            if (past) {
+                EXPECT_THROW((void)ReadDrawingStream(stream, StreamSource::Drop), ArchiveException);
+            } else {
+                EXPECT_NO_THROW((void)ReadDrawingStream(stream, StreamSource::Drop));
+            }
+        }
+    }
+}
+
 TEST_F(EditorStreamTest, ReadingAndWritingTheWrongWayRaiseTheArchiveError)
 {
     QByteArray bytes = QByteArray::fromHex("00000000");
@@ -392,6 +597,7 @@ TEST_F(EditorStreamTest, EveryShortenedStreamRaisesTheArchiveErrorAndAppendsNoth
     }
 }
 
+// Mutated streams come from outside only; the editor's tracking copies read what it wrote.
 TEST_F(EditorStreamTest, FuzzedStreamsAreReadOrRefusedWithTheArchiveErrorOnly)
 {
     const QByteArray stream = RichStream(drawing);
@@ -405,7 +611,7 @@ TEST_F(EditorStreamTest, FuzzedStreamsAreReadOrRefusedWithTheArchiveErrorOnly)
         for (int i = 0; i < changes; ++i)
             fuzzed[position(random)] = char(byte(random));
         try {
-            DrawingStreamContents read = ReadDrawingStream(fuzzed);
+            DrawingStreamContents read = ReadDrawingStream(fuzzed, StreamSource::Drop);
             DetachPastedComponents(&read);
         } catch (const ArchiveException&) {
             ++refused;
