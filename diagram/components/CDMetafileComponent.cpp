@@ -4,6 +4,7 @@
 #include "diagram/components/RectCorners.h"
 
 #include "diagram/core/CGraphicsContext.h"
+#include "diagram/core/SaturatingCast.h"
 
 #include "platform/gdi/GdiDc.h"
 
@@ -91,8 +92,10 @@ QSize CDMetafileComponent::GetFrame() const
 {
     if (!m_renderer)
         return {};
+    // A document may claim any size; the frame stops at the int range.
     const QSize pixels = m_renderer->defaultSize();
-    return { qRound(pixels.width() * kHundredthsOfMmPerPixel), qRound(pixels.height() * kHundredthsOfMmPerPixel) };
+    return { SaturatingRound(pixels.width() * kHundredthsOfMmPerPixel),
+        SaturatingRound(pixels.height() * kHundredthsOfMmPerPixel) };
 }
 
 int CDMetafileComponent::SetCorners(const Rect& rect)

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace Common;
@@ -70,6 +72,15 @@ TEST_F(CDMetafileComponentTest, SvgFileLoadsAndItsFrameSetsTheCorners)
             "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 192 96\"><circle cx=\"5\" cy=\"5\" "
             "r=\"4\"/></svg>",
             { 5080, 2540 } },
+        // Hundredths of a millimetre beyond the int range stop at its end.
+        { "width beyond the range",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100000000\" height=\"50\"><rect width=\"1\" "
+            "height=\"1\"/></svg>",
+            { std::numeric_limits<int>::max(), 1323 } },
+        { "view box beyond the range",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 2000000000 50\"><rect width=\"1\" "
+            "height=\"1\"/></svg>",
+            { std::numeric_limits<int>::max(), 1323 } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
