@@ -2,6 +2,7 @@
 
 #include "diagram/components/CDLineBreakSet.h"
 #include "diagram/components/CDTextCompEdit.h"
+#include "diagram/components/RectFunctions.h"
 #include "diagram/components/TextMeasure.h"
 #include "diagram/components/TextRectFit.h"
 
@@ -143,7 +144,8 @@ int CDComponent::LayoutText(CGraphicsContext* context, CDLineBreakSet* lines)
     const ScopedUnitHorizontalScale unitScale(context);
     const bool wordBreak = (flags & gdi::DT_WORDBREAK) != 0;
 
-    Rect r = InsideLine(GetTextRect(), GetLineWidth(), 1);
+    // Held to the paint range: a text rectangle from outside may span every int.
+    Rect r = InsideLine(HeldToPaintRange(GetTextRect()), GetLineWidth(), 1);
     Rect padding;
     GetTextPadding(&padding, context);
     r.left += padding.left;

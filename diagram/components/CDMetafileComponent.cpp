@@ -2,6 +2,7 @@
 
 #include "diagram/components/LogicalPainter.h"
 #include "diagram/components/RectCorners.h"
+#include "diagram/components/RectFunctions.h"
 
 #include "diagram/core/CGraphicsContext.h"
 #include "diagram/core/SaturatingCast.h"
@@ -140,10 +141,10 @@ void CDMetafileComponent::OnDraw(CGraphicsContext* context)
 {
     const Rect bounds = GetBounds();
     if (platform::gdi::GdiDc* dc = context->GetSafeHdc())
-        dc->Rectangle(QRect(bounds.left, bounds.top, bounds.Width(), bounds.Height()));
+        dc->Rectangle(ToPaintRect(bounds));
     if (IsTracking() || IsPlain() || !m_renderer)
         return;
     const LogicalPainter painter(context);
     if (painter.Get() != nullptr)
-        m_renderer->render(painter.Get(), QRectF(bounds.left, bounds.top, bounds.Width(), bounds.Height()));
+        m_renderer->render(painter.Get(), QRectF(ToPaintRect(bounds)));
 }

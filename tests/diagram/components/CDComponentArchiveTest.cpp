@@ -3,6 +3,7 @@
 
 #include "tests/diagram/components/BoxComponent.h"
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/RecordUseSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 
 #include "diagram/core/CDEndpointProperty.h"
@@ -381,12 +382,12 @@ TEST(CDComponentArchiveTest, MutatedRecordsEndInAComponentOrTheArchiveError)
     source->SetTransform(std::make_unique<CDTransform>(0, 1, -1, 0, 10, -3));
     source->AppendChild(new CDComponent());
     source->AppendChild(new CDComponent());
-    const auto load = [](const QByteArray& input) { (void)LoadComponent(input); };
+    const auto load = componenttest::ReadAndUse;
     for (const QByteArray& good :
         { Store(*source),
             OldStyleRecord(1, ClassTag("CDOrientationProperties", 1) + Ints({ 1, PROP_ORIENTATION, 1, 7, 20, 30 })) }) {
         ASSERT_NO_THROW(load(good));
-        EXPECT_GE(diagramtest::FuzzRecord(good, load), good.size());
+        EXPECT_GE(diagramtest::FuzzRecord(good, load, componenttest::kUseRounds), good.size());
     }
 }
 

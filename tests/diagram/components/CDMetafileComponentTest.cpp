@@ -7,6 +7,7 @@
 #include "platform/gdi/GdiDc.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/RecordUseSupport.h"
 #include "tests/diagram/components/TestModel.h"
 #include "tests/diagram/components/VertexTestSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
@@ -184,8 +185,8 @@ TEST_F(CDMetafileComponentTest, RecordCarriesTheDocumentAfterThePointRecord)
         EXPECT_THROW(LoadComponent(ClassTag("CDMetafileComponent", 1) + pointRecord + Ints({ 1, size }) + kRedSvg),
             platform::ArchiveException);
     }
-    const auto load = [](const QByteArray& input) { (void)LoadComponent(input); };
-    EXPECT_GE(diagramtest::FuzzRecord(withSvg, load), withSvg.size());
+    const auto load = componenttest::ReadAndUse;
+    EXPECT_GE(diagramtest::FuzzRecord(withSvg, load, componenttest::kUseRounds), withSvg.size());
 }
 
 TEST_F(CDMetafileComponentTest, DrawsTheDocumentIntoItsBoundsAndOnlyTheBoundsWhileTracked)

@@ -3,6 +3,7 @@
 #include "diagram/components/CDComponentPosition.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/RecordUseSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 
 #include "diagram/core/CDLineProperties.h"
@@ -250,8 +251,8 @@ TEST(CDPointComponentTest, RecordHoldsVerticesAndControlPointsBeforeTheComponent
 
     EXPECT_THROW(
         LoadComponent(ClassTag("CDPointComponent", 1) + Ints({ 1, 0x7FFFFFFF, 0 })), platform::ArchiveException);
-    const auto load = [](const QByteArray& input) { (void)LoadComponent(input); };
-    EXPECT_GE(diagramtest::FuzzRecord(expected, load), expected.size());
+    const auto load = componenttest::ReadAndUse;
+    EXPECT_GE(diagramtest::FuzzRecord(expected, load, componenttest::kUseRounds), expected.size());
 }
 
 TEST(CDPointComponentTest, CloneCopiesVerticesAndControlPoints)

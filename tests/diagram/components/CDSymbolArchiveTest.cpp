@@ -2,11 +2,13 @@
 
 #include "diagram/components/CDCirclePort.h"
 #include "diagram/components/CDConnection.h"
+#include "diagram/components/CDGroupComponent.h"
 #include "diagram/components/CDLabelComponent.h"
 #include "diagram/components/CDPortComponent.h"
 #include "diagram/components/CDRectComponent.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/RecordUseSupport.h"
 #include "tests/diagram/components/SymbolTestSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 
@@ -254,6 +256,36 @@ TEST(CDSymbolArchiveTest, ACutRecordOfJoinedNestedSymbolsRaisesTheArchiveErrorAt
         SCOPED_TRACE(length);
         EXPECT_THROW(LoadComponent(record.left(length)), ArchiveException);
     }
+    outer->RemoveAllConnections();
+}
+
+// Joined symbols inside a group, and a symbol joined to one nested in it, mutated, read
+// and then used as a paste or a drop would use them.
+TEST(CDSymbolArchiveTest, MutatedRecordsOfJoinedSymbolsStandUseAfterReading)
+{
+    const SmartPtr<CDGroupComponent> group(new CDGroupComponent());
+    auto* first = SymbolWithPorts({ { 10, 10 } });
+    auto* second = SymbolWithPorts({ { 30, 10 }, { 40, 10 } });
+    group->AppendChild(first);
+    group->AppendChild(second);
+    first->AddLabel(new CDLabelComponent(1));
+    ASSERT_NE(first->Connect(PortOf(*first, 0), PortOf(*second, 1)), nullptr);
+
+    const SmartPtr<CDSymbolComponent> outer(SymbolWithPorts({ { 40, 20 } }));
+    const SmartPtr<CDRectComponent> frame(new CDRectComponent);
+    frame->Create({ 0, 0, 40, 40 });
+    outer->AppendChild(frame.Get());
+    auto* inner = SymbolWithPorts({ { 20, 20 } });
+    frame->AppendChild(inner);
+    ASSERT_NE(outer->Connect(PortOf(*outer, 0), PortOf(*inner, 0)), nullptr);
+
+    for (CDComponent* seed : { static_cast<CDComponent*>(group.Get()), static_cast<CDComponent*>(outer.Get()) }) {
+        SCOPED_TRACE(seed->runtimeClass()->name);
+        const QByteArray record = Store(*seed);
+        ASSERT_NO_THROW(componenttest::ReadAndUse(record));
+        EXPECT_GE(diagramtest::FuzzRecord(record, componenttest::ReadAndUse, componenttest::kUseRounds), record.size());
+    }
+    first->RemoveAllConnections();
     outer->RemoveAllConnections();
 }
 
