@@ -239,17 +239,24 @@ TEST(CDSymbolArchiveTest, ASymbolInsideItsOwnPortOrConnectionRaisesTheArchiveErr
     outerPort->RemoveAllChildren();
 }
 
-TEST(CDSymbolArchiveTest, ACutRecordOfJoinedNestedSymbolsRaisesTheArchiveErrorAtEveryLength)
+// Symbol A wrapping a rectangle that holds symbol B, A's port joined to B's. The caller
+// lets go of the connection before A goes.
+SmartPtr<CDSymbolComponent> JoinedNestedSymbols()
 {
-    // Symbol A wraps a rectangle that holds symbol B, A's port joined to B's: a record cut
-    // inside B lets B's detach tell A, still being read, of the connection.
     const SmartPtr<CDSymbolComponent> outer(SymbolWithPorts({ { 40, 20 } }));
-    const SmartPtr<CDRectComponent> frame(new CDRectComponent);
+    auto* frame = new CDRectComponent;
     frame->Create({ 0, 0, 40, 40 });
-    outer->AppendChild(frame.Get());
+    outer->AppendChild(frame);
     auto* inner = SymbolWithPorts({ { 20, 20 } });
     frame->AppendChild(inner);
-    ASSERT_NE(outer->Connect(PortOf(*outer, 0), PortOf(*inner, 0)), nullptr);
+    EXPECT_NE(outer->Connect(PortOf(*outer, 0), PortOf(*inner, 0)), nullptr);
+    return outer;
+}
+
+TEST(CDSymbolArchiveTest, ACutRecordOfJoinedNestedSymbolsRaisesTheArchiveErrorAtEveryLength)
+{
+    // A record cut inside B lets B's detach tell A, still being read, of the connection.
+    const SmartPtr<CDSymbolComponent> outer = JoinedNestedSymbols();
     const QByteArray record = Store(*outer);
     ASSERT_TRUE(LoadComponent(record));
     for (qsizetype length = 0; length < record.size(); ++length) {
@@ -271,13 +278,7 @@ TEST(CDSymbolArchiveTest, MutatedRecordsOfJoinedSymbolsStandUseAfterReading)
     first->AddLabel(new CDLabelComponent(1));
     ASSERT_NE(first->Connect(PortOf(*first, 0), PortOf(*second, 1)), nullptr);
 
-    const SmartPtr<CDSymbolComponent> outer(SymbolWithPorts({ { 40, 20 } }));
-    const SmartPtr<CDRectComponent> frame(new CDRectComponent);
-    frame->Create({ 0, 0, 40, 40 });
-    outer->AppendChild(frame.Get());
-    auto* inner = SymbolWithPorts({ { 20, 20 } });
-    frame->AppendChild(inner);
-    ASSERT_NE(outer->Connect(PortOf(*outer, 0), PortOf(*inner, 0)), nullptr);
+    const SmartPtr<CDSymbolComponent> outer = JoinedNestedSymbols();
 
     for (CDComponent* seed : { static_cast<CDComponent*>(group.Get()), static_cast<CDComponent*>(outer.Get()) }) {
         SCOPED_TRACE(seed->runtimeClass()->name);
