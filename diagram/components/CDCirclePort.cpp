@@ -2,6 +2,7 @@
 
 #include "diagram/components/CDSymbolComponent.h"
 #include "diagram/components/CDTransformStack.h"
+#include "diagram/components/GeometryFunctions.h"
 
 #include "diagram/core/CDEditProperties.h"
 #include "diagram/core/CDFillProperties.h"
@@ -152,10 +153,12 @@ void CDCirclePort::OnDraw(CGraphicsContext* context)
     context->SetBkMode(platform::gdi::TRANSPARENT);
     for (int dy = -kCrossHalf; dy <= kCrossHalf; ++dy) {
         for (int dx = -kCrossHalf; dx <= kCrossHalf; ++dx) {
+            // A port at the edge of the range keeps its cross there.
+            const QPoint pixel = OffsetSaturated(device, dx, dy);
             if (std::abs(dx) == std::abs(dy))
-                output->SetPixel(device + QPoint(dx, dy), GetColor());
+                output->SetPixel(pixel, GetColor());
             else if (IsTracking())
-                output->SetPixel(device + QPoint(dx, dy), kTrackedFill);
+                output->SetPixel(pixel, kTrackedFill);
         }
     }
     context->RestoreDC(saved);

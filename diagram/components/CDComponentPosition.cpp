@@ -33,6 +33,11 @@ void CDComponentPosition::SaveChildPositions(const CDComponent& component)
         m_childPositions[child.Get()] = child->SavePosition();
 }
 
+void CDComponentPosition::SavePartPosition(const CDComponent& part)
+{
+    m_childPositions[&part] = part.SavePosition();
+}
+
 void CDComponentPosition::RestoreTo(CDComponent* component) const
 {
     if (component != nullptr)

@@ -36,6 +36,8 @@ public:
 
     // Maps each child of `component` to the child's own memento, in place of any kept.
     void SaveChildPositions(const CDComponent& component);
+    // Maps one more component that moves with this one (a symbol's label) to its memento.
+    void SavePartPosition(const CDComponent& part);
     void ClearChildPositions() { m_childPositions.clear(); }
     // The component's RestorePosition with this memento; nothing for null.
     void RestoreTo(CDComponent* component) const;

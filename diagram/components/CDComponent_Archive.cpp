@@ -11,6 +11,7 @@
 #include "diagram/core/CDSPropCvtException.h"
 #include "diagram/core/PropertyIds.h"
 #include "diagram/core/ReadCoordinateLimits.h"
+#include "diagram/core/PropertyKinds.h"
 
 #include <algorithm>
 
@@ -119,6 +120,8 @@ void CDComponent::ReadValues(Archive& archive, int schema)
             continue;
         // A value read before may belong to a set that changes its values in place.
         SmartPtr<CDProperty> value(shared ? read->Clone() : read);
+        if (!FitsItsId(*value))
+            fail(ArchiveException::Cause::BadClass, "value of another kind than its id");
         if (const int index = FindOwnIndex(value->GetId()); index >= 0) {
             const auto replaced = m_properties.begin() + index;
             // A value of this record that a later one replaces may still be named by a

@@ -1,4 +1,5 @@
 #include "diagram/components/CDComponent.h"
+#include "diagram/components/RectFunctions.h"
 
 #include "diagram/core/CDFillProperties.h"
 #include "diagram/core/CDFontProperties.h"
@@ -104,7 +105,7 @@ void CDComponent::PrepareDC(CGraphicsContext* context)
         const bool transparent = style == 0 || (style >= 2 && style <= kLastTransparentFillStyle);
         context->SetBkMode(transparent ? gdi::TRANSPARENT : gdi::OPAQUE);
         context->SetBkColor(ResolveColor(context, fill->GetGradientColor()));
-        QRect area(m_bounds.left, m_bounds.top, m_bounds.Width(), m_bounds.Height());
+        QRect area = ToPaintRect(m_bounds);
         const CDFillBrush* brush = fill->GetGdiPlusBrush(context, area);
         context->SetFillBrush(KeepCopy(m_passFillBrush, brush != nullptr ? &brush->brush : nullptr));
     }

@@ -7,6 +7,7 @@
 #include "diagram/core/CDPropertySetContainer.h"
 #include "diagram/core/CDShadowProperties.h"
 #include "diagram/core/PropertyIds.h"
+#include "diagram/core/PropertyKinds.h"
 #include "diagram/core/PropertyTable.h"
 #include "platform/StringTable.h"
 
@@ -167,7 +168,7 @@ bool CDComponent::GetPropertyInherited(CDProperty* destination, int id, bool inh
 
 bool CDComponent::AddProperty(const CDProperty& value)
 {
-    if (FindProperty(value.GetId(), false) != nullptr)
+    if (FindProperty(value.GetId(), false) != nullptr || !FitsItsId(value))
         return false;
     m_properties.push_back(CDPropertyCache::Instance().Get(value));
     return true;
@@ -193,7 +194,8 @@ bool CDComponent::ReplaceProperty(const CDProperty& value)
 
 void CDComponent::SetProperty(const CDProperty& value)
 {
-    if (!SetPropertyValues(value, kAllMembers))
+    // A replaced value keeps its class; only a new one could bring another kind in.
+    if (!SetPropertyValues(value, kAllMembers) && FitsItsId(value))
         m_properties.push_back(CDPropertyCache::Instance().Get(value));
 }
 

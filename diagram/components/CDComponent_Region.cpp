@@ -56,10 +56,8 @@ void CDComponent::OnChildRegionChanged(CDComponent*)
         m_region.Append(child->GetRegion());
         m_extent = UnionRects(m_extent, child->GetExtent());
     }
-    const Rect& bounds = m_region.GetBounds();
-    m_bounds.left = bounds.left;
-    m_bounds.top = bounds.top;
-    SetSize(bounds.Width(), bounds.Height());
+    // The region's edges as they are: a region across the whole int range has no int width.
+    m_bounds = m_region.GetBounds();
     if (m_parent != nullptr)
         m_parent->OnChildRegionChanged(this);
 }

@@ -2,6 +2,7 @@
 
 #include "diagram/components/CDLineBreakSet.h"
 #include "diagram/components/CDTextCompEdit.h"
+#include "diagram/components/RectFunctions.h"
 #include "diagram/components/TextMeasure.h"
 #include "diagram/components/TextRectFit.h"
 
@@ -9,6 +10,7 @@
 #include "diagram/core/CGraphicsContext.h"
 #include "diagram/core/GraphicsContexts.h"
 #include "diagram/core/PropertyIds.h"
+#include "diagram/core/SaturatingCast.h"
 
 #include <algorithm>
 #include <optional>
@@ -142,7 +144,8 @@ int CDComponent::LayoutText(CGraphicsContext* context, CDLineBreakSet* lines)
     const ScopedUnitHorizontalScale unitScale(context);
     const bool wordBreak = (flags & gdi::DT_WORDBREAK) != 0;
 
-    Rect r = InsideLine(GetTextRect(), GetLineWidth(), 1);
+    // Held to the paint range: a text rectangle from outside may span every int.
+    Rect r = InsideLine(HeldToPaintRange(GetTextRect()), GetLineWidth(), 1);
     Rect padding;
     GetTextPadding(&padding, context);
     r.left += padding.left;
@@ -253,12 +256,13 @@ void CDComponent::GrowTextBoundsToText()
     CMemoryGraphicsContext screen;
     const QSize needed = GetTextSizeNeeded(&screen);
     // The whole shortfall goes to each side, not half of it.
-    if (const int d = needed.width() - m_textBounds.Width(); d > 0) {
-        m_textBounds.left -= d;
-        m_textBounds.right += d;
+    // In 64 bits: bounds from outside may span the whole int range.
+    if (const qint64 d = needed.width() - (qint64(m_textBounds.right) - m_textBounds.left); d > 0) {
+        m_textBounds.left = SaturatingNarrow(m_textBounds.left - d);
+        m_textBounds.right = SaturatingNarrow(m_textBounds.right + d);
     }
-    if (const int d = needed.height() - m_textBounds.Height(); d > 0) {
-        m_textBounds.top -= d;
-        m_textBounds.bottom += d;
+    if (const qint64 d = needed.height() - (qint64(m_textBounds.bottom) - m_textBounds.top); d > 0) {
+        m_textBounds.top = SaturatingNarrow(m_textBounds.top - d);
+        m_textBounds.bottom = SaturatingNarrow(m_textBounds.bottom + d);
     }
 }

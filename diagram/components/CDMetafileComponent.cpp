@@ -3,8 +3,10 @@
 #include "diagram/components/LogicalPainter.h"
 #include "diagram/components/RectCorners.h"
 #include "diagram/components/SelfContainedSvg.h"
+#include "diagram/components/RectFunctions.h"
 
 #include "diagram/core/CGraphicsContext.h"
+#include "diagram/core/SaturatingCast.h"
 
 #include "platform/gdi/GdiDc.h"
 
@@ -86,8 +88,10 @@ QSize CDMetafileComponent::GetFrame() const
 {
     if (!m_renderer)
         return {};
+    // A document may claim any size; the frame stops at the int range.
     const QSize pixels = m_renderer->defaultSize();
-    return { qRound(pixels.width() * kHundredthsOfMmPerPixel), qRound(pixels.height() * kHundredthsOfMmPerPixel) };
+    return { SaturatingRound(pixels.width() * kHundredthsOfMmPerPixel),
+        SaturatingRound(pixels.height() * kHundredthsOfMmPerPixel) };
 }
 
 int CDMetafileComponent::SetCorners(const Rect& rect)
@@ -132,10 +136,10 @@ void CDMetafileComponent::OnDraw(CGraphicsContext* context)
 {
     const Rect bounds = GetBounds();
     if (platform::gdi::GdiDc* dc = context->GetSafeHdc())
-        dc->Rectangle(QRect(bounds.left, bounds.top, bounds.Width(), bounds.Height()));
+        dc->Rectangle(ToPaintRect(bounds));
     if (IsTracking() || IsPlain() || !m_renderer)
         return;
     const LogicalPainter painter(context);
     if (painter.Get() != nullptr)
-        m_renderer->render(painter.Get(), QRectF(bounds.left, bounds.top, bounds.Width(), bounds.Height()));
+        m_renderer->render(painter.Get(), QRectF(ToPaintRect(bounds)));
 }

@@ -2,10 +2,12 @@
 
 #include "diagram/components/CDComponentPosition.h"
 #include "diagram/components/CDTransformStack.h"
+#include "diagram/components/GeometryFunctions.h"
 #include "diagram/components/PointRecords.h"
 
 #include "diagram/core/CDShadowProperties.h"
 #include "diagram/core/PropertyIds.h"
+#include "diagram/core/SaturatingCast.h"
 
 #include <QPainter>
 #include <QPen>
@@ -105,7 +107,7 @@ void CDPointComponent::OffsetVertices(int dx, int dy)
 {
     const CDTransform* own = GetTransform();
     for (QPoint& vertex : m_vertices)
-        vertex = own == nullptr ? vertex + QPoint(dx, dy) : MovedInWorld(*own, vertex, dx, dy);
+        vertex = own == nullptr ? OffsetSaturated(vertex, dx, dy) : MovedInWorld(*own, vertex, dx, dy);
 }
 
 void CDPointComponent::UpdateWorldPoints()
@@ -170,7 +172,7 @@ CDTransform CDPointComponent::WorldTransform() const
 
 QPoint CDPointComponent::MovedInWorld(const CDTransform& world, QPoint point, int dx, int dy)
 {
-    const QPoint moved = world.MapPoint(point.x(), point.y()) + QPoint(dx, dy);
+    const QPoint moved = OffsetSaturated(world.MapPoint(point.x(), point.y()), dx, dy);
     return world.InverseMapPoint(moved.x(), moved.y());
 }
 
@@ -339,7 +341,7 @@ void CDPointComponent::PrepareShadowDC(CGraphicsContext* context)
     UpdateWorldPoints();
     if (const auto* shadow = dynamic_cast<const CDShadowProperties*>(FindProperty(PROP_SHADOW, false))) {
         for (QPoint& point : m_world)
-            point += QPoint(shadow->GetHorzOffset(), shadow->GetVertOffset());
+            point = OffsetSaturated(point, shadow->GetHorzOffset(), shadow->GetVertOffset());
     }
 }
 
@@ -359,7 +361,7 @@ QPoint CDPointComponent::OffsetBy(int dx, int dy)
 QPoint CDPointComponent::SetOrigin(int x, int y)
 {
     const QPoint previous = GetOrigin();
-    OffsetVertices(x - previous.x(), y - previous.y());
+    OffsetVertices(SaturatingNarrow(qint64(x) - previous.x()), SaturatingNarrow(qint64(y) - previous.y()));
     UpdateRegion();
     return previous;
 }

@@ -149,7 +149,8 @@ Rect CDPointComponent::DrawText(CGraphicsContext* context)
         CDTransform upright;
         TurnUpright(&upright);
         const std::vector<QPoint> frame = Mapped(upright, m_world);
-        Rect box = InsideLine(GetPointsBounds(frame.data(), int(frame.size())), GetLineWidth(), 1);
+        // Held to the paint range: a frame from outside may span every int.
+        Rect box = InsideLine(HeldToPaintRange(GetPointsBounds(frame.data(), int(frame.size()))), GetLineWidth(), 1);
         const int mid = (box.top + box.bottom) / 2;
         Rect padding;
         GetTextPadding(&padding, context);

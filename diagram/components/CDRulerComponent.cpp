@@ -1,6 +1,7 @@
 #include "diagram/components/CDRulerComponent.h"
 
 #include "diagram/components/CDTransformStack.h"
+#include "diagram/components/RectFunctions.h"
 #include "diagram/components/RulerTickLevels.h"
 
 #include "diagram/core/CDFillProperties.h"
@@ -222,7 +223,7 @@ void CDRulerComponent::OnDraw(CGraphicsContext* context)
     strip.quarter = measure->GetTextMetrics().tmHeight / 4;
     strip.numberWidth = context->LPtoDPSize(measure->GetTextExtent(QStringLiteral("00000"))).width();
 
-    Rect whole = GetBounds();
+    Rect whole = HeldToPaintRange(GetBounds());
     QRect clip;
     if (measure->GetClipBox(clip) == gdi::SIMPLEREGION) {
         clip = clip.normalized();
@@ -250,11 +251,11 @@ void CDRulerComponent::OnDraw(CGraphicsContext* context)
     const QPoint b = top.MapPoint(m_highlight[1].x(), m_highlight[1].y());
     const Rect& inner = strip.inner;
     if (strip.horizontal && a.x() != b.x()) {
-        context->FillSolidRect(
-            std::min(a.x(), b.x()), inner.top, std::abs(b.x() - a.x()), inner.Height(), strip.colors.highlight);
+        context->FillSolidRect(std::min(a.x(), b.x()), inner.top, SaturatingNarrow(std::abs(qint64(b.x()) - a.x())),
+            inner.Height(), strip.colors.highlight);
     } else if (!strip.horizontal && a.y() != b.y()) {
-        context->FillSolidRect(
-            inner.left, std::min(a.y(), b.y()), inner.Width(), std::abs(b.y() - a.y()), strip.colors.highlight);
+        context->FillSolidRect(inner.left, std::min(a.y(), b.y()), inner.Width(),
+            SaturatingNarrow(std::abs(qint64(b.y()) - a.y())), strip.colors.highlight);
     }
     if (m_scale != nullptr)
         DrawTicksAndNumbers(context, strip);

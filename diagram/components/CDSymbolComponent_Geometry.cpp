@@ -340,8 +340,15 @@ void CDSymbolComponent::CompensateConstrainedChildren(float sx, float sy, float 
     const QPoint bottomRight = scale.MapPoint(before.right, before.bottom);
     Rect after { topLeft.x(), topLeft.y(), bottomRight.x(), bottomRight.y() };
     NormalizeRect(&after);
-    const float dw = float(qint64(after.Width()) - before.Width());
-    const float dh = float(qint64(after.Height()) - before.Height());
+    // How far the far edges move: a Shift Only child keeps its distance to them.
+    const float dr = float(qint64(after.right) - before.right);
+    const float db = float(qint64(after.bottom) - before.bottom);
+    // The anchor in the symbol's own units: a child is scaled back about the same point,
+    // so it returns to where it was whatever the anchor.
+    const CDTransform own = GetTransform() != nullptr ? *GetTransform() : CDTransform();
+    const QPointF anchor = own.InverseMapPointF(cx, cy);
+    const auto ax = float(anchor.x());
+    const auto ay = float(anchor.y());
 
     CDTransform combined;
     GetOwnWorldTransform(&combined);
@@ -358,19 +365,19 @@ void CDSymbolComponent::CompensateConstrainedChildren(float sx, float sy, float 
         if ((horizontal == 0 && vertical == 0) || IsEmptyRect(rect))
             continue;
         const QPoint local = combined.InverseMapPoint(rect.left, rect.top);
-        const float n = float(local.x());
-        const float p = float(local.y());
+        const float n = float(local.x()) - ax;
+        const float p = float(local.y()) - ay;
         float fx = 1;
         float tx = 0;
         if (horizontal == kShiftOnly || horizontal == kFixedPosition) {
             fx = 1 / sx;
-            tx = n / sx - n + (horizontal == kShiftOnly ? dw / kx : 0);
+            tx = n / sx - n + (horizontal == kShiftOnly ? dr / kx : 0);
         }
         float fy = 1;
         float ty = 0;
         if (vertical == kShiftOnly || vertical == kFixedPosition) {
             fy = 1 / sy;
-            ty = p / sy - p + (vertical == kShiftOnly ? dh / ky : 0);
+            ty = p / sy - p + (vertical == kShiftOnly ? db / ky : 0);
         }
         const QPointF corner1 = combined.InverseMapPointF(float(rect.left), float(rect.top));
         const QPointF corner2 = combined.InverseMapPointF(float(rect.right), float(rect.bottom));
@@ -396,6 +403,9 @@ std::unique_ptr<CDComponentPosition> CDSymbolComponent::SavePosition() const
     } else {
         position->SaveChildPositions(*this);
     }
+    // Scaling moves the labels too.
+    for (const SmartPtr<CDLabelComponent>& label : m_labels.Items())
+        position->SavePartPosition(*label);
     return position;
 }
 
@@ -403,17 +413,23 @@ bool CDSymbolComponent::RestorePosition(const CDComponentPosition* position)
 {
     if (position == nullptr)
         return false;
+    const CDComponentPosition::ChildPositions& saved = position->GetChildPositions();
+    const auto restore = [&saved](CDComponent* part) {
+        if (const auto it = saved.find(part); it != saved.end())
+            it->second->RestoreTo(part);
+    };
     if (GetInnerComponent() != nullptr) {
         SetVertices(position->GetVertices());
         if (!position->GetCtrlPoints().empty())
             SetCtrlHandles(position->GetCtrlPoints());
     } else {
-        const CDComponentPosition::ChildPositions& saved = position->GetChildPositions();
-        for (const SmartPtr<CDComponent>& child : GetChildren().Items()) {
-            if (const auto it = saved.find(child.Get()); it != saved.end())
-                it->second->RestoreTo(child.Get());
-        }
+        for (const SmartPtr<CDComponent>& child : GetChildren().Items())
+            restore(child.Get());
     }
+    // A copy: a label put back may make its owner re-place the list.
+    const Labels labels = m_labels;
+    for (const SmartPtr<CDLabelComponent>& label : labels.Items())
+        restore(label.Get());
     return CDComponent::RestorePosition(position);
 }
 

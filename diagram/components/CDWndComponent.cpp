@@ -1,6 +1,7 @@
 #include "diagram/components/CDWndComponent.h"
 
 #include "diagram/components/CDTransformStack.h"
+#include "diagram/components/RectFunctions.h"
 #include "diagram/components/WindowPlacementRequest.h"
 
 #include "diagram/core/CDLineProperties.h"
@@ -165,7 +166,7 @@ void CDWndComponent::OnDraw(CGraphicsContext* context)
     const Rect bounds = GetBounds();
     if (IsTracking() || IsPlain() || m_window == nullptr || m_placement == nullptr) {
         if (platform::gdi::GdiDc* dc = context->GetSafeHdc())
-            dc->Rectangle(QRect(bounds.left, bounds.top, bounds.Width(), bounds.Height()));
+            dc->Rectangle(ToPaintRect(bounds));
         return;
     }
     platform::gdi::GdiDc* measure = context->GetAttribDC();

@@ -13,11 +13,13 @@ namespace {
 constexpr float kDegreesPerRadian = 57.295776f;
 
 // +1 when p lies on one side of the line through s and e, -1 on the other side or on it.
-// Products in 64 bits: coordinates span the whole int range.
+// Differences of coordinates across the whole int range take 33 bits, so their products
+// need more than 64.
 int SideOf(QPoint p, QPoint s, QPoint e)
 {
-    const qint64 left = qint64(p.x() - qint64(s.x())) * (qint64(e.y()) - s.y());
-    const qint64 right = qint64(p.y() - qint64(s.y())) * (qint64(e.x()) - s.x());
+    using Wide = __int128;
+    const Wide left = Wide(qint64(p.x()) - s.x()) * (qint64(e.y()) - s.y());
+    const Wide right = Wide(qint64(p.y()) - s.y()) * (qint64(e.x()) - s.x());
     return left < right ? 1 : -1;
 }
 
@@ -140,4 +142,9 @@ QPointF GetHandleAnchorF(const Common::Rect& rect, int index)
 float SqrtF(float value)
 {
     return std::sqrt(value);
+}
+
+QPoint OffsetSaturated(QPoint point, qint64 dx, qint64 dy)
+{
+    return { Common::SaturatingNarrow(point.x() + dx), Common::SaturatingNarrow(point.y() + dy) };
 }

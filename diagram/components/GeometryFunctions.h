@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <QtGlobal>
 
 // Free geometry functions of the diagram framework, in integer logical units.
 
@@ -39,3 +40,6 @@
 [[nodiscard]] QPointF GetHandleAnchorF(const Common::Rect& rect, int index);
 
 [[nodiscard]] float SqrtF(float value);
+
+// The point moved by (dx, dy), each coordinate held at the int limits instead of wrapping.
+[[nodiscard]] QPoint OffsetSaturated(QPoint point, qint64 dx, qint64 dy);

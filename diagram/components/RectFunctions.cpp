@@ -1,6 +1,7 @@
 #include "diagram/components/RectFunctions.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 bool IsEmptyRect(const Common::Rect& rect)
@@ -26,4 +27,19 @@ Common::Rect UnionRects(Common::Rect a, Common::Rect b)
         return a;
     return { std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
         std::max(a.bottom, b.bottom) };
+}
+
+Common::Rect HeldToPaintRange(const Common::Rect& rect)
+{
+    const auto held = [](int edge) {
+        constexpr int kHalf = std::numeric_limits<int>::max() / 2;
+        return std::clamp(edge, -kHalf, kHalf);
+    };
+    return { held(rect.left), held(rect.top), held(rect.right), held(rect.bottom) };
+}
+
+QRect ToPaintRect(const Common::Rect& rect)
+{
+    const Common::Rect held = HeldToPaintRange(rect);
+    return { held.left, held.top, held.Width(), held.Height() };
 }

@@ -72,10 +72,11 @@ void CDShadowProperties::Serialize(platform::Archive& archive)
         if (m_style == 0)
             m_horzOffset = m_vertOffset = 4;
     }
-    if (schema < 3)
-        m_transparency = 30;
-    else
-        archive >> m_transparency;
+    qint32 transparency = 30;
+    if (schema >= 3)
+        archive >> transparency;
+    // Held to 0...100 as the setter holds it: the shadow's alpha is worked out from it.
+    SetShadowTransparency(transparency);
 }
 
 CDProperty* CDShadowProperties::Clone() const

@@ -118,13 +118,25 @@ std::vector<CDConnection*> CollectConnections(const Listing& set)
     return connections;
 }
 
+// Whether the component or one of its ancestors is in the set: a member of a written
+// group is written with it.
+bool WrittenWithin(const Listing& set, const CDComponent* component)
+{
+    const auto& members = set.Items();
+    for (; component != nullptr; component = component->GetParent()) {
+        if (std::find(members.begin(), members.end(), component) != members.end())
+            return true;
+    }
+    return false;
+}
+
 // The owners of the connections' ends that the set leaves out, in connection order.
 Listing CollectOutside(const Listing& set, const std::vector<CDConnection*>& connections)
 {
     Listing outside;
     const auto addOwner = [&](const CDPortComponent* port) {
         CDSymbolComponent* owner = port != nullptr ? port->GetOwner() : nullptr;
-        if (owner != nullptr && set.Find(owner) < 0 && outside.Find(owner) < 0)
+        if (owner != nullptr && !WrittenWithin(set, owner) && outside.Find(owner) < 0)
             outside.Add(owner);
     };
     for (const CDConnection* connection : connections) {

@@ -202,7 +202,7 @@ void CDArrowComponent::PrepareShadowDC(CGraphicsContext* context)
     CalcOutline();
     if (const auto* shadow = dynamic_cast<const CDShadowProperties*>(FindProperty(PROP_SHADOW, false))) {
         for (QPoint& point : m_outline)
-            point += QPoint(shadow->GetHorzOffset(), shadow->GetVertOffset());
+            point = OffsetSaturated(point, shadow->GetHorzOffset(), shadow->GetVertOffset());
     }
 }
 

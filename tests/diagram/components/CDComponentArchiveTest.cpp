@@ -3,6 +3,7 @@
 
 #include "tests/diagram/components/BoxComponent.h"
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/RecordUseSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 
 #include "diagram/core/CDEndpointProperty.h"
@@ -299,18 +300,94 @@ TEST(CDComponentArchiveTest, RecordsThatAreNotATreeOrDoNotFitRaiseTheArchiveErro
     }
 }
 
+// A plain component record holding one value.
+QByteArray RecordWithValue(const QByteArray& value)
+{
+    return ClassTag("CDComponent", 2) + Ints({ 2, 0, 0, 0, 0, 0 }) + kNullTag + Ints({ 1 }) + value + Ints({ 0 })
+        + kNullTag;
+}
+
+QByteArray TextValue(int id)
+{
+    return ClassTag("CDStringProperty", 1) + Ints({ 1, id }) + QByteArray::fromHex("FFFEFF01 7800");
+}
+
+QByteArray IntValue(const char* className, int id, qint32 value)
+{
+    return ClassTag(className, 1) + Ints({ 1, id, value });
+}
+
+TEST(CDComponentArchiveTest, ValueOfAnotherKindThanItsIdRaisesTheArchiveError)
+{
+    // Each would raise the conversion error later, where nobody catches it: appending,
+    // painting, or freeing the component inside a parent.
+    struct Case
+    {
+        const char* name;
+        QByteArray value;
+    };
+    const Case cases[] = {
+        { "text Layer", TextValue(PROP_LAYER) },
+        { "text Layer flags", TextValue(PROP_LAYER_FLAGS) },
+        { "text Visible", TextValue(PROP_VISIBLE) },
+        { "text FollowConnection", TextValue(PROP_FOLLOW_CONNECTION) },
+        { "text Link spacing", TextValue(PROP_LINK_SPACING) },
+        { "text TabIndex", TextValue(PROP_TABINDEX) },
+        { "text port flag", TextValue(PROP_PORT_FREE) },
+        { "number Text", IntValue("CDIntProperty", PROP_TEXT, 1) },
+        { "number font colour", IntValue("CDIntProperty", PROP_FONT_COLOR, 1) },
+        { "number under a composite's id", IntValue("CDIntProperty", PROP_LINE, 1) },
+        { "number under a member's id", IntValue("CDIntProperty", PROP_LINE_WIDTH, 1) },
+        { "Line under Layer's id", ClassTag("CDLineProperties", 3) + Ints({ 1, PROP_LAYER, 3, 0, 1, 1, 1, 3, 5 }) },
+        { "Line whose members reach Layer",
+            ClassTag("CDLineProperties", 3) + Ints({ 1, PROP_LAYER - 1, 3, 0, 1, 1, 1, 3, 5 }) },
+        { "valueless Visible", ClassTag("CDProperty", 1) + Ints({ 1, PROP_VISIBLE }) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THROW(LoadComponent(RecordWithValue(c.value)), ArchiveException);
+    }
+}
+
+TEST(CDComponentArchiveTest, ValueOfAFittingKindIsReadAndServesItsReaders)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray value;
+        int id;
+    };
+    const Case cases[] = {
+        { "yes-or-no Visible", IntValue("CDBoolProperty", PROP_VISIBLE, 1), PROP_VISIBLE },
+        { "word Layer", IntValue("CDDWordProperty", PROP_LAYER, 4), PROP_LAYER },
+        { "number endpoint", IntValue("CDIntProperty", PROP_SOURCE_ENDPOINT, 3), PROP_SOURCE_ENDPOINT },
+        { "text under an id of no kind", TextValue(5000), 5000 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SmartPtr<CDComponent> parent(new CDComponent());
+        SmartPtr<CDComponent> read = LoadComponent(RecordWithValue(c.value));
+        ASSERT_TRUE(read);
+        EXPECT_NE(read->FindProperty(c.id, false), nullptr);
+        parent->AppendChild(read.Get());
+        parent->RemoveAllChildren();
+        parent->AppendChild(read.Get());
+        read = nullptr;
+    }
+}
+
 TEST(CDComponentArchiveTest, MutatedRecordsEndInAComponentOrTheArchiveError)
 {
     const SmartPtr<CDComponent> source(new CDComponent());
     source->SetTransform(std::make_unique<CDTransform>(0, 1, -1, 0, 10, -3));
     source->AppendChild(new CDComponent());
     source->AppendChild(new CDComponent());
-    const auto load = [](const QByteArray& input) { (void)LoadComponent(input); };
+    const auto load = componenttest::ReadAndUse;
     for (const QByteArray& good :
         { Store(*source),
             OldStyleRecord(1, ClassTag("CDOrientationProperties", 1) + Ints({ 1, PROP_ORIENTATION, 1, 7, 20, 30 })) }) {
         ASSERT_NO_THROW(load(good));
-        EXPECT_GE(diagramtest::FuzzRecord(good, load), good.size());
+        EXPECT_GE(diagramtest::FuzzRecord(good, load, componenttest::kUseRounds), good.size());
     }
 }
 

@@ -163,6 +163,25 @@ TEST_F(CDComponentPropertiesTest, SetPropertyAppendsNewIdsWithoutReporting)
     EXPECT_EQ(value, 6);
 }
 
+TEST_F(CDComponentPropertiesTest, ValueOfAnotherKindThanItsIdIsNeverAdded)
+{
+    // Its readers (layer inheritance, painting, teardown) would raise at every use.
+    component->RemoveProperty(PROP_LAYER);
+    EXPECT_FALSE(component->AddProperty(CDStringProperty(PROP_LAYER, QStringLiteral("2"))));
+    component->SetProperty(CDStringProperty(PROP_LAYER, QStringLiteral("2")));
+    component->SetProperty(CDStringProperty(PROP_FOLLOW_CONNECTION, QStringLiteral("1")));
+    component->SetProperty(CDIntProperty(PROP_LINE_WIDTH, 9));
+    EXPECT_EQ(component->FindProperty(PROP_LAYER, false), nullptr);
+    EXPECT_EQ(component->FindProperty(PROP_FOLLOW_CONNECTION, false), nullptr);
+    EXPECT_EQ(Line().GetLogicalWidth(), 2);
+
+    // A value of that id already held keeps its own class and takes what it can.
+    component->SetProperty(CDStringProperty(PROP_VISIBLE, QStringLiteral("x")));
+    ASSERT_NE(component->FindProperty(PROP_VISIBLE, false), nullptr);
+    EXPECT_EQ(component->FindProperty(PROP_VISIBLE, false)->runtimeClass(), &CDIntProperty::s_runtimeClass);
+    EXPECT_TRUE(component->AddProperty(CDIntProperty(PROP_LAYER, 2)));
+}
+
 TEST_F(CDComponentPropertiesTest, StyleGivesOnlyTheValuesTheComponentHas)
 {
     const SmartPtr<CDPropertySetContainer> style = new CDPropertySetContainer;

@@ -4,8 +4,11 @@
 
 #include "tests/diagram/components/BoxComponent.h"
 #include "tests/diagram/components/TestModel.h"
+#include "tests/diagram/components/TextBoxComponent.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using Common::Rect;
 using componenttest::BoxComponent;
@@ -66,6 +69,31 @@ TEST_F(ComponentRegionTest, GroupGathersItsChildrenAgainWhenOneMoves)
     // The news reaches every ancestor, and the untouched child was not rebuilt.
     EXPECT_EQ(model->GetBounds(), (Rect { 0, 0, 40, 15 }));
     EXPECT_EQ(first->builds, 1);
+}
+
+TEST_F(ComponentRegionTest, RegionsAcrossTheWholeIntRangeKeepTheirEdges)
+{
+    // Their widths do not fit an int; bounds and text bounds are worked out from the edges.
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    auto* group = Add(model.Get(), new CDComponent);
+    Add(group, new BoxComponent(kMin, kMin, 0, 0));
+    Add(group, new BoxComponent(0, 0, kMax, kMax));
+    EXPECT_EQ(group->GetBounds(), (Rect { kMin, kMin, kMax, kMax }));
+
+    // A small text whose children reach both ends of the range.
+    auto* text = Add(model.Get(), new componenttest::TextBoxComponent(0, 0, 10, 10, QStringLiteral("x")));
+    text->AppendChild(new BoxComponent(kMin, kMin, 0, 0));
+    text->AppendChild(new BoxComponent(0, 0, kMax, kMax));
+    text->UpdateRegion();
+    EXPECT_EQ(text->GetTextBounds(), (Rect { kMin, kMin, kMax, kMax }));
+    // Grown to fit its text, a narrow box at the edge stops there (the box's corners are
+    // mapped in float, so it lies at the very edge).
+    auto* edge = Add(
+        model.Get(), new componenttest::TextBoxComponent(kMax - 20, 0, kMax - 10, 2, QStringLiteral("wide text")));
+    ASSERT_EQ(edge->GetBounds().right, kMax);
+    EXPECT_EQ(edge->GetTextBounds().right, kMax);
+    EXPECT_LT(edge->GetTextBounds().left, edge->GetBounds().left - 10);
 }
 
 TEST_F(ComponentRegionTest, RebuildOfTheParentRebuildsItsChildren)

@@ -10,8 +10,9 @@
 #include "platform/gdi/GdiDc.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
-#include "tests/diagram/components/VertexTestSupport.h"
+#include "tests/diagram/components/RecordUseSupport.h"
 #include "tests/diagram/components/TestModel.h"
+#include "tests/diagram/components/VertexTestSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 #include "tests/support/ImageAt96Dpi.h"
 
@@ -202,8 +203,8 @@ TEST_F(CDImageComponentTest, RecordHoldsBothEntriesThenThePointComponent)
     EXPECT_EQ(copy->GetShadowLevel(), 40);
     EXPECT_EQ(VerticesOf(*copy), (Points { { 0, 0 }, { 4, 0 }, { 4, 2 }, { 0, 2 } }));
 
-    const auto load = [](const QByteArray& input) { (void)LoadComponent(input); };
-    EXPECT_GE(diagramtest::FuzzRecord(stored, load), 1);
+    const auto load = componenttest::ReadAndUse;
+    EXPECT_GE(diagramtest::FuzzRecord(stored, load, componenttest::kUseRounds), 1);
 }
 
 TEST_F(CDImageComponentTest, VersionOneRecordHasNoShadow)

@@ -9,6 +9,7 @@
 #include "platform/gdi/GdiDc.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/RecordUseSupport.h"
 #include "tests/diagram/components/TestModel.h"
 #include "tests/diagram/components/VertexTestSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
@@ -124,8 +125,8 @@ TEST_F(CDMarkerComponentTest, ColourClassRecordReadsBackAsThatClass)
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->GetMarkerColor(), 0x0000FFU);
     EXPECT_EQ(componenttest::VerticesOf(*loaded), (Points { { 1, 2 }, { 30, 2 }, { 30, 40 }, { 1, 40 } }));
-    const auto load = [](const QByteArray& input) { (void)componenttest::LoadComponent(input); };
-    EXPECT_GE(diagramtest::FuzzRecord(record, load), record.size());
+    const auto load = componenttest::ReadAndUse;
+    EXPECT_GE(diagramtest::FuzzRecord(record, load, componenttest::kUseRounds), record.size());
 
     // A clone is a plain marker that keeps the colour.
     const SmartPtr<CDComponent> clone(loaded->Clone());

@@ -7,6 +7,7 @@
 #include "platform/gdi/GdiDc.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/RecordUseSupport.h"
 #include "tests/diagram/components/TestModel.h"
 #include "tests/diagram/components/VertexTestSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
@@ -18,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -71,6 +74,15 @@ TEST_F(CDMetafileComponentTest, SvgFileLoadsAndItsFrameSetsTheCorners)
             "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 192 96\"><circle cx=\"5\" cy=\"5\" "
             "r=\"4\"/></svg>",
             { 5080, 2540 } },
+        // Hundredths of a millimetre beyond the int range stop at its end.
+        { "width beyond the range",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100000000\" height=\"50\"><rect width=\"1\" "
+            "height=\"1\"/></svg>",
+            { std::numeric_limits<int>::max(), 1323 } },
+        { "view box beyond the range",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 2000000000 50\"><rect width=\"1\" "
+            "height=\"1\"/></svg>",
+            { std::numeric_limits<int>::max(), 1323 } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,8 +186,8 @@ TEST_F(CDMetafileComponentTest, RecordCarriesTheDocumentAfterThePointRecord)
         EXPECT_THROW(LoadComponent(ClassTag("CDMetafileComponent", 1) + pointRecord + Ints({ 1, size }) + kRedSvg),
             platform::ArchiveException);
     }
-    const auto load = [](const QByteArray& input) { (void)LoadComponent(input); };
-    EXPECT_GE(diagramtest::FuzzRecord(withSvg, load), withSvg.size());
+    const auto load = componenttest::ReadAndUse;
+    EXPECT_GE(diagramtest::FuzzRecord(withSvg, load, componenttest::kUseRounds), withSvg.size());
 }
 
 // A document from outside that names a file, or arrives compressed, reaches no parser on

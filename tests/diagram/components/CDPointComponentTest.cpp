@@ -3,9 +3,11 @@
 #include "diagram/components/CDComponentPosition.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/RecordUseSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 
 #include "diagram/core/CDLineProperties.h"
+#include "diagram/core/CDShadowProperties.h"
 #include "diagram/core/CGraphicsContext.h"
 #include "diagram/core/PropertyIds.h"
 
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -136,6 +139,32 @@ TEST(CDPointComponentTest, VerticesMoveInDrawingCoordinatesThroughEveryTransform
     EXPECT_EQ(vertices[0], QPoint(5, 0));
 }
 
+TEST(CDPointComponentTest, MovesAndShadowOffsetsStopAtTheIntLimits)
+{
+    // Vertices and offsets read from outside may lie at the edges of the range.
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const SmartPtr<CDPointComponent> edge = Make({ { kMax - 1, 0 }, { kMax - 1, kMin + 1 }, { 0, kMin + 1 } });
+    edge->OffsetBy(4, -4);
+    Points vertices;
+    edge->GetVertices(&vertices);
+    EXPECT_EQ(vertices, (Points { { kMax, -4 }, { kMax, kMin }, { 4, kMin } }));
+
+    CDShadowProperties shadow;
+    shadow.SetShadowStyle(1);
+    shadow.SetHorzOffset(kMax);
+    shadow.SetVertOffset(kMin);
+    const SmartPtr<CDPointComponent> square = Make(kSquare);
+    square->SetProperty(shadow);
+    QImage image = testsupport::ImageAt96Dpi(8, 8);
+    platform::gdi::GdiDc dc(&image);
+    CGraphicsContext context(&dc);
+    square->PrepareShadowDC(&context);
+    EXPECT_EQ(square->GetWorldVertices(),
+        (Points { { kMax, kMin }, { kMax, kMin }, { kMax, kMin + 10 }, { kMax, kMin + 10 } }));
+    square->CleanupShadowDC(&context);
+}
+
 TEST(CDPointComponentTest, MovingAVertexUpdatesTheRegionAndSettingItDoesNot)
 {
     const SmartPtr<CDPointComponent> square = Make(kSquare);
@@ -238,8 +267,8 @@ TEST(CDPointComponentTest, RecordHoldsVerticesAndControlPointsBeforeTheComponent
         else
             EXPECT_THROW(LoadComponent(record), platform::ArchiveException);
     }
-    const auto load = [](const QByteArray& input) { (void)LoadComponent(input); };
-    EXPECT_GE(diagramtest::FuzzRecord(expected, load), expected.size());
+    const auto load = componenttest::ReadAndUse;
+    EXPECT_GE(diagramtest::FuzzRecord(expected, load, componenttest::kUseRounds), expected.size());
 }
 
 TEST(CDPointComponentTest, CloneCopiesVerticesAndControlPoints)

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -75,6 +76,19 @@ TEST_F(CDRgnTest, ClosedPolygonCountsCrossingsOfARayToTheRight)
         SCOPED_TRACE(tolerance);
         ExpectHits(region, tolerance, { { "inside", { 20, 20 }, 1 }, { "2 outside the slope", { 52, 52 }, 0 } });
     }
+}
+
+TEST_F(CDRgnTest, PolygonAcrossTheWholeIntRangeIsHitWhereItLies)
+{
+    // The side tests multiply differences of 33 bits; their products overflow 64 bits.
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const QPoint triangle[] = { { kMin, kMin }, { kMax, kMax }, { kMin, kMax } };
+    CDRgn region;
+    region.SetPolyline(triangle, 3);
+    ExpectHits(region, 0,
+        { { "inside by the far corner", { kMin + 10, kMax - 10 }, 1 }, { "inside at the middle", { -5, 5 }, 1 },
+            { "below the diagonal", { kMax - 10, kMin + 10 }, 0 }, { "just below the diagonal", { 5, -5 }, 0 } });
 }
 
 TEST_F(CDRgnTest, ShortInputsMakeSegmentsOrNothing)
@@ -254,6 +268,11 @@ TEST(GeometryFunctionsTest, SegmentsIntersectCountsTouchingButNotCollinear)
     EXPECT_TRUE(SegmentsIntersect({ 0, 0 }, { 10, 10 }, { 0, 10 }, { 10, 0 }));
     EXPECT_FALSE(SegmentsIntersect({ 0, 0 }, { 10, 0 }, { 2, 0 }, { 8, 0 }));
     EXPECT_FALSE(SegmentsIntersect({ 0, 0 }, { 10, 0 }, { 0, 5 }, { 10, 5 }));
+
+    constexpr int kMin = std::numeric_limits<int>::min();
+    constexpr int kMax = std::numeric_limits<int>::max();
+    EXPECT_TRUE(SegmentsIntersect({ kMin, kMin }, { kMax, kMax }, { kMin + 10, kMax - 10 }, { kMax, kMax - 10 }));
+    EXPECT_FALSE(SegmentsIntersect({ kMin, kMin }, { kMax, kMax }, { kMax - 10, kMin + 10 }, { kMax, kMin + 10 }));
 }
 
 } // namespace

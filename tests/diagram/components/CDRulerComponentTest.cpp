@@ -10,6 +10,7 @@
 #include "platform/gdi/GdiDc.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/RecordUseSupport.h"
 #include "tests/diagram/components/TextModeRulerView.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 #include "tests/support/FixedDisplayMetrics.h"
@@ -388,8 +389,8 @@ TEST(CDRulerComponentTest, RecordIsSchemaThenThePointRecordAndCloneKeepsScaleAnd
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->GetRect(), (Rect { 1, 2, 30, 40 }));
     EXPECT_EQ(loaded->GetScale(), nullptr);
-    const auto load = [](const QByteArray& input) { (void)componenttest::LoadComponent(input); };
-    EXPECT_GE(diagramtest::FuzzRecord(expected, load), expected.size());
+    const auto load = componenttest::ReadAndUse;
+    EXPECT_GE(diagramtest::FuzzRecord(expected, load, componenttest::kUseRounds), expected.size());
 
     ruler->SetHighlight({ 3, 0 }, { 9, 0 });
     ASSERT_TRUE(ruler->Setup(CDRulerComponent::kHorizontal, { 10, 10, 50, 30 }));

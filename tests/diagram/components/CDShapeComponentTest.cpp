@@ -11,8 +11,9 @@
 #include "platform/gdi/GdiDc.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
-#include "tests/diagram/components/VertexTestSupport.h"
+#include "tests/diagram/components/RecordUseSupport.h"
 #include "tests/diagram/components/TestModel.h"
+#include "tests/diagram/components/VertexTestSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 #include "tests/support/ImageAt96Dpi.h"
 
@@ -213,8 +214,8 @@ TEST(CD2DShapeComponentTest, RecordsFollowTheirLayout)
         ASSERT_NE(shape, nullptr);
         EXPECT_EQ(shape->GetShapeRect(), (Rect { 1, 2, 30, 40 }));
         EXPECT_EQ(VerticesOf(*shape), (Points { { 1, 2 }, { 30, 2 }, { 30, 40 }, { 1, 40 } }));
-        const auto load = [](const QByteArray& input) { (void)LoadComponent(input); };
-        EXPECT_GE(diagramtest::FuzzRecord(c.expected, load), c.expected.size());
+        const auto load = componenttest::ReadAndUse;
+        EXPECT_GE(diagramtest::FuzzRecord(c.expected, load, componenttest::kUseRounds), c.expected.size());
     }
 }
 

@@ -2,11 +2,13 @@
 
 #include "diagram/components/CDCirclePort.h"
 #include "diagram/components/CDConnection.h"
+#include "diagram/components/CDGroupComponent.h"
 #include "diagram/components/CDLabelComponent.h"
 #include "diagram/components/CDPortComponent.h"
 #include "diagram/components/CDRectComponent.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/RecordUseSupport.h"
 #include "tests/diagram/components/SymbolTestSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 
@@ -237,23 +239,54 @@ TEST(CDSymbolArchiveTest, ASymbolInsideItsOwnPortOrConnectionRaisesTheArchiveErr
     outerPort->RemoveAllChildren();
 }
 
-TEST(CDSymbolArchiveTest, ACutRecordOfJoinedNestedSymbolsRaisesTheArchiveErrorAtEveryLength)
+// Symbol A wrapping a rectangle that holds symbol B, A's port joined to B's. The caller
+// lets go of the connection before A goes.
+SmartPtr<CDSymbolComponent> JoinedNestedSymbols()
 {
-    // Symbol A wraps a rectangle that holds symbol B, A's port joined to B's: a record cut
-    // inside B lets B's detach tell A, still being read, of the connection.
     const SmartPtr<CDSymbolComponent> outer(SymbolWithPorts({ { 40, 20 } }));
-    const SmartPtr<CDRectComponent> frame(new CDRectComponent);
+    auto* frame = new CDRectComponent;
     frame->Create({ 0, 0, 40, 40 });
-    outer->AppendChild(frame.Get());
+    outer->AppendChild(frame);
     auto* inner = SymbolWithPorts({ { 20, 20 } });
     frame->AppendChild(inner);
-    ASSERT_NE(outer->Connect(PortOf(*outer, 0), PortOf(*inner, 0)), nullptr);
+    EXPECT_NE(outer->Connect(PortOf(*outer, 0), PortOf(*inner, 0)), nullptr);
+    return outer;
+}
+
+TEST(CDSymbolArchiveTest, ACutRecordOfJoinedNestedSymbolsRaisesTheArchiveErrorAtEveryLength)
+{
+    // A record cut inside B lets B's detach tell A, still being read, of the connection.
+    const SmartPtr<CDSymbolComponent> outer = JoinedNestedSymbols();
     const QByteArray record = Store(*outer);
     ASSERT_TRUE(LoadComponent(record));
     for (qsizetype length = 0; length < record.size(); ++length) {
         SCOPED_TRACE(length);
         EXPECT_THROW(LoadComponent(record.left(length)), ArchiveException);
     }
+    outer->RemoveAllConnections();
+}
+
+// Joined symbols inside a group, and a symbol joined to one nested in it, mutated, read
+// and then used as a paste or a drop would use them.
+TEST(CDSymbolArchiveTest, MutatedRecordsOfJoinedSymbolsStandUseAfterReading)
+{
+    const SmartPtr<CDGroupComponent> group(new CDGroupComponent());
+    auto* first = SymbolWithPorts({ { 10, 10 } });
+    auto* second = SymbolWithPorts({ { 30, 10 }, { 40, 10 } });
+    group->AppendChild(first);
+    group->AppendChild(second);
+    first->AddLabel(new CDLabelComponent(1));
+    ASSERT_NE(first->Connect(PortOf(*first, 0), PortOf(*second, 1)), nullptr);
+
+    const SmartPtr<CDSymbolComponent> outer = JoinedNestedSymbols();
+
+    for (CDComponent* seed : { static_cast<CDComponent*>(group.Get()), static_cast<CDComponent*>(outer.Get()) }) {
+        SCOPED_TRACE(seed->runtimeClass()->name);
+        const QByteArray record = Store(*seed);
+        ASSERT_NO_THROW(componenttest::ReadAndUse(record));
+        EXPECT_GE(diagramtest::FuzzRecord(record, componenttest::ReadAndUse, componenttest::kUseRounds), record.size());
+    }
+    first->RemoveAllConnections();
     outer->RemoveAllConnections();
 }
 

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <utility>
@@ -316,6 +317,65 @@ TEST(CDSymbolGeometryTest, ScalingKeepsConstrainedChildrenInPlaceOrAtTheirEdgeDi
     }
 }
 
+TEST(CDSymbolGeometryTest, ScalingAboutAnyAnchorKeepsConstrainedChildrenAndItsInverseUndoesIt)
+{
+    // A group as the editor scales it from any handle, without a transform of its own; the
+    // command undoes by the inverse scale about the same anchor.
+    struct Case
+    {
+        const char* name;
+        QPointF anchor;
+        Rect whole;
+        Rect shifted;
+    };
+    const Case cases[] = {
+        { "top-left handle's anchor", { 100, 100 }, { 100, 100, 300, 220 }, { 270, 200, 290, 215 } },
+        { "bottom-right handle's anchor", { 200, 160 }, { 0, 40, 200, 160 }, { 170, 140, 190, 155 } },
+        { "centre", { 150, 130 }, { 50, 70, 250, 190 }, { 220, 170, 240, 185 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SmartPtr<CDSymbolComponent> group(new CDSymbolComponent());
+        group->SetCanContain(true);
+        auto* whole = new BoxComponent(100, 100, 200, 160);
+        group->AppendChild(whole);
+        auto* fixed = new BoxComponent(110, 110, 130, 130);
+        Constrain(fixed, 2, 2);
+        group->AppendChild(fixed);
+        // Keeps its distance to the right and bottom edges.
+        auto* shifted = new BoxComponent(170, 140, 190, 155);
+        Constrain(shifted, 1, 1);
+        group->AppendChild(shifted);
+        group->UpdateRegion();
+
+        const auto x = float(c.anchor.x());
+        const auto y = float(c.anchor.y());
+        group->Scale(2, 2, x, y);
+        EXPECT_EQ(whole->GetRegion().GetBounds(), c.whole);
+        EXPECT_EQ(fixed->GetRegion().GetBounds(), (Rect { 110, 110, 130, 130 }));
+        EXPECT_EQ(shifted->GetRegion().GetBounds(), c.shifted);
+        EXPECT_EQ(group->GetBodyRegion().GetBounds(), c.whole);
+
+        group->Scale(0.5f, 0.5f, x, y);
+        EXPECT_EQ(whole->GetRegion().GetBounds(), (Rect { 100, 100, 200, 160 }));
+        EXPECT_EQ(fixed->GetRegion().GetBounds(), (Rect { 110, 110, 130, 130 }));
+        EXPECT_EQ(shifted->GetRegion().GetBounds(), (Rect { 170, 140, 190, 155 }));
+        EXPECT_EQ(group->GetBodyRegion().GetBounds(), (Rect { 100, 100, 200, 160 }));
+    }
+
+    // A body whose scaled width leaves the int range.
+    constexpr int kQuarter = std::numeric_limits<int>::max() / 4;
+    const SmartPtr<CDSymbolComponent> wide(new CDSymbolComponent());
+    wide->SetCanContain(true);
+    wide->AppendChild(new BoxComponent(-kQuarter, 0, kQuarter, 100));
+    auto* fixed = new BoxComponent(0, 0, 20, 20);
+    Constrain(fixed, 2, 2);
+    wide->AppendChild(fixed);
+    wide->UpdateRegion();
+    wide->Scale(4, 1, 0, 0);
+    EXPECT_EQ(fixed->GetRegion().GetBounds(), (Rect { 0, 0, 20, 20 }));
+}
+
 TEST(CDSymbolGeometryTest, AScaleFactorOfZeroScalesNoChildBack)
 {
     const SmartPtr<CDSymbolComponent> symbol(new CDSymbolComponent());
@@ -577,6 +637,26 @@ TEST(CDSymbolGeometryTest, APositionRecordRestoresTheChildrenOrTheInnerVertices)
     EXPECT_EQ(restored, (Points { { 0, 0 }, { 10, 0 }, { 10, 20 } }));
     shape->GetCtrlHandles(&restored);
     EXPECT_EQ(restored, (Points { { 5, 5 } }));
+}
+
+TEST(CDSymbolGeometryTest, APositionRecordPutsBackTheLabelsThatScalingMoved)
+{
+    const SmartPtr<CDComponent> drawing(new TestModel());
+    auto* symbol = new CDSymbolComponent();
+    symbol->AppendChild(new BoxComponent(0, 0, 100, 100));
+    drawing->AppendChild(symbol);
+    CDLabelComponent* label = FreeLabelAt({ 111, 0, 131, 10 });
+    symbol->AddLabel(label);
+    symbol->UpdateRegion();
+    const Rect before = symbol->GetBounds();
+    const std::unique_ptr<CDComponentPosition> saved = symbol->SavePosition();
+
+    symbol->Scale(2, 2, 0, 0);
+    ASSERT_NE(label->GetBounds(), (Rect { 111, 0, 131, 10 }));
+    EXPECT_TRUE(symbol->RestorePosition(saved.get()));
+    EXPECT_EQ(label->GetBounds(), (Rect { 111, 0, 131, 10 }));
+    EXPECT_EQ(symbol->GetBodyRegion().GetBounds(), (Rect { 0, 0, 100, 100 }));
+    EXPECT_EQ(symbol->GetBounds(), before);
 }
 
 TEST(CDSymbolGeometryTest, TheOutlineCopyIsInTheParentsSpaceAndLeavesTheStoredRegionsAlone)

@@ -8,6 +8,7 @@
 #include "platform/gdi/GdiDc.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/RecordUseSupport.h"
 #include "tests/diagram/components/TestModel.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 #include "tests/support/ImageAt96Dpi.h"
@@ -59,8 +60,8 @@ TEST(CDWndComponentTest, RecordsWriteTheBaseFirstAndKindsLeaveTheControlIdOut)
         }
         componenttest::RemoveAllValues(*window);
         EXPECT_EQ(diagramtest::Store(*window).toHex(), c.record.toHex());
-        const auto load = [](const QByteArray& input) { (void)LoadComponent(input); };
-        EXPECT_GE(diagramtest::FuzzRecord(c.record, load), c.record.size());
+        const auto load = componenttest::ReadAndUse;
+        EXPECT_GE(diagramtest::FuzzRecord(c.record, load, componenttest::kUseRounds), c.record.size());
     }
     // Fewer than the rectangle's 16 bytes.
     EXPECT_THROW(LoadComponent(ClassTag("CDWndComponent", 1) + kBareComponent + Ints({ 1, 10, 20, 110 })),

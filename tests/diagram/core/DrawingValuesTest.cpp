@@ -144,6 +144,11 @@ TEST(ShadowPropertiesTest, OldRecordsGainStyleAndTransparency)
         { "schema 1, no offsets", 1, QByteArray::fromHex("FF000000 00000000 00000000"), 0, 0xFF, 4, 4, 30 },
         { "schema 2 reads the style", 2, QByteArray::fromHex("1F000000 02000000 01000000 01000000"), 1, 31, 2, 1, 30 },
         { "schema 4", 4, QByteArray::fromHex("1F000000 02000000 01000000 01000000 0A000000"), 1, 31, 2, 1, 10 },
+        // Held to 0...100 as the setter holds it: the shadow's alpha is worked out from it.
+        { "transparency above 100", 4, QByteArray::fromHex("1F000000 02000000 01000000 01000000 FFFFFF7F"), 1, 31, 2, 1,
+            100 },
+        { "negative transparency", 4, QByteArray::fromHex("1F000000 02000000 01000000 01000000 00000080"), 1, 31, 2, 1,
+            0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

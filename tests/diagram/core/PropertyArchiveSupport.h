@@ -64,11 +64,11 @@ inline SmartPtr<CDProperty> Load(const QByteArray& bytes)
     return dynamic_cast<CDProperty*>(archive.ReadObject(&CDProperty::s_runtimeClass));
 }
 
-// Every truncation of a good record and a few thousand random byte changes must end in
-// a value or the archive error, never a crash, a leak or a huge allocation (run under the
-// sanitizers). `load` reads one record and frees what it read. Returns how many inputs
-// failed with the archive error.
-template <class Loader> int FuzzRecord(const QByteArray& good, Loader load)
+// Every truncation of a good record and `rounds` random byte changes must end in a value
+// or the archive error, never a crash, a leak or a huge allocation (run under the
+// sanitizers). `load` reads one record, may use what it read, and frees it. Returns how
+// many inputs failed with the archive error.
+template <class Loader> int FuzzRecord(const QByteArray& good, Loader load, int rounds = 3000)
 {
     int failures = 0;
     const auto attempt = [&failures, &load](const QByteArray& input) {
@@ -81,7 +81,7 @@ template <class Loader> int FuzzRecord(const QByteArray& good, Loader load)
     for (qsizetype length = 0; length < good.size(); ++length)
         attempt(good.left(length));
     std::mt19937 random(1234);
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         QByteArray input = good;
         const int changes = 1 + int(random() % 4);
         for (int i = 0; i < changes; ++i)

@@ -2,6 +2,7 @@
 #include "diagram/editor/OutsideDataLimits.h"
 
 #include "diagram/components/CDConnection.h"
+#include "diagram/components/CDGroupComponent.h"
 #include "diagram/components/CDLabelComponent.h"
 #include "diagram/components/CDPointComponent.h"
 #include "diagram/components/CDRgn.h"
@@ -15,6 +16,8 @@
 #include "diagram/core/CDShadowProperties.h"
 #include "diagram/core/PropertyIds.h"
 #include "diagram/core/ReadCoordinateLimits.h"
+
+#include "diagram/shapes/CDLinkComponent.h"
 
 #include "platform/Archive.h"
 
@@ -262,6 +265,49 @@ TEST_F(EditorStreamTest, MoveDependentsJoinTheSetOnce)
     EXPECT_EQ(read.components[1]->GetId(), label->GetId());
     EXPECT_EQ(
         ReadDrawingStream(WriteDrawingStream({ 0, 0 }, Of({ owner }), StreamDependents::None)).components.GetSize(), 1);
+}
+
+TEST_F(EditorStreamTest, AGroupWhoseMembersAreJoinedComesBackWhole)
+{
+    // Members joined port to port and by a connector; the group is what is copied or dragged.
+    auto* first = static_cast<CDSymbolComponent*>(drawing.Add(RectSymbol({ 10, 10, 30, 30 }, { 20, 20 })));
+    auto* second = static_cast<CDSymbolComponent*>(drawing.Add(RectSymbol({ 60, 10, 80, 30 }, { 70, 20 })));
+    auto* third = static_cast<CDSymbolComponent*>(drawing.Add(RectSymbol({ 110, 10, 130, 30 }, { 120, 20 })));
+    ASSERT_NE(first->Connect(PortOf(*first, 0), PortOf(*second, 0)), nullptr);
+    auto* link = new CDLinkComponent;
+    drawing.Add(link);
+    link->CreateBetweenPorts(PortOf(*second, 0), PortOf(*third, 0));
+    ASSERT_EQ(link->GetTargetSymbol(), third);
+    auto* group = new CDGroupComponent;
+    const SmartPtr<CDComponent> heldGroup(group);
+    const Listing members = Of({ first, second, third, link });
+    drawing.model->GroupComponents(&members, group, -1);
+    ASSERT_EQ(group->GetChildCount(), 4);
+
+    for (const StreamDependents dependents : { StreamDependents::None, StreamDependents::Move }) {
+        SCOPED_TRACE(int(dependents));
+        const DrawingStreamContents read = ReadDrawingStream(WriteDrawingStream({ 0, 0 }, Of({ group }), dependents));
+
+        EXPECT_EQ(read.dependants.GetSize(), 0);
+        ASSERT_EQ(read.components.GetSize(), 1);
+        const CDComponent& copy = *read.components[0];
+        ASSERT_EQ(copy.GetChildCount(), 4);
+        EXPECT_EQ(copy.GetBounds(), group->GetBounds());
+        auto* readFirst = dynamic_cast<CDSymbolComponent*>(copy.GetChild(0));
+        auto* readSecond = dynamic_cast<CDSymbolComponent*>(copy.GetChild(1));
+        auto* readLink = dynamic_cast<CDLinkComponent*>(copy.GetChild(3));
+        ASSERT_NE(readFirst, nullptr);
+        ASSERT_NE(readSecond, nullptr);
+        ASSERT_NE(readLink, nullptr);
+        ASSERT_EQ(ConnectionCount(*readFirst), 1);
+        EXPECT_EQ(readFirst->GetOwnConnections()[0]->GetTarget()->GetOwner(), readSecond);
+        EXPECT_EQ(readLink->GetSourceSymbol(), readSecond);
+        EXPECT_EQ(readLink->GetTargetSymbol(), copy.GetChild(2));
+    }
+    // Writing gave every member its connections back.
+    EXPECT_EQ(ConnectionCount(*first), 1);
+    EXPECT_EQ(ConnectionCount(*second), 2);
+    EXPECT_EQ(link->GetSourceSymbol(), second);
 }
 
 TEST_F(EditorStreamTest, ValuesSharedInTheDrawingComeBackAsValuesOfTheirOwn)

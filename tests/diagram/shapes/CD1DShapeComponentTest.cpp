@@ -11,8 +11,8 @@
 #include "diagram/core/PropertyIds.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/RecordUseSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
-#include "tests/diagram/shapes/RecordUseSupport.h"
 
 #include "platform/Archive.h"
 
@@ -271,8 +271,8 @@ TEST(CD1DShapeComponentTest, RecordIsSchemaTwoThenThePointRecord)
     Points vertices;
     loaded->GetVertices(&vertices);
     EXPECT_EQ(vertices, (Points { { 1, 2 }, { 3, 4 } }));
-    const auto load = shapestest::ReadAndUse;
-    EXPECT_GE(diagramtest::FuzzRecord(expected, load), expected.size());
+    const auto load = componenttest::ReadAndUse;
+    EXPECT_GE(diagramtest::FuzzRecord(expected, load, componenttest::kUseRounds), expected.size());
 }
 
 TEST(CD1DShapeComponentTest, CloneIsAOneDimensionalShapeWithTheSameValues)

@@ -9,6 +9,7 @@
 #include "diagram/core/PropertyIds.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/RecordUseSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 #include "tests/diagram/shapes/EndpointTestSupport.h"
 #include "tests/diagram/shapes/RecordingPaintDevice.h"
@@ -226,8 +227,8 @@ TEST(CDArrowComponentTest, RecordHoldsTheOutlineThenTheOneDimensionalShape)
     EXPECT_EQ(Store(*read).toHex(), record.toHex());
     const SmartPtr<CDComponent> clone(arrow->Clone());
     EXPECT_EQ(dynamic_cast<CDArrowComponent&>(*clone).GetOutline(), kRightward);
-    const auto load = [](const QByteArray& input) { (void)componenttest::LoadComponent(input); };
-    EXPECT_GT(diagramtest::FuzzRecord(record, load), 0);
+    const auto load = componenttest::ReadAndUse;
+    EXPECT_GT(diagramtest::FuzzRecord(record, load, componenttest::kUseRounds), 0);
 }
 
 TEST(CDArrowComponentTest, ReadOutlineOfAnyCountIsComputedAgainBeforeUse)

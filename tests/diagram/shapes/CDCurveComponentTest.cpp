@@ -11,11 +11,11 @@
 #include "diagram/core/PropertyIds.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/RecordUseSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 #include "tests/diagram/shapes/EndpointTestSupport.h"
 #include "tests/diagram/shapes/RecordingPaintDevice.h"
 #include "tests/diagram/shapes/ShapeTestSupport.h"
-#include "tests/diagram/shapes/RecordUseSupport.h"
 
 #include "platform/Archive.h"
 
@@ -316,8 +316,8 @@ TEST(CDCurveComponentTest, CurveRecordIsSchemaTwoThenTheOneDimensionalShape)
     const SmartPtr<CDComponent> old = componenttest::LoadComponent(
         ClassTag("CDCurveComponent", 2) + Ints({ 1 }) + PointRecord(FirstPoints(4)) + ComponentRecord());
     EXPECT_EQ(LocalVertices(dynamic_cast<CDCurveComponent&>(*old)), FirstPoints(4));
-    const auto load = shapestest::ReadAndUse;
-    EXPECT_GT(diagramtest::FuzzRecord(record, load), 0);
+    const auto load = componenttest::ReadAndUse;
+    EXPECT_GT(diagramtest::FuzzRecord(record, load, componenttest::kUseRounds), 0);
 }
 
 TEST(CDCurveComponentTest, ClosedCurveRecordsOfBothVersions)
@@ -347,7 +347,7 @@ TEST(CDCurveComponentTest, ClosedCurveRecordsOfBothVersions)
     ASSERT_NE(dynamic_cast<CDCloudComponent*>(readCloud.Get()), nullptr);
     EXPECT_EQ(dynamic_cast<CDCloudComponent&>(*readCloud).GetVertexCount(), 34);
     const auto load = [](const QByteArray& input) { (void)componenttest::LoadComponent(input); };
-    EXPECT_GT(diagramtest::FuzzRecord(record, load), 0);
+    EXPECT_GT(diagramtest::FuzzRecord(record, load, componenttest::kUseRounds), 0);
 }
 
 TEST(CDCurveComponentTest, DesignsIgnoreTheRectangleAndCloseOnlyTheCloud)

@@ -7,6 +7,7 @@
 #include "diagram/core/PropertyIds.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/RecordUseSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 #include "tests/diagram/shapes/EndpointTestSupport.h"
 #include "tests/diagram/shapes/RecordingPaintDevice.h"
@@ -218,8 +219,8 @@ TEST(CDEllipseComponentTest, ReadEllipseKeepsThirteenVertices)
     EXPECT_NE(ellipse->SetPoints(&five), 0);
     EXPECT_EQ(ellipse->GetVertexCount(), 13);
     EXPECT_EQ(ellipse->GetShapeRect(), (Rect { 0, 0, 100, 70 }));
-    const auto load = [](const QByteArray& input) { (void)componenttest::LoadComponent(input); };
-    EXPECT_GT(diagramtest::FuzzRecord(EllipseRecord(2, Corners()), load), 0);
+    const auto load = componenttest::ReadAndUse;
+    EXPECT_GT(diagramtest::FuzzRecord(EllipseRecord(2, Corners()), load, componenttest::kUseRounds), 0);
 }
 
 TEST(CDEllipseComponentTest, EllipseInPixels)

@@ -11,10 +11,11 @@
 #include "diagram/core/PropertyIds.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/RecordUseSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 #include "tests/diagram/shapes/EndpointTestSupport.h"
 #include "tests/diagram/shapes/RecordingPaintDevice.h"
-#include "tests/diagram/shapes/RecordUseSupport.h"
+#include "tests/diagram/shapes/ShapeTestSupport.h"
 
 #include "platform/Archive.h"
 #include "platform/gdi/GdiDc.h"
@@ -153,8 +154,8 @@ TEST(CDLineComponentTest, RecordIsSchemaTwoThenTheOneDimensionalShape)
         EXPECT_EQ(dynamic_cast<CDLineComponent*>(read.Get())->GetVertex(1), QPoint(100, 50)) << c.name;
     }
     const QByteArray expected = ClassTag("CDLineComponent", 2) + Ints({ 2, 2 }) + PointAndComponentRecord();
-    const auto load = shapestest::ReadAndUse;
-    EXPECT_GE(diagramtest::FuzzRecord(expected, load), expected.size());
+    const auto load = componenttest::ReadAndUse;
+    EXPECT_GE(diagramtest::FuzzRecord(expected, load, componenttest::kUseRounds), expected.size());
 }
 
 TEST(CDLineComponentTest, VersionOneRecordHoldsThePointRecordDirectly)

@@ -7,14 +7,15 @@
 #include "diagram/shapes/CDLineLinkShape.h"
 
 #include "diagram/components/CDCirclePort.h"
+#include "diagram/components/CDGroupComponent.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/RecordUseSupport.h"
 #include "tests/diagram/components/SymbolTestSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 #include "tests/diagram/shapes/EndpointTestSupport.h"
 #include "tests/diagram/shapes/LinkTestSupport.h"
 #include "tests/diagram/shapes/ShapeTestSupport.h"
-#include "tests/diagram/shapes/RecordUseSupport.h"
 
 #include "platform/Archive.h"
 
@@ -79,8 +80,8 @@ TEST(CDLinkArchiveTest, RecordIsVersionOneThenTheSymbol)
     EXPECT_EQ(readLink->GetLinkShape(), nullptr);
     RemoveAllValuesOf(*readLink);
     EXPECT_EQ(Store(*read).toHex(), expected.toHex());
-    const auto load = shapestest::ReadAndUse;
-    EXPECT_GT(diagramtest::FuzzRecord(expected, load), 0);
+    const auto load = componenttest::ReadAndUse;
+    EXPECT_GT(diagramtest::FuzzRecord(expected, load, componenttest::kUseRounds), 0);
 
     // Every end operation needs both end ports.
     const QByteArray onePort = ClassTag("CDLinkComponent", 1) + Ints({ 1 }) + Ints({ 2, 0, 1 })
@@ -201,8 +202,27 @@ TEST(CDLinkArchiveTest, CurvedConnectorRecordsStandUseAfterReading)
         link->CreateWithPoints(nullptr, nullptr, nullptr);
         RemoveAllValuesOf(*link);
         const QByteArray record = Store(*link);
-        EXPECT_GT(diagramtest::FuzzRecord(record, shapestest::ReadAndUse), 0);
+        EXPECT_GT(diagramtest::FuzzRecord(record, componenttest::ReadAndUse, componenttest::kUseRounds), 0);
     }
+}
+
+// A group whose members a connector joins, mutated, read and then used.
+TEST(CDLinkArchiveTest, AGroupJoinedByAConnectorStandsUseAfterReading)
+{
+    const SmartPtr<CDGroupComponent> group(new CDGroupComponent());
+    auto* source = SymbolWithPorts({ { 10, 10 } });
+    auto* target = SymbolWithPorts({ { 90, 40 } });
+    group->AppendChild(source);
+    group->AppendChild(target);
+    auto* link = new CDLinkComponent();
+    group->AppendChild(link);
+    link->CreateBetweenPorts(PortOf(*source, 0), PortOf(*target, 0));
+    ASSERT_EQ(link->GetTargetSymbol(), target);
+    const QByteArray record = Store(*group);
+    ASSERT_NO_THROW(componenttest::ReadAndUse(record));
+    EXPECT_GE(diagramtest::FuzzRecord(record, componenttest::ReadAndUse, componenttest::kUseRounds), record.size());
+    link->DisconnectSource();
+    link->DisconnectTarget();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/gdi/GdiDc.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/RecordUseSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 #include "tests/diagram/shapes/TextTestSupport.h"
 #include "tests/support/ImageAt96Dpi.h"
@@ -165,8 +166,8 @@ TEST(CDTextBlockComponentTest, RecordIsSchemaOneThenThePointRecordAndAnySchemaRe
         EXPECT_EQ(TextOf(*readBlock), "Text");
     }
     const QByteArray good = tag + Ints({ 1 }) + FramePointRecord();
-    const auto load = [](const QByteArray& input) { (void)componenttest::LoadComponent(input); };
-    EXPECT_GE(diagramtest::FuzzRecord(good, load), good.size());
+    const auto load = componenttest::ReadAndUse;
+    EXPECT_GE(diagramtest::FuzzRecord(good, load, componenttest::kUseRounds), good.size());
 }
 
 TEST(CDTextBlockComponentTest, CopyTakesTheValuesAsTheyStand)

@@ -14,6 +14,7 @@
 #include "platform/gdi/GdiDc.h"
 
 #include "tests/diagram/components/ComponentArchiveSupport.h"
+#include "tests/diagram/components/RecordUseSupport.h"
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 #include "tests/diagram/shapes/TextTestSupport.h"
 
@@ -213,8 +214,8 @@ TEST(CDTextComponentTest, RecordIsSchemaTwoThenTheClosedShape)
         EXPECT_EQ(VerticesOf(dynamic_cast<CDPointComponent&>(*read)), Frame(0, 0, 40, 20));
     }
     const QByteArray good = ClassTag("CDTextComponent", 2) + Ints({ 2 }) + Ints({ 2, 0, 0, 0, 0 }) + FramePointRecord();
-    const auto load = [](const QByteArray& input) { (void)componenttest::LoadComponent(input); };
-    EXPECT_GE(diagramtest::FuzzRecord(good, load), good.size());
+    const auto load = componenttest::ReadAndUse;
+    EXPECT_GE(diagramtest::FuzzRecord(good, load, componenttest::kUseRounds), good.size());
 }
 
 TEST(CDTextComponentTest, OlderRecordHoldsTheTextThenThePointRecord)
