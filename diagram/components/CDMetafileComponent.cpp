@@ -2,6 +2,8 @@
 
 #include "diagram/components/LogicalPainter.h"
 #include "diagram/components/RectCorners.h"
+#include "diagram/components/SvgPictureCache.h"
+#include "diagram/components/SvgRenderBudget.h"
 
 #include "diagram/core/CGraphicsContext.h"
 
@@ -55,19 +57,23 @@ const CPropertyDescriptorMap& CDMetafileComponent::GetClassDescriptors() const
 bool CDMetafileComponent::SetDocument(const QByteArray& bytes)
 {
     DropDocument();
-    if (bytes.isEmpty() || bytes.size() > kMaxBytes || IsCompressed(bytes))
+    if (bytes.isEmpty() || bytes.size() > kMaxBytes || IsCompressed(bytes)
+        || !IsWithinRenderBudget(bytes, kMaxRenderCost))
         return false;
     auto renderer = std::make_unique<QSvgRenderer>(bytes);
     if (!renderer->isValid())
         return false;
     m_document = bytes;
     m_renderer = std::move(renderer);
+    m_picture = std::make_unique<SvgPictureCache>(
+        [renderer = m_renderer.get()](QPainter& painter, const QRectF& target) { renderer->render(&painter, target); });
     return true;
 }
 
 void CDMetafileComponent::DropDocument()
 {
     m_document.clear();
+    m_picture.reset();
     m_renderer.reset();
 }
 
@@ -142,5 +148,5 @@ void CDMetafileComponent::OnDraw(CGraphicsContext* context)
         return;
     const LogicalPainter painter(context);
     if (painter.Get() != nullptr)
-        m_renderer->render(painter.Get(), QRectF(bounds.left, bounds.top, bounds.Width(), bounds.Height()));
+        m_picture->Draw(*painter.Get(), QRectF(bounds.left, bounds.top, bounds.Width(), bounds.Height()));
 }
