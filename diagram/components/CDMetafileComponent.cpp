@@ -28,6 +28,13 @@ bool IsCompressed(const QByteArray& bytes)
     return bytes.size() >= 2 && quint8(bytes[0]) == 0x1F && quint8(bytes[1]) == 0x8B;
 }
 
+// The bounds checked before the document is parsed for drawing.
+bool IsWithinBounds(const QByteArray& bytes)
+{
+    return !bytes.isEmpty() && bytes.size() <= CDMetafileComponent::kMaxBytes && !IsCompressed(bytes)
+        && IsWithinRenderBudget(bytes, CDMetafileComponent::kMaxRenderCost);
+}
+
 } // namespace
 
 const platform::RuntimeClass CDMetafileComponent::s_runtimeClass("CDMetafileComponent", kSchema, true,
@@ -54,11 +61,15 @@ const CPropertyDescriptorMap& CDMetafileComponent::GetClassDescriptors() const
         map, [](CPropertyRegistration& run) { return RegisterTextProperties(run) && RegisterShapeProperties(run); });
 }
 
+bool CDMetafileComponent::IsAcceptableDocument(const QByteArray& svg)
+{
+    return IsWithinBounds(svg) && QSvgRenderer(svg).isValid();
+}
+
 bool CDMetafileComponent::SetDocument(const QByteArray& bytes)
 {
     DropDocument();
-    if (bytes.isEmpty() || bytes.size() > kMaxBytes || IsCompressed(bytes)
-        || !IsWithinRenderBudget(bytes, kMaxRenderCost))
+    if (!IsWithinBounds(bytes))
         return false;
     auto renderer = std::make_unique<QSvgRenderer>(bytes);
     if (!renderer->isValid())

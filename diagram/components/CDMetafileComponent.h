@@ -29,6 +29,10 @@ public:
     // references cannot multiply it past that.
     static constexpr qint64 kMaxRenderCost = 100000;
 
+    // Whether the component takes `svg`: an uncompressed SVG document of at most
+    // kMaxBytes that costs at most kMaxRenderCost to draw.
+    [[nodiscard]] static bool IsAcceptableDocument(const QByteArray& svg);
+
     // No document and no vertices; the closed shapes' values and the text defaults.
     CDMetafileComponent();
     ~CDMetafileComponent() override;
@@ -42,12 +46,11 @@ public:
     [[nodiscard]] bool IsClosed() const override { return true; }
     [[nodiscard]] int GetTypeId() const override { return 13; }
 
-    // Drops the document, then takes the file when it is an SVG document of at most
-    // kMaxBytes that costs at most kMaxRenderCost to draw; 1 when it did, else 0
-    // (enhanced and Windows metafiles included).
+    // Drops the document, then takes the file when it is an acceptable document; 1 when
+    // it did, else 0 (enhanced and Windows metafiles included).
     int LoadFromFile(const QString& path);
-    // Takes an SVG document within the bounds of LoadFromFile when the component holds
-    // none; 1 when it did, else 0 and nothing changes.
+    // Takes an acceptable document when the component holds none; 1 when it did, else 0
+    // and nothing changes.
     int SetMetafile(const QByteArray& svg);
     // Only with exactly four vertices: they become the rectangle's corners clockwise from
     // (left, top), and 1; else 0 and nothing changes. The region is left as it is.

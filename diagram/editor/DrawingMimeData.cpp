@@ -3,7 +3,6 @@
 #include "diagram/components/CDMetafileComponent.h"
 
 #include <QMimeData>
-#include <QSvgRenderer>
 #include <QVariant>
 
 namespace {
@@ -18,14 +17,6 @@ QImage DecodeImage(const QMimeData& data)
     if (data.hasFormat(kPngMimeType))
         return QImage::fromData(data.data(kPngMimeType), "PNG");
     return qvariant_cast<QImage>(data.imageData());
-}
-
-bool IsSvgDocument(const QByteArray& bytes)
-{
-    if (bytes.isEmpty() || bytes.size() > CDMetafileComponent::kMaxBytes)
-        return false;
-    const QSvgRenderer renderer(bytes);
-    return renderer.isValid();
 }
 
 } // namespace
@@ -58,7 +49,8 @@ OfferedData ReadOfferedData(const QMimeData& data, bool textEnabled, bool metafi
         offered.kind = offered.image.isNull() ? OfferedKind::Unreadable : OfferedKind::Image;
     } else if (metafileEnabled && data.hasFormat(kSvgMimeType)) {
         offered.bytes = data.data(kSvgMimeType);
-        offered.kind = IsSvgDocument(offered.bytes) ? OfferedKind::Svg : OfferedKind::Unreadable;
+        offered.kind
+            = CDMetafileComponent::IsAcceptableDocument(offered.bytes) ? OfferedKind::Svg : OfferedKind::Unreadable;
         if (offered.kind == OfferedKind::Unreadable)
             offered.bytes.clear();
     }

@@ -49,6 +49,14 @@ TEST(EditorClipboardTest, CopyOffersTheStreamAndTheSvgOnlyWhenThereIsOne)
 TEST(EditorClipboardTest, PasteTakesTheFirstFormatItAcceptsAndDecodesIt)
 {
     const QString unicode = QStringLiteral("Grüße ✓ 日本");
+    // Thirty levels that each use the level below twice: 2^30 squares.
+    QByteArray nestedUses = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">"
+                            "<defs><rect id=\"l0\" width=\"1\" height=\"1\"/>";
+    for (int level = 1; level <= 30; ++level) {
+        const QByteArray use = "<use xlink:href=\"#l" + QByteArray::number(level - 1) + "\"/>";
+        nestedUses += "<g id=\"l" + QByteArray::number(level) + "\">" + use + use + "</g>";
+    }
+    nestedUses += "</defs><use xlink:href=\"#l30\"/></svg>";
     struct Row
     {
         const char* name;
@@ -96,6 +104,8 @@ TEST(EditorClipboardTest, PasteTakesTheFirstFormatItAcceptsAndDecodesIt)
         { "SVG that does not parse", [](QMimeData& d) { d.setData(kSvgMimeType, "<svg><rect"); }, true, true,
             OfferedKind::Unreadable },
         { "empty SVG", [](QMimeData& d) { d.setData(kSvgMimeType, ""); }, true, true, OfferedKind::Unreadable },
+        { "SVG beyond the drawing budget", [&](QMimeData& d) { d.setData(kSvgMimeType, nestedUses); }, true, true,
+            OfferedKind::Unreadable },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
