@@ -24,9 +24,9 @@ public:
 
     // The most bytes a document may have, read from a file or a record.
     static constexpr qsizetype kMaxBytes = 16 * 1024 * 1024;
-    // The most a document may cost to draw, in the units of IsWithinRenderBudget: a
-    // drawing of this many small shapes renders in a small part of a second, and nested
-    // references cannot multiply it past that.
+    // The most a document may cost to draw, in the units of IsWithinRenderBudget: room
+    // for detailed drawings, while nested references cannot multiply a small document
+    // into millions of shapes.
     static constexpr qint64 kMaxRenderCost = 100000;
 
     // Whether the component takes `svg`: an uncompressed SVG document of at most
