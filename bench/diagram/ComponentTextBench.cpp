@@ -51,6 +51,35 @@ void BM_LayoutText10000Components(benchmark::State& state)
 }
 BENCHMARK(BM_LayoutText10000Components);
 
+// One line of 10k, 20k and 40k characters in words of five, laid out without word-break
+// and, with it, in a box wide enough to keep the line whole: the time grows with the
+// length, not with its square (the line was measured whole at every word: 1.0, 3.4 and
+// 13.4 s before).
+void BM_LayoutTextLongLine(benchmark::State& state)
+{
+    QString line;
+    while (line.size() < state.range(0))
+        line += QStringLiteral("word ");
+    line.truncate(qsizetype(state.range(0)));
+    const SmartPtr<componenttest::TextBoxComponent> text(
+        new componenttest::TextBoxComponent(0, 0, 100000000, 70, line));
+    text->SetIntValue(Common::PROP_MULTILINE, 1);
+    text->SetIntValue(Common::PROP_WORDBREAK, int(state.range(1)));
+    platform::gdi::GdiDc dc(QSize(96, 96));
+    Common::CGraphicsContext context(&dc);
+    const auto* font = dynamic_cast<const CDFontProperties*>(text->FindProperty(Common::PROP_FONT, false));
+    const Common::CGDIFont made = font->CreateFont();
+    context.SelectObject(made);
+    CDLineBreakSet lines;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(text->LayoutText(&context, &lines));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LayoutTextLongLine)
+    ->ArgsProduct({ { 10000, 20000, 40000 }, { 0, 1 } })
+    ->ArgNames({ "characters", "wordbreak" })
+    ->Unit(benchmark::kMillisecond);
+
 // Region rebuilds of 10,000 labels, each growing its text bounds to its measured text.
 void BM_RebuildTextRegions10000Components(benchmark::State& state)
 {

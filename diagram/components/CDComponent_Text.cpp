@@ -152,6 +152,10 @@ int CDComponent::LayoutText(CGraphicsContext* context, CDLineBreakSet* lines)
     r.right -= padding.right;
     const int available = r.right - r.left + 1;
 
+    // The line so far is measured piece by piece, each word with the blanks before it,
+    // and the unrounded advances summed: measuring it whole at every word made a long
+    // line cost the square of its length.
+    const gdi::GdiDc* dc = MeasuringDC(context);
     int k = 0;
     const auto addLine = [&](int start, int length) {
         lines->SetLowWord(k, start);
@@ -164,6 +168,8 @@ int CDComponent::LayoutText(CGraphicsContext* context, CDLineBreakSet* lines)
         int count = 0;
         int words = 0;
         int width = 0;
+        qreal advance = 0;
+        int measured = 0;
         int countBeforeWord = 0;
         int indexBeforeWord = i;
         for (;;) {
@@ -173,7 +179,11 @@ int CDComponent::LayoutText(CGraphicsContext* context, CDLineBreakSet* lines)
                 ++count;
             for (; i < n && !EndsWord(text[i]); ++i)
                 ++count;
-            width = MeasureText(context, text.mid(lineStart, count)).width();
+            if (dc != nullptr) {
+                advance += dc->GetTextAdvance(text.mid(lineStart + measured, count - measured));
+                width = dc->AdvanceToLogicalWidth(advance);
+            }
+            measured = count;
             ++words;
             for (; i < n && IsBlank(text[i]); ++i)
                 ++count;

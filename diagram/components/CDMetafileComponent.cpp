@@ -4,6 +4,8 @@
 #include "diagram/components/RectCorners.h"
 #include "diagram/components/SelfContainedSvg.h"
 #include "diagram/components/RectFunctions.h"
+#include "diagram/components/SvgPictureCache.h"
+#include "diagram/components/SvgRenderBudget.h"
 
 #include "diagram/core/CGraphicsContext.h"
 #include "diagram/core/SaturatingCast.h"
@@ -22,6 +24,12 @@ namespace {
 constexpr qint32 kVersion = 1;
 constexpr qint32 kSchema = 1;
 constexpr double kHundredthsOfMmPerPixel = 2540.0 / 96.0;
+
+// The bounds checked before the document is parsed for drawing.
+bool IsWithinBounds(const QByteArray& bytes)
+{
+    return IsSelfContainedSvg(bytes) && IsWithinRenderBudget(bytes, CDMetafileComponent::kMaxRenderCost);
+}
 
 } // namespace
 
@@ -49,22 +57,30 @@ const CPropertyDescriptorMap& CDMetafileComponent::GetClassDescriptors() const
         map, [](CPropertyRegistration& run) { return RegisterTextProperties(run) && RegisterShapeProperties(run); });
 }
 
+bool CDMetafileComponent::IsAcceptableDocument(const QByteArray& svg)
+{
+    return IsWithinBounds(svg) && QSvgRenderer(svg).isValid();
+}
+
 bool CDMetafileComponent::SetDocument(const QByteArray& bytes)
 {
     DropDocument();
-    if (!IsSelfContainedSvg(bytes))
+    if (!IsWithinBounds(bytes))
         return false;
     auto renderer = std::make_unique<QSvgRenderer>(bytes);
     if (!renderer->isValid())
         return false;
     m_document = bytes;
     m_renderer = std::move(renderer);
+    m_picture = std::make_unique<SvgPictureCache>(
+        [renderer = m_renderer.get()](QPainter& painter, const QRectF& target) { renderer->render(&painter, target); });
     return true;
 }
 
 void CDMetafileComponent::DropDocument()
 {
     m_document.clear();
+    m_picture.reset();
     m_renderer.reset();
 }
 
@@ -141,5 +157,5 @@ void CDMetafileComponent::OnDraw(CGraphicsContext* context)
         return;
     const LogicalPainter painter(context);
     if (painter.Get() != nullptr)
-        m_renderer->render(painter.Get(), QRectF(ToPaintRect(bounds)));
+        m_picture->Draw(*painter.Get(), QRectF(ToPaintRect(bounds)));
 }

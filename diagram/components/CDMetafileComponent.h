@@ -11,6 +11,7 @@
 #include <memory>
 
 class QSvgRenderer;
+class SvgPictureCache;
 
 // A picture kept as an SVG document and drawn into the component's bounds, on a
 // rectangle of four vertices that stays axis-aligned when a corner is dragged. It carries
@@ -23,6 +24,14 @@ public:
 
     // The most bytes a document may have, read from a file or a record.
     static constexpr qsizetype kMaxBytes = 16 * 1024 * 1024;
+    // The most a document may cost to draw, in the units of IsWithinRenderBudget: room
+    // for detailed drawings, while nested references cannot multiply a small document
+    // into millions of shapes.
+    static constexpr qint64 kMaxRenderCost = 100000;
+
+    // Whether the component takes `svg`: an uncompressed SVG document of at most
+    // kMaxBytes that costs at most kMaxRenderCost to draw.
+    [[nodiscard]] static bool IsAcceptableDocument(const QByteArray& svg);
 
     // No document and no vertices; the closed shapes' values and the text defaults.
     CDMetafileComponent();
@@ -37,11 +46,11 @@ public:
     [[nodiscard]] bool IsClosed() const override { return true; }
     [[nodiscard]] int GetTypeId() const override { return 13; }
 
-    // Drops the document, then takes the file when it is an SVG document of at most
-    // kMaxBytes; 1 when it did, else 0 (enhanced and Windows metafiles included).
+    // Drops the document, then takes the file when it is an acceptable document; 1 when
+    // it did, else 0 (enhanced and Windows metafiles included).
     int LoadFromFile(const QString& path);
-    // Takes an SVG document of at most kMaxBytes when the component holds none; 1 when it
-    // did, else 0 and nothing changes.
+    // Takes an acceptable document when the component holds none; 1 when it did, else 0
+    // and nothing changes.
     int SetMetafile(const QByteArray& svg);
     // Only with exactly four vertices: they become the rectangle's corners clockwise from
     // (left, top), and 1; else 0 and nothing changes. The region is left as it is.
@@ -57,7 +66,7 @@ public:
     // nothing at all. The region is left as it is.
     int SetVertexAt(int index, int dx, int dy) override;
     // The bounds with the selected pen and brush, then (not while tracked or plain) the
-    // document rendered into them.
+    // document rendered into them: rendered once per size and zoom, copied at each paint.
     void OnDraw(Common::CGraphicsContext* context) override;
 
 protected:
@@ -71,4 +80,5 @@ private:
 
     QByteArray m_document;
     std::unique_ptr<QSvgRenderer> m_renderer;
+    std::unique_ptr<SvgPictureCache> m_picture;
 };

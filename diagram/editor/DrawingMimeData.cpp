@@ -2,12 +2,11 @@
 
 #include "diagram/editor/OutsideDataLimits.h"
 
-#include "diagram/components/SelfContainedSvg.h"
+#include "diagram/components/CDMetafileComponent.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QMimeData>
-#include <QSvgRenderer>
 #include <QVariant>
 
 #include <typeinfo>
@@ -48,14 +47,6 @@ QImage DecodeImage(const QMimeData& data)
     return qvariant_cast<QImage>(data.imageData());
 }
 
-bool IsSvgDocument(const QByteArray& bytes)
-{
-    if (!IsSelfContainedSvg(bytes))
-        return false;
-    const QSvgRenderer renderer(bytes);
-    return renderer.isValid();
-}
-
 } // namespace
 
 QString DrawingFormatName()
@@ -88,7 +79,8 @@ OfferedData ReadOfferedData(const QMimeData& data, bool textEnabled, bool metafi
         offered.kind = offered.image.isNull() ? OfferedKind::Unreadable : OfferedKind::Image;
     } else if (metafileEnabled && data.hasFormat(kSvgMimeType)) {
         offered.bytes = data.data(kSvgMimeType);
-        offered.kind = IsSvgDocument(offered.bytes) ? OfferedKind::Svg : OfferedKind::Unreadable;
+        offered.kind
+            = CDMetafileComponent::IsAcceptableDocument(offered.bytes) ? OfferedKind::Svg : OfferedKind::Unreadable;
         if (offered.kind == OfferedKind::Unreadable)
             offered.bytes.clear();
     }

@@ -1,6 +1,7 @@
 #include "platform/gdi/DisplayMetrics.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -27,9 +28,9 @@ public:
         const QFontMetrics metrics(font);
         return { metrics.height(), metrics.ascent(), metrics.descent(), metrics.averageCharWidth(), metrics.leading() };
     }
-    int HorizontalAdvance(const QFont& font, const QString& text) const override
+    qreal HorizontalAdvanceF(const QFont& font, const QString& text) const override
     {
-        return QFontMetrics(font).horizontalAdvance(text);
+        return QFontMetricsF(font).horizontalAdvance(text);
     }
     QRect BoundingRect(const QFont& font, const QRect& rect, int flags, const QString& text) const override
     {

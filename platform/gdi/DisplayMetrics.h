@@ -27,7 +27,13 @@ public:
     virtual ~DisplayMetrics() = default;
     [[nodiscard]] virtual QSize ScreenPixelsPerInch() const = 0;
     [[nodiscard]] virtual FontMetricsValues Metrics(const QFont& font) const = 0;
-    [[nodiscard]] virtual int HorizontalAdvance(const QFont& font, const QString& text) const = 0;
+    // Unrounded, so that the pieces of a line measured apart add up to the whole line,
+    // kerning across their ends aside.
+    [[nodiscard]] virtual qreal HorizontalAdvanceF(const QFont& font, const QString& text) const = 0;
+    [[nodiscard]] int HorizontalAdvance(const QFont& font, const QString& text) const
+    {
+        return qRound(HorizontalAdvanceF(font, text));
+    }
     // The rectangle `text` takes inside `rect` under Qt's alignment and wrapping `flags`.
     [[nodiscard]] virtual QRect BoundingRect(const QFont& font, const QRect& rect, int flags, const QString& text) const
         = 0;

@@ -107,6 +107,12 @@ public:
     // The extent of the text: width in the low 16 bits, height in the high 16 bits.
     qint32 TabbedTextOut(QPoint origin, const QString& text);
     [[nodiscard]] QSize GetTextExtent(const QString& text) const;
+    // The advance of the text in device pixels, unrounded: the pieces of a line measured
+    // apart add up to the whole line (kerning across their ends aside), so a line can be
+    // tried word by word in time linear in its length.
+    [[nodiscard]] qreal GetTextAdvance(const QString& text) const;
+    // An advance in device pixels as the logical width GetTextExtent gives for it.
+    [[nodiscard]] int AdvanceToLogicalWidth(qreal advance) const;
     [[nodiscard]] TEXTMETRIC GetTextMetrics() const;
     // The selected font at its device size, for drawing in device pixels.
     [[nodiscard]] QFont DeviceFont() const;

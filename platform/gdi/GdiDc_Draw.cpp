@@ -179,9 +179,19 @@ QSize GdiDc::GetTextExtent(const QString& text) const
     const DisplayMetrics& measure = CurrentDisplayMetrics();
     const QFont font = DeviceFont();
     const Mapping& m = m_state.mapping;
-    return QSize(
-        std::abs(MulDiv(measure.HorizontalAdvance(font, text), m.GetWindowExt().width(), m.GetViewportExt().width())),
+    return QSize(AdvanceToLogicalWidth(measure.HorizontalAdvanceF(font, text)),
         std::abs(MulDiv(measure.Metrics(font).height, m.GetWindowExt().height(), m.GetViewportExt().height())));
+}
+
+qreal GdiDc::GetTextAdvance(const QString& text) const
+{
+    return CurrentDisplayMetrics().HorizontalAdvanceF(DeviceFont(), text);
+}
+
+int GdiDc::AdvanceToLogicalWidth(qreal advance) const
+{
+    const Mapping& m = m_state.mapping;
+    return std::abs(MulDiv(qRound(advance), m.GetWindowExt().width(), m.GetViewportExt().width()));
 }
 
 bool GdiDc::ExtTextOut(QPoint origin, unsigned options, const QRect* rect, const QString& text)

@@ -30,9 +30,9 @@ public:
         const int ascent = height * 4 / 5;
         return { height, ascent, height - ascent, charWidth(font), 0 };
     }
-    int HorizontalAdvance(const QFont& font, const QString& text) const override
+    qreal HorizontalAdvanceF(const QFont& font, const QString& text) const override
     {
-        return int(text.size()) * charWidth(font);
+        return qreal(text.size()) * charWidth(font);
     }
     // Lines break at line feeds and, with Qt::TextWordWrap, before a word that would pass
     // the rectangle's right edge.

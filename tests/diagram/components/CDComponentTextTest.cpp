@@ -113,6 +113,10 @@ TEST_F(ComponentTextTest, LayoutBreaksAtBlanksLineEndsAndTheBoxEdge)
         { "no Multiline is one line, line feeds included", "ab\ncd ef", 40, true, false, { { 0, 8 } } },
         { "an empty multi-line text has no lines", "", 40, true, true, {} },
         { "an empty single-line text is one empty line", "", 40, true, false, { { 0, 0 } } },
+        { "one word a line", "ab cd ef gh", 40, true, true, { { 0, 3 }, { 3, 3 }, { 6, 3 }, { 9, 2 } } },
+        { "two words a line", "ab cd ef gh", 50, true, true, { { 0, 6 }, { 6, 5 } } },
+        { "blanks before a line's first word are measured", "   ab cd", 40, true, true, { { 0, 6 }, { 6, 2 } } },
+        { "blanks between words are measured", "ab    cd", 50, true, true, { { 0, 6 }, { 6, 2 } } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,6 +124,62 @@ TEST_F(ComponentTextTest, LayoutBreaksAtBlanksLineEndsAndTheBoxEdge)
         box->SetIntValue(PROP_WORDBREAK, c.wordBreak);
         box->SetIntValue(PROP_MULTILINE, c.multiline);
         EXPECT_EQ(Layout(box), c.lines);
+    }
+}
+
+// Characters 2.5 pixels wide, counting every character measured.
+class FractionalMetrics : public LeadingMetrics
+{
+public:
+    FractionalMetrics()
+        : LeadingMetrics(0)
+    { }
+    qreal HorizontalAdvanceF(const QFont&, const QString& text) const override
+    {
+        measured += text.size();
+        return 2.5 * qreal(text.size());
+    }
+
+    mutable qsizetype measured = 0;
+};
+
+TEST_F(ComponentTextTest, TheLineSoFarIsMeasuredUnroundedAndEachCharacterAtMostTwice)
+{
+    const FractionalMetrics fractional;
+    QString manyWords;
+    for (int word = 0; word < 2000; ++word)
+        manyWords += QStringLiteral("ab ");
+    manyWords.chop(1);
+    const int n = int(manyWords.size());
+    // A 40 wide box leaves 19 units; "ab ab ab ab" is 27.5 wide and fits in 28 units
+    // (a box 49 wide) but not in 27, where summing rounded words would have made it 29.
+    struct Case
+    {
+        const char* name;
+        QString text;
+        int width;
+        bool wordBreak;
+        std::vector<Line> lines;
+    };
+    const Case cases[] = {
+        { "rounded once, fits", QStringLiteral("ab ab ab ab"), 49, true, { { 0, 11 } } },
+        { "rounded once, one unit short", QStringLiteral("ab ab ab ab"), 48, true, { { 0, 9 }, { 9, 2 } } },
+        { "a long line without word-break", manyWords, 40, false, { { 0, n } } },
+        { "a long line in a wide box", manyWords, 100000, true, { { 0, n } } },
+        { "a long text wrapped two words a line", manyWords, 35, true, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* box = AddText(c.width, 40, c.text);
+        box->SetIntValue(PROP_WORDBREAK, c.wordBreak);
+        box->SetIntValue(PROP_MULTILINE, 1);
+        fractional.measured = 0;
+        const std::vector<Line> lines = Layout(box);
+        if (!c.lines.empty())
+            EXPECT_EQ(lines, c.lines);
+        else
+            EXPECT_EQ(lines.size(), 1000U);
+        EXPECT_LE(fractional.measured, 2 * c.text.size());
     }
 }
 

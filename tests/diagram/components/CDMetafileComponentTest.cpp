@@ -145,6 +145,52 @@ TEST_F(CDMetafileComponentTest, AnythingButAnSvgDocumentWithinTheBoundLoadsNothi
     EXPECT_EQ(metafile->LoadFromFile(folder.filePath(QStringLiteral("missing.svg"))), 0);
 }
 
+TEST_F(CDMetafileComponentTest, DocumentsBeyondTheDrawingBudgetAreRefusedFromEverySource)
+{
+    // The fuzz seed: 23 levels of groups that each use the level below twice, 2^23 paths.
+    QFile seedFile(QStringLiteral(SNAPWRIGHT_FUZZ_SEEDS "/svg-nested-use.bin"));
+    ASSERT_TRUE(seedFile.open(QIODevice::ReadOnly));
+    QByteArray seed = seedFile.readAll();
+    seed = seed.mid(seed.indexOf("<svg"));
+    // Drawings that cost exactly `cost`: a group of 99 squares (svg, defs, group and
+    // squares: 102) used k times (101 each), and single squares for the rest.
+    const auto costing = [](qint64 cost) {
+        const qint64 uses = (cost - 102) / 101;
+        QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                         "width=\"10\" height=\"10\"><defs><g id=\"g\">";
+        for (int i = 0; i < 99; ++i)
+            svg += "<rect width=\"1\" height=\"1\"/>";
+        svg += "</g></defs>";
+        for (qint64 i = 0; i < uses; ++i)
+            svg += "<use xlink:href=\"#g\"/>";
+        for (qint64 i = 0; i < (cost - 102) % 101; ++i)
+            svg += "<rect width=\"1\" height=\"1\"/>";
+        return svg + "</svg>";
+    };
+    const QByteArray pointRecord = Ints({ 1, 0, 0, 2, 0, 0, 0, 0, 0 }) + kNullTag + Ints({ 0, 0 }) + kNullTag;
+    struct Case
+    {
+        const char* name;
+        QByteArray svg;
+        bool taken;
+    };
+    const Case cases[] = {
+        { "nested uses of the fuzz seed", seed, false },
+        { "a drawing at the budget", costing(CDMetafileComponent::kMaxRenderCost), true },
+        { "a drawing one beyond it", costing(CDMetafileComponent::kMaxRenderCost + 1), false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SmartPtr<CDMetafileComponent> loaded(new CDMetafileComponent);
+        EXPECT_EQ(loaded->LoadFromFile(Write("picture.svg", c.svg)), c.taken ? 1 : 0);
+        const SmartPtr<CDMetafileComponent> pasted(new CDMetafileComponent);
+        EXPECT_EQ(pasted->SetMetafile(c.svg), c.taken ? 1 : 0);
+        const SmartPtr<CDComponent> read
+            = LoadComponent(ClassTag("CDMetafileComponent", 1) + pointRecord + Ints({ 1, int(c.svg.size()) }) + c.svg);
+        EXPECT_EQ(dynamic_cast<CDMetafileComponent*>(read.Get())->HasMetafile(), c.taken);
+    }
+}
+
 TEST_F(CDMetafileComponentTest, SetCornersNeedsExactlyFourVertices)
 {
     const SmartPtr<CDMetafileComponent> metafile(new CDMetafileComponent);
@@ -240,12 +286,24 @@ TEST_F(CDMetafileComponentTest, DrawsTheDocumentIntoItsBoundsAndOnlyTheBoundsWhi
     EXPECT_EQ(image.pixelColor(55, 20), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(30, 35), QColor(Qt::white));
 
+    // A new size and a new document are drawn as they are, not from the last paint.
+    ASSERT_EQ(metafile->SetCorners({ 20, 10, 40, 30 }), 1);
+    metafile->UpdateRegion();
+    image = draw();
+    EXPECT_EQ(image.pixelColor(12, 12), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(22, 12), QColor(Qt::red));
+    QByteArray blueSvg = kRedSvg;
+    blueSvg.replace("#ff0000", "#0000ff");
+    ASSERT_EQ(metafile->LoadFromFile(Write("blue.svg", blueSvg)), 1);
+    image = draw();
+    EXPECT_EQ(image.pixelColor(22, 12), QColor(Qt::blue));
+
     metafile->SetTrackingFlag(true);
     image = draw();
     EXPECT_EQ(image.pixelColor(30, 20), QColor(Qt::white));
     int outline = 0;
     for (int y = 10; y < 30; ++y)
-        outline += image.pixelColor(10, y) != QColor(Qt::white) ? 1 : 0;
+        outline += image.pixelColor(20, y) != QColor(Qt::white) ? 1 : 0;
     EXPECT_GT(outline, 0);
 }
 

@@ -59,6 +59,14 @@ TEST(EditorClipboardTest, PasteTakesTheFirstFormatItAcceptsAndDecodesIt)
                                   R"(<image width="3" height="2" href=")"
         + picture.toUtf8() + R"("/></svg>)";
     const QString unicode = QStringLiteral("Grüße ✓ 日本");
+    // Thirty levels that each use the level below twice: 2^30 squares.
+    QByteArray nestedUses = "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\">"
+                            "<defs><rect id=\"l0\" width=\"1\" height=\"1\"/>";
+    for (int level = 1; level <= 30; ++level) {
+        const QByteArray use = "<use xlink:href=\"#l" + QByteArray::number(level - 1) + "\"/>";
+        nestedUses += "<g id=\"l" + QByteArray::number(level) + "\">" + use + use + "</g>";
+    }
+    nestedUses += "</defs><use xlink:href=\"#l30\"/></svg>";
     struct Row
     {
         const char* name;
@@ -127,6 +135,8 @@ TEST(EditorClipboardTest, PasteTakesTheFirstFormatItAcceptsAndDecodesIt)
                 d.setText(unicode);
             },
             true, true, OfferedKind::Text },
+        { "SVG beyond the drawing budget", [&](QMimeData& d) { d.setData(kSvgMimeType, nestedUses); }, true, true,
+            OfferedKind::Unreadable },
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

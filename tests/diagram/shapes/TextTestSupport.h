@@ -22,7 +22,7 @@ class PaddedTextMetrics : public testsupport::FixedDisplayMetrics
 {
 public:
     platform::gdi::FontMetricsValues Metrics(const QFont&) const override { return { 16, 13, 3, 4, 2 }; }
-    int HorizontalAdvance(const QFont&, const QString& text) const override { return int(text.size()) * 5; }
+    qreal HorizontalAdvanceF(const QFont&, const QString& text) const override { return qreal(text.size()) * 5; }
 };
 
 // One word of ten letters: no layout breaks it, whatever the frame.
