@@ -64,11 +64,17 @@ std::unique_ptr<QProcess> ProgramHome::start(const QStringList& arguments, const
 
 bool ProgramHome::installRecordingXdgOpen(const QString& recordPath)
 {
+    return installScript(
+        QStringLiteral("xdg-open"), "printf '%s\\n' \"$@\" >> '" + QFile::encodeName(recordPath) + "'\n");
+}
+
+bool ProgramHome::installScript(const QString& name, const QByteArray& body)
+{
     const QString bin = path() + QStringLiteral("/bin");
-    QFile script(bin + QStringLiteral("/xdg-open"));
+    QFile script(bin + u'/' + name);
     if (!QDir().mkpath(bin) || !script.open(QIODevice::WriteOnly))
         return false;
-    script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + QFile::encodeName(recordPath) + "'\n");
+    script.write("#!/bin/sh\n" + body);
     script.close();
     prependToPath(bin);
     return script.setPermissions(script.permissions() | QFile::ExeOwner);

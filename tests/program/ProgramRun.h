@@ -49,6 +49,8 @@ public:
     // In the home's own folder of programs: an "xdg-open" that writes its arguments, one
     // a line, to the file `recordPath` instead of opening anything.
     [[nodiscard]] bool installRecordingXdgOpen(const QString& recordPath);
+    // There, the shell script `body` as the program `name`, found before any other.
+    [[nodiscard]] bool installScript(const QString& name, const QByteArray& body);
 
 private:
     QTemporaryDir m_root;
