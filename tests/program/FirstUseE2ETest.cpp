@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
-#include <QRegularExpression>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -21,40 +20,12 @@
 // switches, the hot-key editor, the terminal a start leaves quiet, texts drawn whole.
 namespace {
 
-using programtest::visibleOtherWindows;
 using programtest::visibleWindows;
 using programtest::waitFor;
 
 class FirstUseE2ETest : public programtest::ResidentProgramTest
 {
-protected:
-    // A window of the process that was not among `before`, once there is one.
-    QString waitForNewWindow(qint64 pid, const QStringList& before)
-    {
-        QString found;
-        (void)waitFor([&] {
-            for (const QString& window : visibleOtherWindows(pid))
-                if (!before.contains(window))
-                    found = window;
-            return !found.isEmpty();
-        });
-        return found;
-    }
 };
-
-// The window's area on the root window, frame excluded.
-QRect windowArea(const QString& window)
-{
-    QProcess process;
-    process.start(QStringLiteral("xwininfo"), { QStringLiteral("-id"), window });
-    if (!process.waitForFinished(programtest::kDeadlineMs))
-        return {};
-    const QString info = QString::fromLocal8Bit(process.readAllStandardOutput());
-    const auto value = [&](const char* name) {
-        return QRegularExpression(QString::fromLatin1(name) + QStringLiteral(":\\s*(-?\\d+)")).match(info).captured(1).toInt();
-    };
-    return { value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height") };
-}
 
 QImage grab(const QRect& area)
 {
@@ -69,42 +40,41 @@ bool isInk(const QImage& image, int x, int y)
     return qGray(image.pixel(x, y)) < 110;
 }
 
-// The text lines of a picture of dark text on a light ground: bands of rows with ink.
-std::vector<std::pair<int, int>> inkBands(const QImage& image)
+// Where a picture of dark text on a light ground has ink within `area`: the spans of
+// rows (Qt::Vertical) or of columns (Qt::Horizontal) that hold any.
+std::vector<std::pair<int, int>> inkSpans(const QImage& image, const QRect& area, Qt::Orientation along)
 {
-    std::vector<std::pair<int, int>> bands;
+    const bool rows = along == Qt::Vertical;
+    const int first = rows ? area.top() : area.left();
+    const int end = first + (rows ? area.height() : area.width());
+    const int acrossFirst = rows ? area.left() : area.top();
+    const int acrossEnd = acrossFirst + (rows ? area.width() : area.height());
+    std::vector<std::pair<int, int>> spans;
     int start = -1;
-    for (int y = 0; y <= image.height(); ++y) {
+    for (int i = first; i <= end; ++i) {
         bool ink = false;
-        for (int x = 0; y < image.height() && x < image.width() && !ink; ++x)
-            ink = isInk(image, x, y);
+        for (int j = acrossFirst; i < end && j < acrossEnd && !ink; ++j)
+            ink = rows ? isInk(image, j, i) : isInk(image, i, j);
         if (ink && start < 0)
-            start = y;
+            start = i;
         if (!ink && start >= 0) {
-            bands.emplace_back(start, y);
+            spans.emplace_back(start, i);
             start = -1;
         }
     }
-    return bands;
+    return spans;
+}
+
+// The text lines: bands of rows with ink.
+std::vector<std::pair<int, int>> inkBands(const QImage& image)
+{
+    return inkSpans(image, image.rect(), Qt::Vertical);
 }
 
 // The runs of columns with ink in rows [top, bottom), left to right.
 std::vector<std::pair<int, int>> inkRuns(const QImage& image, int top, int bottom)
 {
-    std::vector<std::pair<int, int>> runs;
-    int start = -1;
-    for (int x = 0; x <= image.width(); ++x) {
-        bool ink = false;
-        for (int y = top; x < image.width() && y < bottom && !ink; ++y)
-            ink = isInk(image, x, y);
-        if (ink && start < 0)
-            start = x;
-        if (!ink && start >= 0) {
-            runs.emplace_back(start, x);
-            start = -1;
-        }
-    }
-    return runs;
+    return inkSpans(image, QRect(0, top, image.width(), bottom - top), Qt::Horizontal);
 }
 
 TEST_F(FirstUseE2ETest, HelpWithoutABrowserSaysSoAndLeavesTheTerminalQuiet)
@@ -118,7 +88,7 @@ TEST_F(FirstUseE2ETest, HelpWithoutABrowserSaysSoAndLeavesTheTerminalQuiet)
     startResidentWithWidget();
     const qint64 pid = m_resident->processId();
     handOver({ QStringLiteral("-panel"), QStringLiteral("-help") });
-    const QString box = waitForNewWindow(pid, {});
+    const QString box = programtest::waitForNewOtherWindow(pid, {});
     ASSERT_FALSE(box.isEmpty()) << "no box says that the help did not open";
     // The box's text, as its Ctrl+C gives it.
     QGuiApplication::clipboard()->clear();
@@ -164,7 +134,7 @@ TEST_F(FirstUseE2ETest, TheHotKeyEditorTakesAKeyWithoutAClick)
     startResidentWithWidget();
     const qint64 pid = m_resident->processId();
     handOver({ QStringLiteral("-options") });
-    const QString options = waitForNewWindow(pid, {});
+    const QString options = programtest::waitForNewOtherWindow(pid, {});
     ASSERT_FALSE(options.isEmpty());
     const QStringList before = visibleWindows(pid);
     // A fresh home opens the options on their first page, with the list of pages in
@@ -200,8 +170,11 @@ TEST_F(FirstUseE2ETest, TheWidgetsCaptionIsNotCut)
     // and the widget has settled at its size.
     QImage image;
     std::pair<int, int> band;
-    ASSERT_TRUE(waitFor([&] {
-        const QRect widget = windowArea(docks.first());
+    bool settled = false;
+    (void)waitFor([&] {
+        if (settled)
+            return true;
+        const QRect widget = programtest::clientRect(docks.first());
         const QImage last = image;
         image = grab(QRect(widget.x() + 2, widget.y() + 2, widget.width() - 4, widget.height() - widget.width() - 2));
         if (image != last)
@@ -210,8 +183,10 @@ TEST_F(FirstUseE2ETest, TheWidgetsCaptionIsNotCut)
         for (const std::pair<int, int>& line : inkBands(image))
             if (line.second - line.first > band.second - band.first)
                 band = line;
-        return band.second - band.first >= 5;
-    }));
+        settled = band.second - band.first >= 5;
+        return settled;
+    });
+    ASSERT_TRUE(settled);
     // An ellipsis there: three dots in a row, each a few pixels across.
     const std::vector<std::pair<int, int>> runs = inkRuns(image, band.first, band.second);
     const auto dot = [&](const std::pair<int, int>& run) {
@@ -244,7 +219,7 @@ TEST_F(FirstUseE2ETest, TheBadSwitchBoxKeepsTheSwitchListInColumns)
     // ("-minimized", "-screen"), the others none.
     std::vector<int> descriptions;
     ASSERT_TRUE(waitFor([&] {
-        const QImage image = grab(windowArea(box));
+        const QImage image = grab(programtest::clientRect(box));
         std::vector<std::vector<std::pair<int, int>>> lines;
         std::map<int, int> starts;
         for (const auto& [top, bottom] : inkBands(image)) {

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -190,6 +191,32 @@ QStringList visibleOtherWindows(qint64 pid)
             found << window;
     }
     return found;
+}
+
+QString waitForNewOtherWindow(qint64 pid, const QStringList& before)
+{
+    QString found;
+    (void)waitFor([&] {
+        for (const QString& window : visibleOtherWindows(pid))
+            if (!before.contains(window))
+                found = window;
+        return !found.isEmpty();
+    });
+    return found;
+}
+
+QRect clientRect(const QString& window)
+{
+    QProcess process;
+    process.start(QStringLiteral("xwininfo"), { QStringLiteral("-id"), window });
+    if (!process.waitForFinished(kDeadlineMs))
+        return {};
+    const QString info = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const auto value = [&](const char* name) {
+        const QRegularExpression pattern(QString::fromLatin1(name) + QStringLiteral(":\\s*(-?\\d+)"));
+        return pattern.match(info).captured(1).toInt();
+    };
+    return { value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height") };
 }
 
 void typeKeyInto(const QString& window, const QString& key)
