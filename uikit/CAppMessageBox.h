@@ -2,6 +2,7 @@
 
 #include "uikit/CAppDialog.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QList>
 #include <QRect>
