@@ -30,6 +30,9 @@ public:
     // A warning box with a plain text (never used as a format), without "Don't show
     // this message again".
     virtual void ShowWarning(const QString& text) = 0;
+    // A command line's error: its first line says what is wrong, the lines after it
+    // list the switches.
+    virtual void ShowCommandLineError(const QString& text) { ShowWarning(text); }
     // An error box with a plain text.
     virtual void ShowError(const QString& text) = 0;
     // "An unknown issue has occurred! This could be due to insufficient memory."

@@ -156,7 +156,6 @@ bool CZelApp::ReadStartSwitches(const QStringList& words)
         return false;
     }
     m_capturesOnce = CapturesOnceAndEnds(probe);
-    m_asksOnlyForHelp = probe.AsksOnlyForHelp();
     return true;
 }
 
@@ -198,11 +197,10 @@ QStringList HandedWords(const QStringList& words)
 
 std::optional<int> CZelApp::HandOverEarly(const QStringList& arguments)
 {
-    // A start with something to report in a box, or only asking for help, takes the
-    // whole road.
+    // A start with something to report in a box takes the whole road.
     AppSwitches probe;
     const QStringList handed = HandedWords(arguments);
-    if (!probe.Parse(arguments).ok || probe.AsksOnlyForHelp() || !FitsCommandLineText(handed))
+    if (!probe.Parse(arguments).ok || !FitsCommandLineText(handed))
         return std::nullopt;
     m_instance = std::make_unique<SingleInstance>(platform::runtime::privateFolder());
     const std::optional<SingleInstance::HandOverResult> result = HandOverUntilDecided(handed);
@@ -239,11 +237,6 @@ bool CZelApp::ApplySingleInstance(const QStringList& words)
     const QString& product = m_version.m_productName;
     std::optional<SingleInstance::HandOverResult> result;
     if (m_instance->Acquire() == SingleInstance::Role::Second) {
-        // A start that only asks for help is answered here, where it was asked.
-        if (m_asksOnlyForHelp) {
-            QTextStream(stdout) << AppSwitches::Usage();
-            return false;
-        }
         // Neither road may take what the running program would drop.
         if (!FitsCommandLineText(handed)) {
             m_frontEnd.ShowError(QStringLiteral("The command line is too long to hand over to the running %1: it "

@@ -133,7 +133,6 @@ private:
     bool m_firstRun = false;
     bool m_handedOver = false;
     bool m_capturesOnce = false;
-    bool m_asksOnlyForHelp = false;
     bool m_themeBusy = false;
     int m_lastScheme = -1;
     int m_lastAccent = -1;

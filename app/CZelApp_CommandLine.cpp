@@ -59,7 +59,7 @@ void CZelApp::ReportCommandLineError(const QString& text, const QStringList& wor
     if (AppSwitches::AsksQuiet(words))
         AppSwitches::WriteError(text);
     else
-        m_frontEnd.ShowWarning(text);
+        m_frontEnd.ShowCommandLineError(text);
 }
 
 bool CZelApp::WriteCommandLineFile(const QStringList& words) const

@@ -1,5 +1,6 @@
 #include "app/DrawingHelpers.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QLinearGradient>
@@ -214,9 +215,13 @@ void DrawBevelBorder(QPainter& painter, const QRectF& rect, const Brush& brush)
 
 QImage LoadPngResource(int resourceId)
 {
+    // A reader warns on the terminal about a file that is not there.
+    const QString path = QStringLiteral(":/png/%1.png").arg(resourceId);
+    if (!QFile::exists(path))
+        return {};
     // Read by Qt's own PNG reader: a reader left to find the format loads every image
     // format plugin there is before it reads the first image.
-    QImageReader reader(QStringLiteral(":/png/%1.png").arg(resourceId), "PNG");
+    QImageReader reader(path, "PNG");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }

@@ -305,3 +305,20 @@ bool writeFileUnlessSame(const QString& path, const QByteArray& data, QString* e
         return true;
     return writeFileAtomically(path, data, errorText, errorNumber);
 }
+
+bool canCreateFileAs(const QString& path)
+{
+    const TemporaryName name = temporaryNameOf(QFile::encodeName(path));
+    QByteArray temporary;
+    int fd = openUnnamed(name.folder);
+    if (fd < 0 && unnamedUnsupported(errno))
+        fd = openNamed(name, temporary);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    if (!temporary.isEmpty()) {
+        ::unlink(temporary.constData());
+        inFlight().remove(temporary);
+    }
+    return true;
+}

@@ -19,3 +19,8 @@
 // cost a flush to the disk and tell the file's watchers of a change that is none.
 [[nodiscard]] bool writeFileUnlessSame(const QString& path, const QByteArray& data, QString* errorText = nullptr,
                                        int* errorNumber = nullptr);
+
+// Whether a new file could be made as `path` now: one is made in its folder and dropped
+// at once, unnamed where the file system allows, else as the hidden temporary a write
+// would use, so the folder shows nothing. Any thread.
+[[nodiscard]] bool canCreateFileAs(const QString& path);

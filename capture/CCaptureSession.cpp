@@ -1,6 +1,7 @@
 #include "capture/CCaptureSession.h"
 
 #include "app/RegisteredMessages.h"
+#include "app/SafeFileWrite.h"
 #include "capture/CCapEngine.h"
 #include "capture/CMonitors.h"
 #include "capture/CaptureOwner.h"
@@ -9,13 +10,10 @@
 #include "capture/printing/CDMeasure.h"
 #include "platform/AtomTable.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
+#include <thread>
 
 void CaptureSessionThreadProc(CCaptureSession* session)
 {
@@ -88,44 +86,29 @@ void CCaptureSession::Stop(bool abort)
     Cleanup();
 }
 
-namespace {
-
-// Creates an empty file only when none is there; -1 when it exists or cannot be made.
-int CreateNewFile(const QString& path)
-{
-    const QByteArray nativePath = QFile::encodeName(path);
-    return nativePath.isEmpty() ? -1 : ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-}
-
-} // namespace
-
 void CCaptureSession::SetOutputPath(const QString& path)
 {
     m_outputPath = path;
-    if (m_placeholder >= 0)
+    if (m_placeholder.IsHeld())
         return;
     // An existing file was the user's own choice to overwrite; nothing to reserve.
-    const int descriptor = CreateNewFile(path);
-    if (descriptor >= 0) {
-        m_placeholder = descriptor;
-        m_placeholderPath = path;
-    }
+    if (!QFileInfo::exists(path))
+        (void)m_placeholder.Take(path);
 }
 
 bool CCaptureSession::ReserveOutputFile(const QString& path)
 {
     DeleteReservedFile();
     m_outputPath = path;
-    if (QFileInfo::exists(m_outputPath) && m_engine && m_engine->GetOwner())
+    if (capture::IsCaptureNameTaken(m_outputPath) && m_engine && m_engine->GetOwner())
         m_engine->GetOwner()->GetOutputFileName(m_outputPath, true, QString());
 
+    // Nothing is written under the name before the picture, so whether its folder takes a
+    // file is found out now.
     for (int attempt = 0; attempt < kReserveAttempts && !m_outputPath.isEmpty(); ++attempt) {
         if (attempt > 0)
             std::this_thread::sleep_for(kReserveInterval);
-        const int descriptor = CreateNewFile(m_outputPath);
-        if (descriptor >= 0) {
-            m_placeholder = descriptor;
-            m_placeholderPath = m_outputPath;
+        if (!QFileInfo::exists(m_outputPath) && canCreateFileAs(m_outputPath) && m_placeholder.Take(m_outputPath)) {
             m_documentName = QFileInfo(m_outputPath).completeBaseName();
             return true;
         }
@@ -168,23 +151,9 @@ void CCaptureSession::Cleanup()
     DeleteReservedFile();
 }
 
-void CCaptureSession::KeepReservedFile()
-{
-    if (m_placeholder < 0)
-        return;
-    ::close(m_placeholder);
-    m_placeholder = -1;
-    m_placeholderPath.clear();
-}
-
 void CCaptureSession::DeleteReservedFile()
 {
-    if (m_placeholder < 0)
-        return;
-    ::close(m_placeholder);
-    m_placeholder = -1;
-    QFile::remove(m_placeholderPath);
-    m_placeholderPath.clear();
+    m_placeholder.Release();
 }
 
 void CCaptureSession::SetError(quint32 code, const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "capture/CaptureOptions.h"
+#include "capture/NameReservation.h"
 #include "capture/image/ImageFormat.h"
 #include "capture/printing/CDPageSettings.h"
 #include "platform/MessageTarget.h"
@@ -88,9 +89,8 @@ protected:
     virtual bool Save();
     virtual bool SendByEmail();
     virtual void Cleanup();
+    // Lets the reserved name go: the capture's file holds it now, or there will be none.
     virtual void DeleteReservedFile();
-    // Forgets the reservation without deleting the file, once the capture is written there.
-    void KeepReservedFile();
 
     void SetError(quint32 code, const QString& text);
 
@@ -113,8 +113,8 @@ private:
     platform::SyncEvent m_previewCancelEvent { platform::SyncEvent::Reset::Manual };
     // Set by a stop: every wait of the worker wakes on it.
     platform::SyncEvent m_cancelEvent { platform::SyncEvent::Reset::Manual };
-    int m_placeholder = -1; // file descriptor of the reserved, still empty output file
-    QString m_placeholderPath;
+    // The output name, held without a file under it until the capture is written there.
+    capture::NameReservation m_placeholder;
     QString m_documentName;
     QString m_outputPath;
     capture::ImageFormat m_imageFormat = capture::ImageFormat::PNG;

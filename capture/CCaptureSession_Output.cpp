@@ -174,15 +174,15 @@ bool CCaptureSession::Save()
     }
     if (m_cancelled || IsStopping())
         return false;
-    // A reservation still held is replaced by the write itself, so no other capture can
-    // take the name in between.
+    // The name stays held until the write has put the capture under it, so no other
+    // capture can take it in between.
     const std::optional<QString> error = capture::saveWithRetries(m_image->GetBitmap(), m_outputPath, m_imageFormat, m_quality,
         m_engine->GetSaveLock(), {.cancel = &m_cancelEvent});
     if (error) {
         SetError(CAPTURE_E_FILE, *error);
         return false;
     }
-    KeepReservedFile(); // it now holds the capture
+    DeleteReservedFile(); // the capture holds the name now
     m_saved = true;
     return true;
 }

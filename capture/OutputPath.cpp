@@ -3,6 +3,7 @@
 #include "app/StaticGlobals.h"
 #include "app/paths/CDirSpec.h"
 #include "app/paths/CFileSpec.h"
+#include "capture/NameReservation.h"
 #include "uikit/CAppFileDialog.h"
 #include "uikit/DialogIds.h"
 #include "uikit/MessageBoxes.h"
@@ -141,9 +142,9 @@ bool ResolveOutputPath(OutputPathPrompts& prompts, bool automatic, QString& outp
         QString finalBase = isValidNamePart(chosenBase) ? chosenBase : AppStrings::ScreenShot;
 
         path = joinPath(chosenFolder, fileNameOf(finalBase, finalExtension));
-        if (!ask && QFileInfo::exists(path)) {
+        if (!ask && IsCaptureNameTaken(path)) {
             const QByteArray base = finalBase.toUtf8();
-            for (int number = 1; QFileInfo::exists(path); ++number)
+            for (int number = 1; IsCaptureNameTaken(path); ++number)
                 path = joinPath(chosenFolder,
                     fileNameOf(QString::asprintf("%s %3.3d", base.constData(), number), finalExtension));
             finalBase = QFileInfo(path).completeBaseName();

@@ -46,6 +46,7 @@ CBaseMainWnd::CBaseMainWnd(std::uint32_t features, CSettingsProps& captureSettin
     , m_captureSettings(captureSettings)
     , m_workspaceSettings(workspaceSettings)
     , m_title(GetApplicationTitle())
+    , m_productName(GetProductName())
     , m_details(details ? std::move(details) : std::make_unique<DetailWindows>(*this))
 {
 }

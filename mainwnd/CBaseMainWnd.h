@@ -323,6 +323,7 @@ private:
     // Set by the exit command: a close that does not come from it is the widget's Close.
     bool m_exiting = false;
     const QString m_title;
+    const QString m_productName; // the widget's caption: the title and its status would not fit
     std::unique_ptr<DetailManagerLink> m_details;
     bool m_taskbarCommandsOn = true;
     std::unique_ptr<Common::CGDib> m_pendingImage;

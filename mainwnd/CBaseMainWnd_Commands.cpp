@@ -58,7 +58,7 @@ void CBaseMainWnd::OnCommandMessage(int command, quint64 outcomeTo)
         (void)ShowDetailWindow(2);
         break;
     case ID_HELP_CONTENTS:
-        (void)OpenHelpContents(this);
+        OpenHelpContents(this);
         break;
     case ID_SHOW_ABOUT: {
         CAppAbout about(this);

@@ -10,7 +10,6 @@
 #include "mainwnd/CommandEnabling.h"
 #include "mainwnd/DetailManagerLink.h"
 #include "mainwnd/SysCommands.h"
-#include "mainwnd/TrayTip.h"
 #include "mainwnd/WidgetMenu.h"
 #include "mainwnd/WidgetPainting.h"
 #include "platform/CommandUpdate.h"
@@ -172,7 +171,7 @@ void CBaseMainWnd::paintEvent(QPaintEvent* event)
 
 void CBaseMainWnd::DrawCaptionText(QPainter& painter, const QRect& rect, bool)
 {
-    DrawWidgetCaptionText(painter, rect, GetStatusTitle(GetTitle()), platform::kit::visualManager().colors().caption, font(),
+    DrawWidgetCaptionText(painter, rect, m_productName, platform::kit::visualManager().colors().caption, font(),
         layoutDirection() == Qt::RightToLeft);
 }
 

@@ -9,7 +9,8 @@ class QWidget;
 // feedback e-mail, the licence text, the system information. Programs are started without a shell, each
 // argument whole. UI thread only.
 
-// Starts a program detached; true when it started. Tests put a recorder in place.
+// Starts a program detached, its output thrown away; true when it started. Tests put a
+// recorder in place.
 using ProgramStarter = bool (*)(const QString& program, const QStringList& arguments);
 // Null restores the default, which starts the program with QProcess.
 void SetProgramStarter(ProgramStarter starter);
@@ -23,9 +24,10 @@ inline const QString kSupportPage = QStringLiteral("https://www.veltor.example/s
 // The licence agreement installed with the program.
 [[nodiscard]] QString LicenseFilePath();
 
-// Opens the help page; when it cannot be opened, says "Failed to launch help." over
-// `owner` (not under "quiet"). Whether it opened.
-bool OpenHelpContents(QWidget* owner);
+// Opens the help page; when it is missing or no program of the desktop takes it, says
+// "Failed to launch help." over `owner` (not under "quiet"), the latter once the desktop's
+// opener has ended.
+void OpenHelpContents(QWidget* owner);
 // A new e-mail to the feedback address with the product name as its subject, or the
 // support page when no mail program takes it.
 bool ContactUs(const QString& productName);

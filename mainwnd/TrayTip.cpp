@@ -26,6 +26,13 @@ QString GetApplicationTitle()
     return QStringLiteral("%1 %2").arg(version.m_productName, version.m_productVersion);
 }
 
+QString GetProductName()
+{
+    CVersionInfo version;
+    (void)version.Read();
+    return version.m_productName;
+}
+
 QString GetStatusTitle(const QString& title)
 {
     return QStringLiteral("%1 - Ready").arg(title);

@@ -9,6 +9,8 @@ class CPropsProvider;
 
 // The program's title: the product name and version of its version block.
 [[nodiscard]] QString GetApplicationTitle();
+// The product name alone, for the widget's small caption.
+[[nodiscard]] QString GetProductName();
 
 // The tip is cut to this many characters.
 inline constexpr qsizetype kTrayTipLength = 126;

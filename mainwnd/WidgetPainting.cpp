@@ -2,6 +2,7 @@
 
 #include "platform/kit/VisualManager.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegion>
@@ -59,16 +60,29 @@ QColor WidgetCaptionTextColor(const QColor& caption)
     return platform::kit::isLightColor(caption) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
+QFont FittedCaptionFont(const QString& title, const QFont& font, int width)
+{
+    const int size = QFontInfo(font).pixelSize();
+    QFont fitted = font;
+    for (int pixels = size; pixels * 4 >= size * 3; --pixels) {
+        fitted.setPixelSize(pixels);
+        if (QFontMetrics(fitted).horizontalAdvance(title) <= width)
+            return fitted;
+    }
+    return font;
+}
+
 void DrawWidgetCaptionText(QPainter& painter, const QRect& rect, const QString& title, const QColor& caption,
                            const QFont& font, bool rtl)
 {
     painter.save();
     painter.fillRect(rect, caption);
-    painter.setFont(font);
+    const QFont fitted = FittedCaptionFont(title, font, rect.width());
+    painter.setFont(fitted);
     painter.setPen(WidgetCaptionTextColor(caption));
     painter.setClipRect(rect);
     painter.setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
-    const QFontMetrics metrics(font);
+    const QFontMetrics metrics(fitted);
     const bool fits = metrics.horizontalAdvance(title) <= rect.width();
     const QString text = fits ? title : metrics.elidedText(title, Qt::ElideRight, rect.width());
     const Qt::Alignment horizontal = fits ? Qt::AlignHCenter : (Qt::AlignLeft | Qt::AlignAbsolute);

@@ -41,7 +41,12 @@ void DrawWidget(QPainter& painter, const QRect& client, const WidgetPaintMetrics
 // White on a caption colour with any component of 128 or less, else black.
 [[nodiscard]] QColor WidgetCaptionTextColor(const QColor& caption);
 
+// The font the caption's title is drawn in: `font`, made a pixel smaller at a time, down
+// to three quarters of its size, until the title fits `width`; `font` when it never does.
+[[nodiscard]] QFont FittedCaptionFont(const QString& title, const QFont& font, int width);
+
 // The caption: filled with `caption`, the title on one line, vertically centred, centred
-// when it fits, else from the left with an ellipsis; right to left with `rtl`.
+// when it fits (in the fitted font), else from the left with an ellipsis; right to left
+// with `rtl`.
 void DrawWidgetCaptionText(QPainter& painter, const QRect& rect, const QString& title, const QColor& caption,
                            const QFont& font, bool rtl);

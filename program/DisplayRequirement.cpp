@@ -3,17 +3,13 @@
 #include "app/CZelApp.h"
 #include "platform/x11/DisplayCheck.h"
 
-#include <QStringList>
 #include <QTextStream>
 
-std::optional<int> RefuseWithoutDisplay(int argc, char* argv[])
+std::optional<int> RefuseWithoutDisplay(const QStringList& arguments)
 {
     const std::optional<QString> problem = platform::x11::displayOpenProblem();
     if (!problem)
         return std::nullopt;
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
     if (const AppSwitches::ParseResult parsed = AppSwitches().Parse(arguments); !parsed.ok) {
         AppSwitches::WriteError(parsed.error);
         return CZelApp::kExitBadCommandLine;

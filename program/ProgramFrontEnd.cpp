@@ -13,6 +13,7 @@
 #include "uikit/DoNotAskStore.h"
 #include "uikit/MessageBoxes.h"
 
+#include <QRegularExpression>
 #include <QTextStream>
 
 namespace {
@@ -36,6 +37,15 @@ void ProgramFrontEnd::ShowWarning(const QString& text)
 {
     writeToStandardError(text);
     (void)ShowWarningBox(false, text);
+}
+
+void ProgramFrontEnd::ShowCommandLineError(const QString& text)
+{
+    writeToStandardError(text);
+    const qsizetype lineEnd = text.indexOf(u'\n');
+    QString list = lineEnd < 0 ? QString() : text.mid(lineEnd + 1);
+    list.remove(QRegularExpression(QStringLiteral("^[\r\n]+|[\r\n]+$")));
+    (void)ShowWarningWithList(text.left(lineEnd).trimmed(), list);
 }
 
 void ProgramFrontEnd::ShowError(const QString& text)

@@ -15,6 +15,7 @@ public:
     ProgramFrontEnd& operator=(const ProgramFrontEnd&) = delete;
 
     void ShowWarning(const QString& text) override;
+    void ShowCommandLineError(const QString& text) override;
     void ShowError(const QString& text) override;
     void ShowOutOfMemory() override;
     void SetQuietMode(bool quiet) override;

@@ -1,6 +1,7 @@
 // The resident program: one application object per user session. A start while the
 // program runs hands its command line to the running instance and ends.
 #include "app/CZelApp.h"
+#include "app/cmdline/AppSwitches.h"
 #include "capture/selection/CGettingAreaWnd.h"
 #include "details/editors/FileOptionEditors.h"
 #include "details/editors/ImageOptionEditors.h"
@@ -11,6 +12,7 @@
 #include "program/ProgramFrontEnd.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QTextStream>
 #include <QTimer>
 
@@ -22,7 +24,15 @@ int main(int argc, char* argv[])
 {
     namespace trace = platform::startupTrace;
     trace::mark("main entered");
-    if (const std::optional<int> refused = RefuseWithoutDisplay(argc, argv))
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Answered before anything else, with or without a display or a running program.
+    if (AppSwitches::AsksForSwitchList(arguments)) {
+        QTextStream(stdout) << AppSwitches::Usage();
+        return 0;
+    }
+    if (const std::optional<int> refused = RefuseWithoutDisplay(arguments))
         return *refused;
     {
         // A later start hands its command line over before it loads what only a first

@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPoint>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -158,9 +160,20 @@ void CAppMessageBox::PreInitDialog()
     const int workWidth = screen ? screen->availableGeometry().width() : 1024;
     const int maxTextWidth = workWidth - m_marginLeft - m_marginRight - (hasIcon ? iconSize + m_iconGap : 0);
 
+    QSize listSize;
+    if (!m_params.list.isEmpty()) {
+        // A proportional font would put each line's columns somewhere else.
+        m_listFont = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        m_listFont.setPointSizeF(m_messageFont.pointSizeF());
+        listSize = QFontMetrics(m_listFont)
+                       .boundingRect(QRect(0, 0, INT_MAX / 2, INT_MAX / 2), Qt::TextExpandTabs, m_params.list)
+                       .size();
+    }
+
     const int ratio = m_params.showCheckBox ? 5 : 4;
     const int measureFlags = Qt::TextWordWrap | Qt::TextExpandTabs;
-    int width = std::min(captionWidth, maxTextWidth);
+    // The text may take the list's width before it wraps.
+    int width = std::min(std::max(captionWidth, listSize.width()), maxTextWidth);
     QRect measured;
     do {
         measured = metrics.boundingRect(QRect(0, 0, std::max(width, 1), INT_MAX / 2), measureFlags, m_text);
@@ -169,23 +182,31 @@ void CAppMessageBox::PreInitDialog()
         width += kWidenStep;
     } while (width < maxTextWidth);
     QRect text(0, 0, measured.width(), measured.height());
+    QRect list;
+    if (listSize.isValid())
+        list = QRect(QPoint(0, text.height() + metrics.lineSpacing() / 2), listSize);
+    const QRect block = text.united(list);
 
     if (m_params.showCheckBox)
         contentWidth = std::max(contentWidth, metrics.horizontalAdvance(withoutMnemonics(m_checkBoxText)) +
                                                   2 * m_checkHeight + (hasIcon ? iconSize : 0));
-    int blockWidth = text.width();
-    int blockHeight = text.height();
+    QPoint blockAt(0, 0);
+    int blockWidth = block.width();
+    int blockHeight = block.height();
     if (hasIcon) {
         m_iconRect = QRect(0, 0, iconSize, iconSize);
-        text.moveLeft(iconSize + m_iconGap);
-        if (text.height() < iconSize)
-            text.moveTop((iconSize - text.height()) / 2);
-        blockWidth = text.right() + 1;
-        blockHeight = std::max(text.height(), iconSize);
+        blockAt.setX(iconSize + m_iconGap);
+        if (block.height() < iconSize)
+            blockAt.setY((iconSize - block.height()) / 2);
+        blockWidth = blockAt.x() + block.width();
+        blockHeight = std::max(block.height(), iconSize);
     }
     contentWidth = std::max(contentWidth, blockWidth);
     if (m_params.style & MB_RIGHT)
-        text.moveRight(contentWidth - 1);
+        blockAt.setX(contentWidth - block.width());
+    text.translate(blockAt);
+    if (list.isValid())
+        list.translate(blockAt);
 
     int buttonsTop = blockHeight + m_spacing / 2;
     if (m_params.showCheckBox) {
@@ -200,6 +221,8 @@ void CAppMessageBox::PreInitDialog()
     }
 
     m_textRect = text.translated(m_marginLeft, m_marginTop);
+    if (list.isValid())
+        m_listRect = list.translated(m_marginLeft, m_marginTop);
     m_iconRect.translate(m_marginLeft, m_marginTop);
     const int clientWidth = m_marginLeft + contentWidth + m_marginRight;
     const int rowLeft = (clientWidth - m_rowWidth) / 2;
@@ -231,6 +254,10 @@ void CAppMessageBox::DrawMessageText(QPainter& painter)
     painter.setFont(m_messageFont);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(m_textRect, m_textFlags, m_text);
+    if (m_listRect.isValid()) {
+        painter.setFont(m_listFont);
+        painter.drawText(m_listRect, Qt::AlignLeft | Qt::TextExpandTabs, m_params.list);
+    }
 }
 
 void CAppMessageBox::paintEvent(QPaintEvent*)
@@ -271,7 +298,10 @@ void CAppMessageBox::reject()
 QString CAppMessageBox::ClipboardText() const
 {
     const QString line = QStringLiteral("---------------------------\r\n");
-    QString text = line + m_caption + QStringLiteral("\r\n") + line + m_text + QStringLiteral("\r\n") + line;
+    QString list = m_params.list;
+    if (!list.isEmpty())
+        list.replace(u'\n', QStringLiteral("\r\n")).append(QStringLiteral("\r\n"));
+    QString text = line + m_caption + QStringLiteral("\r\n") + line + m_text + QStringLiteral("\r\n") + list + line;
     if (m_checkBox)
         text += (m_checkBox->isChecked() ? QStringLiteral("[X] ") : QStringLiteral("[ ] ")) +
                 withoutMnemonics(m_checkBoxText) + QStringLiteral("\r\n") + line;

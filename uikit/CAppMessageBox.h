@@ -2,6 +2,7 @@
 
 #include "uikit/CAppDialog.h"
 
+#include <QFont>
 #include <QIcon>
 #include <QList>
 #include <QRect>
@@ -17,6 +18,9 @@ struct AppMsgBoxParams
 {
     QWidget* owner = nullptr;
     QString text;
+    // Under the text, in a fixed-pitch font and never wrapped: a list whose columns are
+    // lined up with blanks.
+    QString list;
     QString caption;
     unsigned style = 0;
     bool useNativeControls = false;
@@ -32,8 +36,8 @@ struct AppMsgBoxParams
     std::array<int, 4> extraButtonId{};
 };
 
-// The program's message box: icon, wrapped text, an optional check box and a centred
-// row of buttons, laid out like the system's; Ctrl+C copies it as text.
+// The program's message box: icon, wrapped text, an optional list, an optional check box
+// and a centred row of buttons, laid out like the system's; Ctrl+C copies it as text.
 // Lives on the stack of ShowAppMessageBox for one modal run. UI thread only.
 class CAppMessageBox : public CAppDialog
 {
@@ -72,6 +76,7 @@ private:
     QString m_checkBoxText;
     QIcon m_icon;
     QFont m_messageFont;
+    QFont m_listFont;
     QList<QPushButton*> m_buttons;
     QCheckBox* m_checkBox = nullptr;
     int m_defaultButton = -1;
@@ -79,6 +84,7 @@ private:
     int m_rowWidth = 0;
     int m_textFlags = 0;
     QRect m_textRect;
+    QRect m_listRect; // empty without a list
     QRect m_iconRect;
     // Layout distances in dialog units, converted to pixels in PreInitDialog.
     int m_marginLeft = 15, m_marginTop = 15, m_marginRight = 15, m_marginBottom = 7;

@@ -56,7 +56,10 @@ bool CPopupDlg::CreateAt(QWidget* parent, int left, int top, int right, int bott
     m_next = g_popupDialogs;
     g_popupDialogs = this;
     activateWindow();
-    setFocus();
+    // Keys go to a popup's focus widget: the control the dialog chose when it was shown
+    // keeps the focus.
+    if (!focusWidget())
+        setFocus();
     return true;
 }
 

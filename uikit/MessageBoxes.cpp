@@ -48,7 +48,7 @@ DoNotAskStore* GetDoNotAskStore()
     return s_doNotAskStore;
 }
 
-int ShowAppMessageBox(unsigned style, int* checkResult, const QString& text, QWidget* parent)
+int ShowAppMessageBox(unsigned style, int* checkResult, const QString& text, QWidget* parent, const QString& list)
 {
     if (!parent && !g_openDialogs.isEmpty())
         parent = g_openDialogs.last();
@@ -57,6 +57,7 @@ int ShowAppMessageBox(unsigned style, int* checkResult, const QString& text, QWi
     AppMsgBoxParams params;
     params.owner = parent;
     params.text = text;
+    params.list = list;
     params.caption = productName();
     params.style = style;
     if (checkResult) {
@@ -89,4 +90,13 @@ int messagebox_detail::Run(const Request& request, const QString& format, const 
 int ShowOutOfMemoryBox()
 {
     return ShowErrorBox(kOutOfMemoryText);
+}
+
+int ShowWarningWithList(const QString& text, const QString& list)
+{
+    if (g_quietMode) {
+        QTextStream(stderr) << text << Qt::endl << list;
+        return IDOK;
+    }
+    return ShowAppMessageBox(MB_OK | MB_ICONWARNING, nullptr, text, nullptr, list);
 }

@@ -41,7 +41,8 @@ inline const QString kOutOfMemoryText =
 // box could be made. `checkResult` offers "Don't show this message again" and receives
 // the closing button's id when it was ticked, else 0. Without a parent the box goes
 // over the newest open program dialog, else over the main window.
-int ShowAppMessageBox(unsigned style, int* checkResult, const QString& text, QWidget* parent);
+int ShowAppMessageBox(
+    unsigned style, int* checkResult, const QString& text, QWidget* parent, const QString& list = QString());
 
 namespace messagebox_detail {
 
@@ -138,3 +139,8 @@ int AskYesNoCancel(QWidget* parent, bool askKey, int defaultId, const QString& f
 }
 
 int ShowOutOfMemoryBox();
+
+// A warning with a list under its text whose columns are lined up with blanks (the list
+// of switches): the list keeps its columns in a fixed-pitch font. Under quiet both go
+// to standard error.
+int ShowWarningWithList(const QString& text, const QString& list);

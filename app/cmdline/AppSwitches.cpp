@@ -56,9 +56,9 @@ bool AppSwitches::IsTrueText(const QString& value)
         || value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || value == QLatin1String("1");
 }
 
-bool AppSwitches::AsksOnlyForHelp() const
+bool AppSwitches::AsksForSwitchList(const QStringList& words)
 {
-    return HasOption(QStringLiteral("help")) && m_options->GivenCount() == 1;
+    return words.contains(QStringLiteral("--help"), Qt::CaseInsensitive);
 }
 
 bool AppSwitches::AsksQuiet(const QStringList& words)

@@ -32,10 +32,10 @@ public:
     // The value is "YES", "true" or "1" in any letter case.
     [[nodiscard]] bool GetBool(const QString& name) const;
     [[nodiscard]] bool IsParsed() const { return m_options != nullptr; }
-    // "help" is the one switch the last command line gave.
-    [[nodiscard]] bool AsksOnlyForHelp() const;
-
     [[nodiscard]] static bool IsTrueText(const QString& value);
+    // Whether `words` hold "--help", which a terminal user types for the list of
+    // switches; "-help" opens the help page.
+    [[nodiscard]] static bool AsksForSwitchList(const QStringList& words);
     // Whether `words` turn "quiet" on (the last value wins), read word by word so that
     // it holds even for a command line with a syntax error.
     [[nodiscard]] static bool AsksQuiet(const QStringList& words);

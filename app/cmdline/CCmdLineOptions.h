@@ -75,8 +75,6 @@ public:
     // The first value of the switch, "" when it was not given.
     [[nodiscard]] QString GetValue(const QString& name) const;
     [[nodiscard]] bool IsGiven(const QString& name) const;
-    // How many switches the last command line gave.
-    [[nodiscard]] std::size_t GivenCount() const { return m_values.size(); }
     [[nodiscard]] const Value* FindValue(const QString& name) const;
     // Forgets the switch's value; it is unknown to the lookup until the next parse.
     void RemoveValue(const QString& name);

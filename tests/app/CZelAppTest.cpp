@@ -457,14 +457,14 @@ TEST_F(HandOverTest, ASecondStartWithABadCommandLineHandsNothingOver)
     EXPECT_TRUE(m_received.isEmpty());
 }
 
-TEST_F(HandOverTest, ASecondStartThatOnlyAsksForHelpPrintsTheSwitchesItself)
+TEST_F(HandOverTest, ASecondStartAskingForHelpAloneHandsItOverForTheHelpPage)
 {
     listen();
     FakeFrontEnd frontEnd;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(secondStart({ QStringLiteral("--help") }, frontEnd), 0);
-    EXPECT_EQ(QString::fromStdString(testing::internal::GetCapturedStdout()), AppSwitches::Usage());
-    EXPECT_TRUE(m_received.isEmpty());
+    EXPECT_EQ(secondStart({ QStringLiteral("-help") }, frontEnd), 0);
+    EXPECT_TRUE(testing::internal::GetCapturedStdout().empty());
+    EXPECT_EQ(m_received, (QList<QStringList> { { QStringLiteral("-help") } }));
 }
 
 TEST_F(HandOverTest, ACommandLineTooLongForTheRunningOneIsRefusedAloud)

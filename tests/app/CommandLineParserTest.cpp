@@ -265,13 +265,13 @@ TEST(AppSwitchesTest, RefusesShortenedAndUnknownSwitchesWithTheWholeSwitchList)
     EXPECT_FALSE(switches.HasOption(QStringLiteral("screen")));
 }
 
-TEST(AppSwitchesTest, TellsQuietAndAHelpOnlyCommandLineFromTheWords)
+TEST(AppSwitchesTest, TellsQuietAndAskingForTheSwitchListFromTheWords)
 {
     const struct
     {
         const char* commandLine;
         bool quiet;
-        bool onlyHelp;
+        bool switchList;
     } cases[] = {
         { "-quiet yes -bogus", true, false },
         { "-bogus --QUIET=True", true, false },
@@ -279,16 +279,18 @@ TEST(AppSwitchesTest, TellsQuietAndAHelpOnlyCommandLineFromTheWords)
         { "-quiet", false, false },
         { "-stampfmt -quiet yes", true, false },
         { "--help", false, true },
-        { "-HELP", false, true },
-        { "-help -nosplash", false, false },
+        { "--HELP", false, true },
+        { "-screen --help", false, true },
+        // One dash opens the help page.
+        { "-help", false, false },
+        { "-HELP -nosplash", false, false },
+        { "-stampfmt=--help", false, false },
         { "-screen", false, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.commandLine);
         EXPECT_EQ(AppSwitches::AsksQuiet(words(c.commandLine)), c.quiet);
-        AppSwitches switches;
-        (void)switches.Parse(words(c.commandLine));
-        EXPECT_EQ(switches.AsksOnlyForHelp(), c.onlyHelp);
+        EXPECT_EQ(AppSwitches::AsksForSwitchList(words(c.commandLine)), c.switchList);
     }
     EXPECT_TRUE(AppSwitches::Usage().contains(QStringLiteral("\n  -stampfmt TEXT\n")));
 }

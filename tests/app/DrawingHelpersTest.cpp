@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -254,7 +255,16 @@ TEST(DrawingHelpersTest, PngResourcesLoadByNumber)
     EXPECT_EQ(image.pixel(0, 0), qRgba(255, 0, 0, 255));
     EXPECT_EQ(qAlpha(image.pixel(1, 0)), 128);
     EXPECT_TRUE(LoadPngResource(9002).isNull()); // not a PNG
-    EXPECT_TRUE(LoadPngResource(1).isNull()); // missing
+
+    // A missing picture says nothing on the terminal.
+    static QStringList s_messages;
+    s_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { s_messages << text; });
+    const bool missing = LoadPngResource(1).isNull();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(missing);
+    EXPECT_TRUE(s_messages.isEmpty()) << s_messages.join(u'\n').toStdString();
 }
 
 namespace {

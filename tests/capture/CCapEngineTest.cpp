@@ -3,6 +3,7 @@
 #include "app/RegisteredMessages.h"
 #include "capture/CCaptureSession.h"
 #include "capture/CMonitors.h"
+#include "capture/NameReservation.h"
 #include "capture/image/CGDib.h"
 #include "capture/printing/PrinterDevice.h"
 #include "tests/capture/CaptureTestWindow.h"
@@ -300,8 +301,10 @@ TEST_F(CCapEngineTest, CacheNameStaysTakenUntilTheCaptureReplacesIt)
             WM_CAPTURE_STARTED, WM_CAPTURE_GRABBED, WM_CAPTURE_FINISHED, WM_CAPTURE_SESSION_DONE }));
     EXPECT_EQ(m_window->m_log[2].path, path);
     EXPECT_EQ(loadArgb(path), patternOf(kArea));
-    // Reserved, then replaced by the finished file: never deleted or moved away between.
-    EXPECT_EQ(events, (std::vector<quint32> { IN_CREATE, IN_MOVED_TO }));
+    // Held without a file, then the finished file arrives whole: no empty file stands
+    // under the name meanwhile, and nothing is deleted or moved away.
+    EXPECT_EQ(events, (std::vector<quint32> { IN_MOVED_TO }));
+    EXPECT_FALSE(capture::NameReservation::IsHeldByAnyone(path));
 }
 
 TEST_F(CCapEngineTest, PrintSetupAndPrintDialogsAreTakenOnTheUiThreadAtStart)
@@ -442,7 +445,7 @@ TEST_P(CCapEngineFailureTest, KeepsTheFileOfEveryCaptureThatWasNotCancelled)
     GetParam().setUp(*m_window, prompts);
     const QString path = pathOf(QStringLiteral("failing.png"));
     ASSERT_TRUE(startCapture(path));
-    EXPECT_TRUE(QFileInfo::exists(path)) << "the name is reserved while the session runs";
+    EXPECT_TRUE(capture::IsCaptureNameTaken(path)) << "the name is reserved while the session runs";
     ASSERT_TRUE(waitForSessions(1));
 
     ASSERT_EQ(m_window->count(GetParam().result), 1);

@@ -1,6 +1,7 @@
 #include "capture/OutputPath.h"
 
 #include "app/StaticGlobals.h"
+#include "capture/NameReservation.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,6 +101,15 @@ TEST_F(OutputPathTest, CollidingNamesGetThreeDigitNumbers)
     EXPECT_EQ(m_path, m_dir.filePath(QStringLiteral("Name 1000.png")));
     EXPECT_TRUE(m_prompts.asked.isEmpty());
     EXPECT_TRUE(m_prompts.stored.isEmpty()) << "automatic names never change the capture folder";
+}
+
+TEST_F(OutputPathTest, ANameHeldForAnotherCaptureIsNumberedLikeAFileThatIsThere)
+{
+    capture::NameReservation held;
+    ASSERT_TRUE(held.Take(m_dir.filePath(QStringLiteral("Name.png"))));
+    QString base = QStringLiteral("Name");
+    ASSERT_TRUE(resolve(true, false, base));
+    EXPECT_EQ(m_path, m_dir.filePath(QStringLiteral("Name 001.png")));
 }
 
 TEST_F(OutputPathTest, EmptyOrInvalidPartsFallBack)

@@ -17,6 +17,7 @@
 #include "uikit/CommandImages.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
@@ -348,6 +349,24 @@ TEST(WidgetPaintingTest, CaptionIsCentredWhenItFitsAndCutWithAnEllipsisWhenNot)
     EXPECT_LE(longLeft, 12) << "starts at the left";
     EXPECT_LT(longRight, 190) << "clipped at the right edge";
     EXPECT_GT(longRight, 170);
+}
+
+TEST(WidgetPaintingTest, ATitleALittleTooWideIsDrawnWholeInASmallerFont)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(12);
+    const QString title = QStringLiteral("Veltor Snapwright");
+    QFont smaller = font;
+    smaller.setPixelSize(10);
+    const int width = QFontMetrics(smaller).horizontalAdvance(title);
+    ASSERT_GT(QFontMetrics(font).horizontalAdvance(title), width);
+
+    const QFont fitted = FittedCaptionFont(title, font, width);
+    EXPECT_LE(QFontMetrics(fitted).horizontalAdvance(title), width);
+    EXPECT_GE(QFontInfo(fitted).pixelSize(), 10) << "no smaller than it needs";
+    EXPECT_LT(QFontInfo(fitted).pixelSize(), 12);
+    // Past three quarters of its size the font stays, and the title is cut instead.
+    EXPECT_EQ(QFontInfo(FittedCaptionFont(title, font, width / 2)).pixelSize(), 12);
 }
 
 TEST_F(CaptureWidgetTest, CaptionColoursOfBothThemes)

@@ -541,10 +541,11 @@ TEST_F(ProgramE2ETest, HelpOpensTheShippedPage)
     const QString record = m_home.path() + QStringLiteral("/opened.txt");
     ASSERT_TRUE(m_home.installRecordingXdgOpen(record));
     startResidentWithWidget();
-    // A start that asks for help alone prints the usage itself; with another switch the
-    // running program opens its page.
-    handOver({ QStringLiteral("-panel"), QStringLiteral("-help") });
-    ASSERT_TRUE(waitFor([&] { return QFile::exists(record); }));
+    // "-help", alone too, has the running program open its page; the start prints nothing.
+    handOver({ QStringLiteral("-help") });
+    EXPECT_TRUE(m_last->readAllStandardOutput().isEmpty());
+    // The shell makes the file before the line is written into it.
+    ASSERT_TRUE(waitFor([&] { return QFileInfo(record).size() > 0; }));
     QFile opened(record);
     ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
     const QString page = QString::fromLocal8Bit(opened.readAll()).trimmed();
@@ -580,10 +581,14 @@ TEST_F(ProgramE2ETest, TheTilesCaptureAgainOnceTheBoxOfAHandedOverCommandIsAnswe
     programtest::typeKeyInto(boxes.first(), QStringLiteral("Return"));
     ASSERT_TRUE(waitFor([&] { return programtest::visibleOtherWindows(m_resident->processId()).isEmpty(); }));
 
-    // The full-screen tile in the centre.
+    // The full-screen tile in the centre; a new home previews the capture.
     (void)xdotest::xdotool({ QStringLiteral("mousemove"), QString::number(tiles.center().x()),
         QString::number(tiles.center().y()), QStringLiteral("click"), QStringLiteral("1") });
-    EXPECT_TRUE(waitFor([&] { return m_home.captures().size() == 1; })) << "the tile captured nothing";
+    const QString preview = programtest::waitForNewOtherWindow(m_resident->processId(), {});
+    EXPECT_TRUE(xdotest::xdotool({ QStringLiteral("getwindowname"), preview })
+                    .trimmed()
+                    .endsWith(QStringLiteral(" - Veltor Snapwright")))
+        << "the tile captured nothing";
 }
 
 TEST_F(ProgramE2ETest, TheInstallStepPutsTheProgramOnPathWithItsHelpLicenceAndDesktopEntry)
@@ -611,7 +616,8 @@ TEST_F(ProgramE2ETest, TheInstallStepPutsTheProgramOnPathWithItsHelpLicenceAndDe
     ASSERT_TRUE(m_home.installRecordingXdgOpen(record));
     m_resident = m_home.startProgram(
         program, { QStringLiteral("-nosplash"), QStringLiteral("-showmsg"), QStringLiteral("no"), QStringLiteral("-help") });
-    ASSERT_TRUE(waitFor([&] { return QFile::exists(record); }));
+    // The shell makes the file before the line is written into it.
+    ASSERT_TRUE(waitFor([&] { return QFileInfo(record).size() > 0; }));
     QFile opened(record);
     ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromLocal8Bit(opened.readAll()).trimmed(), prefix + QStringLiteral("/share/snapwright/help/index.html"));

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -64,11 +65,17 @@ std::unique_ptr<QProcess> ProgramHome::start(const QStringList& arguments, const
 
 bool ProgramHome::installRecordingXdgOpen(const QString& recordPath)
 {
+    return installScript(
+        QStringLiteral("xdg-open"), "printf '%s\\n' \"$@\" >> '" + QFile::encodeName(recordPath) + "'\n");
+}
+
+bool ProgramHome::installScript(const QString& name, const QByteArray& body)
+{
     const QString bin = path() + QStringLiteral("/bin");
-    QFile script(bin + QStringLiteral("/xdg-open"));
+    QFile script(bin + u'/' + name);
     if (!QDir().mkpath(bin) || !script.open(QIODevice::WriteOnly))
         return false;
-    script.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + QFile::encodeName(recordPath) + "'\n");
+    script.write("#!/bin/sh\n" + body);
     script.close();
     prependToPath(bin);
     return script.setPermissions(script.permissions() | QFile::ExeOwner);
@@ -184,6 +191,32 @@ QStringList visibleOtherWindows(qint64 pid)
             found << window;
     }
     return found;
+}
+
+QString waitForNewOtherWindow(qint64 pid, const QStringList& before)
+{
+    QString found;
+    (void)waitFor([&] {
+        for (const QString& window : visibleOtherWindows(pid))
+            if (!before.contains(window))
+                found = window;
+        return !found.isEmpty();
+    });
+    return found;
+}
+
+QRect clientRect(const QString& window)
+{
+    QProcess process;
+    process.start(QStringLiteral("xwininfo"), { QStringLiteral("-id"), window });
+    if (!process.waitForFinished(kDeadlineMs))
+        return {};
+    const QString info = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const auto value = [&](const char* name) {
+        const QRegularExpression pattern(QString::fromLatin1(name) + QStringLiteral(":\\s*(-?\\d+)"));
+        return pattern.match(info).captured(1).toInt();
+    };
+    return { value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height") };
 }
 
 void typeKeyInto(const QString& window, const QString& key)

@@ -3,6 +3,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -49,6 +50,8 @@ public:
     // In the home's own folder of programs: an "xdg-open" that writes its arguments, one
     // a line, to the file `recordPath` instead of opening anything.
     [[nodiscard]] bool installRecordingXdgOpen(const QString& recordPath);
+    // There, the shell script `body` as the program `name`, found before any other.
+    [[nodiscard]] bool installScript(const QString& name, const QByteArray& body);
 
 private:
     QTemporaryDir m_root;
@@ -70,6 +73,13 @@ private:
 // The program's other windows: those the window manager manages, but not the widget
 // (a dock) or a notification (a utility window).
 [[nodiscard]] QStringList visibleOtherWindows(qint64 pid);
+
+// A window of the program's other windows that was not among `before`, once there is
+// one; empty when none came.
+[[nodiscard]] QString waitForNewOtherWindow(qint64 pid, const QStringList& before);
+
+// The window's client area in root coordinates, as the X server has it.
+[[nodiscard]] QRect clientRect(const QString& window);
 
 // Activates the window and types a key into it.
 void typeKeyInto(const QString& window, const QString& key);

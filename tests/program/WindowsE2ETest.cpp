@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
-#include <QRegularExpression>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -22,28 +21,13 @@ using programtest::visibleDocks;
 using programtest::visibleOtherWindows;
 using programtest::waitFor;
 
-// The window's client area in root coordinates, as the X server has it.
-QRect clientRect(const QString& window)
-{
-    QProcess process;
-    process.start(QStringLiteral("xwininfo"), { QStringLiteral("-id"), window });
-    if (!process.waitForFinished(10000))
-        return {};
-    const QString info = QString::fromLocal8Bit(process.readAllStandardOutput());
-    const auto value = [&](const char* name) {
-        const QRegularExpression pattern(QString::fromLatin1(name) + QStringLiteral(":\\s*(-?\\d+)"));
-        return pattern.match(info).captured(1).toInt();
-    };
-    return { value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height") };
-}
-
 // The client area once the window manager has stopped moving it.
 QRect settledRect(const QString& window)
 {
     QRect last;
     QRect now;
     (void)waitFor([&] {
-        now = clientRect(window);
+        now = programtest::clientRect(window);
         const bool settled = now.isValid() && now == last;
         last = now;
         return settled;
@@ -54,19 +38,6 @@ QRect settledRect(const QString& window)
 QImage grab(const QRect& area)
 {
     return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-}
-
-// A window of the program's that was not in `before`, once there is one.
-QString newWindow(qint64 pid, const QStringList& before)
-{
-    QString found;
-    (void)waitFor([&] {
-        for (const QString& window : visibleOtherWindows(pid))
-            if (!before.contains(window))
-                found = window;
-        return !found.isEmpty();
-    });
-    return found;
 }
 
 // A check box as drawn: an outline in the text colour of the light scheme around the
@@ -126,7 +97,7 @@ protected:
         startResidentWithWidget();
         const QStringList before = visibleOtherWindows(m_resident->processId());
         handOver({ switchName });
-        return newWindow(m_resident->processId(), before);
+        return programtest::waitForNewOtherWindow(m_resident->processId(), before);
     }
 };
 
@@ -141,7 +112,7 @@ TEST_F(WindowsE2ETest, BoxesOpenCentredOnTheWindowThatAskedAndClearOfTheWidget)
     // The main window asks, none of the program's windows is active: the box opens on
     // the screen, not on the widget.
     handOver({ QStringLiteral("-profile"), QStringLiteral("Nope") });
-    QString box = newWindow(pid, {});
+    QString box = programtest::waitForNewOtherWindow(pid, {});
     ASSERT_FALSE(box.isEmpty());
     QRect boxRect = settledRect(box);
     EXPECT_FALSE(boxRect.intersects(widget)) << "the box opens on the widget";
@@ -152,7 +123,7 @@ TEST_F(WindowsE2ETest, BoxesOpenCentredOnTheWindowThatAskedAndClearOfTheWidget)
     // With the history window active, away from the screen's centre, the box opens
     // centred on it.
     handOver({ QStringLiteral("-history") });
-    const QString history = newWindow(pid, {});
+    const QString history = programtest::waitForNewOtherWindow(pid, {});
     ASSERT_FALSE(history.isEmpty());
     (void)xdotest::xdotool({ QStringLiteral("windowmove"), history, QStringLiteral("40"), QStringLiteral("60") });
     (void)xdotest::xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), history });
@@ -161,7 +132,7 @@ TEST_F(WindowsE2ETest, BoxesOpenCentredOnTheWindowThatAskedAndClearOfTheWidget)
     }));
     const QRect historyRect = settledRect(history);
     handOver({ QStringLiteral("-profile"), QStringLiteral("Nope") });
-    box = newWindow(pid, { history });
+    box = programtest::waitForNewOtherWindow(pid, { history });
     ASSERT_FALSE(box.isEmpty());
     boxRect = settledRect(box);
     EXPECT_LE((boxRect.center() - historyRect.center()).manhattanLength(), 6)
