@@ -11,6 +11,8 @@
 #include "diagram/components/CDTextComponent.h"
 #include "diagram/components/CDTransform.h"
 
+#include "diagram/core/ReadAsArchiveError.h"
+
 #include "platform/Archive.h"
 
 #include <algorithm>
@@ -282,17 +284,19 @@ void ReadClipboardComponents(
         throw ArchiveException(ArchiveException::Cause::WriteOnly, "drawing stream read from a storing archive");
     HeldComponents readOutside;
     HeldComponents readSet;
-    ReadList(archive, &readOutside);
-    ReadList(archive, &readSet);
-    CheckStandsAlone(readSet, readOutside);
-    for (const HeldComponents* list : { &readOutside, &readSet }) {
-        for (const SmartPtr<CDComponent>& component : list->Items()) {
-            CDRgn region;
-            component->RecalcRegion(&region, false);
-            if (convertLegacy)
-                CDModel::ConvertLegacyDrawing(component.Get());
+    Common::ReadAsArchiveError([&] {
+        ReadList(archive, &readOutside);
+        ReadList(archive, &readSet);
+        CheckStandsAlone(readSet, readOutside);
+        for (const HeldComponents* list : { &readOutside, &readSet }) {
+            for (const SmartPtr<CDComponent>& component : list->Items()) {
+                CDRgn region;
+                component->RecalcRegion(&region, false);
+                if (convertLegacy)
+                    CDModel::ConvertLegacyDrawing(component.Get());
+            }
         }
-    }
+    });
     for (const SmartPtr<CDComponent>& component : readOutside.Items())
         dependants->Add(component);
     for (const SmartPtr<CDComponent>& component : readSet.Items())

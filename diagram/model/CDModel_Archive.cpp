@@ -9,6 +9,7 @@
 #include "diagram/core/CDLayer.h"
 #include "diagram/core/CDStyle.h"
 #include "diagram/core/PropertyIds.h"
+#include "diagram/core/ReadAsArchiveError.h"
 
 #include <algorithm>
 #include <optional>
@@ -123,7 +124,11 @@ void CDModel::Serialize(Archive& archive)
         return;
     }
     const SmartPtr<CDModel> read(new CDModel);
-    const ReadFields fields = read->ReadRecord(archive);
+    const ReadFields fields = ReadAsArchiveError([&] {
+        ReadFields got = read->ReadRecord(archive);
+        read->MakeReadDrawingReady(got);
+        return got;
+    });
     TakeDrawingFrom(*read, fields);
     Broadcast(UPDATE_HINT_CANVAS);
     SetModified(0);
@@ -199,6 +204,18 @@ CDModel::ReadFields CDModel::ReadRecord(Archive& archive)
     return fields;
 }
 
+void CDModel::MakeReadDrawingReady(const ReadFields& fields)
+{
+    if (fields.version < 2)
+        ConvertLegacyDrawing(this);
+    if (fields.version == 3)
+        FreeCentrePortsOfGroups(*this);
+    // Whatever the values read make the regions fail on fails here, before the drawing
+    // is touched.
+    CDRgn region;
+    RecalcRegion(&region, false);
+}
+
 void CDModel::TakeDrawingFrom(CDModel& read, const ReadFields& fields)
 {
     for (int i = GetChildCount() - 1; i >= 0; --i)
@@ -242,10 +259,6 @@ void CDModel::TakeDrawingFrom(CDModel& read, const ReadFields& fields)
     if (fields.connectionPoints)
         m_connectionPoints = *fields.connectionPoints;
 
-    if (fields.version < 2)
-        ConvertLegacyDrawing(this);
-    if (fields.version == 3)
-        FreeCentrePortsOfGroups(*this);
     // Records up to version 4 always had a background; later ones may have none.
     if (fields.version <= 4 && !m_background)
         CreateBackground();
