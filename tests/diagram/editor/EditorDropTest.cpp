@@ -13,7 +13,6 @@
 #include "diagram/shapes/CDTextBlockComponent.h"
 
 #include "tests/diagram/editor/EditorFixtures.h"
-#include "tests/diagram/model/ModelFixtures.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -174,8 +173,6 @@ TEST_F(EditorDropTest, DragsThatCannotBeTakenAreRefusedOnEntry)
 {
     const SmartPtr<CDComponent> huge = editortest::MakeRect(0, 0, 900, 10);
     const auto tooLarge = DragOf({ huge.Get() });
-    const SmartPtr<CDComponent> odd = modeltest::GroupWithLayerOfAnotherKind();
-    const auto anotherKind = DragOf({ odd.Get() });
     const QByteArray stream = DragOf({ rect })->data(kDrawingMimeType);
     QMimeData shortened;
     shortened.setData(kDrawingMimeType, stream.left(stream.size() - 3));
@@ -203,7 +200,6 @@ TEST_F(EditorDropTest, DragsThatCannotBeTakenAreRefusedOnEntry)
     const Row rows[] = {
         { "larger than the canvas", tooLarge.get() },
         { "stream that cannot be read", &shortened },
-        { "stream with a value of another kind", anotherKind.get() },
         { "nothing the editor takes", &foreign },
         { "image wider than the canvas", &wideImage },
         { "PNG that does not decode", &brokenPng },

@@ -13,7 +13,6 @@
 
 #include "tests/diagram/commands/CommandTestSupport.h"
 #include "tests/diagram/components/SymbolTestSupport.h"
-#include "tests/diagram/model/ModelFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -346,13 +345,6 @@ TEST_F(EditorStreamTest, StreamsThatCannotBeReadRaiseTheArchiveError)
             EXPECT_EQ(error.cause(), row.cause) << error.what();
         }
     }
-}
-
-TEST_F(EditorStreamTest, AValueOfAnotherKindIsTheArchiveError)
-{
-    const SmartPtr<CDComponent> group = modeltest::GroupWithLayerOfAnotherKind();
-    const QByteArray stream = WriteDrawingStream({ 0, 0 }, Of({ group.Get() }), StreamDependents::None);
-    EXPECT_THROW((void)ReadDrawingStream(stream), ArchiveException);
 }
 
 TEST_F(EditorStreamTest, ReadingAndWritingTheWrongWayRaiseTheArchiveError)

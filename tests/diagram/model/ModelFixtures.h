@@ -79,15 +79,6 @@ inline void GiveLayerOfAnotherKind(CDComponent& component)
     component.AddProperty(CDProperty(Common::PROP_LAYER));
 }
 
-// A group of one rectangle, not in a drawing, whose Layer value is of another kind.
-inline SmartPtr<CDComponent> GroupWithLayerOfAnotherKind()
-{
-    SmartPtr<CDComponent> group(new CDComponent);
-    group->AppendChild(MakeRect(0, 0, 10, 10).Get());
-    GiveLayerOfAnotherKind(*group);
-    return group;
-}
-
 // A model with a 100 x 100 canvas at the origin, its observer and 96 dpi lengths.
 class ModelTest : public ::testing::Test
 {
