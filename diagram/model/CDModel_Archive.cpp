@@ -12,6 +12,7 @@
 #include "diagram/core/ReadAsArchiveError.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 using namespace Common;
@@ -92,6 +93,19 @@ void FreeCentrePortsOfGroups(const CDComponent& root)
         if (group != nullptr && group->GetCenterPort() != nullptr)
             group->GetCenterPort()->SetProperty(CDBoolProperty(PROP_PORT_FREE, true));
     }
+}
+
+// Joining the drawing sets every component's layer values to numbers; one of another
+// kind fails here, while the record is still being read, not halfway through the take.
+void RequireNumericLayers(const CDComponent& component)
+{
+    for (const int id : { PROP_LAYER, PROP_LAYER_FLAGS }) {
+        const CDProperty* value = component.FindProperty(id, false);
+        if (value != nullptr && value->GetId() == id)
+            std::unique_ptr<CDProperty>(value->Clone())->SetInt(0);
+    }
+    for (const SmartPtr<CDComponent>& child : component.GetChildren().Items())
+        RequireNumericLayers(*child);
 }
 
 template <class Kind> SmartPtr<Kind> ReadCounted(Archive& archive)
@@ -210,6 +224,8 @@ void CDModel::MakeReadDrawingReady(const ReadFields& fields)
         ConvertLegacyDrawing(this);
     if (fields.version == 3)
         FreeCentrePortsOfGroups(*this);
+    for (const SmartPtr<CDComponent>& child : GetChildren().Items())
+        RequireNumericLayers(*child);
     // Whatever the values read make the regions fail on fails here, before the drawing
     // is touched.
     CDRgn region;
