@@ -5,6 +5,9 @@
 
 #include "diagram/core/CommandTypes.h"
 
+#include <algorithm>
+#include <vector>
+
 using commands::componentsOf;
 
 CDInsertCommand::CDInsertCommand(Common::CMvcModel* model)
@@ -26,9 +29,14 @@ bool CDInsertCommand::Execute()
         drawing.AppendChildren(&components);
     } else {
         for (CDComponent* component : components.Items()) {
-            if (m_insertAll == 0 && drawing.IndexOfChild(component) != -1)
-                continue;
             const int index = SavedIndex(component);
+            if (drawing.IndexOfChild(component) != -1) {
+                // In already, as a label its symbol brought back: never in twice; it
+                // only takes its place again.
+                if (m_insertAll != 0 && index >= 0)
+                    MoveToIndex(drawing, component, index);
+                continue;
+            }
             if (index >= 0 && index < drawing.GetChildCount())
                 drawing.InsertChild(component, index);
             else
@@ -38,6 +46,18 @@ bool CDInsertCommand::Execute()
     MakeUniqueNames();
     commands::notifyViews(*this);
     return true;
+}
+
+void CDInsertCommand::MoveToIndex(CDModel& drawing, CDComponent* component, int index)
+{
+    std::vector<CDComponent*> order;
+    for (const SmartPtr<CDComponent>& child : drawing.GetChildren().Items()) {
+        if (child.Get() != component)
+            order.push_back(child.Get());
+    }
+    order.insert(order.begin() + std::min(index, int(order.size())), component);
+    if (drawing.RearrangeChildren(order))
+        drawing.RenumberChildren(0);
 }
 
 void CDInsertCommand::MakeUniqueNames()

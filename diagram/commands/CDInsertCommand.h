@@ -17,9 +17,12 @@ public:
     virtual void MakeUniqueNames();
 
     // Off: components already in the drawing stay where they are (they are still renamed).
+    // On, one with a saved index moves there; none is ever in the drawing twice.
     void SetInsertAll(int insertAll) { m_insertAll = insertAll; }
     [[nodiscard]] int GetInsertAll() const { return m_insertAll; }
 
 private:
+    static void MoveToIndex(CDModel& drawing, CDComponent* component, int index);
+
     int m_insertAll = 1;
 };

@@ -2,6 +2,9 @@
 
 #include "diagram/commands/CommandSupport.h"
 
+#include "diagram/components/CDLabelComponent.h"
+#include "diagram/components/CDSymbolComponent.h"
+
 #include "diagram/core/CommandTypes.h"
 
 #include <algorithm>
@@ -26,7 +29,16 @@ bool CDOrderCommand::Execute()
 {
     const CDModel::Collection components = componentsOf(*this);
     ClearIndices();
-    SaveIndices(components);
+    // A symbol that changes place takes its labels along: they come back with it.
+    CDModel::Collection moving = components;
+    for (CDComponent* component : components.Items()) {
+        if (const auto* symbol = dynamic_cast<const CDSymbolComponent*>(component)) {
+            for (const SmartPtr<CDLabelComponent>& label : symbol->GetLabels().Items())
+                if (moving.Find(label.Get()) < 0)
+                    moving.Add(label.Get());
+        }
+    }
+    SaveIndices(moving);
     drawingOf(*this).ChangeOrder(&components, m_action);
     commands::notifyViews(*this);
     return true;
@@ -40,9 +52,7 @@ bool CDOrderCommand::Unexecute()
     // forward, and the stacking would not be what it was.
     std::vector<CDComponent*> returning;
     int lowest = INT_MAX;
-    const CDModel::Collection listed = componentsOf(*this);
-    for (CDComponent* component : listed.Items()) {
-        const int saved = SavedIndex(component);
+    for (const auto& [component, saved] : GetIndices()) {
         if (saved < 0 || drawing.IndexOfChild(component) < 0)
             continue;
         returning.push_back(component);

@@ -5,6 +5,7 @@
 #include "diagram/components/IdRegistry.h"
 
 #include "diagram/core/CDEditProperties.h"
+#include "diagram/core/CDSPropCvtException.h"
 #include "diagram/core/PropertyIds.h"
 
 #include "platform/StringTable.h"
@@ -18,6 +19,18 @@ namespace {
 
 constexpr int IDS_BASIC_STYLE = 11298;
 constexpr int kDefaultLayerFlags = 3;
+
+// What a parent passes on replaces the value whatever its kind: a record may have left
+// one of another kind, and a child leaving a parent that is being let go must not fail.
+void SetInheritedNumber(CDComponent& component, int id, int value)
+{
+    try {
+        component.SetIntValue(id, value);
+    } catch (const CDSPropCvtException&) {
+        component.RemoveProperty(id);
+        component.AddProperty(CDIntProperty(id, value));
+    }
+}
 
 } // namespace
 
@@ -300,8 +313,8 @@ void CDComponent::InheritLayer()
         m_parent->GetIntValue(PROP_LAYER, &layer);
         m_parent->GetIntValue(PROP_LAYER_FLAGS, &flags);
     }
-    SetIntValue(PROP_LAYER, layer);
-    SetIntValue(PROP_LAYER_FLAGS, flags);
+    SetInheritedNumber(*this, PROP_LAYER, layer);
+    SetInheritedNumber(*this, PROP_LAYER_FLAGS, flags);
     for (const SmartPtr<CDComponent>& child : m_children.Items())
         child->InheritLayer();
 }

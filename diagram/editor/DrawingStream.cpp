@@ -15,6 +15,7 @@
 
 #include "diagram/core/CDSPropCvtException.h"
 #include "diagram/core/PropertyIds.h"
+#include "diagram/core/ReadAsArchiveError.h"
 
 #include "platform/Archive.h"
 
@@ -348,21 +349,23 @@ void ReadClipboardComponents(
     HeldComponents readOutside;
     HeldComponents readSet;
     Placed placed;
-    ReadList(archive, &readOutside, source, &placed);
-    ReadList(archive, &readSet, source, &placed);
-    CheckStandsAlone(readSet, readOutside);
-    if (source != StreamSource::Tracking)
-        CheckOutsideComponents(readSet, readOutside);
     const bool convertLegacy = source == StreamSource::Drop;
-    for (const HeldComponents* list : { &readOutside, &readSet }) {
-        for (const SmartPtr<CDComponent>& component : list->Items()) {
-            CDRgn region;
-            component->RecalcRegion(&region, false);
-            if (convertLegacy)
-                CDModel::ConvertLegacyDrawing(component.Get());
-            PlaceOwnedLabels(component.Get());
+    Common::ReadAsArchiveError([&] {
+        ReadList(archive, &readOutside, source, &placed);
+        ReadList(archive, &readSet, source, &placed);
+        CheckStandsAlone(readSet, readOutside);
+        if (source != StreamSource::Tracking)
+            CheckOutsideComponents(readSet, readOutside);
+        for (const HeldComponents* list : { &readOutside, &readSet }) {
+            for (const SmartPtr<CDComponent>& component : list->Items()) {
+                CDRgn region;
+                component->RecalcRegion(&region, false);
+                if (convertLegacy)
+                    CDModel::ConvertLegacyDrawing(component.Get());
+                PlaceOwnedLabels(component.Get());
+            }
         }
-    }
+    });
     for (const SmartPtr<CDComponent>& component : readOutside.Items())
         dependants->Add(component);
     for (const SmartPtr<CDComponent>& component : readSet.Items())

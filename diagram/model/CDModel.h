@@ -268,6 +268,8 @@ private:
     void SetEditFlag(int subId, int on, quint32 mask);
     // Drawing record.
     ReadFields ReadRecord(platform::Archive& archive);
+    // The conversions older records need and the regions, on the drawing just read.
+    void MakeReadDrawingReady(const ReadFields& fields);
     void WriteRecord(platform::Archive& archive);
     // Moves what `read` holds into this drawing; nothing in it can fail.
     void TakeDrawingFrom(CDModel& read, const ReadFields& fields);

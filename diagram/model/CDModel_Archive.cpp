@@ -9,8 +9,10 @@
 #include "diagram/core/CDLayer.h"
 #include "diagram/core/CDStyle.h"
 #include "diagram/core/PropertyIds.h"
+#include "diagram/core/ReadAsArchiveError.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 using namespace Common;
@@ -93,6 +95,19 @@ void FreeCentrePortsOfGroups(const CDComponent& root)
     }
 }
 
+// Joining the drawing sets every component's layer values to numbers; one of another
+// kind fails here, while the record is still being read, not halfway through the take.
+void RequireNumericLayers(const CDComponent& component)
+{
+    for (const int id : { PROP_LAYER, PROP_LAYER_FLAGS }) {
+        const CDProperty* value = component.FindProperty(id, false);
+        if (value != nullptr && value->GetId() == id)
+            std::unique_ptr<CDProperty>(value->Clone())->SetInt(0);
+    }
+    for (const SmartPtr<CDComponent>& child : component.GetChildren().Items())
+        RequireNumericLayers(*child);
+}
+
 template <class Kind> SmartPtr<Kind> ReadCounted(Archive& archive)
 {
     platform::Serializable* read = archive.ReadObject(&Kind::s_runtimeClass);
@@ -123,7 +138,11 @@ void CDModel::Serialize(Archive& archive)
         return;
     }
     const SmartPtr<CDModel> read(new CDModel);
-    const ReadFields fields = read->ReadRecord(archive);
+    const ReadFields fields = ReadAsArchiveError([&] {
+        ReadFields got = read->ReadRecord(archive);
+        read->MakeReadDrawingReady(got);
+        return got;
+    });
     TakeDrawingFrom(*read, fields);
     Broadcast(UPDATE_HINT_CANVAS);
     SetModified(0);
@@ -199,6 +218,20 @@ CDModel::ReadFields CDModel::ReadRecord(Archive& archive)
     return fields;
 }
 
+void CDModel::MakeReadDrawingReady(const ReadFields& fields)
+{
+    if (fields.version < 2)
+        ConvertLegacyDrawing(this);
+    if (fields.version == 3)
+        FreeCentrePortsOfGroups(*this);
+    for (const SmartPtr<CDComponent>& child : GetChildren().Items())
+        RequireNumericLayers(*child);
+    // Whatever the values read make the regions fail on fails here, before the drawing
+    // is touched.
+    CDRgn region;
+    RecalcRegion(&region, false);
+}
+
 void CDModel::TakeDrawingFrom(CDModel& read, const ReadFields& fields)
 {
     for (int i = GetChildCount() - 1; i >= 0; --i)
@@ -242,10 +275,6 @@ void CDModel::TakeDrawingFrom(CDModel& read, const ReadFields& fields)
     if (fields.connectionPoints)
         m_connectionPoints = *fields.connectionPoints;
 
-    if (fields.version < 2)
-        ConvertLegacyDrawing(this);
-    if (fields.version == 3)
-        FreeCentrePortsOfGroups(*this);
     // Records up to version 4 always had a background; later ones may have none.
     if (fields.version <= 4 && !m_background)
         CreateBackground();

@@ -223,10 +223,17 @@ bool CDLinkComponent::SetLinkShape(IODLinkShape* shape)
     if (shape == nullptr)
         return false;
     const SmartPtr<IODLinkShape> held(shape);
+    // The shape answers for the link's Edit value: a new one keeps what the link had,
+    // selectable in a drawing whether it came before or after the link joined.
+    const SmartPtr<CDProperty> edit(FindProperty(PROP_EDIT, false));
     if (m_shape)
         RemoveChildComponent(m_shape->GetComponent());
     m_shape = shape;
-    return InsertChild(shape->GetComponent(), 0);
+    if (!InsertChild(shape->GetComponent(), 0))
+        return false;
+    if (edit)
+        shape->GetComponent()->SetProperty(*edit);
+    return true;
 }
 
 CD1DShapeComponent* CDLinkComponent::GetShapeComponent() const

@@ -23,19 +23,15 @@ platform::gdi::COLORREF CDRulerScrollViewport::GetPixel(QPoint device)
 void CDRulerScrollViewport::BeginZoom()
 {
     SetPaintingEnabled(false);
-    for (QScrollBar* bar : { GetHorzBar(), GetVertBar() })
-        if (bar != nullptr)
-            bar->setUpdatesEnabled(false);
+    SetBarRedraw(false);
 }
 
 void CDRulerScrollViewport::EndZoom()
 {
     SetPaintingEnabled(true);
+    SetBarRedraw(true);
     for (QScrollBar* bar : { GetHorzBar(), GetVertBar() }) {
-        if (bar == nullptr)
-            continue;
-        bar->setUpdatesEnabled(true);
-        if (bar->isVisible())
+        if (bar != nullptr && bar->isVisible())
             bar->repaint();
     }
     // What the zoom invalidated was not rendered while painting was off.

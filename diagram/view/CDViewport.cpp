@@ -63,14 +63,9 @@ public:
     QSize GetWindowExt() const override { return m_view.Common::MvcViewport::GetWindowExt(); }
     QSize GetViewportExt() const override { return m_view.Common::MvcViewport::GetViewportExt(); }
     void SetMapMode(int mode) override { m_view.Common::MvcViewport::SetMapMode(mode); }
-    void SetWindowExt(QSize extent) override
-    {
-        m_view.Common::MvcViewport::SetWindowExt(extent.width(), extent.height());
-    }
-    void SetViewportExt(QSize extent) override
-    {
-        m_view.Common::MvcViewport::SetViewportExt(extent.width(), extent.height());
-    }
+    // Through the view's own setters, so the wrappers around it follow the new mapping.
+    void SetWindowExt(QSize extent) override { m_view.SetWindowExt(extent.width(), extent.height()); }
+    void SetViewportExt(QSize extent) override { m_view.SetViewportExt(extent.width(), extent.height()); }
 
 private:
     CDViewport& m_view;

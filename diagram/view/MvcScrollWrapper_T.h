@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <atomic>
+
 namespace Common {
 
 // Scroll-bar codes of WM_HSCROLL and WM_VSCROLL (low word of wParam).
@@ -75,7 +77,10 @@ public:
         m_sizeBox->setBackgroundRole(QPalette::Button);
         m_horz = new QScrollBar(Qt::Horizontal, window);
         m_vert = new QScrollBar(Qt::Vertical, window);
+        for (QWidget* made : { m_sizeBox, static_cast<QWidget*>(m_horz), static_cast<QWidget*>(m_vert) })
+            made->setObjectName(QStringLiteral("ScrollBar%1").arg(NextScrollBarId()));
         for (QScrollBar* bar : { m_horz, m_vert }) {
+            bar->setUpdatesEnabled(m_barRedraw);
             QObject::connect(bar, &QAbstractSlider::actionTriggered, bar, [this, bar](int action) {
                 OnBarAction(bar, action);
             });
@@ -142,6 +147,20 @@ public:
         ApplyBars();
     }
     virtual void RedrawAfterScroll(bool updateNow) { this->InvalidateVisual(this, true, updateNow); }
+    // Ids of the bar windows, one process-wide series.
+    static int NextScrollBarId()
+    {
+        static std::atomic<int> next { 2561 };
+        return next++;
+    }
+    // Off, the bars take their new state without painting it until it is on again.
+    void SetBarRedraw(bool on)
+    {
+        m_barRedraw = on;
+        for (QScrollBar* bar : { m_horz, m_vert })
+            if (bar != nullptr)
+                bar->setUpdatesEnabled(on);
+    }
 
     virtual bool OnHScroll(int code, int, QScrollBar* bar)
     {
@@ -269,6 +288,21 @@ public:
         View::SetLogicalAreaSize(cx, cy);
         FullUpdate();
         UpdateScrollPositions();
+    }
+    // A new mapping is a new scale: the centring margins, what the bars span and how
+    // much of it shows all follow, as after a zoom.
+    QSize SetWindowExt(int cx, int cy) override
+    {
+        const QSize previous = View::SetWindowExt(cx, cy);
+        FullUpdate();
+        return previous;
+    }
+    QSize SetViewportExt(int cx, int cy) override
+    {
+        const QSize previous = View::SetViewportExt(cx, cy);
+        LayoutScrollBars(0, 0);
+        FullUpdate();
+        return previous;
     }
     // Every scroll and zoom moves the origin through here.
     QPoint SetLogOrigin(int x, int y) override
@@ -414,6 +448,7 @@ private:
     int m_lineStep = 10;
     bool m_created = false;
     bool m_busy = false;
+    bool m_barRedraw = true;
     bool m_horzShown = true;
     bool m_vertShown = true;
     int m_wheelRest = 0;

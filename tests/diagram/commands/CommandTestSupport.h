@@ -6,6 +6,7 @@
 #include "diagram/components/CDComponent.h"
 #include "diagram/components/CDConnection.h"
 #include "diagram/components/CDPortComponent.h"
+#include "diagram/components/CDRgn.h"
 #include "diagram/components/CDSymbolComponent.h"
 #include "diagram/components/IODVertices.h"
 
@@ -27,6 +28,11 @@
 #include <vector>
 
 namespace commandtest {
+
+// Whether a snapshot compares the components' handles, regions and hits as well.
+enum class Shapes { Left, Compared };
+// Whether it compares their names, which a drawing renews for what joins it.
+enum class Names { Left, Compared };
 
 // A drawing on a 200 x 200 canvas, its observer, and a name for every component it has
 // seen, so that snapshots tell components apart by identity, not by their (renewed) names.
@@ -55,8 +61,10 @@ public:
 
     // Everything observable of the drawing but the components' names: the canvas, the
     // theme, the background, the tree in z-order with each component's geometry, text
-    // frame, values, ports and connections, and what both indexes hold.
-    QString Snapshot()
+    // frame, values, ports and connections, and what both indexes hold. With `shapes`,
+    // also each component's control handles and hit region, and at every point of a
+    // grid over the canvas which components the regions answer and the index files there.
+    QString Snapshot(Shapes shapes = Shapes::Left, Names names = Names::Left)
     {
         QStringList lines;
         const Common::Rect canvas = model->GetBounds();
@@ -65,9 +73,11 @@ public:
                      .arg(model->GetThemeIndex())
                      .arg(Label(model->GetBackground()));
         for (const SmartPtr<CDComponent>& child : model->GetChildren().Items())
-            Describe(*child, 0, &lines);
+            Describe(*child, 0, shapes, names, &lines);
         lines << "components " + DescribeIndex(model->GetIndex());
         lines << "ports " + DescribeIndex(*model->GetPortIndex());
+        if (shapes == Shapes::Compared)
+            DescribeHits(&lines);
         return lines.join(u'\n');
     }
 
@@ -89,7 +99,7 @@ private:
         return QString("(%1,%2,%3,%4)").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom);
     }
 
-    void Describe(CDComponent& component, int depth, QStringList* lines)
+    void Describe(CDComponent& component, int depth, Shapes shapes, Names names, QStringList* lines)
     {
         QString line = QString(depth * 2, u' ') + Label(&component) + " " + component.runtimeClass()->name;
         line += " z" + QString::number(component.GetZIndex()) + " bounds " + Describe(component.GetBounds());
@@ -111,7 +121,7 @@ private:
         }
         line += " text " + Describe(component.GetTextRect());
         for (const SmartPtr<CDProperty>& value : component.GetProperties()) {
-            if (value->GetId() != Common::PROP_NAME)
+            if (value->GetId() != Common::PROP_NAME || names == Names::Compared)
                 line += QString(" %1=%2")
                             .arg(value->GetId())
                             .arg(QString::fromLatin1(diagramtest::Store(*value).toHex()));
@@ -131,9 +141,54 @@ private:
             links.sort();
             line += links.join(QString());
         }
+        if (shapes == Shapes::Compared)
+            line += DescribeShape(component);
         *lines << line;
         for (const SmartPtr<CDComponent>& child : component.GetChildren().Items())
-            Describe(*child, depth + 1, lines);
+            Describe(*child, depth + 1, shapes, names, lines);
+    }
+
+    static QString DescribeShape(CDComponent& component)
+    {
+        QString line = " h";
+        if (auto* handles = Common::QueryFacet<IODCtrlHandles>(&component)) {
+            std::vector<QPoint> points;
+            handles->GetCtrlHandles(&points);
+            for (const QPoint p : points)
+                line += QString("(%1,%2)").arg(p.x()).arg(p.y());
+        }
+        line += " region";
+        for (const CDPolygonRgn& polygon : component.GetRegion().GetPolygons()) {
+            line += " [";
+            for (const QPoint p : polygon.GetPoints())
+                line += QString("(%1,%2)").arg(p.x()).arg(p.y());
+            line += "]";
+        }
+        return line;
+    }
+
+    // Every fifth point of the canvas that a region answers or the index files.
+    void DescribeHits(QStringList* lines)
+    {
+        constexpr int kStep = 5;
+        const Common::Rect canvas = model->GetBounds();
+        for (int y = canvas.top; y <= canvas.bottom; y += kStep) {
+            for (int x = canvas.left; x <= canvas.right; x += kStep) {
+                CDModel::Collection hits;
+                model->HitTest(&hits, { x, y }, 0);
+                CDModel::Collection indexed;
+                model->ComponentsInRect(&indexed, { x, y, x + 1, y + 1 });
+                if (hits.IsEmpty() && indexed.IsEmpty())
+                    continue;
+                QString line = QString("at (%1,%2) hit").arg(x).arg(y);
+                for (const CDComponent* hit : hits.Items())
+                    line += " " + Label(hit);
+                line += " indexed";
+                for (const CDComponent* entry : indexed.Items())
+                    line += " " + Label(entry);
+                *lines << line;
+            }
+        }
     }
 
     // Each indexed component with the union of its entries, by label; the pointers are
@@ -168,6 +223,55 @@ private:
 
     std::map<const CDComponent*, QString> m_labels;
 };
+
+// The lines of two snapshots that differ, so a failure names the components concerned.
+inline QString Differences(const QString& got, const QString& wanted)
+{
+    const QStringList a = got.split(u'\n');
+    const QStringList b = wanted.split(u'\n');
+    QStringList out;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const QString left = i < a.size() ? a[i] : QString();
+        const QString right = i < b.size() ? b[i] : QString();
+        if (left == right)
+            continue;
+        // From a little before the first character that differs.
+        qsizetype from = 0;
+        while (from < left.size() && from < right.size() && left[from] == right[from])
+            ++from;
+        from = std::max<qsizetype>(0, from - 60);
+        out << left.left(40) + " got: " + left.mid(from, 200) << right.left(40) + " wanted: " + right.mid(from, 200);
+    }
+    return out.join(u'\n');
+}
+
+// How a command is done, undone and done again.
+struct Trip
+{
+    int rounds = 2;
+    Shapes shapes = Shapes::Left;
+    Names names = Names::Left;
+    // False for a command that leaves the drawing as it was and is still kept for undo.
+    bool changes = true;
+};
+
+// Does `command` on the drawing, then undoes and redoes it `trip.rounds` times: each undo
+// must give back the snapshot from before, each redo the one the command left.
+inline void ExpectRoundTrips(Drawing& drawing, std::unique_ptr<CDCommand> command, Trip trip = {})
+{
+    const QString before = drawing.Snapshot(trip.shapes, trip.names);
+    CDCommand* done = command.get();
+    ASSERT_TRUE(drawing.model->Do(command.release()));
+    const QString afterDo = drawing.Snapshot(trip.shapes, trip.names);
+    EXPECT_EQ(afterDo != before, trip.changes) << "what the command changed";
+    for (int round = 0; round < trip.rounds; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        ASSERT_EQ(drawing.model->Undo(), done);
+        EXPECT_EQ(Differences(drawing.Snapshot(trip.shapes, trip.names), before), QString()) << "undo";
+        ASSERT_EQ(drawing.model->Redo(), done);
+        EXPECT_EQ(Differences(drawing.Snapshot(trip.shapes, trip.names), afterDo), QString()) << "redo";
+    }
+}
 
 // The components of a command, as a collection to add.
 inline CDCommand::ComponentArray Listing(std::initializer_list<CDComponent*> components)

@@ -115,6 +115,7 @@ struct Case
 {
     const char* name;
     Build build;
+    commandtest::Names names = commandtest::Names::Left;
 };
 
 std::unique_ptr<CDCommand> Spacing(Connected& c, bool horizontal, int mode)
@@ -239,6 +240,20 @@ const Case kCases[] = {
     { "bring forward of two neighbours", [](Connected& c) { return Order(c, CDOrderCommand::BringForward, { c.r0, c.r1 }); } },
     { "send backward of a symbol and its label",
         [](Connected& c) { return Order(c, CDOrderCommand::SendBackward, { c.s2, c.Label(c.s2) }); } },
+    { "bring to front of a labelled symbol",
+        [](Connected& c) { return Order(c, CDOrderCommand::BringToFront, { c.s1 }); } },
+    { "send to back of the link", [](Connected& c) { return Order(c, CDOrderCommand::SendToBack, { c.link }); } },
+    { "delete of a joined symbol with its label",
+        [](Connected& c) { return c.On<CDDeleteCommand>({ c.s1, c.Label(c.s1) }); } },
+    { "delete of a joined symbol", [](Connected& c) { return c.On<CDDeleteCommand>({ c.s2 }); } },
+    { "delete of the link", [](Connected& c) { return c.On<CDDeleteCommand>({ c.link }); } },
+    { "rename of a symbol",
+        [](Connected& c) {
+            auto command = c.On<CDNameCommand>({ c.s1 });
+            command->SetNewName(QStringLiteral("renamed"));
+            return command;
+        },
+        commandtest::Names::Compared },
     { "line width of a symbol and the link",
         [](Connected& c) {
             auto command = c.On<CDPropertyCommand>({ c.s1, c.link });
@@ -308,27 +323,6 @@ const Case kCases[] = {
         } },
 };
 
-// The lines of two snapshots that differ, so a failure names the components concerned.
-QString Differences(const QString& got, const QString& wanted)
-{
-    const QStringList a = got.split(u'\n');
-    const QStringList b = wanted.split(u'\n');
-    QStringList out;
-    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const QString left = i < a.size() ? a[i] : QString();
-        const QString right = i < b.size() ? b[i] : QString();
-        if (left == right)
-            continue;
-        // From a little before the first character that differs.
-        qsizetype from = 0;
-        while (from < left.size() && from < right.size() && left[from] == right[from])
-            ++from;
-        from = std::max<qsizetype>(0, from - 60);
-        out << left.left(40) + " got: " + left.mid(from, 200) << right.left(40) + " wanted: " + right.mid(from, 200);
-    }
-    return out.join(u'\n');
-}
-
 TEST(ConnectedRoundTripTest, UndoGivesBackTheWholeDrawingAndRedoWhatTheCommandMade)
 {
     for (const Case& trip : kCases) {
@@ -336,18 +330,10 @@ TEST(ConnectedRoundTripTest, UndoGivesBackTheWholeDrawingAndRedoWhatTheCommandMa
         Drawing drawing;
         Connected connected(drawing);
         std::unique_ptr<CDCommand> command = trip.build(connected);
-        const QString before = drawing.Snapshot();
         CDCommand* done = command.get();
-        ASSERT_TRUE(drawing.model->Do(command.release()));
-        const QString afterDo = drawing.Snapshot();
-        EXPECT_NE(afterDo, before);
-        for (int round = 0; round < 2; ++round) {
-            SCOPED_TRACE(round);
-            ASSERT_EQ(drawing.model->Undo(), done);
-            EXPECT_EQ(Differences(drawing.Snapshot(), before), QString()) << "undo";
-            ASSERT_EQ(drawing.model->Redo(), done);
-            EXPECT_EQ(Differences(drawing.Snapshot(), afterDo), QString()) << "redo";
-        }
+        commandtest::ExpectRoundTrips(drawing, std::move(command), { .names = trip.names });
+        if (testing::Test::HasFatalFailure())
+            continue;
         // A new command drops what could be redone; nothing left in an index may be gone.
         ASSERT_EQ(drawing.model->Undo(), done);
         auto nudge = connected.On<CDMoveCommand>({ connected.polyline });

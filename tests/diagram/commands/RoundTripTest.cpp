@@ -254,23 +254,7 @@ TEST(RoundTripTest, UndoGivesBackTheDrawingAndRedoDoesItAgain)
     for (const RoundTrip& trip : kRoundTrips) {
         SCOPED_TRACE(trip.name);
         Drawing drawing;
-        std::unique_ptr<CDCommand> command = trip.build(drawing);
-        const QString before = drawing.Snapshot();
-        CDCommand* done = command.get();
-        ASSERT_TRUE(drawing.model->Do(command.release()));
-        const QString afterDo = drawing.Snapshot();
-        if (trip.changes)
-            EXPECT_NE(afterDo, before);
-        else
-            EXPECT_EQ(afterDo, before);
-        ASSERT_EQ(drawing.model->Undo(), done);
-        EXPECT_EQ(drawing.Snapshot(), before);
-        ASSERT_EQ(drawing.model->Redo(), done);
-        EXPECT_EQ(drawing.Snapshot(), afterDo);
-        ASSERT_EQ(drawing.model->Undo(), done);
-        EXPECT_EQ(drawing.Snapshot(), before) << "a second undo";
-        ASSERT_EQ(drawing.model->Redo(), done);
-        EXPECT_EQ(drawing.Snapshot(), afterDo) << "a second redo";
+        commandtest::ExpectRoundTrips(drawing, trip.build(drawing), { .changes = trip.changes });
     }
 }
 

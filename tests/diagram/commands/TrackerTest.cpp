@@ -76,6 +76,22 @@ protected:
     testsupport::FixedDisplayMetrics metrics;
 };
 
+// Two box symbols in a drawing, the left one's port joined by a link to the right one's.
+struct JoinedPair
+{
+    JoinedPair()
+    {
+        drawing.Add(left);
+        drawing.Add(right);
+        link = linktest::LinkBetween(*drawing.model, componenttest::PortOf(*left, 0), componenttest::PortOf(*right, 0));
+    }
+
+    commandtest::Drawing drawing;
+    CDSymbolComponent* left = linktest::BoxSymbol({ 10, 10, 30, 30 }, { 30, 20 });
+    CDSymbolComponent* right = linktest::BoxSymbol({ 100, 10, 120, 30 }, { 100, 20 });
+    CDLinkComponent* link = nullptr;
+};
+
 TEST_F(TrackerTest, SinglePortSnapsItsCentreAnythingElseTheTopLeftOfTheSet)
 {
     const SmartPtr<SquarePort> port(new SquarePort());
@@ -225,13 +241,9 @@ TEST_F(TrackerTest, LimitScaleTakesWhatEveryComponentAccepts)
 
 TEST_F(TrackerTest, NewComponentsOrDependantsLeaveNoFeedbackOfTheTrackersTheyReplace)
 {
-    commandtest::Drawing drawing;
-    CDSymbolComponent* left = linktest::BoxSymbol({ 10, 10, 30, 30 }, { 30, 20 });
-    drawing.Add(left);
-    CDSymbolComponent* right = linktest::BoxSymbol({ 100, 10, 120, 30 }, { 100, 20 });
-    drawing.Add(right);
-    CDLinkComponent* link
-        = linktest::LinkBetween(*drawing.model, componenttest::PortOf(*left, 0), componenttest::PortOf(*right, 0));
+    const JoinedPair pair;
+    CDSymbolComponent* left = pair.left;
+    CDLinkComponent* link = pair.link;
     const SmartPtr<CDComponent> other = modeltest::MakeRect(150, 150, 20, 20);
     CDComponentSetTracker tracker;
     tracker.SetComponents(Of({ left }));
@@ -280,13 +292,9 @@ TEST_F(TrackerTest, DependantsJoinTheFeedbackWhenTheyOwnAConnectedEnd)
 
 TEST_F(TrackerTest, LinkFollowsTheDraggedSymbolAndJoinsTheFeedback)
 {
-    commandtest::Drawing drawing;
-    CDSymbolComponent* left = linktest::BoxSymbol({ 10, 10, 30, 30 }, { 30, 20 });
-    drawing.Add(left);
-    CDSymbolComponent* right = linktest::BoxSymbol({ 100, 10, 120, 30 }, { 100, 20 });
-    drawing.Add(right);
-    CDLinkComponent* link
-        = linktest::LinkBetween(*drawing.model, componenttest::PortOf(*left, 0), componenttest::PortOf(*right, 0));
+    const JoinedPair pair;
+    CDSymbolComponent* left = pair.left;
+    CDLinkComponent* link = pair.link;
     const auto* shape = Common::QueryFacet<IODVertices>(link->GetChild(0));
     ASSERT_NE(shape, nullptr);
     CDComponentSetTracker tracker;

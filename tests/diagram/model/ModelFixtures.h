@@ -5,8 +5,10 @@
 #include "diagram/components/CDRectComponent.h"
 
 #include "diagram/core/CDCommand.h"
+#include "diagram/core/CDProperty.h"
 #include "diagram/core/CMvcCommand.h"
 #include "diagram/core/CMvcModel.h"
+#include "diagram/core/PropertyIds.h"
 
 #include "tests/support/FixedDisplayMetrics.h"
 
@@ -67,6 +69,14 @@ inline SmartPtr<CDComponent> MakeRect(int x, int y, int width, int height)
     SmartPtr<CDComponent> rect(new CDRectComponent);
     rect->Create({ x, y, x + width, y + height });
     return rect;
+}
+
+// Gives the component a Layer value that holds no number, as a record can: a child
+// attaching to it, or the component joining a drawing, asks for that number.
+inline void GiveLayerOfAnotherKind(CDComponent& component)
+{
+    component.RemoveProperty(Common::PROP_LAYER);
+    component.AddProperty(CDProperty(Common::PROP_LAYER));
 }
 
 // A model with a 100 x 100 canvas at the origin, its observer and 96 dpi lengths.

@@ -18,7 +18,6 @@
 #include "diagram/core/PropertyIds.h"
 
 #include "tests/diagram/commands/CommandTestSupport.h"
-#include "tests/diagram/shapes/DrawingStateSupport.h"
 #include "tests/diagram/shapes/LinkTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -144,16 +143,7 @@ TEST(ShapeUndoRoundTripTest, UndoGivesBackTheShapesRegionsAndIndex)
     for (const RoundTrip& trip : kRoundTrips) {
         SCOPED_TRACE(trip.name);
         Drawing drawing;
-        std::unique_ptr<CDCommand> command = trip.build(drawing);
-        const QString before = shapestest::ShapesSnapshot(drawing);
-        CDCommand* done = command.get();
-        ASSERT_TRUE(drawing.model->Do(command.release()));
-        const QString afterDo = shapestest::ShapesSnapshot(drawing);
-        EXPECT_NE(afterDo, before);
-        ASSERT_EQ(drawing.model->Undo(), done);
-        EXPECT_EQ(shapestest::ShapesSnapshot(drawing), before);
-        ASSERT_EQ(drawing.model->Redo(), done);
-        EXPECT_EQ(shapestest::ShapesSnapshot(drawing), afterDo);
+        commandtest::ExpectRoundTrips(drawing, trip.build(drawing), { .rounds = 1, .shapes = commandtest::Shapes::Compared });
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QCursor>
 #include <QStyle>
 
+#include <cstring>
+
 using namespace Common;
 using namespace viewtest;
 
@@ -122,6 +124,43 @@ TEST_F(RulerScrollTest, LargeCanvasShowsBarsThatScroll)
     EXPECT_EQ(view->GetHorzBar()->value(), view->GetLogicalOrigin().x());
     EXPECT_EQ(horz.min, -50);
     EXPECT_EQ(horz.max, 2049);
+}
+
+TEST_F(RulerScrollTest, ANewMappingOfTheRulerBringsTheBarsInStep)
+{
+    Open({ 200, 100 });
+    ASSERT_FALSE(view->IsHorzShown());
+    // A logical unit of 1/24 inch is 4 pixels at 96 dpi: the canvas needs 800 x 400.
+    view->GetRuler()->SetViewMapping(CDMeasure(CDMeasureUnit::Inches, 1.0f / 24), CDMeasure(CDMeasureUnit::Inches, 1.0f / 24));
+    EXPECT_TRUE(view->IsHorzShown());
+    EXPECT_TRUE(view->IsVertShown());
+    const ScrollBarState& horz = view->GetHorzState();
+    QSize visible = view->GetSize();
+    view->DeviceToLogicalSize(visible);
+    EXPECT_EQ(horz.page, visible.width());
+    EXPECT_EQ(horz.min, -50 / 4);
+    EXPECT_EQ(horz.max, 200 + 50 / 4 - 1);
+    // And back: the canvas fits again, centred, with no bar.
+    view->GetRuler()->SetViewMapping(CDMeasure(CDMeasureUnit::Inches, 1.0f / 96), CDMeasure(CDMeasureUnit::Inches, 1.0f / 96));
+    EXPECT_FALSE(view->IsHorzShown());
+    EXPECT_FALSE(view->IsVertShown());
+}
+
+TEST_F(RulerScrollTest, TheBarsTakeIdsOfOneSeriesAndPaintOnlyWhenAllowed)
+{
+    Open({ 2000, 1500 });
+    const auto idOf = [](const QWidget* bar) { return bar->objectName().mid(int(std::strlen("ScrollBar"))).toInt(); };
+    const int horz = idOf(view->GetHorzBar());
+    EXPECT_GE(horz, 2561);
+    EXPECT_EQ(idOf(view->GetVertBar()), horz + 1);
+    EXPECT_EQ(CDRulerScrollViewport::NextScrollBarId(), horz + 2);
+    view->SetBarRedraw(false);
+    EXPECT_FALSE(view->GetHorzBar()->updatesEnabled());
+    EXPECT_FALSE(view->GetVertBar()->updatesEnabled());
+    // A zoom holds the bars' painting back until it is done, then lets them paint.
+    view->ZoomAbout(200, { CDViewport::kCentre, CDViewport::kCentre });
+    EXPECT_TRUE(view->GetHorzBar()->updatesEnabled());
+    EXPECT_TRUE(view->GetVertBar()->updatesEnabled());
 }
 
 TEST_F(RulerScrollTest, DraggingTheThumbAndStepsOfTheBarScroll)
