@@ -61,10 +61,11 @@ void CDComponent::Serialize(Archive& archive)
     }
     qint32 schema = 0;
     archive >> schema >> m_id >> m_bounds.left >> m_bounds.top >> m_bounds.right >> m_bounds.bottom;
-    for (const int edge : { m_bounds.left, m_bounds.top, m_bounds.right, m_bounds.bottom }) {
-        if (!IsReadCoordinate(edge))
-            fail(ArchiveException::Cause::BadCount, "bounds out of range");
-    }
+    // Bounds are derived (text, shadow and line width reach past the geometry), so what
+    // a component near the read limit writes may lie beyond it: held to the limit, not
+    // refused; the next region rebuild derives them anew.
+    for (int* edge : { &m_bounds.left, &m_bounds.top, &m_bounds.right, &m_bounds.bottom })
+        *edge = std::clamp(*edge, -kMaxReadCoordinate, kMaxReadCoordinate);
 
     m_transform = CDTransform::ReadOwned(archive);
     ReadValues(archive, schema);

@@ -186,8 +186,9 @@ TEST_F(PreviewRoadOutputE2ETest, PrintWhileTheLastCapturesNotificationIsUpSavesT
         SCOPED_TRACE(preview ? "with the preview" : "without the preview");
         handOver({ QStringLiteral("-preview"), preview ? QStringLiteral("yes") : QStringLiteral("no") });
         for (int round = 0; round < 2; ++round) {
-            // "The capturing has been finished" of the last capture stays up for three seconds.
-            if (captures > 0) {
+            // "The capturing has been finished" of the round before stays up for three
+            // seconds (the hand-over between the two series may take longer).
+            if (round > 0) {
                 ASSERT_TRUE(waitFor([&] {
                     return !programtest::visibleWindowsOfType(pid, "_NET_WM_WINDOW_TYPE_UTILITY").isEmpty();
                 })) << "no notification";

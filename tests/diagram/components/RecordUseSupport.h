@@ -104,8 +104,8 @@ inline void ReadAndUse(const QByteArray& record)
         const SmartPtr<CDComponent> again = LoadComponent(written);
         ASSERT_TRUE(again);
         detail::Use(*drawing, again.Get(), false);
-    } catch (const platform::ArchiveException&) {
-        ADD_FAILURE() << "a component read cannot be read back from what it writes";
+    } catch (const platform::ArchiveException& error) {
+        ADD_FAILURE() << "a component read cannot be read back from what it writes: " << error.what();
     }
     drawing->RemoveAllChildren();
 }

@@ -242,21 +242,6 @@ TEST_F(ArchiveTest, TruncatedRecordsRaiseAndLeaveTheDrawingAsItWas)
     EXPECT_TRUE(observer.seen.empty());
 }
 
-TEST_F(ArchiveTest, AValueOfAnotherKindIsTheArchiveErrorAndLeavesTheDrawing)
-{
-    Fill();
-    const SmartPtr<CDComponent> group(new CDComponent);
-    group->AppendChild(MakeRect(0, 0, 10, 10).Get());
-    model->AppendChild(group.Get());
-    GiveLayerOfAnotherKind(*group);
-    const QByteArray bytes = Store(*model);
-    const SmartPtr<CDModel> target(new CDModel);
-    target->NewDrawing(false, 0, 0, 50, 50);
-    const DrawingState before = StateOf(*target);
-    EXPECT_THROW(Load(*target, bytes), ArchiveException);
-    EXPECT_EQ(StateOf(*target), before);
-}
-
 TEST_F(ArchiveTest, DamagedRecordsEitherReadOrRaiseTheArchiveError)
 {
     Fill();

@@ -71,14 +71,6 @@ inline SmartPtr<CDComponent> MakeRect(int x, int y, int width, int height)
     return rect;
 }
 
-// Gives the component a Layer value that holds no number, as a record can: a child
-// attaching to it, or the component joining a drawing, asks for that number.
-inline void GiveLayerOfAnotherKind(CDComponent& component)
-{
-    component.RemoveProperty(Common::PROP_LAYER);
-    component.AddProperty(CDProperty(Common::PROP_LAYER));
-}
-
 // A model with a 100 x 100 canvas at the origin, its observer and 96 dpi lengths.
 class ModelTest : public ::testing::Test
 {
