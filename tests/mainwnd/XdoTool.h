@@ -27,16 +27,21 @@ inline void moveMouse(const QPoint& at)
     xdotool({ QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()) });
 }
 
-// Drags out `area` on an area overlay (a pass through its middle on the way) and takes
-// it with Return.
+// A press at `from`, a move through the middle and a release at `to`.
+inline void drag(const QPoint& from, const QPoint& to)
+{
+    const QPoint middle = (from + to) / 2;
+    xdotool({ QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+        QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"), QString::number(middle.x()),
+        QString::number(middle.y()), QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y()),
+        QStringLiteral("mouseup"), QStringLiteral("1") });
+}
+
+// Drags out `area` on an area overlay and takes it with Return.
 inline void selectArea(const QRect& area)
 {
-    const QPoint end = area.bottomRight() + QPoint(1, 1);
-    xdotool({ QStringLiteral("mousemove"), QString::number(area.left()), QString::number(area.top()),
-        QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("mousemove"),
-        QString::number(area.center().x()), QString::number(area.center().y()), QStringLiteral("mousemove"),
-        QString::number(end.x()), QString::number(end.y()), QStringLiteral("mouseup"), QStringLiteral("1"),
-        QStringLiteral("key"), QStringLiteral("Return") });
+    drag(area.topLeft(), area.bottomRight() + QPoint(1, 1));
+    xdotool({ QStringLiteral("key"), QStringLiteral("Return") });
 }
 
 // The window's position as the X server has it, frame included.

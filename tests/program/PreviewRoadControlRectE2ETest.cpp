@@ -39,15 +39,6 @@ bool ShowsHandlesAtCorners(const QRect& rect)
         && ShowsHandleNear(rect.bottomRight());
 }
 
-void Drag(QPoint from, QPoint to)
-{
-    xdotest::moveMouse(from);
-    (void)xdotest::xdotool({ QStringLiteral("mousedown"), QStringLiteral("1") });
-    xdotest::moveMouse((from + to) / 2);
-    xdotest::moveMouse(to);
-    (void)xdotest::xdotool({ QStringLiteral("mouseup"), QStringLiteral("1") });
-}
-
 using PreviewRoadControlRectE2ETest = previewroad::PreviewRoadE2ETest;
 
 TEST_F(PreviewRoadControlRectE2ETest, ADoubleClickOnTheScreenshotEditsItsControlRectangleAndApplySavesTheCapture)
@@ -69,7 +60,7 @@ TEST_F(PreviewRoadControlRectE2ETest, ADoubleClickOnTheScreenshotEditsItsControl
     (void)xdotest::xdotool(
         { QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
             QStringLiteral("80"), QStringLiteral("1") });
-    Drag(band.topLeft(), band.bottomRight());
+    xdotest::drag(band.topLeft(), band.bottomRight());
     EXPECT_TRUE(waitFor([&] { return ShowsHandlesAtCorners(band); })) << "no control rectangle where it was drawn";
 
     // A second double-click ends the editing.
