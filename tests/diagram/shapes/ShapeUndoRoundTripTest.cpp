@@ -105,6 +105,18 @@ const RoundTrip kRoundTrips[] = {
             auto own = std::make_unique<CDTransform>(0.8f, 0.6f, -0.6f, 0.8f, 40.0f, -20.0f);
             return Offset<CDMoveCtrlHandlesCommand>(d, Arrow(d, std::move(own)), 1, { 3, -7 });
         } },
+    // A scale rounds the handle's place on the way in and out; the opposite drag from
+    // the rounded place lands a unit away.
+    { "block arrow handle with its own scale",
+        [](Drawing& d) {
+            auto own = std::make_unique<CDTransform>(1.5f, 0.0f, 0.0f, 1.5f, -30.0f, -60.0f);
+            return Offset<CDMoveCtrlHandlesCommand>(d, Arrow(d, std::move(own)), 1, { 7, 5 });
+        } },
+    { "block arrow handle with its own quarter turn and scale",
+        [](Drawing& d) {
+            auto own = std::make_unique<CDTransform>(0.0f, 1.5f, -1.5f, 0.0f, 250.0f, -40.0f);
+            return Offset<CDMoveCtrlHandlesCommand>(d, Arrow(d, std::move(own)), 1, { 7, 5 });
+        } },
     { "labelled connector's middle vertex",
         [](Drawing& d) { return Offset<CDMoveVertexCommand>(d, LabelledLine(d), 1, { 10, -40 }); } },
     { "labelled connector's end",
