@@ -1,6 +1,7 @@
-// Encoders on a 1920x1080 screenshot-like picture, with the file sizes as counters.
-// With an X display and scrot installed, also compares our PNG of a screen grab with
-// scrot's file of the same screen.
+// Encoders on a 1920x1080 screenshot-like picture, with the file sizes as counters,
+// and our PNG encoder on the two screens of the capture bench: half text and half
+// noise, and a desktop of text windows on a photo-like wallpaper. With an X display
+// and scrot installed, also compares our PNG of each screen's grab with scrot's file.
 #include "capture/image/CGColorQuantizer.h"
 #include "capture/image/CGImageWriter.h"
 #include "capture/image/ImageEncoders.h"
@@ -19,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
 
 namespace {
@@ -71,17 +73,100 @@ QImage makeScreenshot()
     return image;
 }
 
+// A white window with a title bar and lines of text from its top to its bottom.
+void drawTextWindow(QPainter& painter, const QRect& window, int firstLine)
+{
+    painter.fillRect(window, Qt::white);
+    painter.fillRect(QRect(window.left(), window.top(), window.width(), 30), QColor(50, 90, 160));
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(13);
+    painter.setFont(font);
+    painter.setPen(QColor(30, 30, 30));
+    painter.setClipRect(window);
+    for (int y = window.top() + 50, line = firstLine; y < window.bottom() - 8; y += 16, ++line) {
+        painter.drawText(window.left() + 16, y,
+            QStringLiteral("%1  The quick brown fox jumps over the lazy dog; capture %2 saved to the folder.")
+                .arg(line, 4)
+                .arg(line * 37 % 1000));
+    }
+    painter.setClipping(false);
+}
+
+// Left half a window of text, right half noise over soft gradients.
+QImage makeTextAndNoise()
+{
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    image.fill(qRgb(236, 239, 244));
+    QPainter painter(&image);
+    drawTextWindow(painter, QRect(20, 20, 920, 1040), 0);
+    painter.end();
+    std::mt19937 random(42);
+    std::normal_distribution<double> noise(0, 12);
+    auto channel = [&](double base) { return std::clamp(int(base + noise(random)), 0, 255); };
+    for (int y = 0; y < 1080; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 960; x < 1920; ++x)
+            row[x] = qRgb(channel(90 + (x - 960) / 10.0), channel(140 + y / 12.0), channel(200 - (x - 960) / 16.0));
+    }
+    return image;
+}
+
+// A landscape photo's broad shapes and grain, with three windows of text, a panel and
+// an icon column on it.
+QImage makeDesktop()
+{
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    std::mt19937 random(7);
+    std::normal_distribution<double> grain(0, 3);
+    auto channel = [&](double value) { return std::clamp(int(value + grain(random)), 0, 255); };
+    for (int y = 0; y < 1080; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < 1920; ++x) {
+            const double ridge = 620 + 70 * std::sin(x * 0.004) + 25 * std::sin(x * 0.019 + 1.3);
+            if (y < ridge) {
+                const double sky = y / ridge;
+                const double cloud = 18 * std::sin(x * 0.011) * std::sin(y * 0.023 + x * 0.002);
+                row[x] = qRgb(
+                    channel(110 + 90 * sky + cloud), channel(150 + 70 * sky + cloud), channel(215 + 25 * sky + cloud));
+            } else {
+                const double depth = (y - ridge) / (1080 - ridge);
+                const double texture = 14 * std::sin(x * 0.05 + y * 0.031) * std::sin(y * 0.11);
+                row[x] = qRgb(
+                    channel(70 + 60 * depth + texture), channel(95 + 40 * depth + texture), channel(45 + 20 * depth));
+            }
+        }
+    }
+    QPainter painter(&image);
+    painter.fillRect(0, 1044, 1920, 36, QColor(32, 36, 44));
+    for (int icon = 0; icon < 6; ++icon)
+        painter.fillRect(24, 30 + icon * 90, 48, 48, QColor::fromHsv(icon * 55, 160, 200));
+    drawTextWindow(painter, QRect(140, 80, 820, 620), 0);
+    drawTextWindow(painter, QRect(620, 360, 760, 600), 100);
+    drawTextWindow(painter, QRect(1500, 120, 360, 300), 200);
+    painter.end();
+    return image;
+}
+
 const QImage& screenshot()
 {
     static const QImage image = makeScreenshot();
     return image;
 }
 
-template <typename Encode> void runEncoder(benchmark::State& state, Encode encode)
+// The screens of the capture bench, by the index the benchmarks take as argument, in
+// the format of a screen grab.
+const QImage& benchScreen(qint64 index)
+{
+    static const QImage screens[] = { makeTextAndNoise().convertToFormat(QImage::Format_ARGB32),
+        makeDesktop().convertToFormat(QImage::Format_ARGB32) };
+    return screens[index];
+}
+
+template <typename Encode> void runEncoder(benchmark::State& state, Encode encode, const QImage& image = screenshot())
 {
     qsizetype bytes = 0;
     for (auto _ : state) {
-        const QByteArray encoded = encode(screenshot());
+        const QByteArray encoded = encode(image);
         bytes = encoded.size();
         benchmark::DoNotOptimize(encoded.constData());
     }
@@ -100,6 +185,14 @@ void BM_PngOneBand(benchmark::State& state)
     runEncoder(state, [](const QImage& image) { return capture::encodePng(image, { .bands = 1 }); });
 }
 BENCHMARK(BM_PngOneBand)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Our encoder on each bench screen (0: half text and noise, 1: desktop).
+void BM_PngScreen(benchmark::State& state)
+{
+    runEncoder(
+        state, [](const QImage& image) { return capture::encodePng(image); }, benchScreen(state.range(0)));
+}
+BENCHMARK(BM_PngScreen)->ArgName("screen")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PngLevel1(benchmark::State& state)
 {
@@ -175,16 +268,18 @@ void BM_WritePngFile(benchmark::State& state)
 }
 BENCHMARK(BM_WritePngFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// scrot and our PNG of the same screen: the picture is shown full screen first.
+// scrot and our PNG of the same screen: the picture (-1: the screenshot above, else a
+// bench screen) is shown full screen first.
 void BM_PngAgainstScrot(benchmark::State& state)
 {
+    const QImage& picture = state.range(0) < 0 ? screenshot() : benchScreen(state.range(0));
     if (QGuiApplication::platformName() != QLatin1String("xcb")
         || QStandardPaths::findExecutable(QStringLiteral("scrot")).isEmpty()) {
         state.SkipWithError("needs an X display and scrot");
         return;
     }
     QLabel view;
-    view.setPixmap(QPixmap::fromImage(screenshot()));
+    view.setPixmap(QPixmap::fromImage(picture));
     view.setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     view.setGeometry(QGuiApplication::primaryScreen()->geometry());
     view.show();
@@ -203,7 +298,7 @@ void BM_PngAgainstScrot(benchmark::State& state)
     state.counters["scrot_bytes"] = double(theirs);
     state.counters["size_ratio"] = theirs > 0 ? double(ours) / double(theirs) : 0.0;
 }
-BENCHMARK(BM_PngAgainstScrot)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PngAgainstScrot)->ArgName("screen")->Arg(-1)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
@@ -212,7 +307,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    (void)screenshot(); // drawn once here, outside every timing
+    // Drawn once here, outside every timing.
+    (void)screenshot();
+    (void)benchScreen(0);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,17 +1,18 @@
 #include "capture/image/PngEncoder.h"
 
+#include "capture/image/PngRowFilter.h"
+#include "capture/image/WorkerPool.h"
+
 #include <QRgb>
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <cstring>
-#include <exception>
+#include <atomic>
 #include <initializer_list>
-#include <system_error>
-#include <thread>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace capture {
@@ -20,132 +21,16 @@ namespace {
 constexpr int kMinBandRows = 64; // a thread pays off only for more rows than this
 constexpr qsizetype kWindowSize = 32768; // deflate's reach back into the previous band
 constexpr qsizetype kMaxChunkData = qsizetype(1) << 30; // chunk lengths stop at 2^31 - 1
-
-// The image's rows as the encoder reads them: ARGB32, blue, green, red, alpha in memory.
-struct Rows
-{
-    const uchar* bits = nullptr;
-    qsizetype bytesPerLine = 0;
-    int width = 0;
-    int height = 0;
-    int channels = 4; // 3 drops alpha
-    qsizetype rowBytes = 0;
-};
-
-void convertRow(const Rows& rows, int y, uchar* out)
-{
-    const auto* in = reinterpret_cast<const QRgb*>(rows.bits + y * rows.bytesPerLine);
-    if (rows.channels == 3) {
-        for (int x = 0; x < rows.width; ++x, out += 3) {
-            out[0] = uchar(qRed(in[x]));
-            out[1] = uchar(qGreen(in[x]));
-            out[2] = uchar(qBlue(in[x]));
-        }
-        return;
-    }
-    for (int x = 0; x < rows.width; ++x, out += 4) {
-        out[0] = uchar(qRed(in[x]));
-        out[1] = uchar(qGreen(in[x]));
-        out[2] = uchar(qBlue(in[x]));
-        out[3] = uchar(qAlpha(in[x]));
-    }
-}
-
-int paethPredictor(int left, int up, int upLeft)
-{
-    const int estimate = left + up - upLeft;
-    const int toLeft = std::abs(estimate - left);
-    const int toUp = std::abs(estimate - up);
-    const int toUpLeft = std::abs(estimate - upLeft);
-    if (toLeft <= toUp && toLeft <= toUpLeft)
-        return left;
-    return toUp <= toUpLeft ? up : upLeft;
-}
-
-// The filter that libpng picks by default for each row: of the five, the one whose
-// bytes, read as signed numbers, have the smallest sum of magnitudes.
-class RowFilter
-{
-public:
-    RowFilter(qsizetype rowBytes, int channels)
-        : m_rowBytes(rowBytes)
-        , m_channels(channels)
-        , m_candidates(size_t(5 * (rowBytes + 1)))
-    {
-        for (int type = 0; type < 5; ++type)
-            candidate(type)[0] = uchar(type);
-    }
-
-    // `previous` is the row above, zeros above the first. The result, filter type
-    // first, stays valid until the next call.
-    const uchar* filter(const uchar* row, const uchar* previous)
-    {
-        const qsizetype n = m_rowBytes;
-        const int bpp = m_channels;
-        uchar* none = candidate(0) + 1;
-        uchar* sub = candidate(1) + 1;
-        uchar* up = candidate(2) + 1;
-        uchar* average = candidate(3) + 1;
-        uchar* paeth = candidate(4) + 1;
-        std::memcpy(none, row, size_t(n));
-        for (qsizetype i = 0; i < bpp && i < n; ++i) {
-            sub[i] = row[i];
-            up[i] = uchar(row[i] - previous[i]);
-            average[i] = uchar(row[i] - previous[i] / 2);
-            paeth[i] = uchar(row[i] - previous[i]);
-        }
-        for (qsizetype i = bpp; i < n; ++i) {
-            sub[i] = uchar(row[i] - row[i - bpp]);
-            up[i] = uchar(row[i] - previous[i]);
-            average[i] = uchar(row[i] - (row[i - bpp] + previous[i]) / 2);
-            paeth[i] = uchar(row[i] - paethPredictor(row[i - bpp], previous[i], previous[i - bpp]));
-        }
-        int best = 0;
-        quint64 bestSum = ~quint64(0);
-        for (int type = 0; type < 5; ++type) {
-            const uchar* bytes = candidate(type) + 1;
-            quint64 sum = 0;
-            for (qsizetype i = 0; i < n; ++i)
-                sum += bytes[i] < 128 ? bytes[i] : 256 - bytes[i];
-            if (sum < bestSum) {
-                bestSum = sum;
-                best = type;
-            }
-        }
-        return candidate(best);
-    }
-
-private:
-    uchar* candidate(int type) { return m_candidates.data() + type * (m_rowBytes + 1); }
-
-    qsizetype m_rowBytes;
-    int m_channels;
-    std::vector<uchar> m_candidates;
-};
-
-// Rows [first, end) filtered in order; `sink` takes each filtered row with its type byte.
-template <typename Sink> void filterRows(const Rows& rows, int first, int end, Sink&& sink)
-{
-    std::vector<uchar> previous(size_t(rows.rowBytes), 0);
-    std::vector<uchar> current(size_t(rows.rowBytes));
-    if (first > 0)
-        convertRow(rows, first - 1, previous.data());
-    RowFilter filter(rows.rowBytes, rows.channels);
-    for (int y = first; y < end; ++y) {
-        convertRow(rows, y, current.data());
-        sink(filter.filter(current.data(), previous.data()));
-        std::swap(previous, current);
-    }
-}
+constexpr qsizetype kMaxFeed = qsizetype(1) << 30; // zlib counts its input in 32 bits
 
 struct Band
 {
     int first = 0;
     int end = 0;
     bool last = false;
+    bool filtered = false;
     QByteArray deflated; // raw deflate, ended by a sync flush or, in the last band, the final block
     uLong adler = 1; // of the filtered bytes
-    qsizetype filteredBytes = 0;
     bool ok = false;
 };
 
@@ -179,7 +64,8 @@ bool pump(z_stream& stream, QByteArray& out, const uchar* data, qsizetype size, 
     }
 }
 
-void deflateBand(const Rows& rows, int level, Band& band)
+// `filtered` holds every filtered row of the image; the band deflates its own rows.
+void deflateBand(const uchar* filtered, qsizetype filteredRowBytes, int level, Band& band)
 {
     z_stream stream {};
     // Raw deflate: the zlib header and checksum are written once around all bands.
@@ -187,41 +73,38 @@ void deflateBand(const Rows& rows, int level, Band& band)
         return;
     const DeflateEnder ender { &stream };
 
-    // The previous band's last filtered bytes, filtered again here, let matches reach
-    // back over the band's start as in one long stream.
-    if (band.first > 0) {
-        const qsizetype filteredRow = rows.rowBytes + 1;
-        const int dictionaryRows = int(std::min<qsizetype>(band.first, (kWindowSize + filteredRow - 1) / filteredRow));
-        QByteArray dictionary;
-        dictionary.reserve(dictionaryRows * filteredRow);
-        filterRows(rows, band.first - dictionaryRows, band.first, [&](const uchar* filtered) {
-            dictionary.append(reinterpret_cast<const char*>(filtered), filteredRow);
-        });
-        const qsizetype used = std::min(kWindowSize, dictionary.size());
-        if (deflateSetDictionary(&stream, reinterpret_cast<const Bytef*>(dictionary.constData() + dictionary.size() - used),
-                uInt(used))
-            != Z_OK)
-            return;
-    }
+    // The previous band's last filtered bytes let matches reach back over the band's
+    // start as in one long stream.
+    const qsizetype start = filteredRowBytes * band.first;
+    const qsizetype used = std::min(kWindowSize, start);
+    if (used > 0 && deflateSetDictionary(&stream, filtered + start - used, uInt(used)) != Z_OK)
+        return;
 
-    const qsizetype filteredRow = rows.rowBytes + 1;
-    band.filteredBytes = filteredRow * (band.end - band.first);
-    band.deflated.resize(qsizetype(deflateBound(&stream, uLong(band.filteredBytes))) + 64);
+    const qsizetype size = filteredRowBytes * (band.end - band.first);
+    band.deflated.resize(qsizetype(deflateBound(&stream, uLong(size))) + 64);
     stream.next_out = reinterpret_cast<Bytef*>(band.deflated.data());
     stream.avail_out = uInt(band.deflated.size());
-    bool ok = true;
-    filterRows(rows, band.first, band.end, [&](const uchar* filtered) {
-        if (!ok)
+    for (qsizetype fed = 0; fed < size; fed += kMaxFeed) {
+        if (!pump(stream, band.deflated, filtered + start + fed, std::min(kMaxFeed, size - fed), Z_NO_FLUSH))
             return;
-        band.adler = adler32(band.adler, filtered, uInt(filteredRow));
-        ok = pump(stream, band.deflated, filtered, filteredRow, Z_NO_FLUSH);
-    });
+    }
     // A sync flush ends the band on a byte boundary with a block that is not the last,
     // so the next band's blocks follow on in the same stream.
-    if (!ok || !pump(stream, band.deflated, nullptr, 0, band.last ? Z_FINISH : Z_SYNC_FLUSH))
+    if (!pump(stream, band.deflated, nullptr, 0, band.last ? Z_FINISH : Z_SYNC_FLUSH))
         return;
     band.deflated.resize(band.deflated.size() - qsizetype(stream.avail_out));
     band.ok = true;
+}
+
+void filterBand(const PngSourceRows& rows, uchar* filtered, Band& band)
+{
+    const qsizetype rowBytes = rows.filteredRowBytes();
+    for (int y = band.first; y < band.end; ++y) {
+        uchar* row = filtered + rowBytes * y;
+        filterPngRow(rows, y, row);
+        band.adler = adler32(band.adler, row, uInt(rowBytes));
+    }
+    band.filtered = true;
 }
 
 void appendBigEndian(QByteArray& out, quint32 value)
@@ -259,20 +142,17 @@ void appendImageData(QByteArray& out, QByteArrayView prefix, QByteArrayView data
     } while (!data.isEmpty());
 }
 
-int bandCount(int height, const PngSettings& settings)
+int bandCount(int height, const PngSettings& settings, const WorkerPool& pool)
 {
     if (settings.bands > 0)
         return std::min(settings.bands, height);
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    return std::clamp(height / kMinBandRows, 1, cores);
+    return std::clamp(height / kMinBandRows, 1, pool.threadCount() + 1);
 }
 
-} // namespace
-
-bool isOpaque(const QImage& argb)
+bool opaqueRows(const QImage& argb, int first, int end)
 {
     const int width = argb.width();
-    for (int y = 0; y < argb.height(); ++y) {
+    for (int y = first; y < end; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         quint32 all = 0xFF000000;
         for (int x = 0; x < width; ++x)
@@ -281,6 +161,13 @@ bool isOpaque(const QImage& argb)
             return false;
     }
     return true;
+}
+
+} // namespace
+
+bool isOpaque(const QImage& argb)
+{
+    return opaqueRows(argb, 0, argb.height());
 }
 
 QByteArray encodePng(const QImage& image, const PngSettings& settings)
@@ -298,43 +185,60 @@ QByteArray encodePngChecked(
     const QImage argb = rgb32 ? image : image.convertToFormat(QImage::Format_ARGB32);
     if (argb.isNull())
         return {};
-    Rows rows;
+    PngSourceRows rows;
     rows.bits = argb.constBits();
     rows.bytesPerLine = argb.bytesPerLine();
     rows.width = argb.width();
     rows.height = argb.height();
-    // A screen grab has no transparent pixel; without the alpha channel its file is smaller.
-    rows.channels = rgb32 || isOpaque(argb) ? 3 : 4;
-    rows.rowBytes = qsizetype(rows.width) * rows.channels;
     const int level = std::clamp(settings.compressionLevel, 0, 9);
 
-    std::vector<Band> bands(size_t(bandCount(rows.height, settings)));
+    WorkerPool& pool = WorkerPool::shared();
+    std::vector<Band> bands(size_t(bandCount(rows.height, settings, pool)));
     for (size_t k = 0; k < bands.size(); ++k) {
         bands[k].first = int(qint64(rows.height) * qint64(k) / qint64(bands.size()));
         bands[k].end = int(qint64(rows.height) * qint64(k + 1) / qint64(bands.size()));
         bands[k].last = k + 1 == bands.size();
     }
-    // Each band touches only its own entry; the rows are shared read-only.
-    auto encodeBand = [&](size_t k) noexcept {
-        try {
-            if (!bandCheck || bandCheck(int(k)))
-                deflateBand(rows, level, bands[k]);
-        } catch (...) {
-            bands[k].ok = false;
-        }
-    };
-    std::vector<std::thread> workers;
-    workers.reserve(bands.size());
-    for (size_t k = 1; k < bands.size(); ++k) {
-        try {
-            workers.emplace_back(encodeBand, k);
-        } catch (const std::system_error&) {
-            encodeBand(k); // no thread to be had: this one does the band
-        }
+    const int bandTotal = int(bands.size());
+
+    // A screen grab has no transparent pixel; without the alpha channel its file is smaller.
+    std::atomic<bool> opaque = true;
+    if (!rgb32) {
+        pool.run(bandTotal, [&](int k) {
+            if (opaque.load(std::memory_order_relaxed)
+                && !opaqueRows(argb, bands[size_t(k)].first, bands[size_t(k)].end))
+                opaque = false;
+        });
     }
-    encodeBand(0);
-    for (std::thread& worker : workers)
-        worker.join();
+    rows.channels = opaque ? 3 : 4;
+
+    // Every row is converted and filtered once, into one buffer from which each band
+    // deflates its rows and takes the previous band's last bytes as its dictionary.
+    std::unique_ptr<uchar[]> filtered;
+    try {
+        filtered = std::make_unique_for_overwrite<uchar[]>(size_t(rows.filteredRowBytes() * rows.height));
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+    // Each band touches only its own entry and rows; the image is shared read-only.
+    pool.run(bandTotal, [&](int k) {
+        try {
+            if (!bandCheck || bandCheck(k))
+                filterBand(rows, filtered.get(), bands[size_t(k)]);
+        } catch (...) {
+            bands[size_t(k)].filtered = false;
+        }
+    });
+    if (!std::all_of(bands.begin(), bands.end(), [](const Band& band) { return band.filtered; }))
+        return {};
+    pool.run(bandTotal, [&](int k) {
+        try {
+            deflateBand(filtered.get(), rows.filteredRowBytes(), level, bands[size_t(k)]);
+        } catch (...) {
+            bands[size_t(k)].ok = false;
+        }
+    });
+    filtered.reset();
 
     qsizetype deflatedSize = 0;
     uLong adler = 1;
@@ -342,7 +246,7 @@ QByteArray encodePngChecked(
         if (!band.ok)
             return {};
         deflatedSize += band.deflated.size();
-        adler = adler32_combine(adler, band.adler, z_off_t(band.filteredBytes));
+        adler = adler32_combine(adler, band.adler, z_off_t(rows.filteredRowBytes() * (band.end - band.first)));
     }
 
     QByteArray out;

@@ -12,14 +12,14 @@ struct PngSettings
     // Level 2 with each row's filter chosen as libpng chooses it by default gives the
     // size of common screenshot tools' files; level 1 is a few per cent larger.
     int compressionLevel = 2;
-    // Bands of rows deflated at once, each on its own thread; 0: one per core.
+    // Bands of rows filtered and deflated at once on the shared workers; 0: one per core.
     int bands = 0;
 };
 
 // 8-bit RGBA with straight alpha, or 8-bit RGB when no pixel is transparent. The rows
 // are cut into bands that are filtered and deflated in parallel into one zlib
-// stream. Any thread; the image is only read. A null result means the image could not
-// be encoded.
+// stream, on the calling thread and the shared WorkerPool. Any thread; the image is
+// only read. A null result means the image could not be encoded.
 [[nodiscard]] QByteArray encodePng(const QImage& image, const PngSettings& settings = {});
 
 // True when no pixel of an ARGB32 image is transparent at all.

@@ -9,8 +9,12 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <csetjmp>
+#include <thread>
 #include <vector>
 
 using capture::PngSettings;
@@ -59,6 +63,11 @@ QImage mixedImage(int width, int height, bool alpha)
     return image;
 }
 
+int moreBandsThanThreads()
+{
+    return 3 * int(std::max(1u, std::thread::hardware_concurrency())) + 5;
+}
+
 struct PixelCase
 {
     const char* name;
@@ -86,6 +95,9 @@ std::vector<PixelCase> pixelCases()
         { "premultiplied input", mixedImage(120, 90, true).convertToFormat(QImage::Format_ARGB32_Premultiplied), {} },
         { "with a pixel density", withDensity, { 2, 3 } },
         { "3840x2160", mixedImage(3840, 2160, false), {} },
+        { "more bands than rows", mixedImage(45, 7, true), { 2, 50 } },
+        { "more bands than threads", mixedImage(257, 700, false), { 2, moreBandsThanThreads() } },
+        { "two rows, two bands", mixedImage(3, 2, true), { 2, 2 } },
     };
 }
 
@@ -126,6 +138,86 @@ TEST(PngEncoderTest, BandsCostLittleSize)
     const qsizetype eightBands = capture::encodePng(image, { 2, 8 }).size();
     ASSERT_GT(oneBand, 0);
     EXPECT_LT(double(eightBands), double(oneBand) * 1.01);
+}
+
+// libpng's own writer at the same level, with its default choice of row filters and
+// deflate's default strategy: the size our bands and filter choice are held to.
+QByteArray encodeWithLibpng(const QImage& opaque, int level)
+{
+    const QImage rgb = opaque.convertToFormat(QImage::Format_RGB888);
+    QByteArray out;
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(writer);
+    if (setjmp(png_jmpbuf(writer))) {
+        png_destroy_write_struct(&writer, &info);
+        return {};
+    }
+    png_set_write_fn(
+        writer, &out,
+        [](png_structp png, png_bytep data, size_t size) {
+            static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), qsizetype(size));
+        },
+        nullptr);
+    png_set_IHDR(writer, info, png_uint_32(rgb.width()), png_uint_32(rgb.height()), 8, PNG_COLOR_TYPE_RGB,
+        PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(writer, level);
+    png_set_compression_strategy(writer, Z_DEFAULT_STRATEGY);
+    png_write_info(writer, info);
+    for (int y = 0; y < rgb.height(); ++y)
+        png_write_row(writer, rgb.constScanLine(y));
+    png_write_end(writer, info);
+    png_destroy_write_struct(&writer, &info);
+    return out;
+}
+
+TEST(PngEncoderTest, NoLargerThanLibpngAtTheSameLevel)
+{
+    // A screen's worth of rows on which each of the five filters wins somewhere, once in
+    // bands from every core and once in more bands than there are threads.
+    const QImage image = mixedImage(1920, 1080, false);
+    const qsizetype reference = encodeWithLibpng(image, 2).size();
+    ASSERT_GT(reference, 0);
+    for (const int bands : { 0, moreBandsThanThreads() }) {
+        SCOPED_TRACE(bands);
+        EXPECT_LT(double(capture::encodePng(image, { 2, bands }).size()), double(reference) * 1.01);
+    }
+}
+
+TEST(PngEncoderTest, EncodesAtOnceFromTwoThreads)
+{
+    const QImage first = mixedImage(640, 480, true);
+    const QImage second = mixedImage(500, 333, false);
+    const QByteArray firstAlone = capture::encodePng(first);
+    const QByteArray secondAlone = capture::encodePng(second);
+    std::vector<QByteArray> firstFiles(20);
+    std::vector<QByteArray> secondFiles(20);
+    std::thread other([&] {
+        for (QByteArray& file : secondFiles)
+            file = capture::encodePng(second, { 2, 5 });
+    });
+    for (QByteArray& file : firstFiles)
+        file = capture::encodePng(first);
+    other.join();
+    EXPECT_TRUE(decodeWithQt(firstAlone) == first);
+    EXPECT_TRUE(decodeWithQt(secondAlone) == second.convertToFormat(QImage::Format_ARGB32));
+    for (const QByteArray& file : firstFiles)
+        EXPECT_EQ(file, firstAlone);
+    const QByteArray secondInFiveBands = capture::encodePng(second, { 2, 5 });
+    EXPECT_TRUE(decodeWithQt(secondInFiveBands) == second.convertToFormat(QImage::Format_ARGB32));
+    for (const QByteArray& file : secondFiles)
+        EXPECT_EQ(file, secondInFiveBands);
+}
+
+TEST(PngEncoderTest, ManyEncodesGiveTheSameFile)
+{
+    // The workers are kept from one encoding to the next; none may carry anything over.
+    const QImage image = mixedImage(96, 300, true);
+    const QByteArray first = capture::encodePng(image, { 2, 4 });
+    ASSERT_TRUE(decodeWithLibpng(first) == image);
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(capture::encodePng(image, { 2, 4 }), first);
+    }
 }
 
 TEST(PngEncoderTest, AFailedBandFailsTheWholeImage)
