@@ -1,6 +1,10 @@
-// Covers the X screen with what a capture typically holds until it is killed: on the
-// left half, lines of text on window-like panels; on the right half, noise. Prints
-// "ready" once the picture is on the screen.
+// Covers the X screen with what a capture typically holds until it is killed, and prints
+// "ready" once the picture is on the screen. `halves` (the default): on the left half,
+// lines of text on a window-like panel; on the right half, noise. `desktop`: a photo-like
+// wallpaper under overlapping windows of text. Exits 2 on a wrong command line.
+// Usage: bench_screen_content [halves|desktop]
+#include "bench/capture/DesktopContent.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
@@ -9,11 +13,12 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 namespace {
 
-QImage makeContent(QSize size)
+QImage paintHalves(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(qRgb(236, 239, 244));
@@ -47,12 +52,19 @@ QImage makeContent(QSize size)
 
 int main(int argc, char** argv)
 {
+    const char* kind = argc > 1 ? argv[1] : "halves";
+    const bool desktop = std::strcmp(kind, "desktop") == 0;
+    if (argc > 2 || (!desktop && std::strcmp(kind, "halves") != 0)) {
+        std::fprintf(stderr, "usage: %s [halves|desktop]\n", argv[0]);
+        return 2;
+    }
     QApplication app(argc, argv);
     const QScreen* screen = QGuiApplication::primaryScreen();
     QLabel view;
     view.setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
     view.setGeometry(screen->geometry());
-    view.setPixmap(QPixmap::fromImage(makeContent(screen->geometry().size() * screen->devicePixelRatio())));
+    const QSize pixels = screen->geometry().size() * screen->devicePixelRatio();
+    view.setPixmap(QPixmap::fromImage(desktop ? benchsupport::PaintDesktop(pixels) : paintHalves(pixels)));
     view.show();
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
