@@ -91,7 +91,10 @@ int CBaseMainWnd::OnCreate()
 
     if (!CreateWidgetControls() || !m_details->Create())
         return -1;
-    PrepareDetailsWhenIdle();
+    // A start that ends after its capture has no idle moment to spare: nothing waits
+    // for the windows it would ready.
+    if (!CapturesOnceAndEnds())
+        PrepareDetailsWhenIdle();
     m_tray = std::make_unique<TrayIcon>(*this);
     m_tray->Add();
     InitTaskbarSupport();

@@ -11,7 +11,11 @@
 
 void CBaseMainWnd::AddToHistory(const QString& path)
 {
-    m_details->AddToHistory(path);
+    // A start that ends after its capture would make the history window only to list it.
+    if (CapturesOnceAndEnds())
+        m_details->RecordInHistoryFile(path);
+    else
+        m_details->AddToHistory(path);
 }
 
 const CPropsProvider* CBaseMainWnd::GetCaptureSettings() const

@@ -27,6 +27,9 @@ public:
     [[nodiscard]] virtual bool AllowTaskbarChange(bool remove) = 0;
     // A saved capture's full path for the history.
     virtual void AddToHistory(const QString& path) = 0;
+    // The same for a start that ends after its capture: the capture is in "History.xml"
+    // on return, and no history window is made for it.
+    virtual void RecordInHistoryFile(const QString& path) { AddToHistory(path); }
     // The windows restore or store their rectangles with the main window's placement.
     virtual void LoadPlacement() = 0;
     virtual void SavePlacement() = 0;

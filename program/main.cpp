@@ -6,18 +6,18 @@
 #include "details/editors/FileOptionEditors.h"
 #include "details/editors/ImageOptionEditors.h"
 #include "platform/MidRunExit.h"
+#include "platform/ProcessEnd.h"
 #include "platform/StartupTrace.h"
 #include "preview/PreviewWindows.h"
 #include "program/DisplayRequirement.h"
 #include "program/ProgramFrontEnd.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QStringList>
 #include <QTextStream>
 #include <QTimer>
 
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 int main(int argc, char* argv[])
@@ -42,10 +42,8 @@ int main(int argc, char* argv[])
         ProgramFrontEnd frontEnd;
         CZelApp early(frontEnd);
         if (const std::optional<int> status
-            = early.valid() ? early.HandOverEarly(QCoreApplication::arguments().mid(1)) : std::nullopt) {
-            std::fflush(nullptr);
-            std::_Exit(*status);
-        }
+            = early.valid() ? early.HandOverEarly(QCoreApplication::arguments().mid(1)) : std::nullopt)
+            platform::endProcessNow(*status);
     }
     QApplication qtApp(argc, argv);
     // The widget may be hidden and every other window closed: the program stays resident
@@ -76,10 +74,8 @@ int main(int argc, char* argv[])
     if (!app.InitInstance(QApplication::arguments().mid(1))) {
         // The running instance has the command line: this start is done. Tearing Qt
         // down would first load the font configuration it never used.
-        if (app.HandedOver()) {
-            std::fflush(nullptr);
-            std::_Exit(app.GetExitCode());
-        }
+        if (app.HandedOver())
+            platform::endProcessNow(app.GetExitCode());
         return app.GetExitCode();
     }
     // The selection overlay is made at the first idle moment, so that its first opening is
@@ -91,5 +87,11 @@ int main(int argc, char* argv[])
     trace::mark("event loop ended");
     const int status = app.ExitInstance();
     trace::mark("exit done");
+    // Settings and files are written and every capture's thread has ended: what is left
+    // is the system's to undo. Qt's own teardown hands a clipboard we hold to the
+    // clipboard manager, so it runs whenever it has that to do.
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->ownsClipboard() && !clipboard->ownsSelection())
+        platform::endProcessNow(status);
     return status;
 }

@@ -141,6 +141,13 @@ QStringList visibleWindows(qint64 pid)
         .split(u'\n', Qt::SkipEmptyParts);
 }
 
+QStringList windowsNamed(qint64 pid, const QString& pattern)
+{
+    return xdotest::xdotool({ QStringLiteral("search"), QStringLiteral("--pid"), QString::number(pid),
+                                QStringLiteral("--name"), pattern })
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
 namespace {
 
 QByteArray windowTypes(const QString& window)

@@ -70,6 +70,9 @@ private:
 [[nodiscard]] QStringList visibleWindowsOfType(qint64 pid, const QByteArray& type);
 // Those of them that are docks: the capture widget.
 [[nodiscard]] QStringList visibleDocks(qint64 pid);
+// The process's windows, mapped or not, whose name matches the regular expression
+// `pattern`.
+[[nodiscard]] QStringList windowsNamed(qint64 pid, const QString& pattern);
 // The program's other windows: those the window manager manages, but not the widget
 // (a dock) or a notification (a utility window).
 [[nodiscard]] QStringList visibleOtherWindows(qint64 pid);
