@@ -30,8 +30,10 @@ WorkerPool::~WorkerPool()
 
 WorkerPool& WorkerPool::shared()
 {
-    static WorkerPool pool(int(std::max(1u, std::thread::hardware_concurrency())) - 1);
-    return pool;
+    // Never destroyed: an exit handler must not take the pool from under a capture
+    // thread that still waits on it; the system ends the workers with the process.
+    static WorkerPool* const pool = new WorkerPool(int(std::max(1u, std::thread::hardware_concurrency())) - 1);
+    return *pool;
 }
 
 void WorkerPool::run(int parts, const std::function<void(int part)>& part)

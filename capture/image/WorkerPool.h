@@ -21,7 +21,7 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    // One worker per core besides the caller's, made at the first call and joined at exit.
+    // One worker per core besides the caller's, made at the first call and kept to the end.
     static WorkerPool& shared();
 
     int threadCount() const { return int(m_workers.size()); }
