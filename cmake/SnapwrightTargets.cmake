@@ -46,6 +46,10 @@ function(snapwright_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   if(SNAPWRIGHT_SHARED_LIBS)
     add_library(${name} SHARED ${ARG_SOURCES})
+    # The objects compile with the very flags of a static library's, so they share its PCH
+    # and compiler cache entries: no <name>_EXPORTS, and the -fPIC that Qt asks of every
+    # target that uses it in place of CMake's own.
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "" POSITION_INDEPENDENT_CODE OFF)
     # A symbol that only a library above this one defines fails here, not at run time.
     target_link_options(${name} PRIVATE LINKER:--no-undefined)
     snapwright_add_static_twin(${name} ${ARG_LIBS})
