@@ -77,6 +77,7 @@ function(snapwright_add_static_twin name)
   set(objects $<TARGET_OBJECTS:${name}>)
   set(resource_objects "/\\.rcc/")
   add_library(${name}_static STATIC $<FILTER:${objects},EXCLUDE,${resource_objects}>)
+  set_target_properties(${name}_static PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
   snapwright_static_names(libs ${ARGN})
   target_link_libraries(${name}_static PUBLIC snapwright_options ${libs}
     INTERFACE $<FILTER:${objects},INCLUDE,${resource_objects}>)
