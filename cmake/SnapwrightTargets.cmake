@@ -30,10 +30,67 @@ add_library(snapwright_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
 target_link_libraries(snapwright_pch PUBLIC snapwright_options)
 target_precompile_headers(snapwright_pch PRIVATE ${SNAPWRIGHT_PCH_HEADERS})
 
+# The test build makes the subsystem libraries shared, so that each of its many programs
+# links only its own objects instead of copying every library with its sanitizers and
+# debug information. The program itself is still linked from static archives of the same
+# objects, so that it holds what a release holds.
+option(SNAPWRIGHT_SHARED_LIBS "Build the subsystem libraries as shared libraries" OFF)
+if(SNAPWRIGHT_SHARED_LIBS)
+  # Thin archives: the program's archives name the libraries' objects instead of copying them.
+  set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endif()
+
 # snapwright_add_library(<name> SOURCES ... [LIBS ...]): a subsystem library.
 function(snapwright_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  if(SNAPWRIGHT_SHARED_LIBS)
+    add_library(${name} SHARED ${ARG_SOURCES})
+    # The objects compile with the very flags of a static library's, so they share its PCH
+    # and compiler cache entries: no <name>_EXPORTS, and the -fPIC that Qt asks of every
+    # target that uses it in place of CMake's own.
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "" POSITION_INDEPENDENT_CODE OFF)
+    # A symbol that only a library above this one defines fails here, not at run time.
+    target_link_options(${name} PRIVATE LINKER:--no-undefined)
+    snapwright_add_static_twin(${name} ${ARG_LIBS})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
   target_link_libraries(${name} PUBLIC snapwright_options ${ARG_LIBS})
   target_precompile_headers(${name} REUSE_FROM snapwright_pch)
+endfunction()
+
+# Sets <out> to <libs>, each library that has a static twin named by its twin. The twins of
+# libraries defined later are known only when the build is generated.
+function(snapwright_static_names out)
+  set(names)
+  foreach(lib IN LISTS ARGN)
+    list(APPEND names $<IF:$<TARGET_EXISTS:${lib}_static>,${lib}_static,${lib}>)
+  endforeach()
+  set(${out} ${names} PARENT_SCOPE)
+endfunction()
+
+# <name>_static: the objects of the shared library <name> in an archive, linked as a
+# static library is. Qt's resource objects go to the consumer whole, as Qt links them
+# from a static library, since nothing refers to them.
+function(snapwright_add_static_twin name)
+  set(objects $<TARGET_OBJECTS:${name}>)
+  set(resource_objects "/\\.rcc/")
+  add_library(${name}_static STATIC $<FILTER:${objects},EXCLUDE,${resource_objects}>)
+  set_target_properties(${name}_static PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+  snapwright_static_names(libs ${ARGN})
+  target_link_libraries(${name}_static PUBLIC snapwright_options ${libs}
+    INTERFACE $<FILTER:${objects},INCLUDE,${resource_objects}>)
+  target_compile_definitions(${name}_static INTERFACE $<TARGET_PROPERTY:${name},INTERFACE_COMPILE_DEFINITIONS>)
+  target_include_directories(${name}_static INTERFACE $<TARGET_PROPERTY:${name},INTERFACE_INCLUDE_DIRECTORIES>)
+endfunction()
+
+# Links <target> from the static archives of the libraries it names, when they are shared.
+function(snapwright_link_statically target)
+  if(NOT SNAPWRIGHT_SHARED_LIBS)
+    return()
+  endif()
+  get_target_property(named ${target} LINK_LIBRARIES)
+  snapwright_static_names(libs ${named})
+  set_target_properties(${target} PROPERTIES LINK_LIBRARIES "${libs}")
 endfunction()
