@@ -2,6 +2,7 @@
 
 #include "tests/capture/RootPattern.h"
 
+#include <QRect>
 #include <QString>
 
 namespace testsupport {
@@ -37,17 +38,22 @@ QImage expectedWithCursor(const QRect& area, QPoint corner)
     const QImage a = actual.convertToFormat(QImage::Format_ARGB32);
     int wrong = 0;
     QString first;
+    QRect where;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != expected.pixel(x, y) && wrong++ == 0)
-                first = QStringLiteral("(%1,%2) is %3, expected %4")
-                            .arg(x)
-                            .arg(y)
-                            .arg(a.pixel(x, y), 8, 16, QLatin1Char('0'))
-                            .arg(expected.pixel(x, y), 8, 16, QLatin1Char('0'));
+            if (a.pixel(x, y) != expected.pixel(x, y)) {
+                where |= QRect(x, y, 1, 1);
+                if (wrong++ == 0)
+                    first = QStringLiteral("(%1,%2) is %3, expected %4")
+                                .arg(x)
+                                .arg(y)
+                                .arg(a.pixel(x, y), 8, 16, QLatin1Char('0'))
+                                .arg(expected.pixel(x, y), 8, 16, QLatin1Char('0'));
+            }
     if (wrong == 0)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << wrong << " wrong pixels; " << first.toStdString();
+    return ::testing::AssertionFailure() << wrong << " wrong pixels within " << where.width() << "x" << where.height()
+                                         << "+" << where.x() << "+" << where.y() << "; " << first.toStdString();
 }
 
 } // namespace testsupport

@@ -1,3 +1,4 @@
+#include "tests/capture/PatternImages.h"
 #include "tests/capture/RootPattern.h"
 #include "tests/mainwnd/XdoTool.h"
 #include "tests/program/PreviewRoad.h"
@@ -115,8 +116,8 @@ TEST_F(PreviewRoadOutputE2ETest, PrintShowsTheCaptureAtFullSizeAndApplyHandsOnTh
     ASSERT_FALSE(withoutPath.isEmpty());
     const QByteArray withoutFile = testsupport::readFile(withoutPath);
     const QByteArray withoutClipboard = WaitForClipboardPng();
-    ASSERT_EQ(QImage::fromData(withoutFile).convertToFormat(QImage::Format_RGB32), pattern);
-    ASSERT_EQ(QImage::fromData(withoutClipboard).convertToFormat(QImage::Format_RGB32), pattern);
+    ASSERT_TRUE(testsupport::samePixels(QImage::fromData(withoutFile), pattern));
+    ASSERT_TRUE(testsupport::samePixels(QImage::fromData(withoutClipboard), pattern));
 
     TakeTheClipboard();
     handOver({ QStringLiteral("-preview"), QStringLiteral("yes") });
