@@ -77,18 +77,6 @@ void CBaseHistoryWnd::OnFileWatchNotify(int id)
         m_list.OnFileWatchNotify(record);
 }
 
-QDateTime CBaseHistoryWnd::CurrentTime() const
-{
-    return QDateTime::currentDateTime();
-}
-
-std::optional<CPathSpec> CBaseHistoryWnd::ReadFileStatus(const QString& path) const
-{
-    CPathSpec spec(path);
-    if (spec.GetFullPath().isEmpty() || !spec.GetStatus())
-        return std::nullopt;
-    return spec;
-}
 
 void CBaseHistoryWnd::SetTimer(int id, int interval)
 {

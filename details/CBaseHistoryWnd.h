@@ -104,8 +104,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    QDateTime CurrentTime() const override;
-    std::optional<CPathSpec> ReadFileStatus(const QString& path) const override;
     void SetTimer(int id, int interval) override;
     void KillTimer(int id) override;
     void WatchFolder(const QString& folder) override;

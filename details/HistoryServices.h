@@ -16,10 +16,16 @@ public:
     virtual ~HistoryServices() = default;
 
     // The current local date and time.
-    [[nodiscard]] virtual QDateTime CurrentTime() const = 0;
+    [[nodiscard]] virtual QDateTime CurrentTime() const { return QDateTime::currentDateTime(); }
     // The path with its file status read, or nothing when the file does not exist or
     // its status cannot be read.
-    [[nodiscard]] virtual std::optional<CPathSpec> ReadFileStatus(const QString& path) const = 0;
+    [[nodiscard]] virtual std::optional<CPathSpec> ReadFileStatus(const QString& path) const
+    {
+        CPathSpec spec(path);
+        if (spec.GetFullPath().isEmpty() || !spec.GetStatus())
+            return std::nullopt;
+        return spec;
+    }
     // Arms a timer (again, from now) that calls HistoryList::OnTimer with its id every
     // `interval` milliseconds until it is killed.
     virtual void SetTimer(int id, int interval) = 0;

@@ -37,15 +37,3 @@ bool HistoryFileRecorder::Record(const QString& path)
     return m_list.SaveHistory();
 }
 
-QDateTime HistoryFileRecorder::CurrentTime() const
-{
-    return QDateTime::currentDateTime();
-}
-
-std::optional<CPathSpec> HistoryFileRecorder::ReadFileStatus(const QString& path) const
-{
-    CPathSpec spec(path);
-    if (spec.GetFullPath().isEmpty() || !spec.GetStatus())
-        return std::nullopt;
-    return spec;
-}

@@ -24,8 +24,6 @@ private:
     HistoryFileRecorder(
         const QString& applicationDataFolder, const CVersionInfo& info, std::function<void(const QString&)> report);
 
-    [[nodiscard]] QDateTime CurrentTime() const override;
-    [[nodiscard]] std::optional<CPathSpec> ReadFileStatus(const QString& path) const override;
     void SetTimer(int, int) override { }
     void KillTimer(int) override { }
     void WatchFolder(const QString&) override { }
