@@ -143,8 +143,9 @@ QStringList visibleWindows(qint64 pid)
 
 QStringList windowsNamed(qint64 pid, const QString& pattern)
 {
-    return xdotest::xdotool({ QStringLiteral("search"), QStringLiteral("--pid"), QString::number(pid),
-                                QStringLiteral("--name"), pattern })
+    // Every condition must hold: by default xdotool takes any one of them.
+    return xdotest::xdotool({ QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"),
+                                QString::number(pid), QStringLiteral("--name"), pattern })
         .split(u'\n', Qt::SkipEmptyParts);
 }
 
