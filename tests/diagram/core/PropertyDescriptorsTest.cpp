@@ -15,7 +15,7 @@ namespace {
 
 // A container whose values are not members, as components and property sets are: it
 // registers table rows and keeps its values in a map.
-class ValueMapContainer : public CRefCountImpl<IQueryGuid>, public CPropertyContainer<ValueMapContainer>
+class ValueMapContainer : public CRefCountImpl<>, public CPropertyContainer<ValueMapContainer>
 {
 public:
     static inline std::vector<int> s_ids;
