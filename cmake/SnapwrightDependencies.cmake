@@ -1,4 +1,10 @@
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Widgets PrintSupport Svg Test)
+# Qt Test defines its users' source and build folders for QFINDTESTDATA, which no test
+# here uses; the absolute paths would make every compile command of a checkout its own,
+# so that the compiler cache could serve no other checkout.
+get_target_property(qt_test_definitions Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+list(FILTER qt_test_definitions EXCLUDE REGEX "^QT_TESTCASE_(BUILD|SOURCE)DIR=")
+set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${qt_test_definitions}")
 find_package(X11 REQUIRED COMPONENTS Xext Xfixes Xi Xtst Xrandr X11_xcb)
 find_package(PkgConfig REQUIRED)
 find_package(pugixml REQUIRED)

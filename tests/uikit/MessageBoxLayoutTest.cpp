@@ -2,7 +2,10 @@
 
 #include "uikit/MessageBoxes.h"
 
+#include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTextLayout>
 
@@ -41,9 +44,13 @@ struct BoxText
 };
 
 // Texts the program shows, whole: every line inside the text's place, that place
-// inside the box and above the buttons.
+// inside the box and above the buttons. In the platform's font, whatever font the tests
+// before this one gave the application.
 TEST(MessageBoxLayoutTest, EveryTextIsShownWhole)
 {
+    const QFont saved = QApplication::font();
+    QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    const auto restore = qScopeGuard([&saved] { QApplication::setFont(saved); });
     const BoxText cases[] = {
         { "folder question",
             QStringLiteral("The specified directory \"(/home/someone/Pictures/Screens of the week)\" does not exist.  Do "
