@@ -3,6 +3,8 @@
 #include "details/HistoryList.h"
 #include "details/HistoryServices.h"
 
+#include <QString>
+
 #include <functional>
 
 class CVersionInfo;
@@ -17,8 +19,11 @@ public:
     // `report` is told once about a history file that cannot be read.
     HistoryFileRecorder(const QString& applicationDataFolder, std::function<void(const QString&)> report);
 
-    // False when the file could not be written.
-    bool Record(const QString& path);
+    // False when the file could not be written; GetLastError() then says why.
+    [[nodiscard]] bool Record(const QString& path);
+
+    [[nodiscard]] QString GetFilePath() const { return m_filePath; }
+    [[nodiscard]] QString GetLastError() const { return m_list.GetLastError(); }
 
 private:
     HistoryFileRecorder(
@@ -28,6 +33,7 @@ private:
     void KillTimer(int) override { }
     void WatchFolder(const QString&) override { }
 
+    QString m_filePath; // "History.xml"
     HistoryList m_list;
     bool m_read = false;
 };

@@ -1,7 +1,8 @@
 // Encoders on a 1920x1080 screenshot-like picture, with the file sizes as counters,
 // and our PNG encoder on the two screens of the capture bench: half text and half
-// noise, and a desktop of text windows on a photo-like wallpaper. With an X display
-// and scrot installed, also compares our PNG of each screen's grab with scrot's file.
+// noise, and a desktop of text windows on a photo-like wallpaper; and on small parts of
+// the screenshot, encoded in one band. With an X display and scrot installed, also
+// compares our PNG of each screen's grab with scrot's file.
 #include "capture/image/CGColorQuantizer.h"
 #include "capture/image/CGImageWriter.h"
 #include "capture/image/ImageEncoders.h"
@@ -193,6 +194,16 @@ void BM_PngScreen(benchmark::State& state)
         state, [](const QImage& image) { return capture::encodePng(image); }, benchScreen(state.range(0)));
 }
 BENCHMARK(BM_PngScreen)->ArgName("screen")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A window-sized part of the screenshot (title bar, text): one band, short of the rows
+// that would pay for a second one.
+void BM_PngSmall(benchmark::State& state)
+{
+    const QImage part = screenshot().copy(60, 50, int(state.range(0)), int(state.range(1)));
+    runEncoder(
+        state, [](const QImage& image) { return capture::encodePng(image); }, part);
+}
+BENCHMARK(BM_PngSmall)->Args({ 400, 100 })->Args({ 400, 127 })->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_PngLevel1(benchmark::State& state)
 {

@@ -64,12 +64,34 @@ bool pump(z_stream& stream, QByteArray& out, const uchar* data, qsizetype size, 
     }
 }
 
+// Raw deflate: the zlib header and checksum are written once around all bands.
+bool beginDeflate(z_stream& stream, int level)
+{
+    return deflateInit2(&stream, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+}
+
+void prepareOutput(z_stream& stream, qsizetype size, Band& band)
+{
+    band.deflated.resize(qsizetype(deflateBound(&stream, uLong(size))) + 64);
+    stream.next_out = reinterpret_cast<Bytef*>(band.deflated.data());
+    stream.avail_out = uInt(band.deflated.size());
+}
+
+// A sync flush ends the band on a byte boundary with a block that is not the last,
+// so the next band's blocks follow on in the same stream.
+void endBand(z_stream& stream, Band& band)
+{
+    if (!pump(stream, band.deflated, nullptr, 0, band.last ? Z_FINISH : Z_SYNC_FLUSH))
+        return;
+    band.deflated.resize(band.deflated.size() - qsizetype(stream.avail_out));
+    band.ok = true;
+}
+
 // `filtered` holds every filtered row of the image; the band deflates its own rows.
 void deflateBand(const uchar* filtered, qsizetype filteredRowBytes, int level, Band& band)
 {
     z_stream stream {};
-    // Raw deflate: the zlib header and checksum are written once around all bands.
-    if (deflateInit2(&stream, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (!beginDeflate(stream, level))
         return;
     const DeflateEnder ender { &stream };
 
@@ -81,19 +103,12 @@ void deflateBand(const uchar* filtered, qsizetype filteredRowBytes, int level, B
         return;
 
     const qsizetype size = filteredRowBytes * (band.end - band.first);
-    band.deflated.resize(qsizetype(deflateBound(&stream, uLong(size))) + 64);
-    stream.next_out = reinterpret_cast<Bytef*>(band.deflated.data());
-    stream.avail_out = uInt(band.deflated.size());
+    prepareOutput(stream, size, band);
     for (qsizetype fed = 0; fed < size; fed += kMaxFeed) {
         if (!pump(stream, band.deflated, filtered + start + fed, std::min(kMaxFeed, size - fed), Z_NO_FLUSH))
             return;
     }
-    // A sync flush ends the band on a byte boundary with a block that is not the last,
-    // so the next band's blocks follow on in the same stream.
-    if (!pump(stream, band.deflated, nullptr, 0, band.last ? Z_FINISH : Z_SYNC_FLUSH))
-        return;
-    band.deflated.resize(band.deflated.size() - qsizetype(stream.avail_out));
-    band.ok = true;
+    endBand(stream, band);
 }
 
 void filterBand(const PngSourceRows& rows, uchar* filtered, Band& band)
@@ -105,6 +120,59 @@ void filterBand(const PngSourceRows& rows, uchar* filtered, Band& band)
         band.adler = adler32(band.adler, row, uInt(rowBytes));
     }
     band.filtered = true;
+}
+
+// A band that no other band reads: each row is filtered into one reused row and fed to
+// deflate at once, so no buffer of the filtered image is allocated and touched.
+void filterAndDeflateBand(const PngSourceRows& rows, int level, Band& band)
+{
+    z_stream stream {};
+    if (!beginDeflate(stream, level))
+        return;
+    const DeflateEnder ender { &stream };
+
+    const qsizetype rowBytes = rows.filteredRowBytes();
+    const auto row = std::make_unique_for_overwrite<uchar[]>(size_t(rowBytes));
+    prepareOutput(stream, rowBytes * (band.end - band.first), band);
+    for (int y = band.first; y < band.end; ++y) {
+        filterPngRow(rows, y, row.get());
+        band.adler = adler32(band.adler, row.get(), uInt(rowBytes));
+        if (!pump(stream, band.deflated, row.get(), rowBytes, Z_NO_FLUSH))
+            return;
+    }
+    endBand(stream, band);
+}
+
+// Every row is converted and filtered once, into one buffer from which each band
+// deflates its rows and takes the previous band's last bytes as its dictionary. Each
+// band touches only its own entry and rows.
+void encodeSharedBands(const PngSourceRows& rows, int level, std::vector<Band>& bands, WorkerPool& pool,
+    const std::function<bool(int band)>& bandCheck)
+{
+    std::unique_ptr<uchar[]> filtered;
+    try {
+        filtered = std::make_unique_for_overwrite<uchar[]>(size_t(rows.filteredRowBytes() * rows.height));
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    const int bandTotal = int(bands.size());
+    pool.run(bandTotal, [&](int k) {
+        try {
+            if (!bandCheck || bandCheck(k))
+                filterBand(rows, filtered.get(), bands[size_t(k)]);
+        } catch (...) {
+            bands[size_t(k)].filtered = false;
+        }
+    });
+    if (!std::all_of(bands.begin(), bands.end(), [](const Band& band) { return band.filtered; }))
+        return;
+    pool.run(bandTotal, [&](int k) {
+        try {
+            deflateBand(filtered.get(), rows.filteredRowBytes(), level, bands[size_t(k)]);
+        } catch (...) {
+            bands[size_t(k)].ok = false;
+        }
+    });
 }
 
 void appendBigEndian(QByteArray& out, quint32 value)
@@ -212,33 +280,18 @@ QByteArray encodePngChecked(
     }
     rows.channels = opaque ? 3 : 4;
 
-    // Every row is converted and filtered once, into one buffer from which each band
-    // deflates its rows and takes the previous band's last bytes as its dictionary.
-    std::unique_ptr<uchar[]> filtered;
-    try {
-        filtered = std::make_unique_for_overwrite<uchar[]>(size_t(rows.filteredRowBytes() * rows.height));
-    } catch (const std::bad_alloc&) {
-        return {};
+    // Stored blocks (level 0) end where each input given to deflate ends: fed row by
+    // row, they would differ from those of the image fed whole.
+    if (bandTotal == 1 && level > 0) {
+        try {
+            if (!bandCheck || bandCheck(0))
+                filterAndDeflateBand(rows, level, bands.front());
+        } catch (...) {
+            bands.front().ok = false;
+        }
+    } else {
+        encodeSharedBands(rows, level, bands, pool, bandCheck);
     }
-    // Each band touches only its own entry and rows; the image is shared read-only.
-    pool.run(bandTotal, [&](int k) {
-        try {
-            if (!bandCheck || bandCheck(k))
-                filterBand(rows, filtered.get(), bands[size_t(k)]);
-        } catch (...) {
-            bands[size_t(k)].filtered = false;
-        }
-    });
-    if (!std::all_of(bands.begin(), bands.end(), [](const Band& band) { return band.filtered; }))
-        return {};
-    pool.run(bandTotal, [&](int k) {
-        try {
-            deflateBand(filtered.get(), rows.filteredRowBytes(), level, bands[size_t(k)]);
-        } catch (...) {
-            bands[size_t(k)].ok = false;
-        }
-    });
-    filtered.reset();
 
     qsizetype deflatedSize = 0;
     uLong adler = 1;

@@ -1,12 +1,19 @@
 #include "tests/program/PreviewRoad.h"
 #include "tests/program/ProgramRun.h"
+#include "tests/support/ScratchMount.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <unistd.h>
 
 // A start that captures once and ends keeps the capture history and its settings as a
 // resident start does, but makes no history window on the way.
@@ -63,6 +70,44 @@ TEST_F(OneShotHistoryE2ETest, CapturesReachTheHistoryFileAsTheyAreSavedWithoutAH
     EXPECT_EQ(historyPaths(), (QStringList { later, own }));
     // Its option switches are saved too, although the program ends without its teardown.
     EXPECT_EQ(m_home.configValue(QStringLiteral("Add Shadow"), QStringLiteral("value")), QStringLiteral("No"));
+}
+
+TEST_F(OneShotHistoryE2ETest, AHistoryFileThatCannotBeWrittenIsNamedOnStandardErrorAndTheCaptureStillSaved)
+{
+    // The settings folder as the first start left it, but read-only: root writes past
+    // permissions, so it gets a file system of its own, with the first start's files.
+    const QString folder = m_home.settingsFolder();
+    QHash<QString, QByteArray> firstStartFiles;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        firstStartFiles.insert(QDir(folder).relativeFilePath(file.fileName()), file.readAll());
+    }
+    std::unique_ptr<testsupport::ScratchMount> mount;
+    const QFile::Permissions permissions = QFile::permissions(folder);
+    if (::geteuid() == 0) {
+        mount = std::make_unique<testsupport::ScratchMount>(folder, "size=1m");
+        if (!mount->mounted())
+            GTEST_SKIP() << "cannot mount a scratch file system here";
+        for (auto file = firstStartFiles.cbegin(); file != firstStartFiles.cend(); ++file) {
+            const QString path = folder + u'/' + file.key();
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+            QFile copy(path);
+            ASSERT_TRUE(copy.open(QIODevice::WriteOnly) && copy.write(file.value()) == file.value().size());
+        }
+        ASSERT_TRUE(mount->setReadOnly(true));
+    } else {
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    }
+
+    const int status = runToEnd({ QStringLiteral("-screen"), QStringLiteral("-justnow"), QStringLiteral("-nosplash") });
+    const QString errors = QString::fromLocal8Bit(m_last->readAllStandardError());
+    const QString saved = printedPath(*m_last);
+    if (!mount)
+        (void)QFile::setPermissions(folder, permissions);
+    EXPECT_EQ(status, 0) << errors.toStdString();
+    EXPECT_TRUE(!saved.isEmpty() && QFileInfo(saved).isFile()) << "no capture saved: " << saved.toStdString();
+    EXPECT_TRUE(errors.contains(folder + QStringLiteral("/History.xml"))) << errors.toStdString();
 }
 
 } // namespace
