@@ -1,22 +1,13 @@
 // libtiff and libgif, with what they bring, are opened by the program when a capture is
 // first saved in their format, not at its start; what reaches them comes back whole.
 #include "capture/image/ImageEncoders.h"
+#include "tests/support/LoadedLibrary.h"
 
 #include <QImage>
-
-#include <dlfcn.h>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-bool loaded(const char* soname)
-{
-    void* library = dlopen(soname, RTLD_NOW | RTLD_NOLOAD);
-    if (library)
-        dlclose(library);
-    return library != nullptr;
-}
 
 // Four colours in blocks: every reader gives them back exactly, a GIF's palette too.
 QImage blocks()
@@ -48,9 +39,9 @@ TEST(EncoderLibrariesTest, TiffAndGifLibrariesAreOpenedAtTheirFirstSaveAndWriteW
     const QImage image = blocks();
     for (const OnDemandFormat& format : formats) {
         SCOPED_TRACE(format.name);
-        EXPECT_FALSE(loaded(format.soname)) << "loaded before the first save";
+        EXPECT_FALSE(testsupport::isLoaded(format.soname)) << "loaded before the first save";
         const QByteArray bytes = format.encode(image);
-        EXPECT_TRUE(loaded(format.soname));
+        EXPECT_TRUE(testsupport::isLoaded(format.soname));
         ASSERT_TRUE(bytes.startsWith(format.magic));
         const QImage read = QImage::fromData(bytes, format.name);
         ASSERT_FALSE(read.isNull());

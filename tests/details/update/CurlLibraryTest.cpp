@@ -1,20 +1,11 @@
 // libcurl is opened by the program at its first use, not at its start, and every call
 // reaches the library with its value whole, whatever the option's type.
 #include "details/update/CurlHandles.h"
-
-#include <dlfcn.h>
+#include "tests/support/LoadedLibrary.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-bool libcurlLoaded()
-{
-    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD);
-    if (library)
-        dlclose(library);
-    return library != nullptr;
-}
 
 size_t discard(char*, size_t size, size_t count, void*)
 {
@@ -23,11 +14,11 @@ size_t discard(char*, size_t size, size_t count, void*)
 
 TEST(CurlLibraryTest, LibcurlIsOpenedAtItsFirstUseAndTakesEveryKindOfValue)
 {
-    if (libcurlLoaded())
+    if (testsupport::isLoaded("libcurl.so.4"))
         GTEST_SKIP() << "an earlier test of this process used libcurl";
     CurlGlobal global;
     ASSERT_TRUE(global.IsInitialised());
-    EXPECT_TRUE(libcurlLoaded());
+    EXPECT_TRUE(testsupport::isLoaded("libcurl.so.4"));
 
     CurlEasyPtr curl(curl_easy_init());
     ASSERT_TRUE(curl);
