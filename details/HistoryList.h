@@ -79,6 +79,7 @@ public:
     [[nodiscard]] QStringList Paths() const;
     [[nodiscard]] bool IsDirty() const { return m_dirty; }
     [[nodiscard]] bool IsPendingTimerArmed() const { return m_pendingArmed; }
+    [[nodiscard]] QString GetFilePath() const { return m_filePath; }
     [[nodiscard]] QString GetLastError() const { return m_lastError; }
 
     // The selected file; empty for none.

@@ -23,8 +23,7 @@ HistoryFileRecorder::HistoryFileRecorder(
 
 HistoryFileRecorder::HistoryFileRecorder(
     const QString& applicationDataFolder, const CVersionInfo& info, std::function<void(const QString&)> report)
-    : m_filePath(GetHistoryFilePath(applicationDataFolder))
-    , m_list(*this, m_filePath, info.m_productName, info.m_productVersion)
+    : m_list(*this, GetHistoryFilePath(applicationDataFolder), info.m_productName, info.m_productVersion)
 {
     m_list.SetProblemReporter(std::move(report));
 }

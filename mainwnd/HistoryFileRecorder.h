@@ -3,8 +3,6 @@
 #include "details/HistoryList.h"
 #include "details/HistoryServices.h"
 
-#include <QString>
-
 #include <functional>
 
 class CVersionInfo;
@@ -22,7 +20,7 @@ public:
     // False when the file could not be written; GetLastError() then says why.
     [[nodiscard]] bool Record(const QString& path);
 
-    [[nodiscard]] QString GetFilePath() const { return m_filePath; }
+    [[nodiscard]] QString GetFilePath() const { return m_list.GetFilePath(); }
     [[nodiscard]] QString GetLastError() const { return m_list.GetLastError(); }
 
 private:
@@ -33,7 +31,6 @@ private:
     void KillTimer(int) override { }
     void WatchFolder(const QString&) override { }
 
-    QString m_filePath; // "History.xml"
     HistoryList m_list;
     bool m_read = false;
 };

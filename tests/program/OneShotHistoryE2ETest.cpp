@@ -1,5 +1,6 @@
 #include "tests/program/PreviewRoad.h"
 #include "tests/program/ProgramRun.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/ScratchMount.h"
 
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -79,12 +81,15 @@ TEST_F(OneShotHistoryE2ETest, AHistoryFileThatCannotBeWrittenIsNamedOnStandardEr
     const QString folder = m_home.settingsFolder();
     QHash<QString, QByteArray> firstStartFiles;
     for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
-        QFile file(it.next());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        firstStartFiles.insert(QDir(folder).relativeFilePath(file.fileName()), file.readAll());
+        const QString path = it.next();
+        firstStartFiles.insert(QDir(folder).relativeFilePath(path), testsupport::readFile(path));
     }
     std::unique_ptr<testsupport::ScratchMount> mount;
     const QFile::Permissions permissions = QFile::permissions(folder);
+    const auto restore = qScopeGuard([&] {
+        if (!mount)
+            (void)QFile::setPermissions(folder, permissions);
+    });
     if (::geteuid() == 0) {
         mount = std::make_unique<testsupport::ScratchMount>(folder, "size=1m");
         if (!mount->mounted())
@@ -92,8 +97,7 @@ TEST_F(OneShotHistoryE2ETest, AHistoryFileThatCannotBeWrittenIsNamedOnStandardEr
         for (auto file = firstStartFiles.cbegin(); file != firstStartFiles.cend(); ++file) {
             const QString path = folder + u'/' + file.key();
             ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-            QFile copy(path);
-            ASSERT_TRUE(copy.open(QIODevice::WriteOnly) && copy.write(file.value()) == file.value().size());
+            ASSERT_TRUE(testsupport::writeFile(path, file.value()));
         }
         ASSERT_TRUE(mount->setReadOnly(true));
     } else {
@@ -103,8 +107,6 @@ TEST_F(OneShotHistoryE2ETest, AHistoryFileThatCannotBeWrittenIsNamedOnStandardEr
     const int status = runToEnd({ QStringLiteral("-screen"), QStringLiteral("-justnow"), QStringLiteral("-nosplash") });
     const QString errors = QString::fromLocal8Bit(m_last->readAllStandardError());
     const QString saved = printedPath(*m_last);
-    if (!mount)
-        (void)QFile::setPermissions(folder, permissions);
     EXPECT_EQ(status, 0) << errors.toStdString();
     EXPECT_TRUE(!saved.isEmpty() && QFileInfo(saved).isFile()) << "no capture saved: " << saved.toStdString();
     EXPECT_TRUE(errors.contains(folder + QStringLiteral("/History.xml"))) << errors.toStdString();
