@@ -64,6 +64,7 @@ protected:
     [[nodiscard]] virtual std::unique_ptr<CBasePreviewWnd> NewPreviewWindow(CCaptureSession& session);
 
 private:
+    void NotifyCaptureEnd(const QString& text);
     void RunCustomAction(const QString& path);
     [[nodiscard]] CBasePreviewWnd* FindPreview(platform::WindowHandle window) const;
 

@@ -75,9 +75,17 @@ void CSwMainWnd::OnCaptureStarted()
     RestoreWidgetAfterCapture();
 }
 
+void CSwMainWnd::NotifyCaptureEnd(const QString& text)
+{
+    // A start that captures once ends with its capture: the popup would be gone as soon
+    // as it was shown.
+    if (!CapturesOnceAndEnds())
+        (void)::ShowNotification(text);
+}
+
 void CSwMainWnd::OnCaptureFinished(const QString& path)
 {
-    (void)::ShowNotification(QStringLiteral("The capturing has been finished"));
+    NotifyCaptureEnd(QStringLiteral("The capturing has been finished"));
     if (path.isEmpty())
         return;
     AddToHistory(path);
@@ -111,12 +119,12 @@ void CSwMainWnd::OnCaptureFailed()
 
 void CSwMainWnd::OnCaptureCancelled()
 {
-    (void)::ShowNotification(QStringLiteral("The capturing has been canceled"));
+    NotifyCaptureEnd(QStringLiteral("The capturing has been canceled"));
 }
 
 void CSwMainWnd::OnAreaSelectionCancelled()
 {
-    (void)::ShowNotification(QStringLiteral("The area selection has been canceled"));
+    NotifyCaptureEnd(QStringLiteral("The area selection has been canceled"));
 }
 
 bool CSwMainWnd::GetOutputFileName(QString& path, bool automatic, const QString& title)

@@ -5,9 +5,11 @@
 #include "capture/selection/CGettingAreaWnd.h"
 #include "details/editors/FileOptionEditors.h"
 #include "details/editors/ImageOptionEditors.h"
+#include "platform/FontConfigWarmUp.h"
 #include "platform/MidRunExit.h"
 #include "platform/ProcessEnd.h"
 #include "platform/StartupTrace.h"
+#include "platform/x11/ClipboardManager.h"
 #include "preview/PreviewWindows.h"
 #include "program/DisplayRequirement.h"
 #include "program/ProgramFrontEnd.h"
@@ -45,7 +47,9 @@ int main(int argc, char* argv[])
             = early.valid() ? early.HandOverEarly(QCoreApplication::arguments().mid(1)) : std::nullopt)
             platform::endProcessNow(*status);
     }
+    platform::FontConfigWarmUp fontConfig;
     QApplication qtApp(argc, argv);
+    fontConfig.wait();
     // The widget may be hidden and every other window closed: the program stays resident
     // until it is told to exit.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -89,9 +93,9 @@ int main(int argc, char* argv[])
     trace::mark("exit done");
     // Settings and files are written and every capture's thread has ended: what is left
     // is the system's to undo. Qt's own teardown hands a clipboard we hold to the
-    // clipboard manager, so it runs whenever it has that to do.
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->ownsClipboard() && !clipboard->ownsSelection())
+    // clipboard manager, so it runs whenever it has that to do; without a manager the
+    // clipboard ends with the process either way.
+    if (!QGuiApplication::clipboard()->ownsClipboard() || !platform::x11::clipboardManagerRunning())
         platform::endProcessNow(status);
     return status;
 }

@@ -4,6 +4,7 @@
 #include "app/config/CaptureOptionIds.h"
 #include "app/options/OptionClassIds.h"
 #include "capture/CBaseEngine.h"
+#include "mainwnd/CNotificationPopup.h"
 #include "mainwnd/CommandEnabling.h"
 #include "platform/AtomTable.h"
 #include "tests/app/AppFakes.h"
@@ -279,6 +280,33 @@ TEST_F(CSwMainWndCaptureTest, AStartThatCapturesOnceEndsOnACancelledSelectionAnd
     post(WM_AREA_CANCELLED);
     ASSERT_TRUE(testsupport::processEventsUntil([&] { return window.loopEnds == 1; }));
     EXPECT_EQ(app.GetExitCode(), CZelApp::kExitFailure);
+}
+
+TEST_F(CSwMainWndCaptureTest, TheEndOfACaptureIsNotifiedUnlessTheStartCapturesOnceAndEndsWithIt)
+{
+    ASSERT_TRUE(m_capture.SetBool(OPT_SHOW_NOTIFICATIONS, true));
+    const struct
+    {
+        platform::MessageId id;
+        QString text;
+    } ends[] = {
+        { WM_CAPTURE_FINISHED, QStringLiteral("The capturing has been finished") },
+        { WM_CAPTURE_CANCELLED, QStringLiteral("The capturing has been canceled") },
+        { WM_AREA_CANCELLED, QStringLiteral("The area selection has been canceled") },
+    };
+    for (const auto& end : ends) {
+        for (const bool capturesOnce : { false, true }) {
+            SCOPED_TRACE(end.text.toStdString() + (capturesOnce ? ", capturing once" : ", resident"));
+            if (CNotificationPopup* shown = CNotificationPopup::OnScreen())
+                shown->close();
+            ASSERT_TRUE(testsupport::processEventsUntil([] { return !CNotificationPopup::OnScreen(); }));
+            TestMainWnd& window = createCaptureWindow();
+            window.capturesOnce = capturesOnce;
+            post(end.id);
+            const CNotificationPopup* popup = CNotificationPopup::OnScreen();
+            EXPECT_EQ(popup && popup->GetText().endsWith(u'\n' + end.text), !capturesOnce);
+        }
+    }
 }
 
 TEST_F(CSwMainWndCaptureTest, EngineThatCannotStartSaysWhyAndGivesTheWidgetBack)
