@@ -91,12 +91,13 @@ int CBaseMainWnd::OnCreate()
 
     if (!CreateWidgetControls() || !m_details->Create())
         return -1;
-    // A start that ends after its capture has no idle moment to spare: nothing waits
-    // for the windows it would ready.
-    if (!CapturesOnceAndEnds())
+    // A start that ends after its capture has no idle moment to spare (nothing waits for
+    // the windows it would ready), and its tray icon would be gone again at once.
+    if (!CapturesOnceAndEnds()) {
         PrepareDetailsWhenIdle();
-    m_tray = std::make_unique<TrayIcon>(*this);
-    m_tray->Add();
+        m_tray = std::make_unique<TrayIcon>(*this);
+        m_tray->Add();
+    }
     InitTaskbarSupport();
 
     const QString appData = platform::folders::applicationData();

@@ -27,6 +27,7 @@
 #include "uikit/MessageBoxes.h"
 #include "uikit/ModalDialogs.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -92,6 +93,25 @@ TEST_F(CSwMainWndTest, TheDetailWindowsAreReadiedOnceAtTheFirstIdleMoment)
     m_window->ExitApplication();
     drainPostedMessages();
     EXPECT_EQ(m_details.idlePreparations, 0);
+}
+
+TEST_F(CSwMainWndTest, AStartThatCapturesOnceAddsNoTrayIconAndReadiesNoDetailWindow)
+{
+    for (const bool capturesOnce : { false, true }) {
+        SCOPED_TRACE(capturesOnce ? "capturing once" : "resident");
+        m_details.idlePreparations = 0;
+        m_window = std::make_unique<TestMainWnd>(m_capture, m_workspace, m_details);
+        m_window->capturesOnce = capturesOnce;
+        ASSERT_TRUE(m_window->CreateAppBar({}, QRect(0, 0, 250, 250), nullptr));
+        EXPECT_EQ(m_window->Tray() != nullptr, !capturesOnce);
+        bool idle = false;
+        const QMetaObject::Connection firstIdle = QObject::connect(
+            QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&] { idle = true; });
+        ASSERT_TRUE(runEventLoopUntil([&] { return idle; }));
+        QObject::disconnect(firstIdle);
+        drainPostedMessages();
+        EXPECT_EQ(m_details.idlePreparations, capturesOnce ? 0 : 1);
+    }
 }
 
 TEST_F(CSwMainWndTest, CreationFailsWithoutEngineOrDetailWindows)
