@@ -21,7 +21,8 @@
 # its command line only after a 100 ms wait, so the one-shot and the hand-over are also
 # shown less that wait. Then the start-up trace of the one-shot for each screen: the time
 # from exec to each step of the start-up, the capture and the exit.
-# Every program it starts is given a time limit, and its Xvfb ends with it.
+# Every program it starts is given a time limit, and its Xvfb ends with it. All run in a
+# D-Bus session of their own, as in a desktop's session.
 # Usage: bench/capture_vs_scrot.sh [build-dir] [rounds]
 set -euo pipefail
 build=${1:-build}
@@ -53,6 +54,7 @@ work=$(mktemp -d)
 xvfb_pid=
 content_pid=
 resident_pid=
+bus_pid=
 stop_screen() {
     [ -n "$resident_pid" ] && { kill "$resident_pid" 2>/dev/null || true; wait "$resident_pid" 2>/dev/null || true; }
     [ -n "$content_pid" ] && { kill "$content_pid" 2>/dev/null || true; wait "$content_pid" 2>/dev/null || true; }
@@ -63,6 +65,7 @@ stop_screen() {
 }
 cleanup() {
     stop_screen
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -76,6 +79,12 @@ export XDG_CONFIG_HOME="$HOME/.config"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/columns"
 chmod 700 "$XDG_RUNTIME_DIR"
+# A desktop's session has a session bus, which our tray icon and Qt's accessibility
+# connect to at a start: without one, each start would spend its time looking for it.
+DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$work/bus.pid") \
+    || fail "no D-Bus session bus could be started"
+export DBUS_SESSION_BUS_ADDRESS
+bus_pid=$(cat "$work/bus.pid")
 shots="$HOME/Pictures/My Screen Shots"
 
 now_us() { echo $(( ${EPOCHREALTIME/./} )); }

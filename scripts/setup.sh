@@ -14,7 +14,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool xclip x11-utils x11-xserver-utils trayer openbox
-  poppler-utils scrot maim pngcheck file libtiff-tools desktop-file-utils
+  poppler-utils scrot maim pngcheck file libtiff-tools desktop-file-utils dbus-daemon
   fonts-liberation2
   # the program at run time
   xdg-utils
