@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -215,13 +217,22 @@ void DrawBevelBorder(QPainter& painter, const QRectF& rect, const Brush& brush)
 
 QImage LoadPngResource(int resourceId)
 {
+    // A start asks for the same pictures again at each change of the metrics and the
+    // theme: each is read once.
+    static std::mutex readLock;
+    static QHash<int, QImage> read;
+    const std::lock_guard guard(readLock);
+    if (const auto found = read.constFind(resourceId); found != read.cend())
+        return *found;
+    QImage& image = read[resourceId];
     // A reader warns on the terminal about a file that is not there.
     const QString path = QStringLiteral(":/png/%1.png").arg(resourceId);
-    if (!QFile::exists(path))
-        return {};
-    // Read by Qt's own PNG reader: a reader left to find the format loads every image
-    // format plugin there is before it reads the first image.
-    QImageReader reader(path, "PNG");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    if (QFile::exists(path)) {
+        // Read by Qt's own PNG reader: a reader left to find the format loads every image
+        // format plugin there is before it reads the first image.
+        QImageReader reader(path, "PNG");
+        reader.setAutoDetectImageFormat(false);
+        image = reader.read();
+    }
+    return image;
 }

@@ -58,5 +58,6 @@ void DrawImageFitted(QPainter& painter, const QImage& image, const QRectF& rect,
 // sides, and an outline in the colour darkened by 0.23.
 void DrawBevelBorder(QPainter& painter, const QRectF& rect, const platform::kit::Brush& brush);
 
-// The PNG resource ":/png/<id>.png"; a null image when it is missing or does not decode.
+// The PNG resource ":/png/<id>.png", read at the first call and kept; a null image when
+// it is missing or does not decode. Any thread.
 [[nodiscard]] QImage LoadPngResource(int resourceId);
