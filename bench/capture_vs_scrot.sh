@@ -260,6 +260,9 @@ measure() { # kind size
         run_ours >>"$work/ours.us"
     done
     [ -s "$work/ours.png" ] || fail "snapwright wrote no file on $size"
+    # The sizes compare files of this phase's screen: in the resident phase the program's
+    # own window and notice cover part of it, and scrot's files there are smaller.
+    mv "$work/scrot.png" "$work/one-shot-scrot.png"
     local scrot_ms maim_ms ours_ms
     scrot_ms=$(median_ms <"$work/scrot.us")
     maim_ms=$(median_ms <"$work/maim.us")
@@ -298,7 +301,7 @@ measure() { # kind size
     done
 
     local scrot_bytes ours_bytes maim_bytes
-    scrot_bytes=$(stat -c %s "$work/scrot.png")
+    scrot_bytes=$(stat -c %s "$work/one-shot-scrot.png")
     maim_bytes=$(stat -c %s "$work/maim.png")
     ours_bytes=$(stat -c %s "$work/ours.png")
     row "file size" "$(awk -v ours="$ours_bytes" -v ref="$scrot_bytes" 'BEGIN { printf "%.3f (%d bytes)", ours / ref, ours }')"
