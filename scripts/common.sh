@@ -7,6 +7,9 @@ jobs=$(nproc)
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
+# Qt's resource compiler stamps every file with its modification time, which differs between
+# checkouts; with one fixed stamp the compiled resources come from the cache as well.
+export QT_RCC_SOURCE_DATE_OVERRIDE=1
 
 configure_and_build() { # build-dir cmake-args...
   local dir=$1; shift

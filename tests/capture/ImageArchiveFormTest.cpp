@@ -3,6 +3,7 @@
 #include "capture/image/ImageEncoders.h"
 #include "platform/Archive.h"
 #include "tests/capture/TestImages.h"
+#include "tests/support/TestPaths.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -427,7 +428,7 @@ TEST(ImageArchiveFormTest, FuzzSeedsEndInAnImageOrTheArchiveError)
 {
     // The fuzz target's seeds: "good-" ones are sound pictures, every other one must be
     // refused quickly and without a large allocation.
-    const QDir seeds(QStringLiteral(SNAPWRIGHT_FUZZ_SEEDS));
+    const QDir seeds(QString::fromUtf8(testsupport::kFuzzSeeds));
     const QStringList names = seeds.entryList({ QStringLiteral("*.bin") }, QDir::Files, QDir::Name);
     ASSERT_FALSE(names.isEmpty());
     for (const QString& name : names) {

@@ -4,6 +4,7 @@
 #include "tests/details/FakeFileOpener.h"
 #include "tests/details/ShellMenuTexts.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestPaths.h"
 
 #include <QFile>
 #include <QWidget>
@@ -151,7 +152,7 @@ TEST_F(CShellContextMenuTest, TheDefaultApplicationGetsEveryFileWhole)
     const QString record = m_folders.Data(0) + "/arguments.txt";
     qputenv("SNAPWRIGHT_RECORD_ARGS", record.toLocal8Bit());
     m_folders.AddEntry(0, "recorder.desktop", "Recorder",
-        QStringLiteral("\"%1/record-args.sh\" %F").arg(SNAPWRIGHT_DETAILS_FIXTURES), "image/png;");
+        QStringLiteral("\"%1/record-args.sh\" %F").arg(QString::fromUtf8(testsupport::kDetailsFixtures)), "image/png;");
     m_folders.SetList(0, "[Default Applications]\nimage/png=recorder.desktop;\n");
     const DesktopApps apps = m_folders.Apps();
 

@@ -1,5 +1,7 @@
 #include "details/HistoryFile.h"
 
+#include "tests/support/TestPaths.h"
+
 #include <QFile>
 #include <QStringConverter>
 #include <QTemporaryDir>
@@ -10,6 +12,11 @@ namespace {
 
 const QString kProduct = QStringLiteral("Veltor Snapwright");
 const QString kRoot = QStringLiteral("Veltor_Snapwright");
+
+QString goldenFile()
+{
+    return QString::fromUtf8(testsupport::kDetailsFixtures) + QStringLiteral("/History.golden.xml");
+}
 
 QByteArray readFile(const QString& path)
 {
@@ -43,14 +50,12 @@ TEST_F(HistoryFileTest, WritesTheGoldenForm)
     ASSERT_TRUE(WriteHistoryFile(m_path, kProduct, QStringLiteral("1.0.0"),
         { QStringLiteral("/captures/Shot one.png"), QStringLiteral("/captures/b&w.jpg") }, &error))
         << error.toStdString();
-    EXPECT_EQ(readFile(m_path).toStdString(),
-        readFile(QStringLiteral(SNAPWRIGHT_DETAILS_FIXTURES "/History.golden.xml")).toStdString());
+    EXPECT_EQ(readFile(m_path).toStdString(), readFile(goldenFile()).toStdString());
 }
 
 TEST_F(HistoryFileTest, ReadsWhatItWrites)
 {
-    const HistoryFileContents contents
-        = ReadHistoryFile(QStringLiteral(SNAPWRIGHT_DETAILS_FIXTURES "/History.golden.xml"), kRoot);
+    const HistoryFileContents contents = ReadHistoryFile(goldenFile(), kRoot);
     EXPECT_EQ(contents.state, HistoryFileState::Read);
     EXPECT_EQ(
         contents.paths, QStringList({ QStringLiteral("/captures/Shot one.png"), QStringLiteral("/captures/b&w.jpg") }));

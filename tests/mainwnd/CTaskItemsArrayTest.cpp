@@ -6,6 +6,7 @@
 #include "mainwnd/JumpListTasks.h"
 #include "platform/VersionNumbers.h"
 #include "tests/support/OddFiles.h"
+#include "tests/support/TestPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -251,7 +252,7 @@ TEST_F(CTaskItemsArrayTest, AppliedTasksMakeAValidDesktopEntry)
 
 TEST_F(CTaskItemsArrayTest, AppliedEntryKeepsEveryKeyOfTheInstalledEntry)
 {
-    QFile installedFile(QStringLiteral(SNAPWRIGHT_INSTALLED_DESKTOP_ENTRY));
+    QFile installedFile(QString::fromUtf8(testsupport::kInstalledDesktopEntry));
     ASSERT_TRUE(installedFile.open(QIODevice::ReadOnly));
     const QStringList installed = mainGroupKeys(QString::fromUtf8(installedFile.readAll()));
     ASSERT_TRUE(installed.contains(QStringLiteral("Icon=snapwright")));

@@ -1,9 +1,11 @@
 // exit() called while other threads wait ends the process with the status asked for.
-#include <gtest/gtest.h>
+#include "tests/support/TestPaths.h"
 
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,7 +24,7 @@ TEST(ExitWithWaitersTest, TheProcessEndsWithTheStatusAskedFor)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         QProcess child;
-        child.start(QStringLiteral(EXIT_WITH_WAITERS_CHILD), { QString::fromLatin1(c.mode) });
+        child.start(QString::fromUtf8(testsupport::kExitWithWaitersChild), { QString::fromLatin1(c.mode) });
         ASSERT_TRUE(child.waitForStarted(30000));
         // Generous for a sanitised build on a busy machine; it ends at once when it ends.
         const bool ended = child.waitForFinished(30000);

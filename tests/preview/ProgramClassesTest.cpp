@@ -3,6 +3,7 @@
 #include "platform/Archive.h"
 
 #include "tests/support/FileBytes.h"
+#include "tests/support/TestPaths.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -27,7 +28,7 @@ std::map<QString, DefinedClass> ClassesDefinedInSources()
     static const QRegularExpression definition(
         QStringLiteral(R"re(RuntimeClass\s+([\w:]+)::s_runtimeClass\s*\(\s*"(\w+)")re"));
     std::map<QString, DefinedClass> classes;
-    const QString root = QStringLiteral(SNAPWRIGHT_SOURCE_DIR);
+    const QString root = QString::fromUtf8(testsupport::kSnapwrightSourceDir);
     QDirIterator files(root, { QStringLiteral("*.cpp") }, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
@@ -50,7 +51,7 @@ TEST(ProgramClassesTest, EveryClassTheSourcesDefineIsInTheProgramBinary)
     ASSERT_GT(defined.size(), 70U);
     QProcess nm;
     nm.start(QStringLiteral("nm"),
-        { QStringLiteral("-C"), QStringLiteral("--defined-only"), QStringLiteral(SNAPWRIGHT_PROGRAM) });
+        { QStringLiteral("-C"), QStringLiteral("--defined-only"), QString::fromUtf8(testsupport::kSnapwrightProgram) });
     ASSERT_TRUE(nm.waitForFinished(-1));
     ASSERT_EQ(nm.exitCode(), 0) << nm.readAllStandardError().toStdString();
     QSet<QString> linked;

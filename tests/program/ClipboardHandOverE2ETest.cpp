@@ -3,6 +3,7 @@
 #include "tests/program/PreviewRoad.h"
 #include "tests/program/ProgramRun.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestPaths.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -22,7 +23,7 @@ using programtest::waitFor;
 class ClipboardManagerStub
 {
 public:
-    ClipboardManagerStub() { m_process.start(QStringLiteral(CLIPBOARD_MANAGER_STUB), QStringList {}); }
+    ClipboardManagerStub() { m_process.start(QString::fromUtf8(testsupport::kClipboardManagerStub), QStringList {}); }
     ~ClipboardManagerStub()
     {
         // It ends when its standard input closes.

@@ -1,6 +1,7 @@
 #include "tests/capture/RootPattern.h"
 #include "tests/mainwnd/XdoTool.h"
 #include "tests/program/PreviewRoad.h"
+#include "tests/support/TestPaths.h"
 
 #include <QFile>
 #include <QImage>
@@ -62,7 +63,7 @@ protected:
             QString::number(kSource.width()), QString::number(kSource.height()), text };
         if (!type.isEmpty())
             arguments << type;
-        m_source->start(QStringLiteral(TEXT_DRAG_SOURCE), arguments);
+        m_source->start(QString::fromUtf8(testsupport::kTextDragSource), arguments);
         return WaitForLine(QByteArrayLiteral("window "));
     }
 

@@ -3,6 +3,7 @@
 #include "tests/program/ProgramRun.h"
 #include "tests/program/ResidentProgramTest.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/TrayHost.h"
 
 #include <QDir>
@@ -596,7 +597,8 @@ TEST_F(ProgramE2ETest, TheInstallStepPutsTheProgramOnPathWithItsHelpLicenceAndDe
     const QString prefix = m_home.path() + QStringLiteral("/prefix");
     QProcess install;
     install.start(QStringLiteral("cmake"),
-        { QStringLiteral("--install"), QStringLiteral(SNAPWRIGHT_BUILD_DIR), QStringLiteral("--prefix"), prefix });
+        { QStringLiteral("--install"), QString::fromUtf8(testsupport::kSnapwrightBuildDir), QStringLiteral("--prefix"),
+            prefix });
     ASSERT_TRUE(install.waitForFinished(programtest::kDeadlineMs));
     ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
 

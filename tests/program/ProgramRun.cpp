@@ -1,6 +1,7 @@
 #include "tests/program/ProgramRun.h"
 
 #include "tests/mainwnd/XdoTool.h"
+#include "tests/support/TestPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,7 +61,7 @@ std::unique_ptr<QProcess> ProgramHome::start(const QStringList& arguments, const
     if ((mentions(QStringLiteral("-screen")) || mentions(QStringLiteral("-rect")) || mentions(QStringLiteral("-window")))
         && !mentions(QStringLiteral("-preview")))
         actual << QStringLiteral("-preview") << QStringLiteral("no");
-    return startProgram(QStringLiteral(SNAPWRIGHT_PROGRAM), actual, unset);
+    return startProgram(QString::fromUtf8(testsupport::kSnapwrightProgram), actual, unset);
 }
 
 bool ProgramHome::installRecordingXdgOpen(const QString& recordPath)

@@ -13,6 +13,7 @@
 #include "tests/diagram/core/PropertyArchiveSupport.h"
 #include "tests/support/Gzip.h"
 #include "tests/support/ImageAt96Dpi.h"
+#include "tests/support/TestPaths.h"
 
 #include <QFile>
 #include <QImage>
@@ -148,7 +149,7 @@ TEST_F(CDMetafileComponentTest, AnythingButAnSvgDocumentWithinTheBoundLoadsNothi
 TEST_F(CDMetafileComponentTest, DocumentsBeyondTheDrawingBudgetAreRefusedFromEverySource)
 {
     // The fuzz seed: 23 levels of groups that each use the level below twice, 2^23 paths.
-    QFile seedFile(QStringLiteral(SNAPWRIGHT_FUZZ_SEEDS "/svg-nested-use.bin"));
+    QFile seedFile(QString::fromUtf8(testsupport::kFuzzSeeds) + QStringLiteral("/svg-nested-use.bin"));
     ASSERT_TRUE(seedFile.open(QIODevice::ReadOnly));
     QByteArray seed = seedFile.readAll();
     seed = seed.mid(seed.indexOf("<svg"));

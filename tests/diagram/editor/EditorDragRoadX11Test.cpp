@@ -4,6 +4,7 @@
 #include "tests/diagram/editor/EditorRoadDrawing.h"
 #include "tests/mainwnd/XdoTool.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestPaths.h"
 
 #include "diagram/core/CommandTypes.h"
 
@@ -42,7 +43,7 @@ protected:
             return;
         ASSERT_TRUE(m_folder.isValid());
         // View A starts at the rectangle tool, to draw what is dragged.
-        const QStringList windows = editorroad::StartHost(m_host, QStringLiteral(EDITOR_ROAD_HOST),
+        const QStringList windows = editorroad::StartHost(m_host, QString::fromUtf8(testsupport::kEditorRoadHost),
             { QStringLiteral("rectangle"), Output(A), QStringLiteral("--second"), Output(B) }, 2, kDeadline);
         ASSERT_EQ(windows.size(), 2) << m_host.readAllStandardError().data();
         m_windows = { windows[A], windows[B] };

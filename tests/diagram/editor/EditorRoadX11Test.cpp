@@ -3,6 +3,7 @@
 #include "tests/diagram/editor/EditorRoadDrawing.h"
 #include "tests/mainwnd/XdoTool.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/TestPaths.h"
 
 #include <QFile>
 #include <QProcess>
@@ -34,8 +35,8 @@ protected:
     void Start(const QString& tool, const QStringList& extra = {})
     {
         ASSERT_TRUE(m_folder.isValid());
-        const QStringList windows = editorroad::StartHost(
-            m_host, QStringLiteral(EDITOR_ROAD_HOST), QStringList { tool, Output() } + extra, 1, kDeadline);
+        const QStringList windows = editorroad::StartHost(m_host, QString::fromUtf8(testsupport::kEditorRoadHost),
+            QStringList { tool, Output() } + extra, 1, kDeadline);
         ASSERT_EQ(windows.size(), 1) << m_host.readAllStandardError().data();
         m_window = windows.first();
         (void)xdotool({ QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_window });
