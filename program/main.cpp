@@ -5,7 +5,6 @@
 #include "capture/selection/CGettingAreaWnd.h"
 #include "details/editors/FileOptionEditors.h"
 #include "details/editors/ImageOptionEditors.h"
-#include "platform/FontConfigWarmUp.h"
 #include "platform/MidRunExit.h"
 #include "platform/ProcessEnd.h"
 #include "platform/StartupTrace.h"
@@ -47,9 +46,7 @@ int main(int argc, char* argv[])
             = early.valid() ? early.HandOverEarly(QCoreApplication::arguments().mid(1)) : std::nullopt)
             platform::endProcessNow(*status);
     }
-    platform::FontConfigWarmUp fontConfig;
     QApplication qtApp(argc, argv);
-    fontConfig.wait();
     // The widget may be hidden and every other window closed: the program stays resident
     // until it is told to exit.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -10,7 +10,7 @@ packages=(
   libpugixml-dev libcurl4-openssl-dev libssl-dev openssl ca-certificates
   libgif-dev libpng-dev libtiff-dev libjpeg-dev zlib1g-dev
   libx11-dev libxext-dev libxfixes-dev libxi-dev libxtst-dev libxrandr-dev libx11-xcb-dev
-  libcanberra-dev libasound2-dev libxkbcommon-dev libfontconfig-dev
+  libcanberra-dev libasound2-dev libxkbcommon-dev
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool xclip x11-utils x11-xserver-utils trayer openbox
