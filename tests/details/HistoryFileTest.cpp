@@ -1,5 +1,6 @@
 #include "details/HistoryFile.h"
 
+#include "tests/support/FileBytes.h"
 #include "tests/support/TestPaths.h"
 
 #include <QFile>
@@ -16,19 +17,6 @@ const QString kRoot = QStringLiteral("Veltor_Snapwright");
 QString goldenFile()
 {
     return QString::fromUtf8(testsupport::kDetailsFixtures) + QStringLiteral("/History.golden.xml");
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 class HistoryFileTest : public ::testing::Test
@@ -50,7 +38,7 @@ TEST_F(HistoryFileTest, WritesTheGoldenForm)
     ASSERT_TRUE(WriteHistoryFile(m_path, kProduct, QStringLiteral("1.0.0"),
         { QStringLiteral("/captures/Shot one.png"), QStringLiteral("/captures/b&w.jpg") }, &error))
         << error.toStdString();
-    EXPECT_EQ(readFile(m_path).toStdString(), readFile(goldenFile()).toStdString());
+    EXPECT_EQ(testsupport::readFile(m_path).toStdString(), testsupport::readFile(goldenFile()).toStdString());
 }
 
 TEST_F(HistoryFileTest, ReadsWhatItWrites)
@@ -63,13 +51,13 @@ TEST_F(HistoryFileTest, ReadsWhatItWrites)
 
 TEST_F(HistoryFileTest, ReadsNamesInAnyCaseAndEveryHistory)
 {
-    writeFile(m_path,
+    ASSERT_TRUE(testsupport::writeFile(m_path,
         "<?xml version=\"1.0\"?>\n<Veltor_Snapwright version=\"0.1\">\n"
         "<history><file file_path=\"/a.png\"/><Other file_path=\"/skipped.png\"/></history>\n"
         "<Note><File file_path=\"/not-in-a-history.png\"/></Note>\n"
         "<HISTORY><FILE file_path=\"/b.png\"/></HISTORY>\n"
         "<History><File file_path=\"/c.png\"/></History>\n"
-        "</Veltor_Snapwright>\n");
+        "</Veltor_Snapwright>\n"));
     const HistoryFileContents contents = ReadHistoryFile(m_path, kRoot);
     EXPECT_EQ(contents.state, HistoryFileState::Read);
     EXPECT_EQ(
@@ -82,7 +70,7 @@ TEST_F(HistoryFileTest, DetectsTheEncoding)
                                         "<History><File file_path=\"/Bilder/Übersicht.png\"/></History>"
                                         "</Veltor_Snapwright>");
     QStringEncoder toUtf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
-    writeFile(m_path, toUtf16(text));
+    ASSERT_TRUE(testsupport::writeFile(m_path, toUtf16(text)));
     const HistoryFileContents contents = ReadHistoryFile(m_path, kRoot);
     EXPECT_EQ(contents.state, HistoryFileState::Read);
     EXPECT_EQ(contents.paths, QStringList { QStringLiteral("/Bilder/Übersicht.png") });
@@ -110,8 +98,9 @@ TEST_F(HistoryFileTest, TellsMissingFromUnreadable)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         QFile::remove(m_path);
-        if (row.bytes)
-            writeFile(m_path, row.bytes);
+        if (row.bytes) {
+            ASSERT_TRUE(testsupport::writeFile(m_path, row.bytes));
+        }
         const HistoryFileContents contents = ReadHistoryFile(m_path, kRoot);
         EXPECT_EQ(contents.state, row.state);
         EXPECT_TRUE(contents.paths.isEmpty());
