@@ -58,21 +58,6 @@ private:
     QByteArray m_output;
 };
 
-// The clipboard's PNG, read by another client; empty while the clipboard offers none.
-QByteArray clipboardPng()
-{
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"),
-        { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"), QStringLiteral("image/png"),
-            QStringLiteral("-o") });
-    if (!xclip.waitForFinished(programtest::kDeadlineMs)) {
-        xclip.kill();
-        xclip.waitForFinished();
-        return {};
-    }
-    return xclip.exitCode() == 0 ? xclip.readAllStandardOutput() : QByteArray();
-}
-
 // A one-shot copies its capture to the clipboard and ends with the capture; where a
 // clipboard manager runs, the capture outlives the program.
 class ClipboardHandOverE2ETest : public programtest::ProgramTest
@@ -96,7 +81,7 @@ TEST_F(ClipboardHandOverE2ETest, AClipboardManagerKeepsTheOneShotsCaptureOnTheCl
     ASSERT_TRUE(pattern.paint());
     ClipboardManagerStub manager;
     ASSERT_FALSE(manager.waitForLine("managing").isEmpty()) << manager.errors().data();
-    ASSERT_TRUE(clipboardPng().isEmpty()) << "an earlier picture could pass for the capture";
+    ASSERT_TRUE(programtest::clipboardPng().isEmpty()) << "an earlier picture could pass for the capture";
 
     // The clipboard is copied by default.
     ASSERT_EQ(runToEnd({ QStringLiteral("-screen"), QStringLiteral("-justnow"), QStringLiteral("-nosplash"),
@@ -110,7 +95,7 @@ TEST_F(ClipboardHandOverE2ETest, AClipboardManagerKeepsTheOneShotsCaptureOnTheCl
         << saved.toStdString();
 
     // The program is gone: whoever answers now holds what the program handed over.
-    const QByteArray png = clipboardPng();
+    const QByteArray png = programtest::clipboardPng();
     EXPECT_TRUE(testsupport::samePixels(QImage::fromData(png, "PNG"), file)) << "the clipboard lost the capture";
     EXPECT_EQ(manager.waitForLine("saved ").toStdString(), "saved " + std::to_string(png.size()))
         << "the manager did not save the clipboard: " << manager.errors().data();

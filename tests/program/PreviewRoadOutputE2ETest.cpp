@@ -68,29 +68,12 @@ protected:
         return path;
     }
 
-    // The clipboard's PNG, read by another client while the program serves it; empty
-    // while the clipboard offers none.
-    static QByteArray ClipboardPng()
-    {
-        QProcess xclip;
-        xclip.start(QStringLiteral("xclip"),
-            { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"),
-                QStringLiteral("image/png"), QStringLiteral("-o") });
-        // This process serves the clipboard while it holds it.
-        if (!testsupport::processEventsUntil([&] { return xclip.state() == QProcess::NotRunning; })) {
-            xclip.kill();
-            xclip.waitForFinished();
-            return {};
-        }
-        return xclip.exitCode() == 0 ? xclip.readAllStandardOutput() : QByteArray();
-    }
-
     // Waits for the clipboard's PNG, after this process took the clipboard from the program.
     static QByteArray WaitForClipboardPng()
     {
         QByteArray png;
         (void)waitFor([&] {
-            png = ClipboardPng();
+            png = programtest::clipboardPng();
             return !png.isEmpty();
         });
         return png;

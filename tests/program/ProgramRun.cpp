@@ -135,6 +135,20 @@ bool waitFor(const std::function<bool()>& done)
     return done();
 }
 
+QByteArray clipboardPng()
+{
+    QProcess xclip;
+    xclip.start(QStringLiteral("xclip"),
+        { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-t"), QStringLiteral("image/png"),
+            QStringLiteral("-o") });
+    if (!waitFor([&] { return xclip.state() == QProcess::NotRunning; })) {
+        xclip.kill();
+        xclip.waitForFinished();
+        return {};
+    }
+    return xclip.exitCode() == 0 ? xclip.readAllStandardOutput() : QByteArray();
+}
+
 QStringList visibleWindows(qint64 pid)
 {
     return xdotest::xdotool(

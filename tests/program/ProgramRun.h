@@ -64,6 +64,10 @@ private:
 // Polls `done` until it holds or the deadline passes; returns `done()`.
 [[nodiscard]] bool waitFor(const std::function<bool()>& done);
 
+// The clipboard's PNG, read by another client (xclip); empty while the clipboard offers
+// none. Events are handled meanwhile, so that this process serves a clipboard it holds.
+[[nodiscard]] QByteArray clipboardPng();
+
 // The process's mapped top-level windows, as the X server knows them.
 [[nodiscard]] QStringList visibleWindows(qint64 pid);
 // Those of them whose _NET_WM_WINDOW_TYPE is `type`.
