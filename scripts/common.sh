@@ -7,6 +7,9 @@ jobs=$(nproc)
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
+# A cache hit hashes every header it used again, the precompiled one (some 150 MB) too; the
+# inode cache keeps a file's hash for as long as the file is unchanged.
+export CCACHE_INODECACHE=true
 # Qt's resource compiler stamps every file with its modification time, which differs between
 # checkouts; with one fixed stamp the compiled resources come from the cache as well.
 export QT_RCC_SOURCE_DATE_OVERRIDE=1
