@@ -18,17 +18,6 @@
 #include <X11/Xlib.h>
 
 namespace {
-constexpr Atom kXNoAtom = None;
-constexpr Atom kXAtomType = XA_ATOM;
-constexpr int kXReplace = PropModeReplace;
-constexpr int kXSuccess = Success;
-} // namespace
-#undef None
-#undef Bool
-#undef Status
-#undef Success
-
-namespace {
 
 constexpr std::chrono::seconds kStepTimeout { 5 };
 
@@ -83,7 +72,7 @@ public:
         if (event.type != SelectionRequest)
             return;
         const XSelectionRequestEvent& request = event.xselectionrequest;
-        Atom answered = kXNoAtom;
+        Atom answered = None;
         if (request.selection == m_atoms.manager && request.target == m_atoms.saveTargets) {
             save();
             answered = request.property;
@@ -91,7 +80,7 @@ public:
             answered = serve(request);
         }
         notify(request, answered);
-        if (request.selection == m_atoms.manager && answered != kXNoAtom)
+        if (request.selection == m_atoms.manager && answered != None)
             say("saved " + std::to_string(m_png->size()));
     }
 
@@ -111,16 +100,16 @@ private:
         XEvent notice;
         if (!waitForNotify(notice))
             fail("no answer from the clipboard's owner for " + name);
-        if (notice.xselection.property == kXNoAtom)
+        if (notice.xselection.property == None)
             fail("the clipboard's owner refused " + name);
-        Atom type = kXNoAtom;
+        Atom type = None;
         int format = 0;
         unsigned long count = 0;
         unsigned long left = 0;
         unsigned char* data = nullptr;
         if (XGetWindowProperty(m_display, m_window, m_atoms.transfer, 0, 0x1fffffff, True, AnyPropertyType, &type,
                 &format, &count, &left, &data)
-            != kXSuccess)
+            != Success)
             fail("cannot read the answer");
         const std::size_t bytes = count * (format == 32 ? sizeof(long) : static_cast<std::size_t>(format) / 8);
         std::vector<unsigned char> value(data, data + (data ? bytes : 0));
@@ -158,20 +147,20 @@ private:
 
     Atom serve(const XSelectionRequestEvent& request)
     {
-        if (request.property == kXNoAtom)
-            return kXNoAtom;
+        if (request.property == None)
+            return None;
         if (request.target == m_atoms.targets) {
             const Atom offered[] = { m_atoms.targets, m_atoms.png };
-            XChangeProperty(m_display, request.requestor, request.property, kXAtomType, 32, kXReplace,
+            XChangeProperty(m_display, request.requestor, request.property, XA_ATOM, 32, PropModeReplace,
                 reinterpret_cast<const unsigned char*>(offered), 2);
             return request.property;
         }
         if (request.target == m_atoms.png) {
-            XChangeProperty(m_display, request.requestor, request.property, m_atoms.png, 8, kXReplace, m_png->data(),
-                static_cast<int>(m_png->size()));
+            XChangeProperty(m_display, request.requestor, request.property, m_atoms.png, 8, PropModeReplace,
+                m_png->data(), static_cast<int>(m_png->size()));
             return request.property;
         }
-        return kXNoAtom;
+        return None;
     }
 
     void notify(const XSelectionRequestEvent& request, Atom property)
