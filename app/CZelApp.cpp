@@ -2,6 +2,7 @@
 
 #include "app/AppFrontEnd.h"
 #include "app/AppMainWindow.h"
+#include "app/HandOverStart.h"
 #include "app/SingleInstance.h"
 #include "app/cmdline/CommandLineText.h"
 #include "app/config/CCapSettingsProps.h"
@@ -14,10 +15,9 @@
 #include "platform/UserRuntime.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QTextStream>
-#include <QThread>
+
+#include <optional>
 
 namespace {
 
@@ -186,54 +186,10 @@ bool CZelApp::SetUpFolders()
     return true;
 }
 
-namespace {
-
-QStringList HandedWords(const QStringList& words)
-{
-    return words.isEmpty() ? QStringList { QStringLiteral("-%1").arg(QStringLiteral("panel")) } : words;
-}
-
-} // namespace
-
-std::optional<int> CZelApp::HandOverEarly(const QStringList& arguments)
-{
-    // A start with something to report in a box takes the whole road.
-    AppSwitches probe;
-    const QStringList handed = HandedWords(arguments);
-    if (!probe.Parse(arguments).ok || !FitsCommandLineText(handed))
-        return std::nullopt;
-    m_instance = std::make_unique<SingleInstance>(platform::runtime::privateFolder());
-    const std::optional<SingleInstance::HandOverResult> result = HandOverUntilDecided(handed);
-    // The lock is taken again on the whole road, where the first start listens at once.
-    m_instance.reset();
-    if (!result || result->delivery != SingleInstance::Delivery::Delivered)
-        return std::nullopt;
-    m_handedOver = true;
-    if (result->outcomeExpected)
-        ReportOwnOutcome(result->outcome);
-    return m_exitCode;
-}
-
-std::optional<SingleInstance::HandOverResult> CZelApp::HandOverUntilDecided(const QStringList& handed)
-{
-    // The resident listens a moment after it took the lock, and one that is ending
-    // lets the lock go a moment after it stopped reading: either way, try again.
-    const QDeadlineTimer listensBy(kResidentListensWithinMs);
-    const QDeadlineTimer endsBy(kResidentEndsWithinMs);
-    for (;; QThread::msleep(kHandOverRetryMs)) {
-        if (m_instance->Acquire() != SingleInstance::Role::Second)
-            return std::nullopt;
-        const SingleInstance::HandOverResult result = m_instance->HandOver(handed);
-        if (!(result.delivery == SingleInstance::Delivery::Ending && !endsBy.hasExpired())
-            && !(result.delivery == SingleInstance::Delivery::Unreachable && !listensBy.hasExpired()))
-            return result;
-    }
-}
-
 bool CZelApp::ApplySingleInstance(const QStringList& words)
 {
     m_instance = std::make_unique<SingleInstance>(platform::runtime::privateFolder());
-    const QStringList handed = HandedWords(words);
+    const QStringList handed = HandOverStart::HandedWords(words);
     const QString& product = m_version.m_productName;
     std::optional<SingleInstance::HandOverResult> result;
     if (m_instance->Acquire() == SingleInstance::Role::Second) {
@@ -246,7 +202,7 @@ bool CZelApp::ApplySingleInstance(const QStringList& words)
             Fail(kExitFailure);
             return false;
         }
-        result = HandOverUntilDecided(handed);
+        result = HandOverStart::HandOverUntilDecided(*m_instance, handed);
     }
     if (!result) {
         // Listening at once leaves no moment in which a later start finds no one.
@@ -274,27 +230,8 @@ bool CZelApp::ApplySingleInstance(const QStringList& words)
         break;
     }
     m_handedOver = true;
-    if (result->outcomeExpected)
-        ReportOwnOutcome(result->outcome);
+    m_exitCode = HandOverStart(product).ReportOwnOutcome(*result);
     return false;
-}
-
-void CZelApp::ReportOwnOutcome(const std::optional<SingleInstance::Outcome>& outcome)
-{
-    using Kind = SingleInstance::Outcome::Kind;
-    // Told here for a script: the running program showed what it shows itself.
-    if (!outcome) {
-        QTextStream(stderr)
-            << QStringLiteral("The running %1 ended before the capture was made.").arg(m_version.m_productName)
-            << Qt::endl;
-        Fail(kExitFailure);
-    } else if (outcome->kind == Kind::Saved) {
-        QTextStream(stdout) << outcome->text << Qt::endl;
-    } else {
-        if (!outcome->text.isEmpty())
-            QTextStream(stderr) << outcome->text << Qt::endl;
-        Fail(outcome->kind == Kind::BadCommandLine ? kExitBadCommandLine : kExitFailure);
-    }
 }
 
 SingleInstance::Reception CZelApp::ReceiveHandOver(const QStringList& words, SingleInstance::ReplyId reply)

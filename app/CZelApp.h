@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CVersionInfo.h"
+#include "app/HandOverStart.h"
 #include "app/SingleInstance.h"
 #include "app/cmdline/AppSwitches.h"
 
@@ -8,7 +9,6 @@
 #include <QStringList>
 
 #include <memory>
-#include <optional>
 
 class AppFrontEnd;
 class AppMainWindow;
@@ -23,15 +23,9 @@ class CWorkspaceProps;
 class CZelApp
 {
 public:
-    // Exit statuses besides 0.
-    static constexpr int kExitFailure = 1;
-    static constexpr int kExitBadCommandLine = 2;
-
-    // A second start tries again for so long while the resident is about to listen,
-    // or about to let the lock go as it ends.
-    static constexpr int kResidentListensWithinMs = 1000;
-    static constexpr int kResidentEndsWithinMs = 30000;
-    static constexpr int kHandOverRetryMs = 5;
+    // Exit statuses besides 0, those a later start's hand-over ends with.
+    static constexpr int kExitFailure = HandOverStart::kExitFailure;
+    static constexpr int kExitBadCommandLine = HandOverStart::kExitBadCommandLine;
 
     static inline const QString kMakerName = QStringLiteral("Veltor");
     static inline const QString kCommandFlagFile = QStringLiteral("cmdlineflag.txt");
@@ -51,11 +45,6 @@ public:
     // `arguments` are the words after the program's name. False ends the process with
     // GetExitCode: a second instance after its hand-over (0), or a failure.
     bool InitInstance(const QStringList& arguments);
-    // A later start's hand-over before the program loads what only a first start needs
-    // (the display, widgets, fonts, settings); needs only a QCoreApplication. The exit
-    // status once the running instance took the command line; nothing when this start
-    // takes the whole road: as the first start, or to report in a box what went wrong.
-    [[nodiscard]] std::optional<int> HandOverEarly(const QStringList& arguments);
     // Saves the settings that changed; returns the exit status.
     int ExitInstance();
     [[nodiscard]] int GetExitCode() const { return m_exitCode; }
@@ -113,13 +102,8 @@ private:
     bool SetUpFolders();
     // False when this process ends after handing its command line over.
     bool ApplySingleInstance(const QStringList& words);
-    // Hands the words over, trying again while the resident is about to listen or to let
-    // the lock go; nothing when this start holds the lock after all, or runs alone.
-    std::optional<SingleInstance::HandOverResult> HandOverUntilDecided(const QStringList& handed);
     // What the running program does with the words handed over.
     SingleInstance::Reception ReceiveHandOver(const QStringList& words, SingleInstance::ReplyId reply);
-    // A second start's own report of its capture as the resident told it.
-    void ReportOwnOutcome(const std::optional<SingleInstance::Outcome>& outcome);
     // A syntax error: in a box, or on standard error alone when the words ask for quiet.
     void ReportCommandLineError(const QString& text, const QStringList& words);
     bool InitSettings();

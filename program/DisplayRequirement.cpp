@@ -1,6 +1,7 @@
 #include "program/DisplayRequirement.h"
 
-#include "app/CZelApp.h"
+#include "app/HandOverStart.h"
+#include "app/cmdline/AppSwitches.h"
 #include "platform/x11/DisplayCheck.h"
 
 #include <QTextStream>
@@ -12,8 +13,8 @@ std::optional<int> RefuseWithoutDisplay(const QStringList& arguments)
         return std::nullopt;
     if (const AppSwitches::ParseResult parsed = AppSwitches().Parse(arguments); !parsed.ok) {
         AppSwitches::WriteError(parsed.error);
-        return CZelApp::kExitBadCommandLine;
+        return HandOverStart::kExitBadCommandLine;
     }
     QTextStream(stderr) << "Snapwright " << *problem << ".\n";
-    return CZelApp::kExitFailure;
+    return HandOverStart::kExitFailure;
 }

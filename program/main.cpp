@@ -1,6 +1,8 @@
 // The resident program: one application object per user session. A start while the
 // program runs hands its command line to the running instance and ends.
+#include "app/CVersionInfo.h"
 #include "app/CZelApp.h"
+#include "app/HandOverStart.h"
 #include "app/cmdline/AppSwitches.h"
 #include "capture/selection/CGettingAreaWnd.h"
 #include "details/editors/FileOptionEditors.h"
@@ -40,11 +42,12 @@ int main(int argc, char* argv[])
         // start needs (the display, fonts, settings): the socket needs no more than this.
         int coreArgc = argc;
         const QCoreApplication core(coreArgc, argv);
-        ProgramFrontEnd frontEnd;
-        CZelApp early(frontEnd);
-        if (const std::optional<int> status
-            = early.valid() ? early.HandOverEarly(QCoreApplication::arguments().mid(1)) : std::nullopt)
-            platform::endProcessNow(*status);
+        CVersionInfo version;
+        if (version.Read()) {
+            if (const std::optional<int> status
+                = HandOverStart(version.m_productName).HandOverEarly(QCoreApplication::arguments().mid(1)))
+                platform::endProcessNow(*status);
+        }
     }
     QApplication qtApp(argc, argv);
     // The widget may be hidden and every other window closed: the program stays resident

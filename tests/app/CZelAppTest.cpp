@@ -22,7 +22,6 @@
 #include <sys/stat.h>
 
 #include <atomic>
-#include <optional>
 #include <thread>
 
 namespace {
@@ -390,33 +389,6 @@ TEST_F(HandOverTest, ASecondStartHandsItsWordsToTheRunningOne)
     EXPECT_EQ(secondStart({}, frontEnd), 0);
     EXPECT_EQ(m_received, (QList<QStringList> { words, { QStringLiteral("-panel") } }));
     EXPECT_TRUE(frontEnd.journal.calls.isEmpty());
-}
-
-TEST_F(HandOverTest, ALaterStartHandsOverBeforeLoadingAndAFirstStartLeavesTheLockFree)
-{
-    listen();
-    FakeFrontEnd frontEnd;
-    std::optional<int> status;
-    std::atomic<bool> done = false;
-    std::thread start([&] {
-        CZelApp app(frontEnd);
-        status = app.HandOverEarly({ QStringLiteral("-screen") });
-        done = true;
-    });
-    EXPECT_TRUE(testsupport::processEventsUntil([&] { return done.load(); }, std::chrono::seconds(30)));
-    start.join();
-    EXPECT_EQ(status, std::optional<int>(0));
-    EXPECT_EQ(m_received, QList<QStringList> { { QStringLiteral("-screen") } });
-    EXPECT_TRUE(frontEnd.journal.calls.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(configHome() + QStringLiteral("/Config.xml")));
-    EXPECT_FALSE(QFileInfo::exists(configHome() + QStringLiteral("/Workspace.xml")));
-
-    // Without a running instance the start goes the whole way, and the lock is free for it.
-    m_resident.reset();
-    CZelApp first(frontEnd);
-    EXPECT_EQ(first.HandOverEarly({ QStringLiteral("-screen") }), std::nullopt);
-    SingleInstance again(platform::runtime::privateFolder());
-    EXPECT_EQ(again.Acquire(), SingleInstance::Role::Resident);
 }
 
 TEST_F(HandOverTest, WithoutTheSocketTheWordsGoThroughTheFiles)
