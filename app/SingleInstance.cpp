@@ -1,6 +1,6 @@
 #include "app/SingleInstance.h"
 
-#include "app/StaticGlobals.h"
+#include "app/MainWndClassName.h"
 
 #include <QSocketNotifier>
 #include <QtEndian>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/MainWndClassName.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -7,9 +9,6 @@
 #include <array>
 
 // Process-wide values that exist before the application object starts.
-
-// The main window's class; a starting instance looks for it.
-inline const QString MAIN_WND_CLASS_NAME = QStringLiteral("624E7838-66B2-4D53-8C2E-FD8E82ABE106");
 
 // Offered with files dragged out of the capture history.
 extern const quint16 CF_PREFERRED_DROPEFFECT;
