@@ -45,13 +45,13 @@ std::map<QString, DefinedClass> ClassesDefinedInSources()
     return classes;
 }
 
-TEST(ProgramClassesTest, EveryClassTheSourcesDefineIsInTheProgramBinary)
+TEST(ProgramClassesTest, EveryClassTheSourcesDefineIsInTheProgramsModule)
 {
     const std::map<QString, DefinedClass> defined = ClassesDefinedInSources();
     ASSERT_GT(defined.size(), 70U);
     QProcess nm;
     nm.start(QStringLiteral("nm"),
-        { QStringLiteral("-C"), QStringLiteral("--defined-only"), QString::fromUtf8(testsupport::kSnapwrightProgram) });
+        { QStringLiteral("-C"), QStringLiteral("--defined-only"), QString::fromUtf8(testsupport::kSnapwrightModule) });
     ASSERT_TRUE(nm.waitForFinished(-1));
     ASSERT_EQ(nm.exitCode(), 0) << nm.readAllStandardError().toStdString();
     QSet<QString> linked;
@@ -68,7 +68,7 @@ TEST(ProgramClassesTest, EveryClassTheSourcesDefineIsInTheProgramBinary)
         if (linked.contains(cppName))
             continue;
         ++templated;
-        EXPECT_TRUE(cppName.endsWith(QStringLiteral("MarkerComp"))) << "not in the program";
+        EXPECT_TRUE(cppName.endsWith(QStringLiteral("MarkerComp"))) << "not in the program's module";
     }
     qsizetype linkedTemplates = 0;
     for (const QString& name : linked)

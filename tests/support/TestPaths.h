@@ -7,6 +7,7 @@ namespace testsupport {
 
 // Programs of the build.
 extern const char kSnapwrightProgram[];
+extern const char kSnapwrightModule[];
 extern const char kEditorRoadHost[];
 extern const char kExitWithWaitersChild[];
 extern const char kTextDragSource[];
