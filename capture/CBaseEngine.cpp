@@ -23,10 +23,13 @@ bool CBaseEngine::CreateEngineWindow(capture::CaptureOwner* owner)
         return false;
     m_owner = owner;
     Reset();
-    // Off the UI thread while the program finishes starting; the first capture is then
-    // as quick as the later ones.
-    m_grabPreparation = std::jthread([] { platform::x11::prepareRootGrab(); });
     return true;
+}
+
+void CBaseEngine::PrepareGrab()
+{
+    if (!m_grabPreparation.joinable())
+        m_grabPreparation = std::jthread([] { platform::x11::prepareRootGrab(); });
 }
 
 bool CBaseEngine::Start()

@@ -28,6 +28,9 @@ public:
     ~CBaseEngine() override = default;
 
     virtual bool CreateEngineWindow(capture::CaptureOwner* owner);
+    // Readies the first grab off the UI thread, once: the first capture is then as quick
+    // as the later ones.
+    void PrepareGrab();
     virtual bool Start();
     virtual bool SetCaptureRect(int left, int top, int right, int bottom, int mode);
     virtual bool SetMonitor(const CMonitor& monitor);

@@ -78,6 +78,10 @@ int CBaseMainWnd::OnCreate()
     m_engine = CreateEngine();
     if (!m_engine)
         return -1;
+    // A start that captures once readies its grab while its command line waits: now, the
+    // preparation's fresh memory would slow the rest of the start down as much.
+    if (!CapturesOnceAndEnds())
+        m_engine->PrepareGrab();
     // Files dropped on the widget are accepted and left alone.
     setAcceptDrops(true);
 

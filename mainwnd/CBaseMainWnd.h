@@ -211,6 +211,7 @@ public:
     // ReceivedCommandLineOwner
     void ShowWidgetToFront() override { ShowWidget(false); }
     void ReportCommandLineError(const QString& text) override;
+    void PrepareGrab() override;
 
     // DetailHost
     [[nodiscard]] const CPropsProvider* GetCaptureSettings() const override;

@@ -341,6 +341,12 @@ bool CBaseMainWnd::IsCaptureCommand(int command)
     return command == ID_CAPTURE_FULLSCREEN || command == ID_CAPTURE_RECT || command == ID_CAPTURE_WINDOW;
 }
 
+void CBaseMainWnd::PrepareGrab()
+{
+    if (m_engine)
+        m_engine->PrepareGrab();
+}
+
 bool CBaseMainWnd::CapturesOnceAndEnds() const
 {
     const CZelApp* app = CZelApp::Instance();

@@ -93,6 +93,7 @@ platform::LResult ReceivedCommandLine::OnProcessCommandLine(platform::WParam ato
         DropCommands(outcomeTo);
         return 0;
     }
+    m_owner.PrepareGrab();
     QThread::msleep(kCommandDelayMs);
     platform::startupTrace::mark("command line acted on");
     RunCommands(outcomeTo);

@@ -33,6 +33,8 @@ public:
     virtual void SetRemoveFromTaskbar(bool remove) = 0;
     // Tells the user why a command line was not acted on.
     virtual void ReportCommandLineError(const QString& text) = 0;
+    // Readies the capture's grab while the command line waits to act.
+    virtual void PrepareGrab() = 0;
 };
 
 // The main window's handling of command lines: its own after start-up and those a

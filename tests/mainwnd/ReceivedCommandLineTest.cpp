@@ -43,9 +43,16 @@ public:
     void ScheduleSettingsSave() override { acts << QStringLiteral("save"); }
     void SetRemoveFromTaskbar(bool remove) override { acts << QStringLiteral("notaskbar %1").arg(remove); }
     void ReportCommandLineError(const QString& text) override { errors << text; }
+    void PrepareGrab() override
+    {
+        ++grabsPrepared;
+        actsBeforeGrabPrepared = acts;
+    }
 
     QStringList acts;
     QStringList errors;
+    int grabsPrepared = 0;
+    QStringList actsBeforeGrabPrepared;
     std::vector<platform::WParam> received;
 };
 
@@ -156,6 +163,9 @@ TEST_F(ReceivedCommandLineTest, CommandSwitchesRunInTheirFixedOrderOnce)
         QString::number(ID_HELP_CONTENTS), QString::number(ID_EXIT_APP) };
     EXPECT_EQ(m_owner.acts, QStringList { QStringLiteral("notaskbar 1") } + expected);
     EXPECT_TRUE(g_quietMode);
+    // The grab is readied while the line waits, before any command runs.
+    EXPECT_EQ(m_owner.grabsPrepared, 1);
+    EXPECT_EQ(m_owner.actsBeforeGrabPrepared, QStringList { QStringLiteral("notaskbar 1") });
     // Acting again on the same table does nothing: every switch was removed.
     m_owner.acts.clear();
     m_handler.OnProcessCommandLine(0, 0);
@@ -204,6 +214,7 @@ TEST_F(ReceivedCommandLineTest, AnUnknownProfileCapturesNothingAndEndsAScriptedR
     ASSERT_EQ(m_owner.errors.size(), 1);
     EXPECT_TRUE(m_owner.errors.first().contains(QStringLiteral("Nowhere")));
     EXPECT_EQ(m_owner.acts, QStringList { QString::number(ID_EXIT_APP) });
+    EXPECT_EQ(m_owner.grabsPrepared, 0) << "a line that runs nothing readies no grab";
     EXPECT_EQ(m_app.GetExitCode(), CZelApp::kExitBadCommandLine);
     EXPECT_FALSE(m_app.HasOption(QStringLiteral("screen")));
 
