@@ -23,19 +23,21 @@ QString systemError(const QString& what, const QString& path, int error)
     return QStringLiteral("%1 \"%2\": %3").arg(what, path, QString::fromLocal8Bit(std::strerror(error)));
 }
 
-bool writeAll(int fd, const QByteArray& data)
+bool writeAll(int fd, std::span<const QByteArray> parts)
 {
-    const char* next = data.constData();
-    qsizetype left = data.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, next, size_t(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
+    for (const QByteArray& part : parts) {
+        const char* next = part.constData();
+        qsizetype left = part.size();
+        while (left > 0) {
+            const ssize_t written = ::write(fd, next, size_t(left));
+            if (written < 0) {
+                if (errno == EINTR)
+                    continue;
+                return false;
+            }
+            next += written;
+            left -= written;
         }
-        next += written;
-        left -= written;
     }
     return true;
 }
@@ -219,7 +221,7 @@ struct WriteStep
 // Writes the data to a new temporary file with the mode, flushed to the disk and named
 // in `temporary`. Unnamed until it is complete where the file system allows; a failure
 // leaves nothing behind.
-WriteStep writeTemporary(const TemporaryName& name, const QByteArray& data, mode_t mode, bool unnamed,
+WriteStep writeTemporary(const TemporaryName& name, std::span<const QByteArray> data, mode_t mode, bool unnamed,
                          QByteArray& temporary)
 {
     temporary.clear();
@@ -250,6 +252,11 @@ WriteStep writeTemporary(const TemporaryName& name, const QByteArray& data, mode
 
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText, int* errorNumber)
 {
+    return writeFileAtomically(path, std::span(&data, 1), errorText, errorNumber);
+}
+
+bool writeFileAtomically(const QString& path, std::span<const QByteArray> parts, QString* errorText, int* errorNumber)
+{
     // A link to a regular file is written through, so a user's linked settings stay
     // linked; a link to anything else (a device, a pipe) is replaced, never its target.
     QString target = path;
@@ -276,9 +283,9 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
         ::stat(nativeTarget.constData(), &existing) == 0 ? existing.st_mode & 07777 : 0666 & ~currentUmask();
 
     QByteArray temporary;
-    WriteStep step = writeTemporary(name, data, mode, true, temporary);
+    WriteStep step = writeTemporary(name, parts, mode, true, temporary);
     if (step.error != 0 && unnamedUnsupported(step.error))
-        step = writeTemporary(name, data, mode, false, temporary);
+        step = writeTemporary(name, parts, mode, false, temporary);
     if (step.error != 0) {
         if (step.created)
             return fail(QStringLiteral("Cannot write"), QFile::decodeName(temporary.isEmpty() ? nativeTarget : temporary),

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <span>
+
 // Replaces the file at `path` with `data` so that a crash, a full disk or a refused
 // write never leaves it truncated: the bytes go to a temporary file in the same
 // folder, are flushed to the disk, and only then renamed over the old file. A
@@ -14,6 +16,9 @@
 // file that a killed writer left, so none outlives the next save. Any thread.
 [[nodiscard]] bool writeFileAtomically(const QString& path, const QByteArray& data, QString* errorText = nullptr,
                                        int* errorNumber = nullptr);
+// The same for a file given in parts, written one after another.
+[[nodiscard]] bool writeFileAtomically(const QString& path, std::span<const QByteArray> parts,
+                                       QString* errorText = nullptr, int* errorNumber = nullptr);
 
 // The same, but a file that already holds exactly `data` is left alone: rewriting it would
 // cost a flush to the disk and tell the file's watchers of a change that is none.

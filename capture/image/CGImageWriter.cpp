@@ -78,24 +78,32 @@ CGImageWriter::CGImageWriter(const QString& path, ImageFormat format)
     , m_path(path)
 { }
 
-QByteArray CGImageWriter::Encode(const QImage& image) const
+std::vector<QByteArray> CGImageWriter::Encode(const QImage& image) const
 {
     if (m_format == ImageFormat::PNG)
-        return capture::encodePng(image);
+        return capture::encodePngParts(image);
     // Every other format has no alpha: transparent parts become white.
     const QImage opaque = capture::flattenOver(image, qRgb(255, 255, 255));
     if (opaque.isNull())
         return {};
+    QByteArray bytes;
     switch (m_format) {
     case ImageFormat::JPEG:
-        return capture::encodeJpeg(opaque, m_quality);
+        bytes = capture::encodeJpeg(opaque, m_quality);
+        break;
     case ImageFormat::TIFF:
-        return capture::encodeTiff(opaque);
+        bytes = capture::encodeTiff(opaque);
+        break;
     case ImageFormat::GIF:
-        return capture::encodeGif(opaque);
+        bytes = capture::encodeGif(opaque);
+        break;
     default:
-        return capture::encodeBmp(opaque);
+        bytes = capture::encodeBmp(opaque);
+        break;
     }
+    if (bytes.isEmpty())
+        return {};
+    return { bytes };
 }
 
 bool CGImageWriter::Write(const QImage& image)
@@ -105,14 +113,14 @@ bool CGImageWriter::Write(const QImage& image)
         m_status = ImageStatus::InvalidParameter;
         return false;
     }
-    const QByteArray bytes = Encode(image);
-    if (bytes.isEmpty()) {
+    const std::vector<QByteArray> parts = Encode(image);
+    if (parts.empty()) {
         m_status = ImageStatus::GenericError;
         return false;
     }
     // The new file replaces the old one only once it is complete on disk.
     int error = 0;
-    if (!writeFileAtomically(m_path, bytes, nullptr, &error)) {
+    if (!writeFileAtomically(m_path, parts, nullptr, &error)) {
         m_systemError = error;
         m_status = error == EACCES || error == EPERM || error == EROFS ? ImageStatus::AccessDenied
                                                                       : ImageStatus::Win32Error;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 // Writes one image file: chooses the encoder from the requested format or the file's
 // extension, and replaces the file only when the whole image was written, so a
@@ -33,7 +34,8 @@ public:
     [[nodiscard]] bool Write(const QImage& image);
 
 private:
-    [[nodiscard]] QByteArray Encode(const QImage& image) const;
+    // The file's bytes in parts, written one after another; none when it cannot be encoded.
+    [[nodiscard]] std::vector<QByteArray> Encode(const QImage& image) const;
 
     capture::ImageFormat m_format = capture::ImageFormat::Undefined;
     QString m_path;

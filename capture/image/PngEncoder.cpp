@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace capture {
@@ -200,14 +201,27 @@ void appendChunk(QByteArray& out, const char* type, std::initializer_list<QByteA
 }
 
 // The band's deflated bytes as image data chunks, split where one would be too long.
-void appendImageData(QByteArray& out, QByteArrayView prefix, QByteArrayView data)
+// `frame` holds what goes before the next chunk's bytes; each chunk's head closes it
+// as a part, and a band's bytes follow as the buffer they were deflated into.
+void addImageData(std::vector<QByteArray>& parts, QByteArray& frame, QByteArrayView prefix, const QByteArray& data)
 {
+    qsizetype at = 0;
     do {
-        const QByteArrayView piece = data.first(std::min(data.size(), kMaxChunkData));
-        appendChunk(out, "IDAT", { prefix, piece });
+        const qsizetype piece = std::min(data.size() - at, kMaxChunkData);
+        appendBigEndian(frame, quint32(prefix.size() + piece));
+        frame.append("IDAT", 4);
+        frame.append(prefix);
+        uLong crc = crc32(0, reinterpret_cast<const Bytef*>("IDAT"), 4);
+        if (!prefix.isEmpty())
+            crc = crc32(crc, reinterpret_cast<const Bytef*>(prefix.data()), uInt(prefix.size()));
+        if (piece > 0)
+            crc = crc32(crc, reinterpret_cast<const Bytef*>(data.constData() + at), uInt(piece));
+        parts.push_back(std::exchange(frame, {}));
+        parts.push_back(piece == data.size() ? data : data.sliced(at, piece));
+        appendBigEndian(frame, quint32(crc));
         prefix = {};
-        data = data.sliced(piece.size());
-    } while (!data.isEmpty());
+        at += piece;
+    } while (at < data.size());
 }
 
 int bandCount(int height, const PngSettings& settings, const WorkerPool& pool)
@@ -240,12 +254,29 @@ bool isOpaque(const QImage& argb)
 
 QByteArray encodePng(const QImage& image, const PngSettings& settings)
 {
-    return detail::encodePngChecked(image, settings, {});
+    return joinParts(encodePngParts(image, settings));
+}
+
+std::vector<QByteArray> encodePngParts(const QImage& image, const PngSettings& settings)
+{
+    return detail::encodePngPartsChecked(image, settings, {});
+}
+
+QByteArray joinParts(const std::vector<QByteArray>& parts)
+{
+    qsizetype size = 0;
+    for (const QByteArray& part : parts)
+        size += part.size();
+    QByteArray joined;
+    joined.reserve(size);
+    for (const QByteArray& part : parts)
+        joined.append(part);
+    return joined;
 }
 
 namespace detail {
 
-QByteArray encodePngChecked(
+std::vector<QByteArray> encodePngPartsChecked(
     const QImage& image, const PngSettings& settings, const std::function<bool(int band)>& bandCheck)
 {
     // RGB32 has the bytes of an opaque ARGB32 image, so it needs no copy.
@@ -293,43 +324,42 @@ QByteArray encodePngChecked(
         encodeSharedBands(rows, level, bands, pool, bandCheck);
     }
 
-    qsizetype deflatedSize = 0;
     uLong adler = 1;
     for (const Band& band : bands) {
         if (!band.ok)
             return {};
-        deflatedSize += band.deflated.size();
         adler = adler32_combine(adler, band.adler, z_off_t(rows.filteredRowBytes() * (band.end - band.first)));
     }
 
-    QByteArray out;
-    out.reserve(deflatedSize + 128 + 12 * qsizetype(bands.size()));
-    out.append("\x89PNG\r\n\x1a\n", 8);
+    QByteArray frame("\x89PNG\r\n\x1a\n", 8);
     QByteArray header;
     appendBigEndian(header, quint32(rows.width));
     appendBigEndian(header, quint32(rows.height));
     const char colourType = rows.channels == 3 ? 2 : 6;
     const char format[5] = { 8, colourType, 0, 0, 0 }; // depth, type, deflate, adaptive filters, no interlace
     header.append(format, 5);
-    appendChunk(out, "IHDR", { header });
+    appendChunk(frame, "IHDR", { header });
     if (argb.dotsPerMeterX() > 0 && argb.dotsPerMeterY() > 0) {
         QByteArray density;
         appendBigEndian(density, quint32(argb.dotsPerMeterX()));
         appendBigEndian(density, quint32(argb.dotsPerMeterY()));
         density.append(char(1)); // per metre
-        appendChunk(out, "pHYs", { density });
+        appendChunk(frame, "pHYs", { density });
     }
     // The zlib header states a 32 KiB window and the level's speed class.
     const int speedClass = level <= 1 ? 0 : level <= 5 ? 1 : level == 6 ? 2 : 3;
     const int flags = speedClass << 6;
     const std::array<char, 2> zlibHeader = { char(0x78), char(flags + 31 - (0x7800 + flags) % 31) };
+    std::vector<QByteArray> parts;
+    parts.reserve(2 * bands.size() + 1);
     for (size_t k = 0; k < bands.size(); ++k)
-        appendImageData(out, k == 0 ? QByteArrayView(zlibHeader.data(), 2) : QByteArrayView(), bands[k].deflated);
+        addImageData(parts, frame, k == 0 ? QByteArrayView(zlibHeader.data(), 2) : QByteArrayView(), bands[k].deflated);
     QByteArray checksum;
     appendBigEndian(checksum, quint32(adler));
-    appendChunk(out, "IDAT", { checksum });
-    appendChunk(out, "IEND", {});
-    return out;
+    appendChunk(frame, "IDAT", { checksum });
+    appendChunk(frame, "IEND", {});
+    parts.push_back(std::move(frame));
+    return parts;
 }
 
 } // namespace detail

@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include <functional>
+#include <vector>
 
 namespace capture {
 
@@ -21,14 +22,21 @@ struct PngSettings
 // stream, on the calling thread and the shared WorkerPool. Any thread; the image is
 // only read. A null result means the image could not be encoded.
 [[nodiscard]] QByteArray encodePng(const QImage& image, const PngSettings& settings = {});
+// The same file in parts that, written one after another, make it: each band's bytes
+// stay in the buffer they were deflated into, with the chunks' frames between them, so
+// the file needs no buffer of its own, whose fresh pages a first capture pays for. No
+// parts means the image could not be encoded.
+[[nodiscard]] std::vector<QByteArray> encodePngParts(const QImage& image, const PngSettings& settings = {});
+// The parts one after another.
+[[nodiscard]] QByteArray joinParts(const std::vector<QByteArray>& parts);
 
 // True when no pixel of an ARGB32 image is transparent at all.
 [[nodiscard]] bool isOpaque(const QImage& argb);
 
 namespace detail {
-// encodePng with a check run by each band before it starts; a band whose check says
+// encodePngParts with a check run by each band before it starts; a band whose check says
 // false fails the whole encoding, as a band that runs out of memory does.
-[[nodiscard]] QByteArray encodePngChecked(
+[[nodiscard]] std::vector<QByteArray> encodePngPartsChecked(
     const QImage& image, const PngSettings& settings, const std::function<bool(int band)>& bandCheck);
 } // namespace detail
 

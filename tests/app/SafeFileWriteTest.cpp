@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,6 +76,27 @@ TEST(SafeFileWriteTest, UnlessSameLeavesOnlyAFileWithTheSameBytesAlone)
         EXPECT_EQ(content(), row.data);
         EXPECT_EQ(inode() != before, row.rewritten);
     }
+}
+
+// A file given in parts holds their bytes one after another, empty parts and parts
+// larger than one write takes included, and replaces the file before it whole.
+TEST(SafeFileWriteTest, AFileInPartsHoldsTheirBytesOneAfterAnother)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("capture.png"));
+    ASSERT_TRUE(writeFileAtomically(path, QByteArray(5000, 'x')));
+    QByteArray large(3 * 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < large.size(); ++i)
+        large[i] = char(i * 7 + i / 4096);
+    const std::vector<QByteArray> parts = { "head", {}, large, "", "tail" };
+    ASSERT_TRUE(writeFileAtomically(path, parts));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "head" + large + "tail");
+
+    int error = 0;
+    EXPECT_FALSE(writeFileAtomically(folder.filePath(QStringLiteral("missing/shot.png")), parts, nullptr, &error));
+    EXPECT_EQ(error, ENOENT);
 }
 
 TEST(SafeFileWriteTest, FailureGivesTheSystemErrorAndKeepsNothingBehind)

@@ -230,14 +230,14 @@ TEST(PngEncoderTest, AFailedBandFailsTheWholeImage)
     for (int failing = 0; failing < 4; ++failing) {
         SCOPED_TRACE(failing);
         std::atomic<int> checked { 0 };
-        const QByteArray file = capture::detail::encodePngChecked(image, { 2, 4 }, [&](int band) {
+        const std::vector<QByteArray> file = capture::detail::encodePngPartsChecked(image, { 2, 4 }, [&](int band) {
             ++checked;
             return band != failing;
         });
-        EXPECT_TRUE(file.isEmpty());
+        EXPECT_TRUE(file.empty());
         EXPECT_EQ(checked.load(), 4);
     }
-    EXPECT_FALSE(capture::detail::encodePngChecked(image, { 2, 4 }, [](int) { return true; }).isEmpty());
+    EXPECT_FALSE(capture::detail::encodePngPartsChecked(image, { 2, 4 }, [](int) { return true; }).empty());
 }
 
 TEST(PngEncoderTest, NullAndEmptyImagesGiveNoFile)
