@@ -35,11 +35,11 @@ int main(int argc, char* argv[])
         int coreArgc = argc;
         const QCoreApplication core(coreArgc, argv);
         CVersionInfo version;
-        if (version.Read()) {
-            if (const std::optional<int> status
-                = HandOverStart(version.m_productName).HandOverEarly(QCoreApplication::arguments().mid(1)))
-                platform::endProcessNow(*status);
-        }
+        const std::optional<int> status = version.Read()
+            ? HandOverStart(version.m_productName).HandOverEarly(QCoreApplication::arguments().mid(1))
+            : std::nullopt;
+        if (status)
+            platform::endProcessNow(*status);
     }
     return RunProgramModule(argc, argv);
 }

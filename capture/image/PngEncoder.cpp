@@ -245,6 +245,18 @@ bool opaqueRows(const QImage& argb, int first, int end)
     return true;
 }
 
+QByteArray joinParts(const std::vector<QByteArray>& parts)
+{
+    qsizetype size = 0;
+    for (const QByteArray& part : parts)
+        size += part.size();
+    QByteArray joined;
+    joined.reserve(size);
+    for (const QByteArray& part : parts)
+        joined.append(part);
+    return joined;
+}
+
 } // namespace
 
 bool isOpaque(const QImage& argb)
@@ -260,18 +272,6 @@ QByteArray encodePng(const QImage& image, const PngSettings& settings)
 std::vector<QByteArray> encodePngParts(const QImage& image, const PngSettings& settings)
 {
     return detail::encodePngPartsChecked(image, settings, {});
-}
-
-QByteArray joinParts(const std::vector<QByteArray>& parts)
-{
-    qsizetype size = 0;
-    for (const QByteArray& part : parts)
-        size += part.size();
-    QByteArray joined;
-    joined.reserve(size);
-    for (const QByteArray& part : parts)
-        joined.append(part);
-    return joined;
 }
 
 namespace detail {

@@ -27,8 +27,6 @@ struct PngSettings
 // the file needs no buffer of its own, whose fresh pages a first capture pays for. No
 // parts means the image could not be encoded.
 [[nodiscard]] std::vector<QByteArray> encodePngParts(const QImage& image, const PngSettings& settings = {});
-// The parts one after another.
-[[nodiscard]] QByteArray joinParts(const std::vector<QByteArray>& parts);
 
 // True when no pixel of an ARGB32 image is transparent at all.
 [[nodiscard]] bool isOpaque(const QImage& argb);

@@ -28,8 +28,7 @@ protected:
         ProgramTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        // A home's first start shows the widget; the captures below are later starts.
-        ASSERT_EQ(runToEnd({ QStringLiteral("-exit"), QStringLiteral("-nosplash") }), 0);
+        MakeFirstStart();
     }
 
     int runToEnd(const QStringList& arguments) override

@@ -70,8 +70,7 @@ protected:
             return;
         if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
             GTEST_SKIP() << "xclip is not installed";
-        // A home's first start shows the widget; the capture below is a later start.
-        ASSERT_EQ(runToEnd({ QStringLiteral("-exit"), QStringLiteral("-nosplash") }), 0);
+        MakeFirstStart();
     }
 };
 

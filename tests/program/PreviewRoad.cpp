@@ -201,8 +201,7 @@ void PreviewRoadE2ETest::SetUp()
     ProgramTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
-    // A home's first start shows the widget; the captures below are later starts.
-    ASSERT_EQ(runToEnd({ QStringLiteral("-exit"), QStringLiteral("-nosplash") }), 0);
+    MakeFirstStart();
 }
 
 QString PreviewRoadE2ETest::StartWithPreview()

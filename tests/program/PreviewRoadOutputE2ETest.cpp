@@ -32,8 +32,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         ASSERT_TRUE(m_pattern.paint());
-        // A home's first start shows the widget; the resident instance is a later start.
-        ASSERT_EQ(runToEnd({ QStringLiteral("-exit"), QStringLiteral("-nosplash") }), 0);
+        MakeFirstStart();
     }
 
     // Starts the resident instance that saves and copies every capture of the screen

@@ -59,9 +59,8 @@ void sendDeleteWindow(const QString& window)
 
 TEST_F(ProgramE2ETest, JustNowCapturesTheScreenIntoTheDefaultFolderPrintsThePathAndEnds)
 {
-    // A home's first start always shows the widget; the capture below is a later start,
-    // which must not put the widget on the screen at all.
-    ASSERT_EQ(runToEnd({ QStringLiteral("-exit"), QStringLiteral("-nosplash") }), 0);
+    // The capture below is a later start, which must not put the widget on the screen at all.
+    ASSERT_NO_FATAL_FAILURE(MakeFirstStart());
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
     // Without the default drop shadow and mouse pointer the file holds the screen alone.
     ASSERT_EQ(runToEnd({ QStringLiteral("-screen"), QStringLiteral("-justnow"), QStringLiteral("-nosplash"),

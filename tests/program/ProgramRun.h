@@ -111,6 +111,10 @@ protected:
         return m_last->exitStatus() == QProcess::NormalExit ? m_last->exitCode() : -1;
     }
 
+    // A home's first start shows the widget and brings it to the front: one that only
+    // exits again, so that the starts a test makes after it are later starts.
+    void MakeFirstStart() { ASSERT_EQ(runToEnd({ QStringLiteral("-exit"), QStringLiteral("-nosplash") }), 0); }
+
     ProgramHome m_home;
     std::unique_ptr<QProcess> m_last;
 };
