@@ -24,7 +24,7 @@ HandOverStart::HandOverStart(QString productName)
 
 QStringList HandOverStart::HandedWords(const QStringList& words)
 {
-    return words.isEmpty() ? QStringList { QStringLiteral("-%1").arg(QStringLiteral("panel")) } : words;
+    return words.isEmpty() ? QStringList { QStringLiteral("-panel") } : words;
 }
 
 std::optional<int> HandOverStart::HandOverEarly(const QStringList& arguments) const

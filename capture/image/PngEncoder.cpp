@@ -182,22 +182,33 @@ void appendBigEndian(QByteArray& out, quint32 value)
     out.append(bytes, 4);
 }
 
+// A chunk's checksum covers its type and data.
+quint32 chunkCrc(const char* type, std::initializer_list<QByteArrayView> parts)
+{
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
+    for (const QByteArrayView part : parts) {
+        // zlib starts the checksum afresh when given no buffer, so empty parts are skipped.
+        if (!part.isEmpty())
+            crc = crc32(crc, reinterpret_cast<const Bytef*>(part.data()), uInt(part.size()));
+    }
+    return quint32(crc);
+}
+
+void appendChunkHead(QByteArray& out, const char* type, qsizetype length)
+{
+    appendBigEndian(out, quint32(length));
+    out.append(type, 4);
+}
+
 void appendChunk(QByteArray& out, const char* type, std::initializer_list<QByteArrayView> parts)
 {
     qsizetype length = 0;
     for (const QByteArrayView part : parts)
         length += part.size();
-    appendBigEndian(out, quint32(length));
-    out.append(type, 4);
-    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(type), 4);
-    for (const QByteArrayView part : parts) {
-        // zlib starts the checksum afresh when given no buffer, so empty parts are skipped.
-        if (part.isEmpty())
-            continue;
+    appendChunkHead(out, type, length);
+    for (const QByteArrayView part : parts)
         out.append(part);
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(part.data()), uInt(part.size()));
-    }
-    appendBigEndian(out, quint32(crc));
+    appendBigEndian(out, chunkCrc(type, parts));
 }
 
 // The band's deflated bytes as image data chunks, split where one would be too long.
@@ -207,20 +218,15 @@ void addImageData(std::vector<QByteArray>& parts, QByteArray& frame, QByteArrayV
 {
     qsizetype at = 0;
     do {
-        const qsizetype piece = std::min(data.size() - at, kMaxChunkData);
-        appendBigEndian(frame, quint32(prefix.size() + piece));
-        frame.append("IDAT", 4);
+        const qsizetype length = std::min(data.size() - at, kMaxChunkData);
+        const QByteArrayView piece = QByteArrayView(data).sliced(at, length);
+        appendChunkHead(frame, "IDAT", prefix.size() + length);
         frame.append(prefix);
-        uLong crc = crc32(0, reinterpret_cast<const Bytef*>("IDAT"), 4);
-        if (!prefix.isEmpty())
-            crc = crc32(crc, reinterpret_cast<const Bytef*>(prefix.data()), uInt(prefix.size()));
-        if (piece > 0)
-            crc = crc32(crc, reinterpret_cast<const Bytef*>(data.constData() + at), uInt(piece));
         parts.push_back(std::exchange(frame, {}));
-        parts.push_back(piece == data.size() ? data : data.sliced(at, piece));
-        appendBigEndian(frame, quint32(crc));
+        parts.push_back(length == data.size() ? data : data.sliced(at, length));
+        appendBigEndian(frame, chunkCrc("IDAT", { prefix, piece }));
         prefix = {};
-        at += piece;
+        at += length;
     } while (at < data.size());
 }
 
